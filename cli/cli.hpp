@@ -1,0 +1,16 @@
+#pragma once
+// The command-line front end: the minimise run on an in-memory window, with
+// the list and the report written as the window would show them.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Exit statuses.
+inline constexpr int kCliOk = 0;
+inline constexpr int kCliBadInput = 2;
+
+// args excludes the program name. Writes the list lines, an empty line and
+// the report lines to out; notices and errors (one German line) to err.
+// Returns kCliOk or kCliBadInput; on bad input nothing is written to out.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,0 +1,273 @@
+#include "reduce.hpp"
+
+#include <array>
+#include <bit>
+#include <cctype>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "evaluate.hpp"
+#include "row_terms.hpp"
+
+namespace {
+
+// The rows of the truth table (row value v = grid row - 1) on which something
+// holds.
+struct RowSet {
+    std::array<std::uint64_t, kMaxRows / 64> words{};
+
+    void Add(int row) { words[static_cast<std::size_t>(row) / 64] |= std::uint64_t{1} << (row % 64); }
+    RowSet& operator&=(const RowSet& other)
+    {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            words[i] &= other.words[i];
+        }
+        return *this;
+    }
+    RowSet& operator|=(const RowSet& other)
+    {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            words[i] |= other.words[i];
+        }
+        return *this;
+    }
+    bool operator==(const RowSet&) const = default;
+    bool Empty() const
+    {
+        for (const std::uint64_t w : words) {
+            if (w != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    template <typename F>
+    void ForEach(F f) const
+    {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            for (std::uint64_t w = words[i]; w != 0; w &= w - 1) {
+                f(static_cast<int>(i * 64) + std::countr_zero(w));
+            }
+        }
+    }
+};
+
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// Value of each operand on its own, for the forms the minimise run writes:
+// the whole expression "1", or operands that are a single literal or a
+// parenthesised group of literals joined by one operator. For these the
+// left-to-right evaluator gives the usual Boolean value, so operand values
+// can be combined by set operations. Anything else is rejected.
+class OperandValues {
+public:
+    explicit OperandValues(int n) : rows_(1 << n)
+    {
+        if (n < 1 || n > kMaxVariables || RowTerms.size() < static_cast<std::size_t>(rows_) + 1) {
+            throw std::logic_error("ReduceExpression: no row terms for this variable count");
+        }
+        for (int v = 0; v < rows_; ++v) {
+            all_.Add(v);
+        }
+    }
+
+    const RowSet& All() const { return all_; }
+
+    RowSet TrueRows(std::string_view operand, bool onlyOperand)
+    {
+        if (operand == "1" && onlyOperand) {
+            return all_;
+        }
+        if (operand.size() == 1 && IsLetter(operand[0])) {
+            return Literal(operand[0]);
+        }
+        if (operand.size() >= 3 && operand.front() == '(' && operand.back() == ')') {
+            return Group(operand.substr(1, operand.size() - 2));
+        }
+        throw std::invalid_argument("ReduceExpression: operand is not a literal or a group: " +
+                                    std::string(operand));
+    }
+
+private:
+    const RowSet& Literal(char c)
+    {
+        const auto slot = static_cast<unsigned char>(c);
+        if (!known_[slot]) {
+            const int k = LetterIndex(c);
+            RowSet set;
+            for (int v = 0; v < rows_; ++v) {
+                const Term& row = RowTerms[static_cast<std::size_t>(v) + 1];
+                if (k >= 0 && static_cast<std::size_t>(k) < row.size() &&
+                    row[static_cast<std::size_t>(k)] == c) {
+                    set.Add(v);
+                }
+            }
+            literal_[slot] = set;
+            known_[slot] = true;
+        }
+        return literal_[slot];
+    }
+
+    // "a*b*C" or "A+b+c": literals at even places, one operator throughout.
+    RowSet Group(std::string_view inner)
+    {
+        const char op = inner.size() > 1 ? inner[1] : '*';
+        if (op != '*' && op != '+') {
+            throw std::invalid_argument("ReduceExpression: malformed group");
+        }
+        RowSet value;
+        for (std::size_t i = 0; i < inner.size(); i += 2) {
+            if (!IsLetter(inner[i]) || (i + 1 < inner.size() && inner[i + 1] != op) ||
+                i + 1 == inner.size() - 1) {
+                throw std::invalid_argument("ReduceExpression: malformed group");
+            }
+            if (i == 0) {
+                value = Literal(inner[i]);
+            } else if (op == '*') {
+                value &= Literal(inner[i]);
+            } else {
+                value |= Literal(inner[i]);
+            }
+        }
+        return value;
+    }
+
+    int rows_;
+    RowSet all_;
+    std::array<RowSet, 256> literal_{};
+    std::array<bool, 256> known_{};
+};
+
+struct Operands {
+    std::string text;  // the expression the views point into
+    std::vector<std::string_view> pieces;
+    // Rows on which the operand alone decides the expression: where it is
+    // true under '+', where it is false under '*'.
+    std::vector<RowSet> decisive;
+    RowSet all;  // every row of the table
+};
+
+Operands Split(int n, char separator)
+{
+    if (separator != '+' && separator != '*') {
+        throw std::invalid_argument("ReduceExpression: separator must be '+' or '*'");
+    }
+    Operands ops;
+    ops.text = ExprBuffer;
+    std::string_view rest = ops.text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(separator);
+        const std::string_view piece = rest.substr(0, end);
+        if (!piece.empty()) {
+            ops.pieces.push_back(piece);
+        }
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+
+    OperandValues values(n);
+    ops.all = values.All();
+    for (const std::string_view piece : ops.pieces) {
+        RowSet rows = values.TrueRows(piece, ops.pieces.size() == 1);
+        if (separator == '*') {
+            RowSet falseRows = values.All();
+            for (std::size_t i = 0; i < rows.words.size(); ++i) {
+                falseRows.words[i] &= ~rows.words[i];
+            }
+            rows = falseRows;
+        }
+        ops.decisive.push_back(rows);
+    }
+    return ops;
+}
+
+// How many operands decide each row.
+using RowCounts = std::array<int, kMaxRows>;
+
+RowCounts Count(const Operands& ops)
+{
+    RowCounts counts{};
+    for (const RowSet& rows : ops.decisive) {
+        rows.ForEach([&counts](int v) { ++counts[static_cast<std::size_t>(v)]; });
+    }
+    return counts;
+}
+
+// With other operands left, an operand may go when it alone decides no row.
+// The last one leaves the empty expression, which is 0 everywhere: it may go
+// only when it is 0 on every row itself.
+bool Removable(const Operands& ops, std::size_t d, const RowCounts& counts, std::size_t left,
+               char separator)
+{
+    if (left == 1) {
+        return separator == '+' ? ops.decisive[d].Empty() : ops.decisive[d] == ops.all;
+    }
+    bool alone = false;
+    ops.decisive[d].ForEach([&](int v) { alone = alone || counts[static_cast<std::size_t>(v)] == 1; });
+    return !alone;
+}
+
+void Join(const Operands& ops, const std::vector<bool>& dropped, char separator)
+{
+    std::string result;
+    for (std::size_t i = 0; i < ops.pieces.size(); ++i) {
+        if (dropped[i]) {
+            continue;
+        }
+        if (!result.empty()) {
+            result += separator;
+        }
+        result += ops.pieces[i];
+    }
+    ExprBuffer = result;
+}
+
+}  // namespace
+
+bool DropRedundantTerm(int n, char separator)
+{
+    const Operands ops = Split(n, separator);
+    const RowCounts counts = Count(ops);
+    for (std::size_t d = 0; d < ops.pieces.size(); ++d) {
+        if (Removable(ops, d, counts, ops.pieces.size(), separator)) {
+            std::vector<bool> dropped(ops.pieces.size(), false);
+            dropped[d] = true;
+            Join(ops, dropped, separator);
+            return true;
+        }
+    }
+    return false;
+}
+
+int ReduceExpression(int n, char separator)
+{
+    const Operands ops = Split(n, separator);
+    RowCounts counts = Count(ops);
+    std::vector<bool> dropped(ops.pieces.size(), false);
+    std::size_t left = ops.pieces.size();
+    int drops = 0;
+    for (std::size_t d = 0; d < ops.pieces.size(); ++d) {
+        if (Removable(ops, d, counts, left, separator)) {
+            ops.decisive[d].ForEach([&counts](int v) { --counts[static_cast<std::size_t>(v)]; });
+            dropped[d] = true;
+            --left;
+            ++drops;
+        }
+    }
+    // The sweep's argument fails in one corner: a KNF that is 0 on every row
+    // can end in a single all-false clause, which one more call would drop.
+    if (left == 1) {
+        for (std::size_t d = 0; d < ops.pieces.size(); ++d) {
+            if (!dropped[d] && Removable(ops, d, counts, left, separator)) {
+                dropped[d] = true;
+                ++drops;
+            }
+        }
+    }
+    if (drops > 0) {
+        Join(ops, dropped, separator);
+    }
+    return drops;
+}

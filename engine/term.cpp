@@ -1,0 +1,52 @@
+#include "term.hpp"
+
+#include <cctype>
+
+namespace {
+
+unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+
+}  // namespace
+
+void SwapCase(Term& term)
+{
+    for (char& c : term) {
+        c = std::isupper(Byte(c)) ? static_cast<char>(std::tolower(Byte(c)))
+                                  : static_cast<char>(std::toupper(Byte(c)));
+    }
+}
+
+bool SameSkeleton(const Term& a, const Term& b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::toupper(Byte(a[i])) != std::toupper(Byte(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsCaseTwin(char x, char y)
+{
+    return std::isalpha(Byte(x)) && std::isalpha(Byte(y)) &&
+           (Byte(x) - Byte(y) == 32 || Byte(y) - Byte(x) == 32);
+}
+
+int SingleDifference(const Term& a, const Term& b)
+{
+    if (!SameSkeleton(a, b)) {
+        return -1;
+    }
+    int position = -1;
+    int twins = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (IsCaseTwin(a[i], b[i])) {
+            position = static_cast<int>(i);
+            ++twins;
+        }
+    }
+    return twins == 1 ? position : -1;
+}

@@ -1,0 +1,6 @@
+#include "term_tables.hpp"
+
+TermTable OneTerms;
+int OneCount = 0;
+TermTable ZeroTerms;
+int ZeroCount = 0;

@@ -1,0 +1,6 @@
+#pragma once
+#include "generator_window.hpp"
+
+// Makes a random function of one to six variables, never constant 0, and
+// minimises it.
+void ShowRandomFunction(GeneratorWindow& window);
