@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/evaluate.hpp"
 #include "engine/merge_pass.hpp"
 #include "engine/row_terms.hpp"
 #include "engine/term_tables.hpp"
@@ -20,52 +19,6 @@ std::string ListLine(int rowValue, const Term& term)
     char prefix[32];
     std::snprintf(prefix, sizeof prefix, "%3d = hex %02X: ", rowValue, static_cast<unsigned>(rowValue));
     return prefix + term;
-}
-
-// "(a*b*c) + (a*b*C)": every term in full, parenthesised.
-std::string CanonicalLine(const char* start, const TermTable& terms, int count, char op,
-                          const char* between)
-{
-    std::string line = start;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) {
-            line += between;
-        }
-        line += '(';
-        line += JoinLiterals(terms[static_cast<std::size_t>(i)], op);
-        line += ')';
-    }
-    return line;
-}
-
-// "(a*b) + C": merged terms without their blanks; a single literal bare.
-std::string MinimisedLine(const char* start, const TermTable& terms, int count, char op,
-                          const char* between)
-{
-    std::string line = start;
-    for (int i = 0; i < count; ++i) {
-        std::string term = terms[static_cast<std::size_t>(i)];
-        StripBlanks(term);
-        const std::string joined = JoinLiterals(term, op);
-        if (i > 0) {
-            line += between;
-        }
-        if (joined.size() < 2) {
-            line += joined;
-        } else {
-            line += '(';
-            line += joined;
-            line += ')';
-        }
-    }
-    return line;
-}
-
-// The expression as the evaluator reads it: "Q =  (a*b) + C" -> "(a*b)+C".
-void LoadExpression(const std::string& line)
-{
-    ExprBuffer = line.substr(line.find('=') + 1);
-    StripBlanks(ExprBuffer);
 }
 
 // Puts the idle text back however the run ends, so that a failed run does not
@@ -121,19 +74,15 @@ void RunMinimise(MinimiseWindow& window)
         return;
     }
 
-    DnfText = CanonicalLine("Q =  ", OneTerms, OneCount, '*', " + ");
+    DnfText = CanonicalDnfLine(OneTerms, OneCount);
     OneCount = MergeUntilStable(OneTerms, OneCount);
-    std::string minimised = MinimisedLine("Q =  ", OneTerms, OneCount, '*', " + ");
-    if (OneTerms[0].find_first_not_of(' ') == std::string::npos) {
-        minimised = "Q = 1";  // everything merged into the constant one
-    }
-    LoadExpression(minimised);
+    LoadExpression(MinimisedDnfLine(OneTerms, OneCount));
     ReportDnf(window);
 
     if (window.KnfChecked() && ZeroCount > 0) {
-        KnfText = CanonicalLine("Q = ", ZeroTerms, ZeroCount, '+', " * ");
+        KnfText = CanonicalKnfLine(ZeroTerms, ZeroCount);
         ZeroCount = MergeUntilStable(ZeroTerms, ZeroCount);
-        LoadExpression(MinimisedLine("Q = ", ZeroTerms, ZeroCount, '+', " * "));
+        LoadExpression(MinimisedKnfLine(ZeroTerms, ZeroCount));
         ReportKnf(window);
     }
 }

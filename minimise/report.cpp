@@ -31,6 +31,78 @@ void StripBlanks(std::string& text) { std::erase(text, ' '); }
 
 namespace {
 
+// "(a*b*c) + (a*b*C)": every term in full, parenthesised.
+std::string CanonicalLine(const char* start, const TermTable& terms, int count, char op,
+                          const char* between)
+{
+    std::string line = start;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            line += between;
+        }
+        line += '(';
+        line += JoinLiterals(terms[static_cast<std::size_t>(i)], op);
+        line += ')';
+    }
+    return line;
+}
+
+// "(a*b) + C": merged terms without their blanks; a single literal bare.
+std::string MinimisedLine(const char* start, const TermTable& terms, int count, char op,
+                          const char* between)
+{
+    std::string line = start;
+    for (int i = 0; i < count; ++i) {
+        std::string term = terms[static_cast<std::size_t>(i)];
+        StripBlanks(term);
+        const std::string joined = JoinLiterals(term, op);
+        if (i > 0) {
+            line += between;
+        }
+        if (joined.size() < 2) {
+            line += joined;
+        } else {
+            line += '(';
+            line += joined;
+            line += ')';
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+std::string CanonicalDnfLine(const TermTable& terms, int count)
+{
+    return CanonicalLine("Q =  ", terms, count, '*', " + ");
+}
+
+std::string CanonicalKnfLine(const TermTable& terms, int count)
+{
+    return CanonicalLine("Q = ", terms, count, '+', " * ");
+}
+
+std::string MinimisedDnfLine(const TermTable& terms, int count)
+{
+    if (count > 0 && terms[0].find_first_not_of(' ') == std::string::npos) {
+        return "Q = 1";  // everything merged into the constant one
+    }
+    return MinimisedLine("Q =  ", terms, count, '*', " + ");
+}
+
+std::string MinimisedKnfLine(const TermTable& terms, int count)
+{
+    return MinimisedLine("Q = ", terms, count, '+', " * ");
+}
+
+void LoadExpression(const std::string& line)
+{
+    ExprBuffer = line.substr(line.find('=') + 1);
+    StripBlanks(ExprBuffer);
+}
+
+namespace {
+
 struct BlockTexts {
     const char* heading;
     const std::string* canonical;

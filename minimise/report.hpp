@@ -19,6 +19,19 @@ std::string JoinLiterals(const Term& term, char op);
 // Removes every blank, keeping the order of the other characters.
 void StripBlanks(std::string& text);
 
+// The report's expression lines for the first count terms of a table:
+// canonical "Q =  (a*b*c) + (a*b*C)" and "Q = (A+b+c) * (a+B+C)"; minimised
+// (blanks dropped, single literals bare) "Q =  (a*b) + C", "Q = (b+c) * A",
+// and "Q = 1" when the DNF's first term has no letter left.
+std::string CanonicalDnfLine(const TermTable& terms, int count);
+std::string CanonicalKnfLine(const TermTable& terms, int count);
+std::string MinimisedDnfLine(const TermTable& terms, int count);
+std::string MinimisedKnfLine(const TermTable& terms, int count);
+
+// Puts the expression of a line into ExprBuffer as the evaluator reads it:
+// "Q =  (a*b) + C" becomes "(a*b)+C".
+void LoadExpression(const std::string& line);
+
 // Write one report block each for the expression in ExprBuffer, reducing it.
 void ReportDnf(MinimiseWindow& window);
 void ReportKnf(MinimiseWindow& window);
