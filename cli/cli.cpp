@@ -34,8 +34,7 @@ struct BadInput : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Builds a message by appending; operator+ chains on temporaries trip a
-// false -Wrestrict in GCC 12 at -O2.
+// Joins the pieces of a message.
 template <typename... Parts>
 std::string Message(const Parts&... parts)
 {
@@ -201,7 +200,7 @@ Request Parse(const std::vector<std::string>& args)
     const int rows = 1 << request.n;
     request.column.assign(static_cast<std::size_t>(rows), "");
     for (const int v : ParseOnes(*ones, rows)) {
-        request.column[static_cast<std::size_t>(v)].assign(1, '1');
+        request.column[static_cast<std::size_t>(v)] = "1";
     }
     return request;
 }

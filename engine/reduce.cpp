@@ -197,7 +197,9 @@ RowCounts Count(const Operands& ops)
 
 // With other operands left, an operand may go when it alone decides no row.
 // The last one leaves the empty expression, which is 0 everywhere: it may go
-// only when it is 0 on every row itself.
+// only when it is 0 on every row itself. (Splitting at '*' leaves literals and
+// '+'-groups, none of them 0 everywhere, so the last operand of a KNF never
+// goes; that is what lets one sweep stand for the repeated calls there too.)
 bool Removable(const Operands& ops, std::size_t d, const RowCounts& counts, std::size_t left,
                char separator)
 {
@@ -254,16 +256,6 @@ int ReduceExpression(int n, char separator)
             dropped[d] = true;
             --left;
             ++drops;
-        }
-    }
-    // The sweep's argument fails in one corner: a KNF that is 0 on every row
-    // can end in a single all-false clause, which one more call would drop.
-    if (left == 1) {
-        for (std::size_t d = 0; d < ops.pieces.size(); ++d) {
-            if (!dropped[d] && Removable(ops, d, counts, left, separator)) {
-                dropped[d] = true;
-                ++drops;
-            }
         }
     }
     if (drops > 0) {

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/evaluate.hpp"
+#include "engine/reduce.hpp"
+#include "engine/row_terms.hpp"
+#include "reference/reference.hpp"
+
+namespace {
+
+struct ReductionCase {
+    int n;
+    char separator;
+    std::vector<std::string> steps;  // the expression after each successful call
+};
+
+const ReductionCase kCases[] = {
+    {2, '+', {"1"}},
+    {3, '+', {"c"}},
+    {3, '+', {"(a*b)+(a*c)+(B*c)", "(a*b)+(B*c)"}},
+    {4,
+     '+',
+     {"(b*c*d)+(a*C*D)+(B*C*D)+(A*c*d)+(a*b)", "(a*C*D)+(B*C*D)+(A*c*d)+(a*b)",
+      "(B*C*D)+(A*c*d)+(a*b)"}},
+    {4,
+     '*',
+     {"(A+b+C)*(A+b+D)*(b+C+d)*(b+c+D)*(a+B+d)*(a+C+d)*(a+B+c)*(a+c+D)",
+      "(A+b+D)*(b+C+d)*(b+c+D)*(a+B+d)*(a+C+d)*(a+B+c)*(a+c+D)",
+      "(A+b+D)*(b+C+d)*(a+B+d)*(a+C+d)*(a+B+c)*(a+c+D)",
+      "(A+b+D)*(b+C+d)*(a+C+d)*(a+B+c)*(a+c+D)"}},
+    {3, '*', {"(b+c)*(a+B)"}},
+};
+
+}  // namespace
+
+TEST(DropRedundantTerm, EachCallDropsTheFirstRemovableOperand)
+{
+    for (const ReductionCase& c : kCases) {
+        BuildRowTerms(c.n);
+        ExprBuffer = c.steps.front();
+        for (std::size_t i = 1; i < c.steps.size(); ++i) {
+            ASSERT_TRUE(DropRedundantTerm(c.n, c.separator)) << c.steps[i - 1];
+            EXPECT_EQ(ExprBuffer, c.steps[i]);
+        }
+        EXPECT_FALSE(DropRedundantTerm(c.n, c.separator)) << c.steps.back();
+        EXPECT_EQ(ExprBuffer, c.steps.back());
+    }
+}
+
+TEST(DropRedundantTerm, ReferenceTakesTheSameSteps)
+{
+    for (const ReductionCase& c : kCases) {
+        BuildRowTerms(c.n);
+        ExprBuffer = c.steps.front();
+        for (std::size_t i = 1; i < c.steps.size(); ++i) {
+            ASSERT_TRUE(ReferenceDropRedundantTerm(c.n, c.separator)) << c.steps[i - 1];
+            EXPECT_EQ(ExprBuffer, c.steps[i]);
+        }
+        EXPECT_FALSE(ReferenceDropRedundantTerm(c.n, c.separator)) << c.steps.back();
+    }
+}
+
+TEST(ReduceExpression, OneSweepEndsWhereTheCallsEnd)
+{
+    for (const ReductionCase& c : kCases) {
+        BuildRowTerms(c.n);
+        ExprBuffer = c.steps.front();
+        EXPECT_EQ(ReduceExpression(c.n, c.separator), static_cast<int>(c.steps.size()) - 1)
+            << c.steps.front();
+        EXPECT_EQ(ExprBuffer, c.steps.back());
+    }
+}
+
+TEST(ReduceExpression, RejectsTextItCannotSplitIntoOperands)
+{
+    BuildRowTerms(3);
+    const char* bad[] = {"(a*b)+C", "a+1", "(a*)+b", "a+b)"};
+    const char separators[] = {'*', '+', '+', '+'};
+    for (std::size_t i = 0; i < std::size(bad); ++i) {
+        ExprBuffer = bad[i];
+        EXPECT_THROW(ReduceExpression(3, separators[i]), std::invalid_argument) << bad[i];
+    }
+    ExprBuffer = "a";
+    EXPECT_THROW(ReduceExpression(3, '-'), std::invalid_argument);
+}

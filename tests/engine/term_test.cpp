@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/row_terms.hpp"
+#include "engine/term.hpp"
+
+TEST(SwapCase, TurnsARowIntoItsClauseAndBack)
+{
+    struct Case {
+        const char* term;
+        const char* swapped;
+    };
+    const Case cases[] = {{"aBc", "AbC"}, {"ab ", "AB "}, {"   ", "   "}, {"H", "h"}, {"", ""}};
+    for (const Case& c : cases) {
+        Term term = c.term;
+        SwapCase(term);
+        EXPECT_EQ(term, c.swapped) << c.term;
+        SwapCase(term);
+        EXPECT_EQ(term, c.term) << "twice: " << c.term;
+    }
+}
+
+TEST(TermComparison, SkeletonTwinsAndSingleDifference)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool sameSkeleton;
+        int difference;
+    };
+    const Case cases[] = {
+        {"abc", "abC", true, 2},   // one letter in opposite case
+        {"Abc", "abc", true, 0},
+        {"abC", "ABc", true, -1},  // two positions differ
+        {"ab ", "a c", false, -1}, // blanks at different places never merge
+        {"ab ", "aB ", true, 1},
+        {"abc", "abc", true, -1},  // equal terms have no difference
+        {"abc", "ab", false, -1},  // lengths differ
+        {"   ", "   ", true, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameSkeleton(c.a, c.b), c.sameSkeleton) << c.a << " / " << c.b;
+        EXPECT_EQ(SingleDifference(c.a, c.b), c.difference) << c.a << " / " << c.b;
+    }
+}
+
+TEST(TermComparison, CaseTwinsAreLettersOnly)
+{
+    EXPECT_TRUE(IsCaseTwin('a', 'A'));
+    EXPECT_TRUE(IsCaseTwin('H', 'h'));
+    EXPECT_FALSE(IsCaseTwin('a', 'a'));
+    EXPECT_FALSE(IsCaseTwin('a', 'B'));
+    EXPECT_FALSE(IsCaseTwin(' ', '@'));  // 32 apart, but not letters
+}
+
+TEST(RowTerms, MostSignificantBitIsA)
+{
+    struct Case {
+        int n;
+        int rowValue;
+        const char* term;
+    };
+    const Case cases[] = {{3, 0, "abc"}, {3, 5, "AbC"}, {3, 6, "ABc"}, {4, 11, "AbCD"},
+                          {1, 1, "A"},   {8, 255, "ABCDEFGH"}, {8, 1, "abcdefgH"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(BuildRowTerms(c.n), 1 << c.n);
+        EXPECT_EQ(RowTerms.at(static_cast<std::size_t>(c.rowValue) + 1), c.term)
+            << "n=" << c.n << " v=" << c.rowValue;
+    }
+}
+
+TEST(RowTerms, RejectsCountsOutsideOneToEight)
+{
+    EXPECT_THROW(BuildRowTerms(0), std::invalid_argument);
+    EXPECT_THROW(BuildRowTerms(9), std::invalid_argument);
+}

@@ -1,0 +1,164 @@
+// The fast merge pass and the one-sweep reduction against the step-by-step
+// algorithms, on whole functions: every pass's table, and the reduced
+// expression with whether anything was dropped (which picks the heading).
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/evaluate.hpp"
+#include "engine/merge_pass.hpp"
+#include "engine/reduce.hpp"
+#include "engine/row_terms.hpp"
+#include "minimise/report.hpp"
+#include "reference/reference.hpp"
+#include "support/builders.hpp"
+
+namespace {
+
+std::string Show(const TermTable& table)
+{
+    std::ostringstream out;
+    for (const Term& term : table) {
+        out << '[' << term << ']';
+    }
+    return out.str();
+}
+
+// Merges both ways pass by pass; returns "" or where they part.
+std::string CompareMerge(TermTable table, TermTable& primes)
+{
+    TermTable reference = table;
+    int count = static_cast<int>(table.size());
+    for (int pass = 1;; ++pass) {
+        const MergeResult fast = MergePass(table, count);
+        const MergeResult slow = ReferenceMergePass(reference, count);
+        if (table != reference || fast.count != slow.count || fast.changed != slow.changed) {
+            return "pass " + std::to_string(pass) + ": " + Show(table) + " vs " + Show(reference);
+        }
+        count = fast.count;
+        if (!fast.changed) {
+            primes = table;
+            return "";
+        }
+    }
+}
+
+// Reduces both ways; returns "" or where they part.
+std::string CompareReduction(int n, const std::string& line, char separator)
+{
+    LoadExpression(line);
+    const std::string expression = ExprBuffer;
+
+    const bool fastDrop = DropRedundantTerm(n, separator);
+    const std::string afterFastDrop = ExprBuffer;
+    ExprBuffer = expression;
+    const bool slowDrop = ReferenceDropRedundantTerm(n, separator);
+    if (fastDrop != slowDrop || (fastDrop && afterFastDrop != ExprBuffer)) {
+        return "first call on " + expression + ": " + afterFastDrop + " vs " + ExprBuffer;
+    }
+
+    ExprBuffer = expression;
+    const int fastDrops = ReduceExpression(n, separator);
+    const std::string fastResult = ExprBuffer;
+    ExprBuffer = expression;
+    const int slowDrops = ReferenceReduce(n, separator);
+    if (fastDrops != slowDrops || fastResult != ExprBuffer) {
+        return "reducing " + expression + ": " + fastResult + " (" + std::to_string(fastDrops) +
+               ") vs " + ExprBuffer + " (" + std::to_string(slowDrops) + ")";
+    }
+    return "";
+}
+
+std::string CompareFunction(int n, const std::string& column)
+{
+    BuildRowTerms(n);
+    TermTable ones;
+    TermTable zeros;
+    for (std::size_t v = 0; v < column.size(); ++v) {
+        Term term = RowTerms[v + 1];
+        if (column[v] == '1') {
+            ones.push_back(term);
+        } else {
+            SwapCase(term);
+            zeros.push_back(term);
+        }
+    }
+    TermTable primes;
+    if (!ones.empty()) {
+        if (std::string fault = CompareMerge(ones, primes); !fault.empty()) {
+            return "DNF merge " + fault;
+        }
+        const int count = static_cast<int>(primes.size());
+        if (std::string fault = CompareReduction(n, MinimisedDnfLine(primes, count), '+'); !fault.empty()) {
+            return "DNF " + fault;
+        }
+    }
+    if (!zeros.empty()) {
+        if (std::string fault = CompareMerge(zeros, primes); !fault.empty()) {
+            return "KNF merge " + fault;
+        }
+        const int count = static_cast<int>(primes.size());
+        if (std::string fault = CompareReduction(n, MinimisedKnfLine(primes, count), '*'); !fault.empty()) {
+            return "KNF " + fault;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(Differential, EveryFunctionOfUpToThreeVariables)
+{
+    for (int n = 1; n <= 3; ++n) {
+        for (std::uint64_t f = 0; f < (std::uint64_t{1} << (1 << n)); ++f) {
+            const std::string column = ColumnOfNumber(n, f);
+            ASSERT_EQ(CompareFunction(n, column), "") << "column " << column;
+        }
+    }
+}
+
+// Seeded random functions; the step-by-step reduction costs operands^2 *
+// rows * length and the literal merge pass count^2, so the larger tables get
+// fewer functions, mostly sparse or dense ones (one of the two sides of such
+// a function is always large).
+struct Batch {
+    int n;
+    int functions;
+    std::vector<double> densities;
+};
+
+void CompareBatch(const Batch& batch, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    for (int i = 0; i < batch.functions; ++i) {
+        const double density = batch.densities[static_cast<std::size_t>(i) % batch.densities.size()];
+        const std::string column = RandomColumn(rng, batch.n, density);
+        ASSERT_EQ(CompareFunction(batch.n, column), "")
+            << "seed " << seed << " n=" << batch.n << " #" << i << " column " << column;
+    }
+}
+
+TEST(Differential, SeededRandomFunctionsOfFourAndFiveVariables)
+{
+    CompareBatch({4, 1500, {0.2, 0.5, 0.8}}, 4711);
+    CompareBatch({5, 1000, {0.2, 0.5, 0.8}}, 4712);
+}
+
+TEST(Differential, SeededRandomFunctionsOfSixVariables)
+{
+    CompareBatch({6, 300, {0.1, 0.3, 0.5, 0.7, 0.9}}, 4713);
+}
+
+TEST(Differential, SeededRandomFunctionsOfSevenVariables)
+{
+    CompareBatch({7, 60, {0.05, 0.1, 0.5, 0.9, 0.95}}, 4714);
+}
+
+TEST(Differential, SeededRandomFunctionsOfEightVariables)
+{
+    CompareBatch({8, 14, {0.03, 0.06, 0.94, 0.97, 0.03, 0.97, 0.5}}, 4715);
+}

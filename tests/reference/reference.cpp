@@ -1,0 +1,105 @@
+#include "reference.hpp"
+
+#include <string>
+#include <vector>
+
+#include "engine/evaluate.hpp"
+
+MergeResult ReferenceMergePass(TermTable& table, int count)
+{
+    std::vector<char> marks(static_cast<std::size_t>(count), 0);
+    TermTable merged;
+    bool changed = false;
+    for (int i = 0; i + 1 < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            const int p = SingleDifference(table[static_cast<std::size_t>(i)], table[static_cast<std::size_t>(j)]);
+            if (p >= 0) {
+                marks[static_cast<std::size_t>(i)] = 1;
+                marks[static_cast<std::size_t>(j)] = 1;
+                changed = true;
+                Term term = table[static_cast<std::size_t>(i)];
+                term[static_cast<std::size_t>(p)] = ' ';
+                merged.push_back(term);
+            }
+        }
+    }
+    TermTable passOutput;
+    for (int i = 0; i < count; ++i) {
+        if (!marks[static_cast<std::size_t>(i)]) {
+            passOutput.push_back(table[static_cast<std::size_t>(i)]);
+        }
+    }
+    passOutput.insert(passOutput.end(), merged.begin(), merged.end());
+
+    TermTable kept;
+    for (const Term& term : passOutput) {
+        bool seen = false;
+        for (const Term& earlier : kept) {
+            seen = seen || earlier == term;
+        }
+        if (!seen) {
+            kept.push_back(term);
+        }
+    }
+    table = kept;
+    return {static_cast<int>(kept.size()), changed};
+}
+
+int ReferenceMergeUntilStable(TermTable& table, int count)
+{
+    for (;;) {
+        const MergeResult result = ReferenceMergePass(table, count);
+        count = result.count;
+        if (!result.changed) {
+            return count;
+        }
+    }
+}
+
+bool ReferenceDropRedundantTerm(int n, char separator)
+{
+    const std::vector<int> reference = TruthVector(n);
+
+    std::vector<std::string> operands;
+    std::string piece;
+    for (const char c : ExprBuffer + separator) {
+        if (c == separator) {
+            if (!piece.empty()) {
+                operands.push_back(piece);
+            }
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+
+    for (std::size_t d = 0; d < operands.size(); ++d) {
+        std::string candidate;
+        for (std::size_t i = 0; i < operands.size(); ++i) {
+            if (i == d) {
+                continue;
+            }
+            if (!candidate.empty()) {
+                candidate += separator;
+            }
+            candidate += operands[i];
+        }
+        ExprBuffer = candidate;
+        if (TruthVector(n) == reference) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int ReferenceReduce(int n, char separator)
+{
+    int drops = 0;
+    std::string last = ExprBuffer;
+    while (ReferenceDropRedundantTerm(n, separator)) {
+        ++drops;
+        last = ExprBuffer;
+    }
+    ExprBuffer = last;
+    return drops;
+}
