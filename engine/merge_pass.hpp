@@ -17,7 +17,8 @@ struct MergeResult {
 // are found by lookup instead -- flipping the case of one of its at most n
 // letters names the only possible partners -- and sorted by index, which
 // visits exactly the pairs the all-pairs loop finds in exactly its order. Cost
-// O(count * n log n) with a packed 16-bit key per term.
+// O(count * n log n) with a packed 16-bit key per term and a key-indexed
+// table, so no hashing.
 //
 // Requires the terms the system makes: all of one length n (1 .. 8), with the
 // letter 'A'+k or 'a'+k or a blank at position k. Throws std::invalid_argument

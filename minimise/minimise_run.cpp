@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/merge_pass.hpp"
 #include "engine/row_terms.hpp"
 #include "engine/term_tables.hpp"
 #include "report.hpp"
@@ -36,7 +35,7 @@ private:
 
 }  // namespace
 
-void RunMinimise(MinimiseWindow& window)
+void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
 {
     const int q = window.GridColCount() - 1;
     const int rowCount = window.GridRowCount();
@@ -75,14 +74,14 @@ void RunMinimise(MinimiseWindow& window)
     }
 
     DnfText = CanonicalDnfLine(OneTerms, OneCount);
-    OneCount = MergeUntilStable(OneTerms, OneCount);
+    OneCount = steps.mergeUntilStable(OneTerms, OneCount);
     LoadExpression(MinimisedDnfLine(OneTerms, OneCount));
-    ReportDnf(window);
+    ReportDnf(window, steps.reduce);
 
     if (window.KnfChecked() && ZeroCount > 0) {
         KnfText = CanonicalKnfLine(ZeroTerms, ZeroCount);
-        ZeroCount = MergeUntilStable(ZeroTerms, ZeroCount);
+        ZeroCount = steps.mergeUntilStable(ZeroTerms, ZeroCount);
         LoadExpression(MinimisedKnfLine(ZeroTerms, ZeroCount));
-        ReportKnf(window);
+        ReportKnf(window, steps.reduce);
     }
 }

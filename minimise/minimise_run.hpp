@@ -7,6 +7,15 @@
 // the "+ KNF" option and at least one 0-row the same for the KNF. Expects
 // RowTerms to hold the row terms of the grid's table (BuildRowTerms).
 
+#include "engine/merge_pass.hpp"
+#include "engine/reduce.hpp"
 #include "window_ops.hpp"
 
-void RunMinimise(MinimiseWindow& window);
+// The two steps that do the work. Tests and benchmarks put the step-by-step
+// algorithms in their place to compare whole runs.
+struct MinimiseSteps {
+    int (*mergeUntilStable)(TermTable& table, int count) = MergeUntilStable;
+    int (*reduce)(int n, char separator) = ReduceExpression;  // returns operands dropped
+};
+
+void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps = {});

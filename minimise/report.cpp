@@ -1,7 +1,6 @@
 #include "report.hpp"
 
 #include "engine/evaluate.hpp"
-#include "engine/reduce.hpp"
 
 std::string DnfText;
 std::string KnfText;
@@ -113,13 +112,13 @@ struct BlockTexts {
 
 // Writes the heading, the canonical line and the reduced expression of
 // ExprBuffer. The headings are the program's own texts, spelling included.
-void ReportBlock(MinimiseWindow& window, const BlockTexts& texts)
+void ReportBlock(MinimiseWindow& window, const BlockTexts& texts, ReduceStep reduce)
 {
     const int n = window.VariableCount();
     window.AppendReportLine(texts.heading);
     window.AppendReportLine(*texts.canonical);
     const std::string saved = "Q = " + ExprBuffer;
-    if (ReduceExpression(n, texts.separator) > 0) {
+    if (reduce(n, texts.separator) > 0) {
         window.AppendReportLine(texts.reducedHeading);
         window.AppendReportLine("Q = " + ExprBuffer);
     } else {
@@ -131,14 +130,16 @@ void ReportBlock(MinimiseWindow& window, const BlockTexts& texts)
 
 }  // namespace
 
-void ReportDnf(MinimiseWindow& window)
+void ReportDnf(MinimiseWindow& window, ReduceStep reduce)
 {
     ReportBlock(window, {"Disjuktive Normalform (ODER-Normalform):", &DnfText, '+',
-                         "Mnimierte disjuktive Normalform:", "Mnimierte disjuktive Normalform:"});
+                         "Mnimierte disjuktive Normalform:", "Mnimierte disjuktive Normalform:"},
+                reduce);
 }
 
-void ReportKnf(MinimiseWindow& window)
+void ReportKnf(MinimiseWindow& window, ReduceStep reduce)
 {
     ReportBlock(window, {"Kojuktive Normalform (UND-Normalform):", &KnfText, '*',
-                         "Mnimierte konjutive Normalform:", "Mnimierte kojuntive Normalform:"});
+                         "Mnimierte konjutive Normalform:", "Mnimierte kojuntive Normalform:"},
+                reduce);
 }

@@ -32,6 +32,9 @@ std::string MinimisedKnfLine(const TermTable& terms, int count);
 // "Q =  (a*b) + C" becomes "(a*b)+C".
 void LoadExpression(const std::string& line);
 
+// Reduces the expression in ExprBuffer; returns the number of operands dropped.
+using ReduceStep = int (*)(int n, char separator);
+
 // Write one report block each for the expression in ExprBuffer, reducing it.
-void ReportDnf(MinimiseWindow& window);
-void ReportKnf(MinimiseWindow& window);
+void ReportDnf(MinimiseWindow& window, ReduceStep reduce);
+void ReportKnf(MinimiseWindow& window, ReduceStep reduce);

@@ -111,6 +111,22 @@ std::string CompareFunction(int n, const std::string& column)
 
 }  // namespace
 
+// Whole reports and lists through the same run, once with each pair of steps.
+TEST(Differential, WholeReportsMatchTheStepByStepRun)
+{
+    const MinimiseSteps reference{ReferenceMergeUntilStable, ReferenceReduce};
+    const unsigned seed = 4710;
+    std::mt19937 rng(seed);
+    for (int i = 0; i < 300; ++i) {
+        const int n = 1 + i % 6;
+        const std::string column = RandomColumn(rng, n, 0.5);
+        const RunResult fast = RunColumn(column, true);
+        const RunResult slow = RunColumn(column, true, reference);
+        ASSERT_EQ(fast.report, slow.report) << "seed " << seed << " #" << i << " column " << column;
+        ASSERT_EQ(fast.list, slow.list) << "seed " << seed << " #" << i << " column " << column;
+    }
+}
+
 TEST(Differential, EveryFunctionOfUpToThreeVariables)
 {
     for (int n = 1; n <= 3; ++n) {

@@ -17,7 +17,7 @@ struct RunResult {
     std::vector<std::string> column;  // the output cells after the run
 };
 
-inline RunResult RunColumn(const std::string& bits, bool knf)
+inline RunResult RunColumn(const std::string& bits, bool knf, const MinimiseSteps& steps = {})
 {
     int n = 0;
     while ((std::size_t{1} << n) < bits.size()) {
@@ -32,7 +32,7 @@ inline RunResult RunColumn(const std::string& bits, bool knf)
             window.SetOutput(static_cast<int>(v), std::string(1, bits[v]));
         }
     }
-    RunMinimise(window);
+    RunMinimise(window, steps);
     RunResult result{window.listLines, window.reportLines, {}};
     for (int r = 1; r < window.GridRowCount(); ++r) {
         result.column.push_back(window.CellText(n + 1, r));

@@ -1,0 +1,194 @@
+// The window as it comes up: three variables with their table, the captions
+// and places of the controls, the help page, and the program's answer when
+// there is no display.
+
+#include <QGroupBox>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "minimise/report.hpp"
+#include "window_fixture.hpp"
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showingBuildsTheThreeVariableTable();
+    void captions_data();
+    void captions();
+    void placesOfControls_data();
+    void placesOfControls();
+    void helpPageKeepsItsBlanks_data();
+    void helpPageKeepsItsBlanks();
+    void withoutDisplayTheProgramSaysHowToRunIt();
+};
+
+void StartupTest::showingBuildsTheThreeVariableTable()
+{
+    ShownWindow w;
+    QVERIFY(w.active);
+    TForm1& form = *w.form;
+    StringGrid& grid = *form.StringGrid_DCBA;
+
+    QCOMPARE(form.AnzahlVar_RadioGroup->ItemIndex(), 2);
+    QCOMPARE(form.RadioGroup2->ItemIndex(), 0);
+    QVERIFY(!form.KNF_CheckBox->isChecked());
+    QCOMPARE(form.TabbedNotebook1->currentIndex(), 0);
+
+    QCOMPARE(grid.ColCount(), 5);
+    QCOMPARE(grid.RowCount(), 9);
+    QCOMPARE(GridRow(grid, 0), QStringList({"ZW", " A", " B", " C", " Q"}));
+    QCOMPARE(GridRow(grid, 1), QStringList({"  0", " 0", " 0", " 0", ""}));
+    QCOMPARE(GridRow(grid, 4), QStringList({"  3", " 0", " 1", " 1", ""}));
+    QCOMPARE(GridRow(grid, 8), QStringList({"  7", " 1", " 1", " 1", ""}));
+    QCOMPARE(OutputColumn(grid), QStringList(8, QString()));
+
+    // Typing can start at once: the output cell of row 1 has the editor and the focus.
+    QCOMPARE(grid.Col(), 4);
+    QCOMPARE(grid.Row(), 1);
+    QVERIFY(grid.Editor() != nullptr);
+    QCOMPARE(QApplication::focusWidget(), grid.Editor());
+
+    QCOMPARE(form.StatusBar1->SimpleText(), QStringLiteral("Warte auf Arbeit!"));
+    QCOMPARE(form.ListBox1->count(), 0);
+    QCOMPARE(form.AusgabeMemo->toPlainText(), QString());
+    QCOMPARE(QString::fromStdString(Separator), QString(161, QLatin1Char('-')));
+    QCOMPARE(w.errors, QStringList());
+}
+
+void StartupTest::captions_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("item");  // -1: the control's own caption
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("window") << "Form1" << -1 << "Termwerk:   Gleichungen minimieren";
+    QTest::newRow("page 0") << "TabbedNotebook1" << 0 << "Tabelle";
+    QTest::newRow("page 1") << "TabbedNotebook1" << 1 << "Help";
+    QTest::newRow("count group") << "AnzahlVar_RadioGroup" << -1 << "Anzahl Variablen";
+    QTest::newRow("count 1") << "AnzahlVar_RadioGroup" << 0 << "1 - A";
+    QTest::newRow("count 5") << "AnzahlVar_RadioGroup" << 4 << "5 - ABCDE";
+    QTest::newRow("count 8") << "AnzahlVar_RadioGroup" << 7 << "8 - ABCDEFGH";
+    QTest::newRow("mode group") << "RadioGroup2" << -1 << "Darstellung";
+    QTest::newRow("mode 0, two blanks") << "RadioGroup2" << 0 << "1  und 0";
+    QTest::newRow("mode 1") << "RadioGroup2" << 1 << "Variablen";
+    QTest::newRow("actions") << "GroupBox3" << -1 << "Aktion";
+    QTest::newRow("dnf") << "GroupBox4" << -1 << "DNF";
+    QTest::newRow("minimise") << "Minimieren_BitBtn" << -1 << "Erstellen und Minimieren";
+    QTest::newRow("knf") << "KNF_CheckBox" << -1 << "+ KNF";
+    QTest::newRow("examples") << "Beispiele_BitBtn" << -1 << "Beispiele";
+    QTest::newRow("random") << "BitBtn1" << -1 << "Zulalll";
+    QTest::newRow("clear, leading blank") << "AusgabeClear_BitBtn" << -1 << " Alles löschen";
+    QTest::newRow("list group") << "GroupBox2" << -1 << "Ausgewählte Therme";
+    QTest::newRow("report group") << "GroupBox1" << -1 << "Logische Gleichungen";
+}
+
+void StartupTest::captions()
+{
+    QFETCH(QString, control);
+    QFETCH(int, item);
+    QFETCH(QString, caption);
+
+    ShownWindow w;
+    QWidget* widget = control == QLatin1String("Form1") ? w.form.get() : w.form->findChild<QWidget*>(control);
+    QVERIFY2(widget, qPrintable(control));
+
+    QString shown;
+    if (auto* group = qobject_cast<RadioGroup*>(widget); group && item >= 0)
+        shown = group->Item(item)->text();
+    else if (auto* tabs = qobject_cast<QTabWidget*>(widget))
+        shown = tabs->tabText(item);
+    else if (auto* box = qobject_cast<QGroupBox*>(widget))
+        shown = box->title();
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        shown = button->text();
+    else
+        shown = widget->windowTitle();
+    QCOMPARE(shown, caption);
+}
+
+void StartupTest::placesOfControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("grid") << "StringGrid_DCBA" << QRect(12, 12, 345, 373);
+    QTest::newRow("count") << "AnzahlVar_RadioGroup" << QRect(363, 12, 162, 174);
+    QTest::newRow("mode") << "RadioGroup2" << QRect(531, 12, 110, 174);
+    QTest::newRow("status") << "StatusBar1" << QRect(412, 192, 173, 25);
+    QTest::newRow("actions") << "GroupBox3" << QRect(363, 223, 278, 162);
+    QTest::newRow("dnf") << "GroupBox4" << QRect(14, 16, 251, 45);
+    QTest::newRow("minimise") << "Minimieren_BitBtn" << QRect(3, 17, 145, 25);
+    QTest::newRow("knf") << "KNF_CheckBox" << QRect(174, 20, 51, 17);
+    QTest::newRow("examples") << "Beispiele_BitBtn" << QRect(34, 67, 205, 25);
+    QTest::newRow("random") << "BitBtn1" << QRect(32, 98, 209, 25);
+    QTest::newRow("clear") << "AusgabeClear_BitBtn" << QRect(34, 134, 209, 25);
+    QTest::newRow("list group") << "GroupBox2" << QRect(660, 12, 221, 373);
+    QTest::newRow("list") << "ListBox1" << QRect(9, 24, 209, 346);
+    QTest::newRow("report group") << "GroupBox1" << QRect(12, 391, 869, 242);
+    QTest::newRow("report") << "AusgabeMemo" << QRect(10, 19, 846, 217);
+}
+
+void StartupTest::placesOfControls()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+
+    ShownWindow w;
+    QCOMPARE(w.form->size(), QSize(912, 674));
+    QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
+    QVERIFY(!w.form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!w.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    const QWidget* widget = w.form->findChild<QWidget*>(control);
+    QVERIFY2(widget, qPrintable(control));
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void StartupTest::helpPageKeepsItsBlanks_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("first, doubled blank") << 0 << "Mit diesem Programm können Sie logische  Gleichungen minimieren.";
+    QTest::newRow("empty second") << 1 << "";
+    QTest::newRow("doubled blanks") << 3 << "die Therme aus, die  die logische  Funktion ergeben sollen.";
+    QTest::newRow("trailing blank") << 7 << "Ein kleiner Buchstabe beudeutet das dieser negiert ist, ";
+    QTest::newRow("triple blank") << 8 << "z.B ein kleines   a  bedeutet  (nicht A ).";
+    QTest::newRow("operators") << 9 << "Ein * Zeichnen entspricht einem UND, ein + Zeichen einem ODER.";
+    QTest::newRow("sixth empty line") << 15 << "";
+}
+
+void StartupTest::helpPageKeepsItsBlanks()
+{
+    QFETCH(int, line);
+    QFETCH(QString, text);
+
+    ShownWindow w;
+    const QStringList lines = w.form->Memo1->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 18);  // ten lines of help, six empty ones, author and address
+    QCOMPARE(lines.at(line), text);
+    QCOMPARE(w.form->Memo1->alignment(), Qt::AlignHCenter);
+    QVERIFY(!w.form->Memo1->isReadOnly());
+}
+
+void StartupTest::withoutDisplayTheProgramSaysHowToRunIt()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TERMWERK_EXECUTABLE), {});
+    QVERIFY(program.waitForFinished(10000));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split(
+        QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QLatin1String("xvfb-run")), qPrintable(lines.first()));
+}
+
+TERMWERK_UI_TEST_MAIN(StartupTest)
+#include "startup_test.moc"
