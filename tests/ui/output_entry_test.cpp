@@ -1,6 +1,5 @@
 // Typing the function into the output column with real key events.
 
-#include <QLineEdit>
 
 #include "window_fixture.hpp"
 
