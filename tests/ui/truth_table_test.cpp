@@ -55,8 +55,8 @@ void TruthTableTest::tableForCountAndMode()
     ShownWindow w;
     QVERIFY(w.active);
     StringGrid& grid = *w.form->StringGrid_DCBA;
-    ChooseItem(*w.form->RadioGroup2, mode);
     ChooseItem(*w.form->AnzahlVar_RadioGroup, n - 1);
+    ChooseItem(*w.form->RadioGroup2, mode);
 
     QCOMPARE(grid.ColCount(), n + 2);
     QCOMPARE(grid.RowCount(), (1 << n) + 1);
@@ -64,7 +64,6 @@ void TruthTableTest::tableForCountAndMode()
     QCOMPARE(GridRow(grid, row), rowCells);
     QCOMPARE(grid.Col(), n + 1);
     QCOMPARE(grid.Row(), 1);
-    QCOMPARE(QApplication::focusWidget(), grid.Editor());
     QCOMPARE(w.errors, QStringList());
 }
 

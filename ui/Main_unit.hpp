@@ -1,0 +1,114 @@
+#pragma once
+// The program's only window: the truth table, the variable count and display
+// mode, the action buttons, the selected-terms list, the report and a help
+// page. The handlers keep the names of the events they serve.
+
+#include <QWidget>
+#include <string>
+
+#include "controls/bit_button.hpp"
+#include "controls/radio_group.hpp"
+#include "controls/status_line.hpp"
+#include "controls/string_grid.hpp"
+#include "generators/generator_window.hpp"
+#include "minimise/window_ops.hpp"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QListWidget;
+class QPlainTextEdit;
+class QTabWidget;
+class QTextEdit;
+
+class TForm1 : public QWidget, public MinimiseWindow, public GeneratorWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Controls; the window owns them.
+    QTabWidget* TabbedNotebook1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    StringGrid* StringGrid_DCBA = nullptr;
+    RadioGroup* AnzahlVar_RadioGroup = nullptr;
+    RadioGroup* RadioGroup2 = nullptr;
+    StatusLine* StatusBar1 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    BitButton* Minimieren_BitBtn = nullptr;
+    QCheckBox* KNF_CheckBox = nullptr;
+    BitButton* Beispiele_BitBtn = nullptr;
+    BitButton* BitBtn1 = nullptr;
+    BitButton* AusgabeClear_BitBtn = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QPlainTextEdit* AusgabeMemo = nullptr;
+    QFrame* Panel2 = nullptr;
+    QTextEdit* Memo1 = nullptr;
+
+    // The variable count of the last table build; 0 before the first.
+    int PrevVarCount = 0;
+    // The grid row where keyboard entry continues; rebuilds leave it alone.
+    int EntryRow = 1;
+
+    // Start-up (Main_unit.cpp).
+    void FormShow(QObject* Sender);
+
+    // The truth table (truth_table.cpp).
+    void BuildTable();
+    void ClearTable();
+    void AnzahlVar_RadioGroupClick(QObject* Sender);
+    void RadioGroup2Click(QObject* Sender);
+    void AusgabeClear_BitBtnClick(QObject* Sender);
+
+    // Entry into the output column (output_entry.cpp).
+    void StringGrid_DCBAKeyPress(QObject* Sender, QChar& Key);
+    void StringGrid_DCBAKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void StringGrid_DCBAClick(QObject* Sender);
+    void StringGrid_DCBASetEditText(QObject* Sender, int ACol, int ARow, const QString& Value);
+    void StringGrid_DCBAMouseDown(QObject* Sender);
+    void StringGrid_DCBAMouseEnter(QObject* Sender);
+    void StringGrid_DCBAMouseActivate(QObject* Sender);
+
+    // The action buttons (Main_unit.cpp).
+    void Minimieren_BitBtnClick(QObject* Sender);
+    void Beispiele_BitBtnClick(QObject* Sender);
+    void BitBtn1Click(QObject* Sender);
+
+    // What the minimise run needs (window_operations.cpp).
+    int GridColCount() const override;
+    int GridRowCount() const override;
+    std::string CellText(int col, int row) const override;
+    void SetCellText(int col, int row, const std::string& text) override;
+    void ClearList() override;
+    void AppendListLine(const std::string& line) override;
+    void ClearReport() override;
+    void AppendReportLine(const std::string& line) override;
+    void ShowStatus(const std::string& text) override;
+    bool KnfChecked() const override;
+    int VariableCount() const override;
+
+    // What the generators need (window_operations.cpp).
+    void SelectVariableCount(int n) override;
+    void SetExamplesCaption(const std::string& caption) override;
+    void ClickMinimise() override;
+    void RepaintWindow() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Construction steps (form_controls.cpp, form_bindings.cpp).
+    void SetupForm();
+    void CreateTablePage();
+    void CreateTableControls(QWidget* panel);
+    void CreateActionControls(QWidget* panel);
+    void CreateOutputControls(QWidget* panel);
+    void CreateHelpPage();
+    void BindEvents();
+    void CentreOnScreen();
+};
+
+// The one window of the program, made by the program entry.
+extern TForm1* Form1;

@@ -1,0 +1,20 @@
+#pragma once
+// A push button with a standard glyph whose click, by the user or by Click()
+// in code, runs OnClick.
+
+#include <QPushButton>
+#include <QStyle>
+
+#include "notify_event.hpp"
+
+class BitButton : public QPushButton {
+    Q_OBJECT
+public:
+    BitButton(const QString& caption, QStyle::StandardPixmap glyph, QWidget* parent);
+
+    // Runs OnClick as a user's click would; inside another handler its
+    // exceptions reach that handler.
+    void Click();
+
+    NotifyEvent OnClick;
+};

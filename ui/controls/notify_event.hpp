@@ -1,0 +1,8 @@
+#pragma once
+// Handlers receive the control that fired, so a handler shared by several
+// controls tells them apart by identity, never by caption.
+
+#include <QObject>
+#include <functional>
+
+using NotifyEvent = std::function<void(QObject* Sender)>;

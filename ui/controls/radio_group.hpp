@@ -1,0 +1,40 @@
+#pragma once
+// A captioned group of radio items with one item index, -1 for none.
+//
+// Its click event fires exactly once per real change of the index, whether a
+// user picked another item or code set the index; picking the item that is
+// already selected, or setting the current index again, fires nothing. The
+// table and the generators rely on that to rebuild only on a real change.
+
+#include <QGroupBox>
+#include <QStringList>
+#include <vector>
+
+#include "notify_event.hpp"
+
+class QButtonGroup;
+class QRadioButton;
+
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
+
+    int ItemIndex() const;
+    // Clamped to -1 .. item count - 1. Runs OnClick when the index changes;
+    // inside another handler its exceptions reach that handler.
+    void SetItemIndex(int index);
+
+    int ItemCount() const;
+    QRadioButton* Item(int index) const;
+
+    NotifyEvent OnClick;
+
+private:
+    void SelectionToggled();
+    void CheckOnly(int index);
+
+    QButtonGroup* group_;
+    std::vector<QRadioButton*> buttons_;
+    int lastIndex_ = -1;
+};

@@ -1,0 +1,96 @@
+#pragma once
+// A grid of texts with one fixed header row and column and an in-place
+// editor that is always shown on the current cell.
+//
+// The handlers rely on this order of events:
+//   - OnKeyPress sees each typed character before the editor does and may
+//     replace it or cancel it (set it to NUL); it may also move the current
+//     cell, and the character then goes to the editor of the new cell;
+//   - OnSetEditText runs after an edit has stored the editor's text in the
+//     cell; what the handler writes into the cell shows in the editor;
+//   - OnKeyUp gets the key code (see key_codes.hpp) and may clear it to 0;
+//   - OnClick runs after a mouse click has moved the current cell.
+// Cells are addressed as (column, row) with the fixed ones included.
+
+#include <QPersistentModelIndex>
+#include <QTableView>
+
+#include "notify_event.hpp"
+
+class GridModel;
+class GridEditorDelegate;
+class QLineEdit;
+
+class StringGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit StringGrid(QWidget* parent);
+
+    int ColCount() const;
+    int RowCount() const;
+    // Texts of cells that remain are kept; the current cell is clamped.
+    void SetColCount(int cols);
+    void SetRowCount(int rows);
+    void SetDefaultColWidth(int width);
+    void SetDefaultRowHeight(int height);
+
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
+
+    // The current cell; never a fixed one.
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+    // Throw std::out_of_range for a fixed cell or one outside the grid.
+    void SetCol(int col);
+    void SetRow(int row);
+
+    // Gives the keyboard focus to the grid, that is to its editor.
+    void SetFocus();
+
+    QLineEdit* Editor() const { return editor_; }
+    // Where a data cell is in viewport coordinates; scrolls it into view.
+    QRect ShowCell(int col, int row);
+
+    std::function<void(QObject* Sender, QChar& Key)> OnKeyPress;
+    std::function<void(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)> OnKeyUp;
+    std::function<void(QObject* Sender, int ACol, int ARow, const QString& Value)> OnSetEditText;
+    NotifyEvent OnClick;
+    NotifyEvent OnMouseDown;
+    NotifyEvent OnMouseEnter;
+    NotifyEvent OnMouseActivate;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateEditorGeometries() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    friend class GridEditorDelegate;
+    void AttachEditor(QLineEdit* editor, const QModelIndex& index);
+    bool EditorKeyPress(QLineEdit* editor, QKeyEvent* event);
+    bool EditorKeyRelease(QKeyEvent* event);
+    void EditorClicked();
+    void EditorTextEdited(QLineEdit* editor, const QString& text);
+
+    void Reshape(int cols, int rows);
+    void ApplyCurrentCell();
+    void MoveEditorTo(const QModelIndex& index);
+    bool FocusInGrid() const;
+    void ParkFocus();
+    void FocusEditorIfVisible(bool focusWanted);
+
+    GridModel* model_;
+    GridEditorDelegate* delegate_;
+    QWidget* corner_ = nullptr;
+    QLineEdit* editor_ = nullptr;
+    QPersistentModelIndex editorIndex_;
+    int col_ = 1;
+    int row_ = 1;
+    bool replaying_ = false;
+    bool pressOnCell_ = false;
+};

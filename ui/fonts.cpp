@@ -1,0 +1,25 @@
+#include "fonts.hpp"
+
+#include <QFile>
+#include <QFontDatabase>
+
+void LoadApplicationFonts()
+{
+    static const bool loaded = [] {
+        for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+            const QString file = QString::fromLatin1(path);
+            if (QFile::exists(file))
+                QFontDatabase::addApplicationFont(file);
+        }
+        return true;
+    }();
+    (void)loaded;
+}
+
+QFont NamedFont(const QString& family, int pixelHeight, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}

@@ -1,0 +1,217 @@
+// Building the window: its controls with their places, captions, fonts and
+// colours. Positions are relative to the parent control, in pixels.
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "Main_unit.hpp"
+#include "fonts.hpp"
+#include "help_text.hpp"
+
+namespace {
+
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+const QString kTahoma = QStringLiteral("Tahoma");
+const QString kTimes = QStringLiteral("Times New Roman");
+
+// List lines all get the same height, whatever the font would ask for.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+    if (role == QPalette::Window)
+        widget->setAutoFillBackground(true);
+}
+
+// A page filled by one panel, as both pages of the notebook are.
+QFrame* FillPage(QWidget* page)
+{
+    auto* panel = new QFrame(page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+    Paint(panel, QPalette::Window, kSilver);
+    return panel;
+}
+
+}  // namespace
+
+void TForm1::SetupForm()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Termwerk:   Gleichungen minimieren"));
+    // Fixed size, no minimise or maximise box; the window has the task-bar button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(912, 674);
+    setFont(NamedFont(kTahoma, 11));
+    Paint(this, QPalette::Window, palette().color(QPalette::Button));
+
+    TabbedNotebook1 = new QTabWidget(this);
+    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
+    TabbedNotebook1->setGeometry(0, 0, 912, 674);
+    TabbedNotebook1->tabBar()->setFont(NamedFont(kTahoma, 11));
+}
+
+void TForm1::CentreOnScreen()
+{
+    if (const QScreen* desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
+}
+
+void TForm1::CreateTablePage()
+{
+    auto* page = new QWidget;
+    TabbedNotebook1->addTab(page, QStringLiteral("Tabelle"));
+    Panel1 = FillPage(page);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setFont(NamedFont(kTahoma, 11));
+
+    CreateTableControls(Panel1);
+    CreateActionControls(Panel1);
+    CreateOutputControls(Panel1);
+}
+
+void TForm1::CreateTableControls(QWidget* panel)
+{
+    StringGrid_DCBA = new StringGrid(panel);
+    StringGrid_DCBA->setObjectName(QStringLiteral("StringGrid_DCBA"));
+    StringGrid_DCBA->setGeometry(12, 12, 345, 373);
+    StringGrid_DCBA->setAccessibleName(QStringLiteral("Wahrheitstabelle"));
+    Paint(StringGrid_DCBA, QPalette::Base, palette().color(QPalette::Button));
+    StringGrid_DCBA->SetDefaultColWidth(25);
+    StringGrid_DCBA->SetDefaultRowHeight(20);
+    StringGrid_DCBA->SetColCount(3);
+    StringGrid_DCBA->SetRowCount(3);
+
+    AnzahlVar_RadioGroup = new RadioGroup(
+        QStringLiteral("Anzahl Variablen"),
+        {QStringLiteral("1 - A"), QStringLiteral("2 - AB"), QStringLiteral("3 - ABC"), QStringLiteral("4 - ABCD"),
+         QStringLiteral("5 - ABCDE"), QStringLiteral("6 - ABCDEF"), QStringLiteral("7 - ABCDEFG"),
+         QStringLiteral("8 - ABCDEFGH")},
+        panel);
+    AnzahlVar_RadioGroup->setObjectName(QStringLiteral("AnzahlVar_RadioGroup"));
+    AnzahlVar_RadioGroup->setGeometry(363, 12, 162, 174);
+    AnzahlVar_RadioGroup->setFont(NamedFont(kTimes, 16, true));
+
+    RadioGroup2 = new RadioGroup(QStringLiteral("Darstellung"),
+                                 {QStringLiteral("1  und 0"), QStringLiteral("Variablen")}, panel);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->setGeometry(531, 12, 110, 174);
+    RadioGroup2->setFont(NamedFont(kTahoma, 13, true));
+    RadioGroup2->SetItemIndex(0);  // before the handlers are bound: the description's state
+
+    StatusBar1 = new StatusLine(panel);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(412, 192, 173, 25);
+    StatusBar1->setFont(NamedFont(kTahoma, 16, true));
+    Paint(StatusBar1, QPalette::Window, kSilver);
+    Paint(StatusBar1, QPalette::WindowText, Qt::black);
+    StatusBar1->SetSimpleText(QStringLiteral("Warte auf Arbeit!"));
+}
+
+void TForm1::CreateActionControls(QWidget* panel)
+{
+    GroupBox3 = new QGroupBox(QStringLiteral("Aktion"), panel);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3->setGeometry(363, 223, 278, 162);
+
+    GroupBox4 = new QGroupBox(QStringLiteral("DNF"), GroupBox3);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    GroupBox4->setGeometry(14, 16, 251, 45);
+
+    Minimieren_BitBtn = new BitButton(QStringLiteral("Erstellen und Minimieren"), QStyle::SP_DialogOkButton, GroupBox4);
+    Minimieren_BitBtn->setObjectName(QStringLiteral("Minimieren_BitBtn"));
+    Minimieren_BitBtn->setGeometry(3, 17, 145, 25);
+
+    KNF_CheckBox = new QCheckBox(QStringLiteral("+ KNF"), GroupBox4);
+    KNF_CheckBox->setObjectName(QStringLiteral("KNF_CheckBox"));
+    KNF_CheckBox->setGeometry(174, 20, 51, 17);
+
+    Beispiele_BitBtn = new BitButton(QStringLiteral("Beispiele"), QStyle::SP_DialogRetryButton, GroupBox3);
+    Beispiele_BitBtn->setObjectName(QStringLiteral("Beispiele_BitBtn"));
+    Beispiele_BitBtn->setGeometry(34, 67, 205, 25);
+
+    BitBtn1 = new BitButton(QStringLiteral("Zulalll"), QStyle::SP_DialogYesButton, GroupBox3);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(32, 98, 209, 25);
+
+    AusgabeClear_BitBtn = new BitButton(QStringLiteral(" Alles löschen"), QStyle::SP_DialogCancelButton, GroupBox3);
+    AusgabeClear_BitBtn->setObjectName(QStringLiteral("AusgabeClear_BitBtn"));
+    AusgabeClear_BitBtn->setGeometry(34, 134, 209, 25);
+}
+
+void TForm1::CreateOutputControls(QWidget* panel)
+{
+    GroupBox2 = new QGroupBox(QStringLiteral("Ausgewählte Therme"), panel);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(660, 12, 221, 373);
+    GroupBox2->setFont(NamedFont(kTahoma, 13, true));
+
+    ListBox1 = new QListWidget(GroupBox2);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(9, 24, 209, 346);
+    ListBox1->setFont(NamedFont(kTahoma, 13));
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setItemDelegate(new FixedHeightDelegate(16, ListBox1));
+    ListBox1->setAccessibleName(GroupBox2->title());
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Logische Gleichungen"), panel);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(12, 391, 869, 242);
+    GroupBox1->setFont(NamedFont(kTahoma, 13, true));
+
+    AusgabeMemo = new QPlainTextEdit(GroupBox1);
+    AusgabeMemo->setObjectName(QStringLiteral("AusgabeMemo"));
+    AusgabeMemo->setGeometry(10, 19, 846, 217);
+    AusgabeMemo->setFont(NamedFont(kTahoma, 13));
+    AusgabeMemo->setReadOnly(true);
+    AusgabeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    AusgabeMemo->setAccessibleName(GroupBox1->title());
+}
+
+void TForm1::CreateHelpPage()
+{
+    auto* page = new QWidget;
+    TabbedNotebook1->addTab(page, QStringLiteral("Help"));
+    Panel2 = FillPage(page);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+
+    Memo1 = new QTextEdit(Panel2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    auto* layout = new QVBoxLayout(Panel2);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(Memo1);
+    Memo1->setAcceptRichText(false);
+    Memo1->setFont(NamedFont(kTimes, 21));
+    Memo1->setPlainText(HelpTextLines().join(QLatin1Char('\n')));
+    Memo1->selectAll();
+    Memo1->setAlignment(Qt::AlignHCenter);
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->setAccessibleName(QStringLiteral("Help"));
+}

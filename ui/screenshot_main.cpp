@@ -1,0 +1,58 @@
+// Writes a picture of the window after a function has been typed in and
+// minimised: three variables, ones in the rows 0, 1, 2 and 6, with "+ KNF".
+// Runs without a display.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+#include <cstdio>
+
+#include "Main_unit.hpp"
+
+namespace {
+
+// Key presses go to whichever widget has the focus at that moment, as
+// they would from a keyboard.
+void Type(const QString& keys)
+{
+    for (const QChar key : keys) {
+        QTest::keyPress(QApplication::focusWidget(), key.toLatin1());
+        QTest::keyRelease(QApplication::focusWidget(), key.toLatin1());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    TForm1 window;
+    Form1 = &window;
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        std::fprintf(stderr, "termwerk-screenshot: the window did not become active\n");
+        return 1;
+    }
+
+    StringGrid* grid = window.StringGrid_DCBA;
+    const QRect firstOutput = grid->ShowCell(grid->ColCount() - 1, 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, firstOutput.center());
+    Type(QStringLiteral("11100010"));
+    QTest::mouseClick(window.KNF_CheckBox, Qt::LeftButton);
+    QTest::mouseClick(window.Minimieren_BitBtn, Qt::LeftButton);
+
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    if (!window.grab().save(path, "PNG")) {
+        std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    Form1 = nullptr;
+    return 0;
+}
