@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -104,6 +105,9 @@ void TForm1::CreateTableControls(QWidget* panel)
     StringGrid_DCBA->setGeometry(12, 12, 345, 373);
     StringGrid_DCBA->setAccessibleName(QStringLiteral("Wahrheitstabelle"));
     Paint(StringGrid_DCBA, QPalette::Base, palette().color(QPalette::Button));
+    // Also behind the headers, past the last row and column.
+    Paint(StringGrid_DCBA->horizontalHeader(), QPalette::Window, palette().color(QPalette::Button));
+    Paint(StringGrid_DCBA->verticalHeader(), QPalette::Window, palette().color(QPalette::Button));
     StringGrid_DCBA->SetDefaultColWidth(25);
     StringGrid_DCBA->SetDefaultRowHeight(20);
     StringGrid_DCBA->SetColCount(3);

@@ -10,6 +10,8 @@ private slots:
     void typing();
     void fromEightToThreeVariablesWithoutClick();
     void keyInAVariableColumnLandsInTheOutputColumn();
+    void keypadAsAnX11KeyboardSendsIt_data();
+    void keypadAsAnX11KeyboardSendsIt();
 };
 
 void OutputEntryTest::typing_data()
@@ -90,6 +92,45 @@ void OutputEntryTest::keyInAVariableColumnLandsInTheOutputColumn()
     QCOMPARE(grid.Cell(4, 3), QStringLiteral("1"));
     QCOMPARE(grid.Col(), 4);
     QCOMPARE(grid.Row(), 4);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void OutputEntryTest::keypadAsAnX11KeyboardSendsIt_data()
+{
+    QTest::addColumn<int>("pressedKey");
+    QTest::addColumn<QString>("pressedText");
+    QTest::addColumn<int>("releasedKey");
+    QTest::addColumn<QString>("firstOutput");
+
+    // Num Lock switched between press and release (xdotool does so): the
+    // key goes up as End, yet it is the keypad 1 that was pressed.
+    QTest::newRow("keypad 1 going up as End") << int(Qt::Key_1) << "1" << int(Qt::Key_End) << "1";
+    QTest::newRow("keypad Enter without text") << int(Qt::Key_Enter) << "" << int(Qt::Key_Enter) << "";
+}
+
+void OutputEntryTest::keypadAsAnX11KeyboardSendsIt()
+{
+    QFETCH(int, pressedKey);
+    QFETCH(QString, pressedText);
+    QFETCH(int, releasedKey);
+    QFETCH(QString, firstOutput);
+
+    ShownWindow w;
+    QVERIFY(w.active);
+    StringGrid& grid = *w.form->StringGrid_DCBA;
+    Enter(grid, {"@1"});
+    // Off the output column, so that the key-press handler shows it ran.
+    grid.SetCol(2);
+    const quint32 scanCode = 87;
+    QKeyEvent press(QEvent::KeyPress, pressedKey, Qt::KeypadModifier, scanCode, 0, 0, pressedText);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+    QKeyEvent release(QEvent::KeyRelease, releasedKey, Qt::KeypadModifier, scanCode, 0, 0);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+
+    QCOMPARE(grid.Cell(4, 1), firstOutput);
+    QCOMPARE(grid.Cell(2, 1), QStringLiteral(" 0"));
+    QCOMPARE(grid.Col(), 4);
+    QCOMPARE(grid.Row(), 2);
     QCOMPARE(w.errors, QStringList());
 }
 

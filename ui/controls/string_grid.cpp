@@ -221,6 +221,10 @@ bool StringGrid::EditorKeyPress(QLineEdit* editor, QKeyEvent* event)
 {
     if (replaying_)
         return false;
+    // Remembered for the release: a key pressed as keypad "1" stays that key
+    // even if Num Lock changes before it goes up.
+    if (event->nativeScanCode() != 0)
+        pressedCodes_[event->nativeScanCode()] = VirtualKeyCode(*event);
     switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -234,7 +238,10 @@ bool StringGrid::EditorKeyPress(QLineEdit* editor, QKeyEvent* event)
     default:
         break;
     }
-    const QString typed = event->text();
+    QString typed = event->text();
+    // The keypad's Enter types no text on some systems; it is still Enter.
+    if (typed.isEmpty() && (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return))
+        typed = QStringLiteral("\r");
     if (typed.isEmpty())
         return false;  // not a character: Delete, Left, Home, ... edit the text
 
@@ -274,6 +281,10 @@ bool StringGrid::EditorKeyRelease(QKeyEvent* event)
     if (event->isAutoRepeat())
         return true;
     int key = VirtualKeyCode(*event);
+    if (const auto pressed = pressedCodes_.find(event->nativeScanCode()); pressed != pressedCodes_.end()) {
+        key = pressed->second;
+        pressedCodes_.erase(pressed);
+    }
     if (!RunGuarded([&] {
             if (OnKeyUp)
                 OnKeyUp(this, key, event->modifiers());

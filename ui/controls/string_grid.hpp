@@ -14,6 +14,7 @@
 
 #include <QPersistentModelIndex>
 #include <QTableView>
+#include <map>
 
 #include "notify_event.hpp"
 
@@ -93,4 +94,5 @@ private:
     int row_ = 1;
     bool replaying_ = false;
     bool pressOnCell_ = false;
+    std::map<quint32, int> pressedCodes_;  // native scan code -> key code at press
 };
