@@ -2,6 +2,7 @@
 // and places of the controls, the help page, and the program's answer when
 // there is no display.
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QProcess>
 #include <QTabWidget>
@@ -20,6 +21,7 @@ private slots:
     void placesOfControls();
     void helpPageKeepsItsBlanks_data();
     void helpPageKeepsItsBlanks();
+    void assistiveTechnologiesReadNamesAndCells();
     void withoutDisplayTheProgramSaysHowToRunIt();
 };
 
@@ -170,6 +172,33 @@ void StartupTest::helpPageKeepsItsBlanks()
     QCOMPARE(lines.at(line), text);
     QCOMPARE(w.form->Memo1->alignment(), Qt::AlignHCenter);
     QVERIFY(!w.form->Memo1->isReadOnly());
+}
+
+void StartupTest::assistiveTechnologiesReadNamesAndCells()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    const auto nameOf = [](QWidget* widget) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+        return node ? node->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(nameOf(form.Minimieren_BitBtn), QStringLiteral("Erstellen und Minimieren"));
+    QCOMPARE(nameOf(form.AnzahlVar_RadioGroup->Item(7)), QStringLiteral("8 - ABCDEFGH"));
+    QCOMPARE(nameOf(form.KNF_CheckBox), QStringLiteral("+ KNF"));
+    QCOMPARE(nameOf(form.ListBox1), QStringLiteral("Ausgewählte Therme"));
+    QCOMPARE(nameOf(form.AusgabeMemo), QStringLiteral("Logische Gleichungen"));
+    QVERIFY(!nameOf(form.StringGrid_DCBA).isEmpty());
+
+    Enter(*form.StringGrid_DCBA, {"@1", "1"});
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.StringGrid_DCBA);
+    QVERIFY(grid && grid->tableInterface());
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QCOMPARE(table->columnCount(), 4);  // A, B, C, Q; the fixed column is the row headers
+    QCOMPARE(table->rowCount(), 8);
+    QCOMPARE(table->columnDescription(3), QStringLiteral(" Q"));
+    QCOMPARE(table->rowDescription(5), QStringLiteral("  5"));
+    QCOMPARE(table->cellAt(5, 0)->text(QAccessible::Name), QStringLiteral(" 1"));
+    QCOMPARE(table->cellAt(0, 3)->text(QAccessible::Name), QStringLiteral("1"));
 }
 
 void StartupTest::withoutDisplayTheProgramSaysHowToRunIt()
