@@ -19,7 +19,7 @@ build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	./$(BUILD)/termwerk-cli --vars 3 --ones 0,1,2,6 --knf
+	./$(BUILD)/termwerk
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)

@@ -21,6 +21,8 @@ void OutputEntryTest::typing_data()
     QTest::addColumn<int>("currentRow");
 
     const QString e;
+    QTest::newRow("typing at start-up without a click")
+        << QStringList{"1", "0", "1"} << QStringList{"1", "0", "1", e, e, e, e, e} << 4;
     QTest::newRow("x is ignored") << QStringList{"@1", "x"} << QStringList{e, e, e, e, e, e, e, e} << 1;
     QTest::newRow("0 1 1 after clicking row 1")
         << QStringList{"@1", "0", "1", "1"} << QStringList{"0", "1", "1", e, e, e, e, e} << 4;

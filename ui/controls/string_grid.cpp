@@ -152,7 +152,9 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
 
 bool StringGrid::FocusInGrid() const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    // The window's own focus widget, not the application's: a window that
+    // the window system never activated (no window manager) still gets keys.
+    const QWidget* focus = window()->focusWidget();
     return focus && (focus == this || isAncestorOf(focus));
 }
 
@@ -319,7 +321,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     // With the focus on the view itself a key would open no editor and the
     // character would be lost; the editor takes it. Keys the editor passed
     // up (focus already on it) are the view's own.
-    if (editor_ && QApplication::focusWidget() == this) {
+    if (editor_ && window()->focusWidget() == this) {
         QCoreApplication::sendEvent(editor_, event);
         return;
     }
@@ -328,7 +330,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
 
 void StringGrid::keyReleaseEvent(QKeyEvent* event)
 {
-    if (editor_ && QApplication::focusWidget() == this) {
+    if (editor_ && window()->focusWidget() == this) {
         if (EditorKeyRelease(event))
             return;
     }
