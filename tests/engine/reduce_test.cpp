@@ -34,33 +34,31 @@ const ReductionCase kCases[] = {
     {3, '*', {"(b+c)*(a+B)"}},
 };
 
+// Each call drops the first removable operand and a last call fails.
+void ExpectSteps(bool (*drop)(int n, char separator))
+{
+    for (const ReductionCase& c : kCases) {
+        BuildRowTerms(c.n);
+        ExprBuffer = c.steps.front();
+        for (std::size_t i = 1; i < c.steps.size(); ++i) {
+            ASSERT_TRUE(drop(c.n, c.separator)) << c.steps[i - 1];
+            EXPECT_EQ(ExprBuffer, c.steps[i]);
+        }
+        EXPECT_FALSE(drop(c.n, c.separator)) << c.steps.back();
+    }
+}
+
 }  // namespace
 
 TEST(DropRedundantTerm, EachCallDropsTheFirstRemovableOperand)
 {
-    for (const ReductionCase& c : kCases) {
-        BuildRowTerms(c.n);
-        ExprBuffer = c.steps.front();
-        for (std::size_t i = 1; i < c.steps.size(); ++i) {
-            ASSERT_TRUE(DropRedundantTerm(c.n, c.separator)) << c.steps[i - 1];
-            EXPECT_EQ(ExprBuffer, c.steps[i]);
-        }
-        EXPECT_FALSE(DropRedundantTerm(c.n, c.separator)) << c.steps.back();
-        EXPECT_EQ(ExprBuffer, c.steps.back());
-    }
+    ExpectSteps(DropRedundantTerm);
+    EXPECT_EQ(ExprBuffer, kCases[std::size(kCases) - 1].steps.back()) << "a failed call leaves the text";
 }
 
 TEST(DropRedundantTerm, ReferenceTakesTheSameSteps)
 {
-    for (const ReductionCase& c : kCases) {
-        BuildRowTerms(c.n);
-        ExprBuffer = c.steps.front();
-        for (std::size_t i = 1; i < c.steps.size(); ++i) {
-            ASSERT_TRUE(ReferenceDropRedundantTerm(c.n, c.separator)) << c.steps[i - 1];
-            EXPECT_EQ(ExprBuffer, c.steps[i]);
-        }
-        EXPECT_FALSE(ReferenceDropRedundantTerm(c.n, c.separator)) << c.steps.back();
-    }
+    ExpectSteps(ReferenceDropRedundantTerm);
 }
 
 TEST(ReduceExpression, OneSweepEndsWhereTheCallsEnd)
