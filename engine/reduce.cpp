@@ -141,8 +141,13 @@ private:
     std::array<bool, 256> known_{};
 };
 
+// Filled in place and never copied: the pieces are views into text.
 struct Operands {
-    std::string text;  // the expression the views point into
+    Operands() = default;
+    Operands(const Operands&) = delete;
+    Operands& operator=(const Operands&) = delete;
+
+    std::string text;  // the expression the pieces point into
     std::vector<std::string_view> pieces;
     // Rows on which the operand alone decides the expression: where it is
     // true under '+', where it is false under '*'.
@@ -150,12 +155,11 @@ struct Operands {
     RowSet all;  // every row of the table
 };
 
-Operands Split(int n, char separator)
+void Split(int n, char separator, Operands& ops)
 {
     if (separator != '+' && separator != '*') {
         throw std::invalid_argument("ReduceExpression: separator must be '+' or '*'");
     }
-    Operands ops;
     ops.text = ExprBuffer;
     std::string_view rest = ops.text;
     while (!rest.empty()) {
@@ -180,7 +184,6 @@ Operands Split(int n, char separator)
         }
         ops.decisive.push_back(rows);
     }
-    return ops;
 }
 
 // How many operands decide each row.
@@ -230,7 +233,8 @@ void Join(const Operands& ops, const std::vector<bool>& dropped, char separator)
 
 bool DropRedundantTerm(int n, char separator)
 {
-    const Operands ops = Split(n, separator);
+    Operands ops;
+    Split(n, separator, ops);
     const RowCounts counts = Count(ops);
     for (std::size_t d = 0; d < ops.pieces.size(); ++d) {
         if (Removable(ops, d, counts, ops.pieces.size(), separator)) {
@@ -245,7 +249,8 @@ bool DropRedundantTerm(int n, char separator)
 
 int ReduceExpression(int n, char separator)
 {
-    const Operands ops = Split(n, separator);
+    Operands ops;
+    Split(n, separator, ops);
     RowCounts counts = Count(ops);
     std::vector<bool> dropped(ops.pieces.size(), false);
     std::size_t left = ops.pieces.size();
