@@ -8,7 +8,6 @@
 
 #include "minimise/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
-#include "minimise/report.hpp"
 #include "reference/reference.hpp"
 
 namespace {
@@ -34,7 +33,6 @@ bool IsOne(Function f, int v, std::mt19937& rng)
 
 MemoryWindow EightVariables(Function f)
 {
-    BuildSeparator();
     std::mt19937 rng(8);
     MemoryWindow window(8, true);
     for (int v = 0; v < 256; ++v) {

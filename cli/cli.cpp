@@ -9,7 +9,6 @@
 #include "engine/term.hpp"
 #include "minimise/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
-#include "minimise/report.hpp"
 
 namespace {
 
@@ -221,9 +220,6 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kCliOk;
     }
 
-    if (Separator.empty()) {
-        BuildSeparator();
-    }
     MemoryWindow window(request.n, request.knf);
     for (std::size_t v = 0; v < request.column.size(); ++v) {
         window.SetOutput(static_cast<int>(v), request.column[v]);

@@ -3,9 +3,12 @@
 #include <stdexcept>
 
 #include "engine/row_terms.hpp"
+#include "report.hpp"
 
 MemoryWindow::MemoryWindow(int n, bool knf) : n_(n), knf_(knf)
 {
+    // As the real window does when it is created.
+    BuildSeparator();
     const int rows = BuildRowTerms(n);
     cells_.assign(static_cast<std::size_t>(rows) + 1,
                   std::vector<std::string>(static_cast<std::size_t>(n) + 2));

@@ -11,7 +11,7 @@
 class MemoryWindow : public MinimiseWindow {
 public:
     // A table of n variables (1 .. 8) with an empty output column; also
-    // builds the row terms for n.
+    // builds the row terms for n and the report's separator.
     MemoryWindow(int n, bool knf);
 
     // Writes the output cell of row value v (grid row v + 1).

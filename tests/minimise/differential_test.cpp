@@ -73,6 +73,21 @@ std::string CompareReduction(int n, const std::string& line, char separator)
     return "";
 }
 
+// One side of a function: its terms merged both ways, then the minimised
+// line reduced both ways.
+std::string CompareSide(int n, const TermTable& terms, std::string (*line)(const TermTable&, int),
+                        char separator)
+{
+    if (terms.empty()) {
+        return "";
+    }
+    TermTable primes;
+    if (std::string fault = CompareMerge(terms, primes); !fault.empty()) {
+        return "merge " + fault;
+    }
+    return CompareReduction(n, line(primes, static_cast<int>(primes.size())), separator);
+}
+
 std::string CompareFunction(int n, const std::string& column)
 {
     BuildRowTerms(n);
@@ -87,24 +102,11 @@ std::string CompareFunction(int n, const std::string& column)
             zeros.push_back(term);
         }
     }
-    TermTable primes;
-    if (!ones.empty()) {
-        if (std::string fault = CompareMerge(ones, primes); !fault.empty()) {
-            return "DNF merge " + fault;
-        }
-        const int count = static_cast<int>(primes.size());
-        if (std::string fault = CompareReduction(n, MinimisedDnfLine(primes, count), '+'); !fault.empty()) {
-            return "DNF " + fault;
-        }
+    if (std::string fault = CompareSide(n, ones, MinimisedDnfLine, '+'); !fault.empty()) {
+        return "DNF " + fault;
     }
-    if (!zeros.empty()) {
-        if (std::string fault = CompareMerge(zeros, primes); !fault.empty()) {
-            return "KNF merge " + fault;
-        }
-        const int count = static_cast<int>(primes.size());
-        if (std::string fault = CompareReduction(n, MinimisedKnfLine(primes, count), '*'); !fault.empty()) {
-            return "KNF " + fault;
-        }
+    if (std::string fault = CompareSide(n, zeros, MinimisedKnfLine, '*'); !fault.empty()) {
+        return "KNF " + fault;
     }
     return "";
 }

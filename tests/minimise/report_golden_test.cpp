@@ -77,7 +77,6 @@ TEST(ReportGolden, EmptyColumnBecomesZerosAndReportsNothing)
 
 TEST(ReportGolden, StatusShowsBusyThenIdle)
 {
-    BuildSeparator();
     MemoryWindow window(2, false);
     window.SetOutput(0, "1");
     RunMinimise(window);

@@ -9,7 +9,6 @@
 
 #include "minimise/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
-#include "minimise/report.hpp"
 
 struct RunResult {
     std::vector<std::string> list;
@@ -22,9 +21,6 @@ inline RunResult RunColumn(const std::string& bits, bool knf, const MinimiseStep
     int n = 0;
     while ((std::size_t{1} << n) < bits.size()) {
         ++n;
-    }
-    if (Separator.empty()) {
-        BuildSeparator();
     }
     MemoryWindow window(n, knf);
     for (std::size_t v = 0; v < bits.size(); ++v) {

@@ -9,16 +9,10 @@
 #include "generators/generator_window.hpp"
 #include "minimise/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
-#include "minimise/report.hpp"
 
 class TableWindow : public GeneratorWindow {
 public:
-    TableWindow(int n, bool knf) : knf_(knf), table_(std::make_unique<MemoryWindow>(n, knf))
-    {
-        if (Separator.empty()) {
-            BuildSeparator();
-        }
-    }
+    TableWindow(int n, bool knf) : knf_(knf), table_(std::make_unique<MemoryWindow>(n, knf)) {}
 
     void SelectVariableCount(int n) override
     {
