@@ -64,6 +64,10 @@ dpkg-deb --extract "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/termwerk.desktop" || fail "desktop-file-validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 
+# apt can resolve its dependencies on this system (a simulation, nothing is installed).
+apt-get install --simulate --no-install-recommends "$(pwd)/$deb" | grep -q '^Inst termwerk ' ||
+    fail "apt-get cannot install $deb"
+
 echo "== lintian $deb"
 # Errors fail; warnings and infos are shown and listed in the README.
 lintian --fail-on error --display-info "$deb" || fail "lintian reports errors"
