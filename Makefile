@@ -5,7 +5,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize bench screenshot clean
+.PHONY: all deps configure build run test test-sanitize bench screenshot package clean
 
 all: build
 
@@ -35,6 +35,10 @@ bench: build
 
 screenshot: build
 	./$(BUILD)/termwerk-screenshot docs/termwerk.png
+
+# The Debian package from the Release build: $(BUILD)/termwerk_<version>_amd64.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -26,7 +26,8 @@ const char* const kUsage =
     "  --column BITS  die Ausgangsspalte Q von oben nach unten aus 0 und 1;\n"
     "                 ihre Länge 2^N bestimmt die Anzahl der Variablen\n"
     "  --knf          auch die konjunktive Normalform (+ KNF)\n"
-    "  --help         diese Hilfe\n";
+    "  --help         diese Hilfe\n"
+    "  --version      die Versionsnummer\n";
 
 // Thrown for bad input; the message is the German line shown to the user.
 struct BadInput : std::runtime_error {
@@ -47,6 +48,7 @@ struct Request {
     bool knf = false;
     std::vector<std::string> column;  // output cell per row value
     bool help = false;
+    bool version = false;
 };
 
 std::optional<int> ParseNumber(std::string_view text)
@@ -159,6 +161,8 @@ Request Parse(const std::vector<std::string>& args)
         };
         if (name == "--help" || name == "-h") {
             request.help = true;
+        } else if (name == "--version") {
+            request.version = true;
         } else if (name == "--knf") {
             request.knf = true;
         } else if (name == "--vars") {
@@ -170,11 +174,11 @@ Request Parse(const std::vector<std::string>& args)
         } else {
             throw BadInput(Message("Unbekannte Option \"", args[i], "\" (Hilfe: termwerk-cli --help)."));
         }
-        if (inlineValue && (name == "--help" || name == "-h" || name == "--knf")) {
+        if (inlineValue && (name == "--help" || name == "-h" || name == "--version" || name == "--knf")) {
             throw BadInput(Message("Die Option ", name, " nimmt keinen Wert."));
         }
     }
-    if (request.help) {
+    if (request.help || request.version) {
         return request;
     }
 
@@ -217,6 +221,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (request.help) {
         out << kUsage;
+        return kCliOk;
+    }
+    if (request.version) {
+        out << "termwerk-cli " << TERMWERK_VERSION << '\n';
         return kCliOk;
     }
 

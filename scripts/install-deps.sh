@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the benchmarks need.
+# Installs the Debian packages the build, the tests, the benchmarks and the
+# Debian package (make package, scripts/check-package.sh) need.
 # Idempotent: asks apt only for what dpkg does not already report installed.
 set -eu
 
@@ -17,6 +18,12 @@ imagemagick
 fonts-liberation2
 fonts-wine
 fonts-dejavu-core
+librsvg2-bin
+desktop-file-utils
+appstream
+dpkg-dev
+file
+lintian
 "
 
 missing=""

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Main_unit.hpp"
+#include "data/window_icon.hpp"
 #include "display_session.hpp"
 #include "exception_display.hpp"
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("termwerk"));
+    QApplication::setDesktopFileName(QStringLiteral("termwerk"));
+    QApplication::setWindowIcon(TermwerkWindowIcon());
     try {
         TForm1 window;
         Form1 = &window;

@@ -103,6 +103,7 @@ TEST(Cli, BadInputGetsOneGermanLineAndStatusTwo)
         {{"--vars", "2", "--column", "10101010"}, "passt also nicht zu --vars 2"},
         {{"--ones", "1", "--column", "10"}, "nicht beide"},
         {{"--knf=ja", "--column", "10"}, "nimmt keinen Wert"},
+        {{"--version=1"}, "nimmt keinen Wert"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Invoke(c.args);

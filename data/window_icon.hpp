@@ -1,0 +1,7 @@
+#pragma once
+// The program's icon for its windows, from the PNG sizes rendered at build
+// time (data/CMakeLists.txt) and compiled in as a Qt resource.
+
+#include <QIcon>
+
+QIcon TermwerkWindowIcon();

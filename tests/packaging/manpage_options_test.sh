@@ -1,0 +1,38 @@
+#!/bin/sh
+# The manual page and --help must name the same options, so neither can
+# drift from the program. From --help: every --name in its text. From the
+# manual page: the option lines of the OPTIONEN section, i.e. the line after
+# each .TP there.
+# Usage: manpage_options_test.sh TERMWERK_CLI MANPAGE_SOURCE
+set -eu
+cli=$1 page=$2
+
+help_options=$("$cli" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u)
+page_options=$(awk '
+    /^\.SH/ { in_options = ($2 == "OPTIONEN"); next }
+    in_options && after_tp { print; after_tp = 0; next }
+    in_options && /^\.TP/ { after_tp = 1 }' "$page" |
+    sed 's/\\-/-/g' | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u || true)
+
+if [ -z "$help_options" ]; then
+    echo "FAIL: $cli --help names no option" >&2
+    exit 1
+fi
+
+status=0
+for o in $help_options; do
+    printf '%s\n' "$page_options" | grep -qxF -- "$o" || {
+        echo "FAIL: $o is listed by termwerk-cli --help but has no entry under OPTIONEN in $page" \
+             "(add '.TP', a line such as '.B \\-\\-${o#--}' and its text)" >&2
+        status=1
+    }
+done
+for o in $page_options; do
+    printf '%s\n' "$help_options" | grep -qxF -- "$o" || {
+        echo "FAIL: $o has an entry under OPTIONEN in $page but termwerk-cli --help does not list it" \
+             "(add it to the help text in cli/cli.cpp, or drop the entry)" >&2
+        status=1
+    }
+done
+[ "$status" -eq 0 ] && echo "--help and $page name the same options:" $help_options
+exit "$status"
