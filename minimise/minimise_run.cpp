@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/row_terms.hpp"
-#include "engine/term_tables.hpp"
 #include "report.hpp"
 
 namespace {
@@ -58,8 +57,12 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
     window.ClearReport();
     const StatusGuard status(window);
 
-    OneTerms.clear();
-    ZeroTerms.clear();
+    // The run's own term tables, made and dropped here: no other run, window
+    // or caller sees them.
+    TermTable OneTerms;
+    TermTable ZeroTerms;
+    int OneCount = 0;
+    int ZeroCount = 0;
 
     for (int r = 1; r < rowCount; ++r) {
         if (window.CellText(q, r).empty()) {
@@ -67,8 +70,6 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
         }
     }
 
-    OneCount = 0;
-    ZeroCount = 0;
     for (int r = 1; r < rowCount; ++r) {
         const Term& term = rowTerms[static_cast<std::size_t>(r)];
         const std::string cell = window.CellText(q, r);
