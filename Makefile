@@ -5,7 +5,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize bench screenshot package clean
+.PHONY: all deps configure build run test test-sanitize bench bench-reference screenshot package clean
 
 all: build
 
@@ -30,8 +30,15 @@ test-sanitize: deps
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
 
+# Every benchmark but the step-by-step reference timing, which takes minutes.
 bench: build
-	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; done
+	@for b in $(BUILD)/bench_*; do \
+	  case $$b in *_reference) continue ;; esac; \
+	  echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; \
+	done
+
+bench-reference: build
+	./$(BUILD)/bench_minimise_reference
 
 screenshot: build
 	./$(BUILD)/termwerk-screenshot docs/termwerk.png
