@@ -10,6 +10,7 @@ make
 libgtest-dev
 libbenchmark-dev
 qt6-base-dev
+qt6-translations-l10n
 xvfb
 xauth
 xdotool
@@ -17,6 +18,8 @@ imagemagick
 fonts-liberation2
 fonts-wine
 fonts-dejavu-core
+dbus-daemon
+at-spi2-core
 "
 
 missing=""

@@ -6,6 +6,7 @@
 #include "Main_unit.hpp"
 #include "display_session.hpp"
 #include "exception_display.hpp"
+#include "qt_translations.hpp"
 
 int main(int argc, char* argv[])
 {
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("termwerk"));
+    InstallQtGermanTranslations(app);
     try {
         TForm1 window;
         Form1 = &window;

@@ -142,9 +142,16 @@ void StartupTest::placesOfControls()
     QVERIFY(!w.form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!w.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
-    const QWidget* widget = w.form->findChild<QWidget*>(control);
+    QWidget* widget = w.form->findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
     QCOMPARE(widget->geometry(), geometry);
+
+    // Where assistive technologies see the control (a screen magnifier
+    // follows it, a click through them lands there).
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(node);
+    const QRect seen = node->rect();
+    QCOMPARE(QRect(widget->parentWidget()->mapFromGlobal(seen.topLeft()), seen.size()), geometry);
 }
 
 void StartupTest::helpPageKeepsItsBlanks_data()
@@ -152,13 +159,28 @@ void StartupTest::helpPageKeepsItsBlanks_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("first, doubled blank") << 0 << "Mit diesem Programm können Sie logische  Gleichungen minimieren.";
-    QTest::newRow("empty second") << 1 << "";
-    QTest::newRow("doubled blanks") << 3 << "die Therme aus, die  die logische  Funktion ergeben sollen.";
-    QTest::newRow("trailing blank") << 7 << "Ein kleiner Buchstabe beudeutet das dieser negiert ist, ";
-    QTest::newRow("triple blank") << 8 << "z.B ein kleines   a  bedeutet  (nicht A ).";
-    QTest::newRow("operators") << 9 << "Ein * Zeichnen entspricht einem UND, ein + Zeichen einem ODER.";
-    QTest::newRow("sixth empty line") << 15 << "";
+    const QStringList lines{
+        "Mit diesem Programm können Sie logische  Gleichungen minimieren.",
+        "",
+        "Wählen Sie durch Eingabe von Einsen in die Tabelle,",
+        "die Therme aus, die  die logische  Funktion ergeben sollen.",
+        "Die anderen werden automatisch mit Nullen aufgefüllt.",
+        "",
+        "",
+        "Ein kleiner Buchstabe beudeutet das dieser negiert ist, ",
+        "z.B ein kleines   a  bedeutet  (nicht A ).",
+        "Ein * Zeichnen entspricht einem UND, ein + Zeichen einem ODER.",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "Termwerk-Team",
+        "www.termwerk.example",
+    };
+    for (int i = 0; i < lines.size(); ++i)
+        QTest::addRow("line %d", i) << i << lines.at(i);
 }
 
 void StartupTest::helpPageKeepsItsBlanks()
@@ -187,6 +209,9 @@ void StartupTest::assistiveTechnologiesReadNamesAndCells()
     QCOMPARE(nameOf(form.KNF_CheckBox), QStringLiteral("+ KNF"));
     QCOMPARE(nameOf(form.ListBox1), QStringLiteral("Ausgewählte Therme"));
     QCOMPARE(nameOf(form.AusgabeMemo), QStringLiteral("Logische Gleichungen"));
+    // Every group box by its own title, the one inside another included.
+    for (QGroupBox* box : form.findChildren<QGroupBox*>())
+        QCOMPARE(nameOf(box), box->title());
     QVERIFY(!nameOf(form.StringGrid_DCBA).isEmpty());
 
     Enter(*form.StringGrid_DCBA, {"@1", "1"});
