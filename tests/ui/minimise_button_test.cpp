@@ -2,6 +2,7 @@
 // the report and the output column afterwards.
 
 #include <QLabel>
+#include <stdexcept>
 
 #include "window_fixture.hpp"
 
@@ -27,6 +28,12 @@ private:
 
 const QString kSeparator(161, QLatin1Char('-'));
 
+// A window whose report fails in the middle of a run.
+class FailingReportWindow : public TForm1 {
+public:
+    void AppendReportLine(const std::string&) override { throw std::runtime_error("Bericht voll"); }
+};
+
 }  // namespace
 
 class MinimiseButtonTest : public QObject {
@@ -35,6 +42,7 @@ private slots:
     void reportOfTheTypedFunction_data();
     void reportOfTheTypedFunction();
     void statusLineShowsTheRunWhileItWorks();
+    void statusLineIsIdleAgainAfterAFailedRun();
 };
 
 void MinimiseButtonTest::reportOfTheTypedFunction_data()
@@ -105,6 +113,28 @@ void MinimiseButtonTest::statusLineShowsTheRunWhileItWorks()
 
     // Painted during the click, before the event loop could run again.
     QVERIFY2(painted.texts.contains(QStringLiteral("Bitte warten!")), qPrintable(painted.texts.join(", ")));
+    QCOMPARE(painted.texts.last(), QStringLiteral("Warte auf Arbeit!"));
+}
+
+void MinimiseButtonTest::statusLineIsIdleAgainAfterAFailedRun()
+{
+    QStringList errors;
+    SetExceptionReporter([&errors](const QString& message) { errors << message; });
+    FailingReportWindow form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Enter(*form.StringGrid_DCBA, {"@1", "1"});
+    auto* label = form.StatusBar1->findChild<QLabel*>();
+    QVERIFY(label);
+    PaintedTexts painted(label);
+
+    QTest::mouseClick(form.Minimieren_BitBtn, Qt::LeftButton);
+    SetExceptionReporter({});
+
+    QCOMPARE(errors, QStringList{"Bericht voll"});
+    QVERIFY2(painted.texts.contains(QStringLiteral("Bitte warten!")), qPrintable(painted.texts.join(", ")));
+    QCOMPARE(form.StatusBar1->SimpleText(), QStringLiteral("Warte auf Arbeit!"));
     QCOMPARE(painted.texts.last(), QStringLiteral("Warte auf Arbeit!"));
 }
 

@@ -20,10 +20,6 @@ void EmptyTheClipboard()
     QApplication::clipboard()->setMimeData(new QMimeData);
 }
 
-void ClipboardHolds(const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-}
 
 QWidget* TextControl(TForm1& form, const QString& name)
 {
