@@ -1,6 +1,7 @@
 // "Erstellen und Minimieren" on a function typed into the window: the list,
 // the report and the output column afterwards.
 
+#include <QTextDocument>
 #include <QLabel>
 #include <stdexcept>
 
@@ -28,6 +29,26 @@ private:
 
 const QString kSeparator(161, QLatin1Char('-'));
 
+// Counts the changes a model or a text document announces to its views.
+struct ChangeCounter {
+    explicit ChangeCounter(QAbstractItemModel* model)
+    {
+        const auto count = [this] { ++changes; };
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &context, count);
+        QObject::connect(model, &QAbstractItemModel::headerDataChanged, &context, count);
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &context, count);
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &context, count);
+        QObject::connect(model, &QAbstractItemModel::modelReset, &context, count);
+    }
+    explicit ChangeCounter(QTextDocument* document)
+    {
+        QObject::connect(document, &QTextDocument::contentsChange, &context, [this] { ++changes; });
+    }
+
+    QObject context;
+    int changes = 0;
+};
+
 // A window whose report fails in the middle of a run.
 class FailingReportWindow : public TForm1 {
 public:
@@ -43,6 +64,8 @@ private slots:
     void reportOfTheTypedFunction();
     void statusLineShowsTheRunWhileItWorks();
     void statusLineIsIdleAgainAfterAFailedRun();
+    void eightVariablesAreAFewAccessibilityUpdates_data();
+    void eightVariablesAreAFewAccessibilityUpdates();
 };
 
 void MinimiseButtonTest::reportOfTheTypedFunction_data()
@@ -136,6 +159,57 @@ void MinimiseButtonTest::statusLineIsIdleAgainAfterAFailedRun()
     QVERIFY2(painted.texts.contains(QStringLiteral("Bitte warten!")), qPrintable(painted.texts.join(", ")));
     QCOMPARE(form.StatusBar1->SimpleText(), QStringLiteral("Warte auf Arbeit!"));
     QCOMPARE(painted.texts.last(), QStringLiteral("Warte auf Arbeit!"));
+}
+
+void MinimiseButtonTest::eightVariablesAreAFewAccessibilityUpdates_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("choosing eight variables") << "count";
+    QTest::newRow("minimising eight variables with + KNF") << "minimise";
+    QTest::newRow("the random function of eight variables") << "random";
+}
+
+void MinimiseButtonTest::eightVariablesAreAFewAccessibilityUpdates()
+{
+    QFETCH(QString, action);
+
+    ShownWindow w;
+    QVERIFY(w.active);
+    TForm1& form = *w.form;
+    ClickIndicator(*form.KNF_CheckBox);
+    if (action != QLatin1String("count")) {
+        ChooseItem(*form.AnzahlVar_RadioGroup, 7);
+        // Every third row a one: 86 list lines, long canonical expressions.
+        for (int r = 1; r <= 256; ++r)
+            form.StringGrid_DCBA->SetCell(9, r, r % 3 == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // Each change a view announces becomes accessibility events as soon as
+    // a client listens; the offscreen platform has no bridge to count them,
+    // so the announcements themselves are counted.
+    ChangeCounter list(form.ListBox1->model());
+    ChangeCounter grid(form.StringGrid_DCBA->model());
+    ChangeCounter report(form.AusgabeMemo->document());
+    if (action == QLatin1String("count"))
+        ChooseItem(*form.AnzahlVar_RadioGroup, 7);
+    else if (action == QLatin1String("minimise"))
+        QTest::mouseClick(form.Minimieren_BitBtn, Qt::LeftButton);
+    else
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+
+    // A handful each (the list emptied by the count change and by the run
+    // and filled once; the grid's two dimensions, its two headers and its
+    // cells); line by line it was one per list line, report line and cell.
+    QVERIFY2(list.changes <= 3, qPrintable(QString::number(list.changes)));
+    QVERIFY2(report.changes <= 2, qPrintable(QString::number(report.changes)));
+    QVERIFY2(grid.changes <= 5, qPrintable(QString::number(grid.changes)));
+    if (action == QLatin1String("count"))
+        QCOMPARE(form.StringGrid_DCBA->RowCount(), 257);
+    if (action == QLatin1String("minimise")) {
+        QCOMPARE(form.ListBox1->count(), 86);
+        QCOMPARE(ReportLines(*form.AusgabeMemo).size(), 10);
+    }
+    QCOMPARE(w.errors, QStringList());
 }
 
 TERMWERK_UI_TEST_MAIN(MinimiseButtonTest)

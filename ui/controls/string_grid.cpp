@@ -86,6 +86,16 @@ void StringGrid::SetCell(int col, int row, const QString& text)
     model_->SetCell(col, row, text);
 }
 
+StringGrid::Update::Update(StringGrid& grid) : grid_(grid)
+{
+    grid_.model_->BeginUpdate();
+}
+
+StringGrid::Update::~Update()
+{
+    grid_.model_->EndUpdate();
+}
+
 void StringGrid::SetCol(int col)
 {
     if (col < 1 || col >= ColCount())

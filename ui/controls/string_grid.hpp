@@ -45,6 +45,19 @@ public:
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
 
+    // Cells written while an Update lives are shown (and announced to
+    // assistive technologies) as one change when the outermost one ends.
+    class Update {
+    public:
+        explicit Update(StringGrid& grid);
+        ~Update();
+        Update(const Update&) = delete;
+        Update& operator=(const Update&) = delete;
+
+    private:
+        StringGrid& grid_;
+    };
+
     // The current cell; never a fixed one.
     int Col() const { return col_; }
     int Row() const { return row_; }
