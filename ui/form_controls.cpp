@@ -16,6 +16,7 @@
 #include "Main_unit.hpp"
 #include "controls/check_box.hpp"
 #include "controls/paste_guard.hpp"
+#include "controls/report_layout.hpp"
 #include "fonts.hpp"
 #include "help_text.hpp"
 
@@ -196,6 +197,9 @@ void TForm1::CreateOutputControls(QWidget* panel)
 
     AusgabeMemo = new GuardedPlainTextEdit(GroupBox1);
     AusgabeMemo->setObjectName(QStringLiteral("AusgabeMemo"));
+    auto* report = new QTextDocument(AusgabeMemo);
+    report->setDocumentLayout(new ReportLayout(report));
+    AusgabeMemo->setDocument(report);
     AusgabeMemo->setGeometry(10, 19, 846, 217);
     AusgabeMemo->setFont(NamedFont(kTahoma, 13));
     AusgabeMemo->setReadOnly(true);

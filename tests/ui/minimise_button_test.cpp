@@ -2,7 +2,11 @@
 // the report and the output column afterwards.
 
 #include <QTextDocument>
+#include <QClipboard>
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <stdexcept>
 
 #include "window_fixture.hpp"
@@ -66,6 +70,7 @@ private slots:
     void statusLineIsIdleAgainAfterAFailedRun();
     void eightVariablesAreAFewAccessibilityUpdates_data();
     void eightVariablesAreAFewAccessibilityUpdates();
+    void longExpressionsWrapBetweenGroups();
 };
 
 void MinimiseButtonTest::reportOfTheTypedFunction_data()
@@ -210,6 +215,54 @@ void MinimiseButtonTest::eightVariablesAreAFewAccessibilityUpdates()
         QCOMPARE(ReportLines(*form.AusgabeMemo).size(), 10);
     }
     QCOMPARE(w.errors, QStringList());
+}
+
+void MinimiseButtonTest::longExpressionsWrapBetweenGroups()
+{
+    ShownWindow w;
+    QVERIFY(w.active);
+    TForm1& form = *w.form;
+    ClickIndicator(*form.KNF_CheckBox);
+    ChooseItem(*form.AnzahlVar_RadioGroup, 7);
+    for (int r = 1; r <= 256; ++r)
+        form.StringGrid_DCBA->SetCell(9, r, r % 3 == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    QTest::mouseClick(form.Minimieren_BitBtn, Qt::LeftButton);
+
+    QTextDocument* document = form.AusgabeMemo->document();
+    int wrapped = 0;
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block);  // laid out as for painting
+        const QString text = block.text();
+        if (!text.startsWith(QLatin1String("Q =")))
+            continue;
+        const QTextLayout* layout = block.layout();
+        QVERIFY(layout->lineCount() >= 1);
+        const QTextLine first = layout->lineAt(0);
+        QVERIFY2(text.mid(first.textStart(), first.textLength()).trimmed().size() > 3, qPrintable(text));
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int end = line.textStart() + line.textLength();
+            const QString before = text.left(end).trimmed();
+            // Ends after an operator that joins two groups: outside every parenthesis.
+            QVERIFY2(before.endsWith(QLatin1Char('+')) || before.endsWith(QLatin1Char('*')),
+                     qPrintable(QStringLiteral("line %1 of \"%2\"").arg(i).arg(text)));
+            QCOMPARE(before.count(QLatin1Char('(')), before.count(QLatin1Char(')')));
+            ++wrapped;
+        }
+        // The lines still cover the whole text, in order.
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        QCOMPARE(last.textStart() + last.textLength(), text.size());
+    }
+    QVERIFY2(wrapped >= 4, "the long expressions did not wrap");
+
+    // The text itself is untouched: copying gives the plain report.
+    form.AusgabeMemo->selectAll();
+    form.AusgabeMemo->copy();
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied, form.AusgabeMemo->toPlainText());
+    for (const QChar c : copied)
+        QVERIFY2(c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() < 0x7f), qPrintable(QString(c)));
+    QCOMPARE(ReportLines(*form.AusgabeMemo).size(), 10);
 }
 
 TERMWERK_UI_TEST_MAIN(MinimiseButtonTest)
