@@ -2,16 +2,17 @@
 // accessibility bridge listens (AT-SPI, as with a screen reader running): on
 // a private X server and session bus, the window shown through the xcb
 // platform. Every change of a list, a text or a cell becomes an accessibility
-// event; the figure is the window thread's CPU time for the whole run until
-// the window is quiet again.
+// event, and a stand-in screen reader asks about each one. The figure is the
+// window thread's CPU time (the CPU column) for the whole run and for
+// answering the reader, measured until the window has been quiet for a
+// while; the Time column includes that fixed wait.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QCheckBox>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusReply>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -20,11 +21,13 @@
 #include <random>
 
 #include "desktop_session.hpp"
+#include "screen_reader_listener.hpp"
 #include "ui/Main_unit.hpp"
 
 namespace {
 
 constexpr unsigned kSeed = 20240615;
+constexpr qint64 kListenMs = 300;
 
 QStringList RandomOutputColumn(int rows)
 {
@@ -36,29 +39,13 @@ QStringList RandomOutputColumn(int rows)
     return column;
 }
 
-// Registers for every object, window and focus event with the AT-SPI
-// registry, as a screen reader does; Qt's bridge sends only the kinds of
-// events somebody listens to. The connection stays open while the
-// benchmarks run.
-bool ListenLikeAScreenReader()
+// The reader's questions come in after the events that caused them; the
+// window answers them on its thread. Waiting costs no CPU time.
+void UntilQuiet()
 {
-    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                      QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-    const QDBusReply<QString> address = QDBusConnection::sessionBus().call(ask);
-    if (!address.isValid())
-        return false;
-    QDBusConnection bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("bench-listener"));
-    if (!bus.isConnected())
-        return false;
-    for (const char* events : {"object:", "window:", "focus:"}) {
-        QDBusMessage subscribe = QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
-            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
-        subscribe << QString::fromLatin1(events);
-        if (bus.call(subscribe).type() == QDBusMessage::ErrorMessage)
-            return false;
-    }
-    return true;
+    QEventLoop listening;
+    QTimer::singleShot(kListenMs, &listening, &QEventLoop::quit);
+    listening.exec();
 }
 
 void BM_EightVariablesWithKnfAccessibilityOn(benchmark::State& state)
@@ -82,7 +69,7 @@ void BM_EightVariablesWithKnfAccessibilityOn(benchmark::State& state)
         state.PauseTiming();
         // Back to one variable, so that choosing eight is a real change.
         form.AnzahlVar_RadioGroup->SetItemIndex(0);
-        QApplication::processEvents();
+        UntilQuiet();
         state.ResumeTiming();
 
         form.AnzahlVar_RadioGroup->SetItemIndex(7);
@@ -90,7 +77,7 @@ void BM_EightVariablesWithKnfAccessibilityOn(benchmark::State& state)
         for (int r = 1; r <= 256; ++r)
             grid.SetCell(9, r, outputs[r - 1]);
         form.Minimieren_BitBtn->Click();
-        QApplication::processEvents();
+        UntilQuiet();
     }
     if (form.VariableCount() != 8 || form.ListBox1->count() == 0 || form.AusgabeMemo->blockCount() < 8)
         state.SkipWithError("the run did not fill the list and the report");
@@ -110,6 +97,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_window_a11y: %s\n", desktop.Error().c_str());
         return 1;
     }
+    const ScreenReader reader;
+    if (!reader.Error().empty()) {
+        std::fprintf(stderr, "bench_window_a11y: %s\n", reader.Error().c_str());
+        return 1;
+    }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
     int status = 0;
@@ -118,8 +110,6 @@ int main(int argc, char** argv)
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv))
             status = 1;
-        else if (!ListenLikeAScreenReader())
-            std::fprintf(stderr, "bench_window_a11y: could not register with the AT-SPI registry\n"), status = 1;
         else
             benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
