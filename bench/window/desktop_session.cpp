@@ -61,8 +61,11 @@ DesktopSession::DesktopSession()
     runtimeDir_ = runtimeDir;
     setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
 
+    // Without resets, as in a desktop session, where clients come and go
+    // but the root window keeps its properties (the accessibility bus
+    // announces its address there).
     std::string display;
-    xServer_ = StartAndReadLine({"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+    xServer_ = StartAndReadLine({"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
                                 display);
     if (xServer_ <= 0 || display.empty()) {
         error_ = "Xvfb did not start";
