@@ -238,8 +238,7 @@ bool StringGrid::EditorKeyPress(QLineEdit* editor, QKeyEvent* event)
     // even if Num Lock changes before it goes up.
     if (event->nativeScanCode() != 0)
         pressedCodes_[event->nativeScanCode()] = VirtualKeyCode(*event);
-    if (!event->isAutoRepeat())
-        repeatChains_[KeyIdentity(*event)] = {event->timestamp(), RepeatChain::Undecided};
+    lastPressAt_[KeyIdentity(*event)] = event->timestamp();
     switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -293,21 +292,19 @@ bool StringGrid::EditorKeyPress(QLineEdit* editor, QKeyEvent* event)
 bool StringGrid::EditorKeyRelease(QKeyEvent* event)
 {
     const quint32 identity = KeyIdentity(*event);
+    // Qt calls a release auto-repeat when the next press of the same key
+    // carries the same time stamp. A key held down repeats at the keyboard's
+    // rate, at least some milliseconds after its last press; a program that
+    // sends the key again and again at once ("xdotool key --delay 0", remote
+    // desktops, assistive tools) releases it within a millisecond, and each
+    // of its presses is a key of its own.
     if (event->isAutoRepeat()) {
-        // Qt calls a release auto-repeat when the next press of the same key
-        // carries the same time stamp. A held key gets there only after the
-        // keyboard's repeat delay; a tool typing the key again and again gets
-        // there within a millisecond, and each of its presses is a key of its own.
-        const auto chain = repeatChains_.find(identity);
-        if (chain != repeatChains_.end() && chain->second.kind == RepeatChain::Undecided)
-            chain->second.kind = event->timestamp() - chain->second.pressedAt < kShortestRepeatDelayMs
-                                     ? RepeatChain::Typed
-                                     : RepeatChain::Held;
+        const auto pressed = lastPressAt_.find(identity);
+        const bool sentAtOnce =
+            pressed != lastPressAt_.end() && event->timestamp() - pressed->second < kShortestRepeatIntervalMs;
         // Held keys repeat presses; the key goes up once, when it is let go.
-        if (chain == repeatChains_.end() || chain->second.kind == RepeatChain::Held)
+        if (!sentAtOnce)
             return true;
-    } else {
-        repeatChains_.erase(identity);
     }
     int key = VirtualKeyCode(*event);
     if (const auto pressed = pressedCodes_.find(event->nativeScanCode()); pressed != pressedCodes_.end()) {

@@ -119,14 +119,7 @@ private:
     bool pressOnCell_ = false;
     std::map<quint32, int> pressedCodes_;  // native scan code -> key code at press
 
-    // Presses of one key since it was last really released: a key held down,
-    // or the same key sent again at once by a program (see EditorKeyRelease).
-    struct RepeatChain {
-        enum Kind { Undecided, Held, Typed };
-        quint64 pressedAt = 0;  // time stamp of the press that began the chain, ms
-        Kind kind = Undecided;
-    };
-    // Keyboards wait at least this long before they repeat a held key.
-    static constexpr quint64 kShortestRepeatDelayMs = 100;
-    std::map<quint32, RepeatChain> repeatChains_;  // KeyIdentity -> chain
+    // Keyboards repeat a held key no faster than this.
+    static constexpr quint64 kShortestRepeatIntervalMs = 5;
+    std::map<quint32, quint64> lastPressAt_;  // KeyIdentity -> time stamp of its last press, ms
 };
