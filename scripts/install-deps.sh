@@ -19,6 +19,7 @@ fonts-liberation2
 fonts-wine
 fonts-dejavu-core
 dbus-daemon
+dbus-bin
 at-spi2-core
 "
 

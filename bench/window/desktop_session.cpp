@@ -1,6 +1,7 @@
 #include "desktop_session.hpp"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,15 @@
 #include <vector>
 
 namespace {
+
+// The servers' own chatter would run into the benchmark tables.
+void Silence()
+{
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    close(null);
+}
 
 // Starts a program that writes one line to the descriptor it is told about
 // ("{fd}" in its arguments) and keeps running; returns that line.
@@ -23,6 +33,7 @@ pid_t StartAndReadLine(std::vector<std::string> args, std::string& line)
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
+        Silence();
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
@@ -85,6 +96,7 @@ DesktopSession::DesktopSession()
     // as it is in a desktop session: asking for its address starts it.
     const pid_t ask = fork();
     if (ask == 0) {
+        Silence();
         execlp("dbus-send", "dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal",
                "/org/a11y/bus", "org.a11y.Bus.GetAddress", static_cast<char*>(nullptr));
         _exit(127);
