@@ -239,6 +239,7 @@ void OutputEntryTest::pasteIntoTheOutputColumn_data()
         QTest::addRow("x by %s", how) << "x" << how << "" << 1;
         QTest::addRow("10x by %s", how) << "10x" << how << "" << 1;
         QTest::addRow("01 by %s", how) << "01" << how << "" << 1;
+        QTest::addRow("1 over 1 by %s", how) << "1" << how << "1" << 2;
     }
 }
 
@@ -253,6 +254,8 @@ void OutputEntryTest::pasteIntoTheOutputColumn()
     QVERIFY(w.active);
     StringGrid& grid = *w.form->StringGrid_DCBA;
     Enter(grid, {"@1"});
+    if (QTest::currentDataTag() == QStringLiteral("1 over 1 by ") + how)
+        Enter(grid, {"1", "@1"});
     QLineEdit* editor = grid.Editor();
     QApplication::clipboard()->setText(clipboard);
 

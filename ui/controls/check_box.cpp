@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace {
 
 class WholeRectClickStyle : public QProxyStyle {
 public:
+    // A fresh instance of the style the application uses, owned by the proxy.
+    WholeRectClickStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
     {
         if (element == SE_CheckBoxClickRect && widget)

@@ -344,7 +344,9 @@ void StringGrid::EditorTextEdited(QLineEdit* editor, const QString& text)
         // menu or Shift+Insert, a middle click, a drop, an undo from the menu.
         // It is taken back; one character arrives as that key typed, so that
         // it meets the same handlers, and anything longer is refused.
-        const QString inserted = InsertedText(model_->Cell(col, row), text);
+        const QString before = model_->Cell(col, row);
+        // The same text again: it replaced the whole of itself.
+        const QString inserted = text == before ? text : InsertedText(before, text);
         if (!inserted.isEmpty()) {
             QMetaObject::invokeMethod(
                 this, [this, target = QPointer<QLineEdit>(editor), inserted] { RetypeArrivedText(target, inserted); },
