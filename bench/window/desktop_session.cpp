@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <cstdlib>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -32,6 +33,8 @@ pid_t StartAndReadLine(std::vector<std::string> args, std::string& line)
             arg.replace(at, 4, std::to_string(fds[1]));
     const pid_t pid = fork();
     if (pid == 0) {
+        // A benchmark that is killed takes its servers with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(fds[0]);
         Silence();
         std::vector<char*> argv;
