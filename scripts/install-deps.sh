@@ -11,6 +11,7 @@ make
 libgtest-dev
 libbenchmark-dev
 qt6-base-dev
+qt6-translations-l10n
 xvfb
 xauth
 xdotool
@@ -24,6 +25,9 @@ appstream
 dpkg-dev
 file
 lintian
+dbus-daemon
+dbus-bin
+at-spi2-core
 "
 
 missing=""

@@ -41,17 +41,33 @@ void TForm1::FormShow(QObject*)
     AnzahlVar_RadioGroup->SetItemIndex(2);
 }
 
+// Shows what a run held back however the run ends.
+class TForm1::OutputHold {
+public:
+    explicit OutputHold(TForm1& form) : form_(form) { form_.HoldOutput(); }
+    ~OutputHold() { form_.ShowHeldOutput(); }
+    OutputHold(const OutputHold&) = delete;
+    OutputHold& operator=(const OutputHold&) = delete;
+
+private:
+    TForm1& form_;
+};
+
 void TForm1::Minimieren_BitBtnClick(QObject*)
 {
+    const StringGrid::Update gridUpdate(*StringGrid_DCBA);
+    const OutputHold outputHold(*this);
     RunMinimise(*this);
 }
 
 void TForm1::Beispiele_BitBtnClick(QObject*)
 {
+    const StringGrid::Update gridUpdate(*StringGrid_DCBA);
     ShowNextExample(*this);
 }
 
 void TForm1::BitBtn1Click(QObject*)
 {
+    const StringGrid::Update gridUpdate(*StringGrid_DCBA);
     ShowRandomFunction(*this);
 }

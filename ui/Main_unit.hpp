@@ -3,6 +3,7 @@
 // mode, the action buttons, the selected-terms list, the report and a help
 // page. The handlers keep the names of the events they serve.
 
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -99,6 +100,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // While a minimise run works, the lines it writes to the list and the
+    // report are held back and shown when it ends, in one update each: an
+    // accessibility client gets a handful of events instead of one per line
+    // (window_operations.cpp).
+    struct HeldOutput {
+        int depth = 0;
+        bool listCleared = false;
+        bool reportCleared = false;
+        QStringList list;
+        QStringList report;
+    };
+    class OutputHold;
+    void HoldOutput();
+    void ShowHeldOutput();
+    HeldOutput held_;
+
     // Construction steps (form_controls.cpp, form_bindings.cpp).
     void SetupForm();
     void CreateTablePage();

@@ -1,14 +1,62 @@
 #include "display_session.hpp"
 
-#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-bool LacksDisplaySession()
+namespace {
+
+// Qt's message handler is a plain function; it reaches the live guard here.
+PlatformStartGuard* liveGuard = nullptr;
+
+bool NamesPlatform(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "-platform") == 0 || std::strcmp(arg, "--platform") == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool LacksDisplaySession(int argc, char** argv)
 {
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !NamesPlatform(argc, argv);
 }
 
 const char* NoDisplayMessage()
 {
-    return "termwerk: needs a desktop session (X11 or Wayland); without one run: xvfb-run -a build/termwerk";
+    return "termwerk: Keine grafische Oberfläche erreichbar (X11 oder Wayland); ohne Bildschirm starten mit: "
+           "xvfb-run -a build/termwerk";
+}
+
+PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(&PlatformStartGuard::Handle))
+{
+    liveGuard = this;
+}
+
+PlatformStartGuard::~PlatformStartGuard()
+{
+    qInstallMessageHandler(previous_);
+    liveGuard = nullptr;
+    for (const Held& held : held_) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.message);
+    }
+}
+
+void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        // Qt would abort when this returns; the held messages name Qt's
+        // internals and are left out.
+        std::fprintf(stderr, "%s\n", NoDisplayMessage());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (liveGuard)
+        liveGuard->held_.append({type, QByteArray(context.category ? context.category : ""), message});
 }

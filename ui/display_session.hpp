@@ -1,10 +1,40 @@
 #pragma once
-// Without a display Qt aborts with a message about platform plugins that
-// does not say what to do; the program checks first and says it plainly.
+// Without a display Qt aborts with several English lines about platform
+// plugins that do not say what to do; the program says it in one German line
+// and ends with status 1 instead.
+
+#include <QStringList>
+#include <QtGlobal>
 
 // True when no X11 or Wayland display is named and no Qt platform is chosen
-// (QT_QPA_PLATFORM=offscreen, for one, needs no display).
-bool LacksDisplaySession();
+// by QT_QPA_PLATFORM or a -platform argument (offscreen, for one, needs no
+// display).
+bool LacksDisplaySession(int argc, char** argv);
 
-// The one line printed in that case.
+// The one line printed when the window cannot be shown.
 const char* NoDisplayMessage();
+
+// Covers the start of Qt's platform (the QApplication constructor). A display
+// that is named but cannot be reached, a stale Wayland socket, a platform
+// plugin that does not load: Qt reports each as a fatal message and would
+// abort. While a guard lives, such a message prints NoDisplayMessage() and
+// ends the program with status 1; Qt's other messages are held back and
+// passed on when the guard ends. Only one guard may live at a time.
+class PlatformStartGuard {
+public:
+    PlatformStartGuard();
+    ~PlatformStartGuard();
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString message;
+    };
+    QList<Held> held_;
+    QtMessageHandler previous_;
+};

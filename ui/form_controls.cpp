@@ -14,6 +14,9 @@
 #include <QVBoxLayout>
 
 #include "Main_unit.hpp"
+#include "controls/check_box.hpp"
+#include "controls/paste_guard.hpp"
+#include "controls/report_layout.hpp"
 #include "fonts.hpp"
 #include "help_text.hpp"
 
@@ -148,12 +151,14 @@ void TForm1::CreateActionControls(QWidget* panel)
     GroupBox4 = new QGroupBox(QStringLiteral("DNF"), GroupBox3);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
     GroupBox4->setGeometry(14, 16, 251, 45);
+    // Qt names a group box inside another one after the outer title.
+    GroupBox4->setAccessibleName(GroupBox4->title());
 
     Minimieren_BitBtn = new BitButton(QStringLiteral("Erstellen und Minimieren"), QStyle::SP_DialogOkButton, GroupBox4);
     Minimieren_BitBtn->setObjectName(QStringLiteral("Minimieren_BitBtn"));
     Minimieren_BitBtn->setGeometry(3, 17, 145, 25);
 
-    KNF_CheckBox = new QCheckBox(QStringLiteral("+ KNF"), GroupBox4);
+    KNF_CheckBox = new CheckBox(QStringLiteral("+ KNF"), GroupBox4);
     KNF_CheckBox->setObjectName(QStringLiteral("KNF_CheckBox"));
     KNF_CheckBox->setGeometry(174, 20, 51, 17);
 
@@ -190,8 +195,11 @@ void TForm1::CreateOutputControls(QWidget* panel)
     GroupBox1->setGeometry(12, 391, 869, 242);
     GroupBox1->setFont(NamedFont(kTahoma, 13, true));
 
-    AusgabeMemo = new QPlainTextEdit(GroupBox1);
+    AusgabeMemo = new GuardedPlainTextEdit(GroupBox1);
     AusgabeMemo->setObjectName(QStringLiteral("AusgabeMemo"));
+    auto* report = new QTextDocument(AusgabeMemo);
+    report->setDocumentLayout(new ReportLayout(report));
+    AusgabeMemo->setDocument(report);
     AusgabeMemo->setGeometry(10, 19, 846, 217);
     AusgabeMemo->setFont(NamedFont(kTahoma, 13));
     AusgabeMemo->setReadOnly(true);
@@ -206,7 +214,7 @@ void TForm1::CreateHelpPage()
     Panel2 = FillPage(page);
     Panel2->setObjectName(QStringLiteral("Panel2"));
 
-    Memo1 = new QTextEdit(Panel2);
+    Memo1 = new GuardedTextEdit(Panel2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     auto* layout = new QVBoxLayout(Panel2);
     layout->setContentsMargins(1, 1, 1, 1);

@@ -13,6 +13,7 @@
 void TForm1::BuildTable()
 {
     StringGrid* grid = StringGrid_DCBA;
+    const StringGrid::Update gridUpdate(*grid);
     const int n = AnzahlVar_RadioGroup->ItemIndex() + 1;
     const bool showLiterals = RadioGroup2->ItemIndex() == 1;
 
@@ -55,6 +56,7 @@ void TForm1::BuildTable()
 void TForm1::ClearTable()
 {
     StringGrid* grid = StringGrid_DCBA;
+    const StringGrid::Update gridUpdate(*grid);
     for (int r = 0; r < grid->RowCount(); ++r)
         for (int c = 0; c < grid->ColCount(); ++c)
             grid->SetCell(c, r, QString());

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <utility>
 
 #include "Main_unit.hpp"
 
@@ -29,22 +31,64 @@ void TForm1::SetCellText(int col, int row, const std::string& text)
 
 void TForm1::ClearList()
 {
+    if (held_.depth > 0) {
+        held_.listCleared = true;
+        held_.list.clear();
+        return;
+    }
     ListBox1->clear();
 }
 
 void TForm1::AppendListLine(const std::string& line)
 {
-    ListBox1->addItem(QString::fromStdString(line));
+    if (held_.depth > 0)
+        held_.list << QString::fromStdString(line);
+    else
+        ListBox1->addItem(QString::fromStdString(line));
 }
 
 void TForm1::ClearReport()
 {
+    if (held_.depth > 0) {
+        held_.reportCleared = true;
+        held_.report.clear();
+        return;
+    }
     AusgabeMemo->clear();
 }
 
 void TForm1::AppendReportLine(const std::string& line)
 {
-    AusgabeMemo->appendPlainText(QString::fromStdString(line));
+    if (held_.depth > 0)
+        held_.report << QString::fromStdString(line);
+    else
+        AusgabeMemo->appendPlainText(QString::fromStdString(line));
+}
+
+void TForm1::HoldOutput()
+{
+    ++held_.depth;
+}
+
+void TForm1::ShowHeldOutput()
+{
+    if (held_.depth == 0 || --held_.depth > 0)
+        return;
+    HeldOutput held = std::exchange(held_, HeldOutput());
+
+    if (held.listCleared)
+        ListBox1->clear();
+    ListBox1->addItems(held.list);
+
+    // As line-by-line appending would: a report shown to its end stays so.
+    QScrollBar* scroll = AusgabeMemo->verticalScrollBar();
+    const bool atEnd = held.reportCleared || scroll->value() == scroll->maximum();
+    if (held.reportCleared)
+        AusgabeMemo->setPlainText(held.report.join(QLatin1Char('\n')));
+    else if (!held.report.isEmpty())
+        AusgabeMemo->appendPlainText(held.report.join(QLatin1Char('\n')));
+    if (atEnd)
+        scroll->setValue(scroll->maximum());
 }
 
 void TForm1::ShowStatus(const std::string& text)

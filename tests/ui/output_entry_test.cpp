@@ -1,7 +1,57 @@
 // Typing the function into the output column with real key events.
 
 
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+
 #include "window_fixture.hpp"
+
+namespace {
+
+// One key event as the X11 platform delivers it.
+struct XKey {
+    bool press;
+    char c;
+    bool autoRepeat;
+    ulong time;  // ms
+};
+
+void Send(const XKey& k)
+{
+    const int key = k.c == '1' ? Qt::Key_1 : Qt::Key_0;
+    const quint32 scanCode = k.c == '1' ? 10 : 19;
+    const QString text = k.press ? QString(QLatin1Char(k.c)) : QString();
+    QKeyEvent event(k.press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, scanCode, k.c, 0, text,
+                    k.autoRepeat);
+    event.setTimestamp(k.time);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
+// Keys typed by a program with no delay between them ("xdotool key --delay 0"):
+// a release is called auto-repeat when the next press of the same key has
+// the same time stamp, and that press is then auto-repeat too.
+QList<XKey> TypedWithoutDelay(const QString& keys, ulong start)
+{
+    QList<XKey> events;
+    for (int i = 0; i < keys.size(); ++i) {
+        const char c = keys.at(i).toLatin1();
+        const bool sameAsBefore = i > 0 && keys.at(i - 1) == keys.at(i);
+        const bool sameNext = i + 1 < keys.size() && keys.at(i + 1) == keys.at(i);
+        events << XKey{true, c, sameAsBefore, start + ulong(i)} << XKey{false, c, sameNext, start + ulong(i) + 1};
+    }
+    return events;
+}
+
+// A key held down until the keyboard repeats it three times.
+QList<XKey> HeldDown(char c, ulong start)
+{
+    return {{true, c, false, start},         {false, c, true, start + 500}, {true, c, true, start + 500},
+            {false, c, true, start + 540},   {true, c, true, start + 540},  {false, c, true, start + 580},
+            {true, c, true, start + 580},    {false, c, false, start + 600}};
+}
+
+}  // namespace
 
 class OutputEntryTest : public QObject {
     Q_OBJECT
@@ -12,6 +62,10 @@ private slots:
     void keyInAVariableColumnLandsInTheOutputColumn();
     void keypadAsAnX11KeyboardSendsIt_data();
     void keypadAsAnX11KeyboardSendsIt();
+    void keysSentWithoutDelay_data();
+    void keysSentWithoutDelay();
+    void pasteIntoTheOutputColumn_data();
+    void pasteIntoTheOutputColumn();
 };
 
 void OutputEntryTest::typing_data()
@@ -33,6 +87,9 @@ void OutputEntryTest::typing_data()
         << QStringList{"@7", "1", "0", "1"} << QStringList{e, e, e, e, e, e, "1", "1"} << 8;
     QTest::newRow("Backspace and letters are cancelled")
         << QStringList{"@2", "1", "@2", "Backspace", "a"} << QStringList{e, "1", e, e, e, e, e, e} << 2;
+    // Fixed: the cursor before the old text used to keep the old text.
+    QTest::newRow("a digit typed before the old one replaces it")
+        << QStringList{"@1", "0", "@1", "Left", "1"} << QStringList{"1", e, e, e, e, e, e, e} << 2;
     QTest::newRow("a click sets where entry goes on")
         << QStringList{"@1", "1", "1", "@6", "0"} << QStringList{"1", "1", e, e, e, "0", e, e} << 7;
 }
@@ -133,6 +190,99 @@ void OutputEntryTest::keypadAsAnX11KeyboardSendsIt()
     QCOMPARE(grid.Cell(2, 1), QStringLiteral(" 0"));
     QCOMPARE(grid.Col(), 4);
     QCOMPARE(grid.Row(), 2);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void OutputEntryTest::keysSentWithoutDelay_data()
+{
+    QTest::addColumn<QList<XKey>>("events");
+    QTest::addColumn<QStringList>("output");
+    QTest::addColumn<int>("currentRow");
+
+    const QString e;
+    QTest::newRow("1 1 0 0 1 1 0 0") << TypedWithoutDelay("11001100", 1000)
+                                     << QStringList{"1", "1", "0", "0", "1", "1", "0", "0"} << 8;
+    QTest::newRow("eight times 1") << TypedWithoutDelay("11111111", 1000) << QStringList(8, QStringLiteral("1"))
+                                   << 8;
+    QTest::newRow("1 held down, then 0") << HeldDown('1', 1000) + TypedWithoutDelay("0", 2000)
+                                         << QStringList{"1", "0", e, e, e, e, e, e} << 3;
+}
+
+void OutputEntryTest::keysSentWithoutDelay()
+{
+    QFETCH(QList<XKey>, events);
+    QFETCH(QStringList, output);
+    QFETCH(int, currentRow);
+
+    ShownWindow w;
+    QVERIFY(w.active);
+    StringGrid& grid = *w.form->StringGrid_DCBA;
+    Enter(grid, {"@1"});
+    for (const XKey& k : events)
+        Send(k);
+
+    QCOMPARE(OutputColumn(grid), output);
+    QCOMPARE(grid.Row(), currentRow);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void OutputEntryTest::pasteIntoTheOutputColumn_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("firstOutput");
+    QTest::addColumn<int>("currentRow");
+
+    for (const char* how : {"Shift+Insert", "menu", "drop"}) {
+        QTest::addRow("1 by %s", how) << "1" << how << "1" << 2;
+        QTest::addRow("0 by %s", how) << "0" << how << "0" << 2;
+        QTest::addRow("x by %s", how) << "x" << how << "" << 1;
+        QTest::addRow("10x by %s", how) << "10x" << how << "" << 1;
+        QTest::addRow("01 by %s", how) << "01" << how << "" << 1;
+        QTest::addRow("1 over 1 by %s", how) << "1" << how << "1" << 2;
+    }
+}
+
+void OutputEntryTest::pasteIntoTheOutputColumn()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, how);
+    QFETCH(QString, firstOutput);
+    QFETCH(int, currentRow);
+
+    ShownWindow w;
+    QVERIFY(w.active);
+    StringGrid& grid = *w.form->StringGrid_DCBA;
+    Enter(grid, {"@1"});
+    if (QTest::currentDataTag() == QStringLiteral("1 over 1 by ") + how)
+        Enter(grid, {"1", "@1"});
+    QLineEdit* editor = grid.Editor();
+    QApplication::clipboard()->setText(clipboard);
+
+    if (how == QLatin1String("Shift+Insert")) {
+        PressKey(Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (how == QLatin1String("menu")) {
+        std::unique_ptr<QMenu> menu(editor->createStandardContextMenu());
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+            return a->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+    } else {
+        QMimeData data;
+        data.setText(clipboard);
+        const QPoint at = editor->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor, &drop);
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(grid.Cell(4, 1), firstOutput);
+    QCOMPARE(grid.Editor()->text(), grid.Cell(4, grid.Row()));
+    QCOMPARE(grid.Row(), currentRow);
     QCOMPARE(w.errors, QStringList());
 }
 

@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -22,6 +24,7 @@ private slots:
     void helpPageKeepsItsBlanks_data();
     void helpPageKeepsItsBlanks();
     void assistiveTechnologiesReadNamesAndCells();
+    void withoutDisplayTheProgramSaysHowToRunIt_data();
     void withoutDisplayTheProgramSaysHowToRunIt();
 };
 
@@ -142,9 +145,16 @@ void StartupTest::placesOfControls()
     QVERIFY(!w.form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!w.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
-    const QWidget* widget = w.form->findChild<QWidget*>(control);
+    QWidget* widget = w.form->findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
     QCOMPARE(widget->geometry(), geometry);
+
+    // Where assistive technologies see the control (a screen magnifier
+    // follows it, a click through them lands there).
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(node);
+    const QRect seen = node->rect();
+    QCOMPARE(QRect(widget->parentWidget()->mapFromGlobal(seen.topLeft()), seen.size()), geometry);
 }
 
 void StartupTest::helpPageKeepsItsBlanks_data()
@@ -152,13 +162,28 @@ void StartupTest::helpPageKeepsItsBlanks_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("first, doubled blank") << 0 << "Mit diesem Programm können Sie logische  Gleichungen minimieren.";
-    QTest::newRow("empty second") << 1 << "";
-    QTest::newRow("doubled blanks") << 3 << "die Therme aus, die  die logische  Funktion ergeben sollen.";
-    QTest::newRow("trailing blank") << 7 << "Ein kleiner Buchstabe beudeutet das dieser negiert ist, ";
-    QTest::newRow("triple blank") << 8 << "z.B ein kleines   a  bedeutet  (nicht A ).";
-    QTest::newRow("operators") << 9 << "Ein * Zeichnen entspricht einem UND, ein + Zeichen einem ODER.";
-    QTest::newRow("sixth empty line") << 15 << "";
+    const QStringList lines{
+        "Mit diesem Programm können Sie logische  Gleichungen minimieren.",
+        "",
+        "Wählen Sie durch Eingabe von Einsen in die Tabelle,",
+        "die Therme aus, die  die logische  Funktion ergeben sollen.",
+        "Die anderen werden automatisch mit Nullen aufgefüllt.",
+        "",
+        "",
+        "Ein kleiner Buchstabe beudeutet das dieser negiert ist, ",
+        "z.B ein kleines   a  bedeutet  (nicht A ).",
+        "Ein * Zeichnen entspricht einem UND, ein + Zeichen einem ODER.",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "Termwerk-Team",
+        "www.termwerk.example",
+    };
+    for (int i = 0; i < lines.size(); ++i)
+        QTest::addRow("line %d", i) << i << lines.at(i);
 }
 
 void StartupTest::helpPageKeepsItsBlanks()
@@ -187,6 +212,9 @@ void StartupTest::assistiveTechnologiesReadNamesAndCells()
     QCOMPARE(nameOf(form.KNF_CheckBox), QStringLiteral("+ KNF"));
     QCOMPARE(nameOf(form.ListBox1), QStringLiteral("Ausgewählte Therme"));
     QCOMPARE(nameOf(form.AusgabeMemo), QStringLiteral("Logische Gleichungen"));
+    // Every group box by its own title, the one inside another included.
+    for (QGroupBox* box : form.findChildren<QGroupBox*>())
+        QCOMPARE(nameOf(box), box->title());
     QVERIFY(!nameOf(form.StringGrid_DCBA).isEmpty());
 
     Enter(*form.StringGrid_DCBA, {"@1", "1"});
@@ -201,21 +229,75 @@ void StartupTest::assistiveTechnologiesReadNamesAndCells()
     QCOMPARE(table->cellAt(0, 3)->text(QAccessible::Name), QStringLiteral("1"));
 }
 
+namespace {
+
+// An X display number with no server behind it.
+QString UnusedDisplay()
+{
+    for (int n = 90;; ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+}
+
+}  // namespace
+
+void StartupTest::withoutDisplayTheProgramSaysHowToRunIt_data()
+{
+    QTest::addColumn<QStringList>("environment");  // NAME=value, on top of no display at all
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+
+    const QString display = QStringLiteral("DISPLAY=") + UnusedDisplay();
+    QTest::newRow("no display named") << QStringList() << QStringList() << 1;
+    QTest::newRow("display without a server") << QStringList{display} << QStringList() << 1;
+    QTest::newRow("stale Wayland socket")
+        << QStringList{"WAYLAND_DISPLAY=wayland-termwerk-stale", "XDG_SESSION_TYPE=wayland"} << QStringList() << 1;
+    QTest::newRow("xcb chosen without a display") << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList() << 1;
+    QTest::newRow("-platform xcb without a display") << QStringList() << QStringList{"-platform", "xcb"} << 1;
+    QTest::newRow("a platform that does not exist") << QStringList{"QT_QPA_PLATFORM=nirgendwo"} << QStringList()
+                                                    << 1;
+    QTest::newRow("offscreen chosen is let through") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList()
+                                                     << 0;
+    QTest::newRow("-platform offscreen is let through")
+        << QStringList() << QStringList{"-platform", "offscreen"} << 0;
+}
+
 void StartupTest::withoutDisplayTheProgramSaysHowToRunIt()
 {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+
+    QTemporaryDir runtimeDir;
+    QVERIFY(runtimeDir.isValid());
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        variables.remove(QString::fromLatin1(name));
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    // A program that gets through shows its window once and ends.
+    variables.insert(QStringLiteral("TERMWERK_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    for (const QString& setting : environment)
+        variables.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TERMWERK_EXECUTABLE), {});
-    QVERIFY(program.waitForFinished(10000));
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(TERMWERK_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(20000));
 
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split(
-        QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(program.exitCode(), exitCode);
+    const QStringList lines =
+        QString::fromUtf8(program.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (exitCode == 0) {
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
+                 QStringLiteral("termwerk: erstes Bild gezeichnet\n"));
+        QVERIFY2(!lines.join(QLatin1Char('\n')).contains(QLatin1String("Oberfläche")), qPrintable(lines.join('\n')));
+        return;
+    }
     QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("termwerk: Keine grafische Oberfläche erreichbar")),
+             qPrintable(lines.first()));
     QVERIFY2(lines.first().contains(QLatin1String("xvfb-run")), qPrintable(lines.first()));
 }
 

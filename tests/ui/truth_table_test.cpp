@@ -1,6 +1,8 @@
 // The table for each count and display mode, what a rebuild keeps of the
 // output column, and that picking the count already chosen runs nothing.
 
+#include <ctime>
+
 #include "generators/random_source.hpp"
 #include "window_fixture.hpp"
 
@@ -21,6 +23,8 @@ private slots:
     void whatRebuildsKeep();
     void currentCountAgainRunsNothing_data();
     void currentCountAgainRunsNothing();
+    void countChangeReseedsFromTheClock_data();
+    void countChangeReseedsFromTheClock();
 };
 
 void TruthTableTest::tableForCountAndMode_data()
@@ -159,6 +163,38 @@ void TruthTableTest::currentCountAgainRunsNothing()
     QCOMPARE(grid.Row(), 5);
     QCOMPARE(ListLines(*form.ListBox1), QStringList{"  4 = hex 04: Abc"});
     QCOMPARE(w.errors, QStringList());
+}
+
+void TruthTableTest::countChangeReseedsFromTheClock_data()
+{
+    QTest::addColumn<bool>("byCode");
+    QTest::newRow("user picks four variables") << false;
+    QTest::newRow("code selects four variables") << true;
+}
+
+void TruthTableTest::countChangeReseedsFromTheClock()
+{
+    QFETCH(bool, byCode);
+
+    ShownWindow w;
+    QVERIFY(w.active);
+    ReseedRandom(1234);
+    const auto before = static_cast<unsigned>(std::time(nullptr));
+    if (byCode)
+        w.form->SelectVariableCount(4);
+    else
+        ChooseItem(*w.form->AnzahlVar_RadioGroup, 3);
+    const auto after = static_cast<unsigned>(std::time(nullptr));
+    const unsigned drawn = DrawRandom();
+
+    // The seed is the time in seconds when the count changed.
+    QList<unsigned> fromTheClock;
+    for (unsigned second = before; second <= after; ++second) {
+        ReseedRandom(second);
+        fromTheClock << DrawRandom();
+    }
+    QVERIFY2(fromTheClock.contains(drawn), "the count change did not reseed the generator from the clock");
+    QCOMPARE(w.form->StringGrid_DCBA->ColCount(), 6);
 }
 
 TERMWERK_UI_TEST_MAIN(TruthTableTest)

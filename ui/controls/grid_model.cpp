@@ -1,5 +1,6 @@
 #include "grid_model.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 GridModel::GridModel(QObject* parent)
@@ -25,6 +26,8 @@ void GridModel::SetShape(int cols, int rows)
         for (int c = 0; c < std::min(cols, cols_); ++c)
             cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)] =
                 std::move(cells_[Slot(c, r)]);
+    // A reset tells the views about every cell.
+    ForgetPendingChanges();
     beginResetModel();
     cells_ = std::move(cells);
     cols_ = cols;
@@ -44,6 +47,14 @@ void GridModel::SetCell(int col, int row, const QString& text)
     if (cell == text)
         return;
     cell = text;
+    if (updateDepth_ > 0)
+        changedCells_ |= QRect(col, row, 1, 1);
+    else
+        AnnounceChanged(col, row);
+}
+
+void GridModel::AnnounceChanged(int col, int row)
+{
     if (col == 0 && row == 0)
         emit cornerTextChanged();
     else if (row == 0)
@@ -54,6 +65,36 @@ void GridModel::SetCell(int col, int row, const QString& text)
         const QModelIndex item = index(row - 1, col - 1);
         emit dataChanged(item, item, {Qt::DisplayRole, Qt::EditRole});
     }
+}
+
+void GridModel::BeginUpdate()
+{
+    ++updateDepth_;
+}
+
+void GridModel::EndUpdate()
+{
+    if (updateDepth_ == 0 || --updateDepth_ > 0)
+        return;
+    const QRect changed = changedCells_ & QRect(0, 0, cols_, rows_);
+    ForgetPendingChanges();
+    if (changed.isEmpty())
+        return;
+    // One announcement per part of the grid: the corner, each header, the items.
+    if (changed.contains(0, 0))
+        emit cornerTextChanged();
+    if (changed.top() == 0 && changed.right() >= 1)
+        emit headerDataChanged(Qt::Horizontal, std::max(changed.left(), 1) - 1, changed.right() - 1);
+    if (changed.left() == 0 && changed.bottom() >= 1)
+        emit headerDataChanged(Qt::Vertical, std::max(changed.top(), 1) - 1, changed.bottom() - 1);
+    if (changed.right() >= 1 && changed.bottom() >= 1)
+        emit dataChanged(index(std::max(changed.top(), 1) - 1, std::max(changed.left(), 1) - 1),
+                         index(changed.bottom() - 1, changed.right() - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
+void GridModel::ForgetPendingChanges()
+{
+    changedCells_ = QRect();
 }
 
 QModelIndex GridModel::IndexOf(int col, int row) const

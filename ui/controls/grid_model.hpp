@@ -8,6 +8,7 @@
 // assistive technologies read them as column and row headers.
 
 #include <QAbstractTableModel>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -27,6 +28,13 @@ public:
     const QString& Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
 
+    // Between BeginUpdate and the matching EndUpdate, cell changes are
+    // collected and announced to the views as one change when the last
+    // EndUpdate comes: a view that has an accessibility client listening
+    // turns every announced change into accessibility events.
+    void BeginUpdate();
+    void EndUpdate();
+
     // The item of a data cell; invalid for fixed cells and outside the grid.
     QModelIndex IndexOf(int col, int row) const;
 
@@ -43,7 +51,14 @@ signals:
 private:
     std::size_t Slot(int col, int row) const;
 
+    void AnnounceChanged(int col, int row);
+    void ForgetPendingChanges();
+
     int cols_ = 2;
     int rows_ = 2;
+    int updateDepth_ = 0;
+    // Changed while updates were held back, in grid coordinates (fixed
+    // cells included); empty when nothing is pending.
+    QRect changedCells_;
     std::vector<QString> cells_;  // row by row
 };

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <stdexcept>
 
@@ -83,6 +84,16 @@ QString StringGrid::Cell(int col, int row) const
 void StringGrid::SetCell(int col, int row, const QString& text)
 {
     model_->SetCell(col, row, text);
+}
+
+StringGrid::Update::Update(StringGrid& grid) : grid_(grid)
+{
+    grid_.model_->BeginUpdate();
+}
+
+StringGrid::Update::~Update()
+{
+    grid_.model_->EndUpdate();
 }
 
 void StringGrid::SetCol(int col)
@@ -227,6 +238,7 @@ bool StringGrid::EditorKeyPress(QLineEdit* editor, QKeyEvent* event)
     // even if Num Lock changes before it goes up.
     if (event->nativeScanCode() != 0)
         pressedCodes_[event->nativeScanCode()] = VirtualKeyCode(*event);
+    lastPressAt_[KeyIdentity(*event)] = event->timestamp();
     switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -259,29 +271,41 @@ bool StringGrid::EditorKeyPress(QLineEdit* editor, QKeyEvent* event)
         if (!key.isNull() && key != QLatin1Char('\r'))
             kept += key;
     }
-    if (kept.isEmpty())
-        return true;
-    if (editor == editor_ && kept == typed)
-        return false;
-    if (!editor_)
+    if (kept.isEmpty() || !editor_)
         return true;
 
-    // Replaced, or the handler moved the current cell: the kept characters
-    // go to the editor that is current now.
-    const auto key = static_cast<Qt::Key>(kept.at(0).toUpper().unicode());
-    QKeyEvent replay(QEvent::KeyPress, key, event->modifiers() & Qt::KeypadModifier, kept,
-                     event->isAutoRepeat());
+    // The kept characters go to the editor that is current now (the handler
+    // may have moved the cell), replayed when they were replaced. They take
+    // the place of the cell's text wherever the text cursor stood: typed
+    // before the old text, a new character would otherwise be cut away by a
+    // handler that keeps the last one.
+    const bool asTyped = editor == editor_ && kept == typed;
+    QKeyEvent replay(QEvent::KeyPress, static_cast<Qt::Key>(kept.at(0).toUpper().unicode()),
+                     event->modifiers() & Qt::KeypadModifier, kept, event->isAutoRepeat());
+    editor_->selectAll();
     replaying_ = true;
-    QCoreApplication::sendEvent(editor_, &replay);
+    QCoreApplication::sendEvent(editor_, asTyped ? event : &replay);
     replaying_ = false;
     return true;
 }
 
 bool StringGrid::EditorKeyRelease(QKeyEvent* event)
 {
-    // Held keys repeat presses; the key goes up once, when it is let go.
-    if (event->isAutoRepeat())
-        return true;
+    const quint32 identity = KeyIdentity(*event);
+    // Qt calls a release auto-repeat when the next press of the same key
+    // carries the same time stamp. A key held down repeats at the keyboard's
+    // rate, at least some milliseconds after its last press; a program that
+    // sends the key again and again at once ("xdotool key --delay 0", remote
+    // desktops, assistive tools) releases it within a millisecond, and each
+    // of its presses is a key of its own.
+    if (event->isAutoRepeat()) {
+        const auto pressed = lastPressAt_.find(identity);
+        const bool sentAtOnce =
+            pressed != lastPressAt_.end() && event->timestamp() - pressed->second < kShortestRepeatIntervalMs;
+        // Held keys repeat presses; the key goes up once, when it is let go.
+        if (!sentAtOnce)
+            return true;
+    }
     int key = VirtualKeyCode(*event);
     if (const auto pressed = pressedCodes_.find(event->nativeScanCode()); pressed != pressedCodes_.end()) {
         key = pressed->second;
@@ -293,6 +317,12 @@ bool StringGrid::EditorKeyRelease(QKeyEvent* event)
         }))
         return true;
     return key == 0;
+}
+
+quint32 StringGrid::KeyIdentity(const QKeyEvent& event)
+{
+    // The scan code names the physical key whatever Num Lock makes of it.
+    return event.nativeScanCode() != 0 ? event.nativeScanCode() : 0x80000000u | static_cast<quint32>(event.key());
 }
 
 void StringGrid::EditorClicked()
@@ -309,11 +339,53 @@ void StringGrid::EditorTextEdited(QLineEdit* editor, const QString& text)
         return;
     const int col = editorIndex_.column() + 1;
     const int row = editorIndex_.row() + 1;
+    if (!replaying_) {
+        // Text that came another way than by a typed key: a paste from the
+        // menu or Shift+Insert, a middle click, a drop, an undo from the menu.
+        // It is taken back; one character arrives as that key typed, so that
+        // it meets the same handlers, and anything longer is refused.
+        const QString before = model_->Cell(col, row);
+        // The same text again: it replaced the whole of itself.
+        const QString inserted = text == before ? text : InsertedText(before, text);
+        if (!inserted.isEmpty()) {
+            QMetaObject::invokeMethod(
+                this, [this, target = QPointer<QLineEdit>(editor), inserted] { RetypeArrivedText(target, inserted); },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
     model_->SetCell(col, row, text);
     RunGuarded([&] {
         if (OnSetEditText)
             OnSetEditText(this, col, row, text);
     });
+}
+
+QString StringGrid::InsertedText(const QString& before, const QString& after)
+{
+    qsizetype prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return after.mid(prefix, after.size() - prefix - suffix);
+}
+
+void StringGrid::RetypeArrivedText(QLineEdit* editor, const QString& inserted)
+{
+    if (!editor || editor != editor_ || !editorIndex_.isValid())
+        return;
+    editor->setText(model_->Cell(editorIndex_.column() + 1, editorIndex_.row() + 1));
+    if (inserted.size() != 1)
+        return;
+    const auto key = static_cast<Qt::Key>(inserted.at(0).toUpper().unicode());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, inserted);
+    QCoreApplication::sendEvent(editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, inserted);
+    if (editor_)
+        QCoreApplication::sendEvent(editor_, &release);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event)

@@ -5,10 +5,16 @@
 // The handlers rely on this order of events:
 //   - OnKeyPress sees each typed character before the editor does and may
 //     replace it or cancel it (set it to NUL); it may also move the current
-//     cell, and the character then goes to the editor of the new cell;
+//     cell, and the character then goes to the editor of the new cell, where
+//     it replaces the text wherever the text cursor stands;
+//   - text that reaches the editor another way (paste, middle click, drop,
+//     undo from the menu) is taken back; a single character is then typed
+//     as its key (press and release), anything longer is refused;
 //   - OnSetEditText runs after an edit has stored the editor's text in the
 //     cell; what the handler writes into the cell shows in the editor;
 //   - OnKeyUp gets the key code (see key_codes.hpp) and may clear it to 0;
+//     it runs once per key press, and once for a key held down (not for
+//     its repeats);
 //   - OnClick runs after a mouse click has moved the current cell.
 // Cells are addressed as (column, row) with the fixed ones included.
 
@@ -20,6 +26,7 @@
 
 class GridModel;
 class GridEditorDelegate;
+class QKeyEvent;
 class QLineEdit;
 
 class StringGrid : public QTableView {
@@ -37,6 +44,19 @@ public:
 
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
+
+    // Cells written while an Update lives are shown (and announced to
+    // assistive technologies) as one change when the outermost one ends.
+    class Update {
+    public:
+        explicit Update(StringGrid& grid);
+        ~Update();
+        Update(const Update&) = delete;
+        Update& operator=(const Update&) = delete;
+
+    private:
+        StringGrid& grid_;
+    };
 
     // The current cell; never a fixed one.
     int Col() const { return col_; }
@@ -77,6 +97,9 @@ private:
     bool EditorKeyRelease(QKeyEvent* event);
     void EditorClicked();
     void EditorTextEdited(QLineEdit* editor, const QString& text);
+    void RetypeArrivedText(QLineEdit* editor, const QString& inserted);
+    static QString InsertedText(const QString& before, const QString& after);
+    static quint32 KeyIdentity(const QKeyEvent& event);
 
     void Reshape(int cols, int rows);
     void ApplyCurrentCell();
@@ -95,4 +118,8 @@ private:
     bool replaying_ = false;
     bool pressOnCell_ = false;
     std::map<quint32, int> pressedCodes_;  // native scan code -> key code at press
+
+    // Keyboards repeat a held key no faster than this.
+    static constexpr quint64 kShortestRepeatIntervalMs = 5;
+    std::map<quint32, quint64> lastPressAt_;  // KeyIdentity -> time stamp of its last press, ms
 };

@@ -1,0 +1,118 @@
+// Eight variables minimised with "+ KNF" through the window while an
+// accessibility bridge listens (AT-SPI, as with a screen reader running): on
+// a private X server and session bus, the window shown through the xcb
+// platform. Every change of a list, a text or a cell becomes an accessibility
+// event, and a stand-in screen reader asks about each one. The figure is the
+// window thread's CPU time (the CPU column) for the whole run and for
+// answering the reader, measured until the window has been quiet for a
+// while; the Time column includes that fixed wait.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <random>
+
+#include "desktop_session.hpp"
+#include "screen_reader_listener.hpp"
+#include "ui/Main_unit.hpp"
+
+namespace {
+
+constexpr unsigned kSeed = 20240615;
+constexpr qint64 kListenMs = 300;
+
+QStringList RandomOutputColumn(int rows)
+{
+    std::mt19937 generator(kSeed);
+    std::bernoulli_distribution one(0.5);
+    QStringList column;
+    for (int r = 0; r < rows; ++r)
+        column << (one(generator) ? QStringLiteral("1") : QStringLiteral("0"));
+    return column;
+}
+
+// The reader's questions come in after the events that caused them; the
+// window answers them on its thread. Waiting costs no CPU time.
+void UntilQuiet()
+{
+    QEventLoop listening;
+    QTimer::singleShot(kListenMs, &listening, &QEventLoop::quit);
+    listening.exec();
+}
+
+void BM_EightVariablesWithKnfAccessibilityOn(benchmark::State& state)
+{
+    TForm1 form;
+    form.show();
+    // The bridge reaches the accessibility bus a little after start-up.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QAccessible::isActive() && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!QAccessible::isActive()) {
+        state.SkipWithError("the accessibility bridge did not come up");
+        return;
+    }
+    QApplication::processEvents();
+    form.KNF_CheckBox->setChecked(true);
+    const QStringList outputs = RandomOutputColumn(256);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Back to one variable, so that choosing eight is a real change.
+        form.AnzahlVar_RadioGroup->SetItemIndex(0);
+        UntilQuiet();
+        state.ResumeTiming();
+
+        form.AnzahlVar_RadioGroup->SetItemIndex(7);
+        StringGrid& grid = *form.StringGrid_DCBA;
+        for (int r = 1; r <= 256; ++r)
+            grid.SetCell(9, r, outputs[r - 1]);
+        form.Minimieren_BitBtn->Click();
+        UntilQuiet();
+    }
+    if (form.VariableCount() != 8 || form.ListBox1->count() == 0 || form.AusgabeMemo->blockCount() < 8)
+        state.SkipWithError("the run did not fill the list and the report");
+}
+BENCHMARK(BM_EightVariablesWithKnfAccessibilityOn)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->DisplayAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const DesktopSession desktop;
+    if (!desktop.Error().empty()) {
+        std::fprintf(stderr, "bench_window_a11y: %s\n", desktop.Error().c_str());
+        return 1;
+    }
+    const ScreenReader reader;
+    if (!reader.Error().empty()) {
+        std::fprintf(stderr, "bench_window_a11y: %s\n", reader.Error().c_str());
+        return 1;
+    }
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            status = 1;
+        else
+            benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    return status;
+}
