@@ -3,12 +3,13 @@
 #include <charconv>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string_view>
 
 #include "engine/term.hpp"
+#include "message.hpp"
 #include "minimise/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
+#include "options.hpp"
 
 namespace {
 
@@ -26,21 +27,20 @@ const char* const kUsage =
     "  --column BITS  die Ausgangsspalte Q von oben nach unten aus 0 und 1;\n"
     "                 ihre Länge 2^N bestimmt die Anzahl der Variablen\n"
     "  --knf          auch die konjunktive Normalform (+ KNF)\n"
-    "  --help         diese Hilfe\n";
+    "  --help         diese Hilfe\n"
+    "\n"
+    "Jede Option darf nur einmal vorkommen.\n"
+    "\n"
+    "Exit-Status: 0 bei Erfolg, 1 bei einem internen Fehler, 2 bei ungültiger\n"
+    "Eingabe, 3 wenn die Ausgabe nicht geschrieben werden konnte.\n";
 
-// Thrown for bad input; the message is the German line shown to the user.
-struct BadInput : std::runtime_error {
-    using std::runtime_error::runtime_error;
+const OptionSpec kOptions[] = {
+    {"--vars", true},
+    {"--ones", true},
+    {"--column", true},
+    {"--knf", false},
+    {"--help", false, "-h"},
 };
-
-// Joins the pieces of a message.
-template <typename... Parts>
-std::string Message(const Parts&... parts)
-{
-    std::string text;
-    (text.append(std::string_view(parts)), ...);
-    return text;
-}
 
 struct Request {
     int n = 0;
@@ -63,7 +63,7 @@ int ParseVars(const std::string& text)
 {
     const auto n = ParseNumber(text);
     if (!n || *n < 1 || *n > kMaxVariables) {
-        throw BadInput(Message("Die Anzahl der Variablen muss zwischen 1 und 8 liegen, nicht \"", text, "\"."));
+        throw BadInput(Message("Die Anzahl der Variablen muss zwischen 1 und 8 liegen, nicht ", Quoted(text), "."));
     }
     return *n;
 }
@@ -72,11 +72,11 @@ int ParseRowValue(std::string_view text, int rows)
 {
     const auto v = ParseNumber(text);
     if (!v) {
-        throw BadInput(Message("\"", text, "\" ist kein Zeilenwert."));
+        throw BadInput(Message(Quoted(text), " ist kein Zeilenwert."));
     }
     if (*v < 0 || *v >= rows) {
-        throw BadInput(
-            Message("Der Zeilenwert ", text, " liegt nicht zwischen 0 und ", std::to_string(rows - 1), "."));
+        throw BadInput(Message("Der Zeilenwert ", std::to_string(*v), " liegt nicht zwischen 0 und ",
+                               std::to_string(rows - 1), "."));
     }
     return *v;
 }
@@ -90,7 +90,7 @@ std::vector<int> ParseOnes(const std::string& list, int rows)
         const std::size_t comma = rest.find(',');
         const std::string_view item = rest.substr(0, comma);
         if (item.empty()) {
-            throw BadInput(Message("Leerer Eintrag in der Liste der Einsen: \"", list, "\"."));
+            throw BadInput(Message("Leerer Eintrag in der Liste der Einsen: ", Quoted(list), "."));
         }
         const std::size_t dash = item.find('-');
         if (dash == std::string_view::npos) {
@@ -99,7 +99,7 @@ std::vector<int> ParseOnes(const std::string& list, int rows)
             const int from = ParseRowValue(item.substr(0, dash), rows);
             const int to = ParseRowValue(item.substr(dash + 1), rows);
             if (from > to) {
-                throw BadInput(Message("Der Bereich ", item, " ist absteigend."));
+                throw BadInput(Message("Der Bereich ", Quoted(item), " ist absteigend."));
             }
             for (int v = from; v <= to; ++v) {
                 values.push_back(v);
@@ -127,7 +127,7 @@ std::vector<std::string> ParseColumn(const std::string& bits, int& n)
     std::vector<std::string> column;
     for (const char c : bits) {
         if (c != '0' && c != '1') {
-            throw BadInput(Message("Die Spalte darf nur 0 und 1 enthalten: \"", bits, "\"."));
+            throw BadInput(Message("Die Spalte darf nur 0 und 1 enthalten: ", Quoted(bits), "."));
         }
         column.emplace_back(1, c);
     }
@@ -136,56 +136,27 @@ std::vector<std::string> ParseColumn(const std::string& bits, int& n)
 
 Request Parse(const std::vector<std::string>& args)
 {
+    const GivenOptions given = ReadOptions(args, kOptions);
     Request request;
-    std::optional<std::string> vars;
-    std::optional<std::string> ones;
-    std::optional<std::string> column;
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> inlineValue;
-        if (const std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            inlineValue = name.substr(eq + 1);
-            name.resize(eq);
-        }
-        auto value = [&]() -> std::string {
-            if (inlineValue) {
-                return *inlineValue;
-            }
-            if (i + 1 >= args.size()) {
-                throw BadInput(Message("Zur Option ", name, " fehlt der Wert."));
-            }
-            return args[++i];
-        };
-        if (name == "--help" || name == "-h") {
-            request.help = true;
-        } else if (name == "--knf") {
-            request.knf = true;
-        } else if (name == "--vars") {
-            vars = value();
-        } else if (name == "--ones") {
-            ones = value();
-        } else if (name == "--column") {
-            column = value();
-        } else {
-            throw BadInput(Message("Unbekannte Option \"", args[i], "\" (Hilfe: termwerk-cli --help)."));
-        }
-        if (inlineValue && (name == "--help" || name == "-h" || name == "--knf")) {
-            throw BadInput(Message("Die Option ", name, " nimmt keinen Wert."));
-        }
-    }
-    if (request.help) {
+    if (given.help) {
+        request.help = true;
         return request;
     }
+    request.knf = given.Has("--knf");
+    const std::string* vars = given.Value("--vars");
+    const std::string* ones = given.Value("--ones");
+    const std::string* column = given.Value("--column");
 
     if (column && ones) {
         throw BadInput("Bitte entweder --ones oder --column angeben, nicht beide.");
     }
     if (column) {
         request.column = ParseColumn(*column, request.n);
-        if (vars && ParseVars(*vars) != request.n) {
-            throw BadInput(Message("Die Spalte hat ", std::to_string(request.column.size()),
-                                   " Zeilen, passt also nicht zu --vars ", *vars, "."));
+        if (vars) {
+            if (const int n = ParseVars(*vars); n != request.n) {
+                throw BadInput(Message("Die Spalte hat ", std::to_string(request.column.size()),
+                                       " Zeilen, passt also nicht zu --vars ", std::to_string(n), "."));
+            }
         }
         return request;
     }
@@ -204,6 +175,17 @@ Request Parse(const std::vector<std::string>& args)
     return request;
 }
 
+// The final flush decides: a full disk or a closed stdout only shows there.
+int Finish(std::ostream& out, std::ostream& err)
+{
+    out.flush();
+    if (!out) {
+        err << "termwerk-cli: Die Ausgabe konnte nicht geschrieben werden.\n";
+        return kCliWriteFailed;
+    }
+    return kCliOk;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -217,7 +199,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (request.help) {
         out << kUsage;
-        return kCliOk;
+        return Finish(out, err);
     }
 
     MemoryWindow window(request.n, request.knf);
@@ -228,7 +210,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     if (window.listLines.empty()) {
         err << "termwerk-cli: Keine Zeile hat den Ausgang 1, es gibt nichts zu minimieren.\n";
-        return kCliOk;
+        return Finish(out, err);
     }
     for (const std::string& line : window.listLines) {
         out << line << '\n';
@@ -237,5 +219,5 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (const std::string& line : window.reportLines) {
         out << line << '\n';
     }
-    return kCliOk;
+    return Finish(out, err);
 }
