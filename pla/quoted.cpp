@@ -45,7 +45,7 @@ bool PrintableAscii(char c) { return c > ' ' && c < 0x7F; }
 
 }  // namespace
 
-std::string Quoted(std::string_view text)
+std::string QuotedInput(std::string_view text)
 {
     constexpr std::size_t kShown = 40;
     static const char* const kHex = "0123456789ABCDEF";

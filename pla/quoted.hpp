@@ -7,7 +7,7 @@
 #include <string_view>
 
 // The text in quotation marks, escaped, cut after 40 characters with "…".
-std::string Quoted(std::string_view text);
+std::string QuotedInput(std::string_view text);
 
 // Only printable ASCII (no blank) and valid UTF-8 sequences of non-ASCII
 // characters.
