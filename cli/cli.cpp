@@ -1,21 +1,27 @@
 #include "cli.hpp"
 
 #include <charconv>
+#include <iostream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 
 #include "engine/term.hpp"
+#include "file_commands.hpp"
 #include "message.hpp"
 #include "minimise/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
 #include "options.hpp"
+#include "pla/pla.hpp"
 
 namespace {
 
 const char* const kUsage =
     "Aufruf: termwerk-cli --vars N --ones LISTE [--knf]\n"
     "        termwerk-cli --column BITS [--knf]\n"
+    "        termwerk-cli --pla DATEI [--knf] [--write-pla DATEI]\n"
+    "        termwerk-cli --batch [--jobs N] < SPALTEN\n"
     "\n"
     "Minimiert eine logische Funktion von 1 bis 8 Variablen und gibt die\n"
     "ausgewählten Therme und die disjunktive (mit --knf auch die konjunktive)\n"
@@ -27,6 +33,19 @@ const char* const kUsage =
     "  --column BITS  die Ausgangsspalte Q von oben nach unten aus 0 und 1;\n"
     "                 ihre Länge 2^N bestimmt die Anzahl der Variablen\n"
     "  --knf          auch die konjunktive Normalform (+ KNF)\n"
+    "  --pla DATEI    die Funktionen einer PLA-Datei (- für die Standardeingabe),\n"
+    "                 jede unter der Zeile \"Ausgang NAME:\"\n"
+    "                 Beispiel: termwerk-cli --pla addierer.pla --knf\n"
+    "  --write-pla DATEI  die minimierte DNF jedes Ausgangs als PLA-Datei\n"
+    "                 (.type f, mit freien Zeilen fd); mit - allein auf die\n"
+    "                 Standardausgabe. Beispiel: --column 0110 --write-pla -\n"
+    "  --batch        eine Funktion je Zeile der Standardeingabe (wie --column);\n"
+    "                 je Zeile eine Ausgabe: Zeilennummer, Terme, Literale und\n"
+    "                 der minimierte Ausdruck, durch Tabulatoren getrennt.\n"
+    "                 Fehlerhafte Zeilen meldet stderr, Exit-Status dann 2.\n"
+    "                 Beispiel: printf '0110\\n0001\\n' | termwerk-cli --batch\n"
+    "  --jobs N       Threads für --batch --exact (Vorgabe: alle Kerne); ohne\n"
+    "                 --exact läuft --batch auf einem Kern\n"
     "  --help         diese Hilfe\n"
     "\n"
     "Jede Option darf nur einmal vorkommen.\n"
@@ -39,6 +58,10 @@ const OptionSpec kOptions[] = {
     {"--ones", true},
     {"--column", true},
     {"--knf", false},
+    {"--pla", true},
+    {"--write-pla", true},
+    {"--batch", false},
+    {"--jobs", true},
     {"--help", false, "-h"},
 };
 
@@ -134,14 +157,9 @@ std::vector<std::string> ParseColumn(const std::string& bits, int& n)
     return column;
 }
 
-Request Parse(const std::vector<std::string>& args)
+Request Parse(const GivenOptions& given)
 {
-    const GivenOptions given = ReadOptions(args, kOptions);
     Request request;
-    if (given.help) {
-        request.help = true;
-        return request;
-    }
     request.knf = given.Has("--knf");
     const std::string* vars = given.Value("--vars");
     const std::string* ones = given.Value("--ones");
@@ -186,22 +204,9 @@ int Finish(std::ostream& out, std::ostream& err)
     return kCliOk;
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+// The list and the report, as the window shows them.
+void PrintReport(const Request& request, std::ostream& out, std::ostream& err)
 {
-    Request request;
-    try {
-        request = Parse(args);
-    } catch (const BadInput& e) {
-        err << "termwerk-cli: " << e.what() << '\n';
-        return kCliBadInput;
-    }
-    if (request.help) {
-        out << kUsage;
-        return Finish(out, err);
-    }
-
     MemoryWindow window(request.n, request.knf);
     for (std::size_t v = 0; v < request.column.size(); ++v) {
         window.SetOutput(static_cast<int>(v), request.column[v]);
@@ -210,7 +215,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     if (window.listLines.empty()) {
         err << "termwerk-cli: Keine Zeile hat den Ausgang 1, es gibt nichts zu minimieren.\n";
-        return Finish(out, err);
+        return;
     }
     for (const std::string& line : window.listLines) {
         out << line << '\n';
@@ -219,5 +224,99 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (const std::string& line : window.reportLines) {
         out << line << '\n';
     }
+}
+
+Request RequestOf(const TruthFunction& f, bool knf)
+{
+    Request request;
+    request.n = f.n;
+    request.knf = knf;
+    for (int row = 0; row < (1 << f.n); ++row) {
+        request.column.push_back(f.ones.Test(row) ? "1" : "");
+    }
+    return request;
+}
+
+TruthFunction FunctionOf(const Request& request)
+{
+    TruthFunction f;
+    f.n = request.n;
+    for (std::size_t row = 0; row < request.column.size(); ++row) {
+        if (request.column[row] == "1") {
+            f.ones.Set(static_cast<int>(row));
+        }
+    }
+    return f;
+}
+
+// Reads the functions (from the command line or a PLA file), prints what the
+// options ask for into `out` and writes the PLA file of --write-pla.
+void Run(const GivenOptions& given, const FileRequest& files, std::istream& in, std::ostream& out,
+         std::ostream& err)
+{
+    FunctionSet set;
+    const bool knf = given.Has("--knf");
+    if (files.pla) {
+        set = LoadPla(*files.pla, in);
+        for (const NamedFunction& named : set.functions) {
+            if (named.f.free.Any()) {
+                throw BadInput(Message("Ausgang ", named.name,
+                                       " hat freie Zeilen (-); die gibt es nur mit --exact oder --check."));
+            }
+        }
+    } else {
+        const Request request = Parse(given);
+        set.inputNames = DefaultInputNames(request.n);
+        set.functions.push_back({"Q", FunctionOf(request)});
+    }
+    const std::string pla = files.writePla ? PlaOfMinimised(set, files.exact) : "";
+    // With --write-pla - stdout carries the PLA file alone, so that it can be
+    // piped into another tool.
+    if (files.writePla != "-") {
+        for (const NamedFunction& named : set.functions) {
+            if (files.pla) {
+                out << "Ausgang " << named.name << ":\n";
+            }
+            PrintReport(RequestOf(named.f, knf), out, err);
+        }
+    }
+    if (files.writePla) {
+        WriteText(*files.writePla, pla, out);
+    }
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::istringstream noInput;
+    return RunCli(args, noInput, out, err);
+}
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    // Nothing reaches out before the whole input has been read and found good.
+    std::ostringstream buffer;
+    try {
+        const GivenOptions given = ReadOptions(args, kOptions);
+        if (given.help) {
+            out << kUsage;
+            return Finish(out, err);
+        }
+        const FileRequest files = ReadFileRequest(given);
+        if (files.batch) {
+            const int status = RunBatchCommand(files, in, out, err);
+            const int written = Finish(out, err);
+            return written == kCliOk ? status : written;
+        }
+        Run(given, files, in, buffer, err);
+    } catch (const BadInput& e) {
+        err << "termwerk-cli: " << e.what() << '\n';
+        return kCliBadInput;
+    } catch (const WriteFailed& e) {
+        err << "termwerk-cli: " << e.message << '\n';
+        return kCliWriteFailed;
+    }
+    out << buffer.str();
     return Finish(out, err);
 }

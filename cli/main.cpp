@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     try {
-        return RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+        return RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "termwerk-cli: interner Fehler: " << e.what() << '\n';
         return 1;

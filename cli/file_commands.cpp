@@ -1,0 +1,170 @@
+#include "cli/file_commands.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include "batch/batch_runner.hpp"
+#include "batch/batch_solvers.hpp"
+#include "cli/cli.hpp"
+#include "cli/message.hpp"
+#include "exact/minimum.hpp"
+#include "minimise/table_result.hpp"
+#include "pla/pla_reader.hpp"
+#include "pla/pla_writer.hpp"
+
+namespace {
+
+constexpr int kMaxJobs = 256;
+
+int ParseJobs(const std::string& text)
+{
+    int jobs = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMaxJobs)
+        throw BadInput(Message("--jobs braucht eine Zahl von 1 bis 256, nicht ", Quoted(text), "."));
+    return jobs;
+}
+
+// Options that give one function on the command line, and options that only
+// make sense for one.
+constexpr const char* kFunctionOptions[] = {"--vars", "--ones", "--column", "--dc"};
+
+void Exclude(const GivenOptions& given, const char* option, std::initializer_list<const char*> others)
+{
+    for (const char* other : others)
+        if (given.Has(other))
+            throw BadInput(Message("Die Option ", option, " geht nicht zusammen mit ", other, "."));
+}
+
+// The cubes of the report's minimised DNF as its last line writes it:
+// "(a*b)+(B*c)", "B+A", "(A*B)", "A", "1".
+std::vector<Cube> CubesOfReportDnf(const std::string& text, int n)
+{
+    std::vector<Cube> cubes;
+    if (text.empty())
+        return cubes;
+    Cube cube;
+    for (const char c : text + "+") {
+        if (c == '+') {
+            cubes.push_back(cube);
+            cube = Cube{};
+        } else if ((c >= 'A' && c <= 'H') || (c >= 'a' && c <= 'h')) {
+            const bool positive = c <= 'H';
+            const int variable = positive ? c - 'A' : c - 'a';
+            const auto bit = static_cast<std::uint8_t>(1U << (n - 1 - variable));
+            cube.care |= bit;
+            if (positive)
+                cube.value |= bit;
+        }
+    }
+    return cubes;
+}
+
+std::string ColumnOf(const TruthFunction& f)
+{
+    std::string column;
+    for (int row = 0; row < (1 << f.n); ++row)
+        column += f.ones.Test(row) ? '1' : '0';
+    return column;
+}
+
+}  // namespace
+
+FileRequest ReadFileRequest(const GivenOptions& given)
+{
+    FileRequest request;
+    if (const std::string* path = given.Value("--pla"))
+        request.pla = *path;
+    if (const std::string* path = given.Value("--write-pla"))
+        request.writePla = *path;
+    request.batch = given.Has("--batch");
+    request.exact = given.Has("--exact");
+    if (const std::string* jobs = given.Value("--jobs"))
+        request.jobs = ParseJobs(*jobs);
+
+    if (request.batch) {
+        for (const char* option : kFunctionOptions)
+            Exclude(given, "--batch", {option});
+        Exclude(given, "--batch", {"--pla", "--write-pla", "--knf", "--all", "--check"});
+    } else if (given.Has("--jobs")) {
+        throw BadInput("Die Option --jobs gilt nur mit --batch.");
+    }
+    if (request.pla) {
+        for (const char* option : kFunctionOptions)
+            Exclude(given, "--pla", {option});
+    }
+    return request;
+}
+
+int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    BatchParams params;
+    params.error_prefix = "termwerk-cli: ";
+    // The report engine keeps its term tables in process-wide variables, so
+    // without --exact the lines run one after another.
+    params.jobs = 1;
+    if (request.exact)
+        params.jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const BatchSummary summary =
+        RunBatch(in, out, err, request.exact ? ExactBatchSolver() : TableBatchSolver(), params);
+    return summary.bad_lines > 0 ? kCliBadInput : kCliOk;
+}
+
+FunctionSet LoadPla(const std::string& path, std::istream& in)
+{
+    std::string text;
+    std::string shownName;
+    if (path == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        shownName = "Standardeingabe";
+    } else {
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            throw BadInput(Message("Die Datei ", Quoted(path), " lässt sich nicht lesen."));
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (file.bad())
+            throw BadInput(Message("Die Datei ", Quoted(path), " lässt sich nicht lesen."));
+        shownName = Quoted(path);
+    }
+    const auto read = ReadPla(text);
+    if (const auto* error = std::get_if<PlaError>(&read))
+        throw BadInput(Message(shownName, ", Zeile ", std::to_string(error->line), ": ", error->message));
+    const Pla& pla = std::get<Pla>(read);
+    FunctionSet set{pla.input_names, {}};
+    for (std::size_t k = 0; k < pla.outputs.size(); ++k)
+        set.functions.push_back({pla.output_names[k], pla.outputs[k]});
+    return set;
+}
+
+std::string PlaOfMinimised(const FunctionSet& set, bool exact)
+{
+    std::vector<PlaCoverOutput> outputs;
+    for (const NamedFunction& named : set.functions) {
+        PlaCoverOutput output{named.name, {}, named.f.free};
+        if (exact || named.f.free.Any()) {
+            ExactParams params;
+            params.count_solutions = false;
+            output.cover = MinimiseExact(named.f, Form::Dnf, params).cover;
+        } else {
+            output.cover = CubesOfReportDnf(MinimiseLikeTable(ColumnOf(named.f)).dnf, named.f.n);
+        }
+        outputs.push_back(std::move(output));
+    }
+    return WritePla(set.inputNames, outputs);
+}
+
+void WriteText(const std::string& path, const std::string& text, std::ostream& out)
+{
+    if (path == "-") {
+        out << text;
+        return;
+    }
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    file.close();
+    if (!file)
+        throw WriteFailed{Message("Die Datei ", Quoted(path), " ließ sich nicht schreiben.")};
+}
