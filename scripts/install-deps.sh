@@ -17,6 +17,8 @@ imagemagick
 fonts-liberation2
 fonts-wine
 fonts-dejavu-core
+clang
+libclang-rt-14-dev
 "
 
 missing=""
