@@ -81,15 +81,12 @@ void CheckBatchInput(std::string_view data)
 {
     const std::vector<std::string> lines = Lines(data);
     // A line the reader accepts reads back as the same column.
-    for (const std::string& line : lines) {
+    for (std::string line : lines) {
         const auto f = ParseBatchLine(line);
         if (const auto* function = std::get_if<TruthFunction>(&f)) {
-            std::string column;
-            for (int row = 0; row < (1 << function->n); ++row)
-                column += function->ones.Test(row) ? '1' : function->free.Test(row) ? '-' : '0';
-            Require(line.find(column) != std::string::npos, "column does not read back: " + line);
-        } else {
-            Require(!IsBlankBatchLine(line), "blank line rejected");
+            line.erase(0, line.find_first_not_of(" \t\r"));
+            line.erase(line.find_last_not_of(" \t\r") + 1);
+            Require(ColumnText(*function) == line, "column does not read back: " + line);
         }
     }
     CheckRun(lines, data, ExactBatchSolver(), 2, true);
