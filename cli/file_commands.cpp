@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kMaxJobs = 256;
+// A file name is shown whole up to this length: cut short, it names nothing.
+constexpr std::size_t kPathShown = 200;
 
 int ParseJobs(const std::string& text)
 {
@@ -123,11 +125,11 @@ FunctionSet LoadPla(const std::string& path, std::istream& in)
     } else {
         std::ifstream file(path, std::ios::binary);
         if (!file)
-            throw BadInput(Message("Die Datei ", Quoted(path), " lässt sich nicht lesen."));
+            throw BadInput(Message("Die Datei ", Quoted(path, kPathShown), " lässt sich nicht lesen."));
         text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         if (file.bad())
-            throw BadInput(Message("Die Datei ", Quoted(path), " lässt sich nicht lesen."));
-        shownName = Quoted(path);
+            throw BadInput(Message("Die Datei ", Quoted(path, kPathShown), " lässt sich nicht lesen."));
+        shownName = Quoted(path, kPathShown);
     }
     const auto read = ReadPla(text);
     if (const auto* error = std::get_if<PlaError>(&read))
@@ -166,5 +168,5 @@ void WriteText(const std::string& path, const std::string& text, std::ostream& o
     file << text;
     file.close();
     if (!file)
-        throw WriteFailed{Message("Die Datei ", Quoted(path), " ließ sich nicht schreiben.")};
+        throw WriteFailed{Message("Die Datei ", Quoted(path, kPathShown), " ließ sich nicht schreiben.")};
 }
