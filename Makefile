@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 15
 FUZZ_TARGETS = options pla expression batch
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench screenshot clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench bench-reference screenshot clean
 
 all: build
 
@@ -50,8 +50,15 @@ fuzz: deps
 	  grep -E "^stat::(number_of_executed_units|new_units_added)" $$log; \
 	done
 
+# Every benchmark but the step-by-step reference timing, which takes minutes.
 bench: build
-	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; done
+	@for b in $(BUILD)/bench_*; do \
+	  case $$b in *_reference) continue ;; esac; \
+	  echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; \
+	done
+
+bench-reference: build
+	./$(BUILD)/bench_minimise_reference
 
 screenshot: build
 	./$(BUILD)/termwerk-screenshot docs/termwerk.png

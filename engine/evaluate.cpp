@@ -85,14 +85,14 @@ int Evaluate(int acc)
 
 std::vector<int> TruthVector(int n)
 {
-    if (n < 1 || n > kMaxVariables || RowTerms.size() < (std::size_t{1} << n) + 1) {
-        throw std::logic_error("TruthVector: no row terms for this variable count");
+    if (n < 1 || n > kMaxVariables) {
+        throw std::invalid_argument("TruthVector: variable count out of range 1..8");
     }
     const int rows = 1 << n;
     std::vector<int> values(static_cast<std::size_t>(rows));
     for (int r = 1; r <= rows; ++r) {
         ExprPos = 0;
-        Assignment = RowTerms[static_cast<std::size_t>(r)];
+        Assignment = RowTerm(n, r - 1);
         values[static_cast<std::size_t>(r) - 1] = Evaluate(0);
     }
     return values;

@@ -26,5 +26,7 @@ int LetterIndex(char c);
 // malformed expression gives some value but never reads outside the buffer.
 int Evaluate(int acc);
 
-// The values of ExprBuffer on grid rows 1 .. 2^n, in row order, using RowTerms.
+// The values of ExprBuffer on grid rows 1 .. 2^n, in row order, each row
+// given by its row term for n variables (RowTerm). Throws
+// std::invalid_argument unless 1 <= n <= 8.
 std::vector<int> TruthVector(int n);

@@ -88,6 +88,44 @@ public:
 
     bool Run(std::vector<Key>& keys)
     {
+        {
+            const CleanUp cleanUp(*this, keys);
+            FindPairs(keys);
+            Assemble(keys);
+        }
+        keys.swap(output_);
+        return !merged_.empty();
+    }
+
+private:
+    // Puts the key-indexed tables back however the pass ends: a pass that
+    // throws (an allocation failing) would otherwise leave entries that the
+    // next pass takes for partners and duplicates. Every entry a pass sets
+    // belongs to an input key or a merged key, so clearing those suffices.
+    class CleanUp {
+    public:
+        CleanUp(PackedPass& pass, const std::vector<Key>& keys) : pass_(pass), keys_(keys) {}
+        ~CleanUp()
+        {
+            for (const Key key : keys_) {
+                pass_.first_[key] = -1;
+                pass_.seen_[key] = false;
+            }
+            for (const Key key : pass_.merged_) {
+                pass_.seen_[key] = false;
+            }
+        }
+        CleanUp(const CleanUp&) = delete;
+        CleanUp& operator=(const CleanUp&) = delete;
+
+    private:
+        PackedPass& pass_;
+        const std::vector<Key>& keys_;
+    };
+
+    // 1. Pairs (i, j), j > i, in the order of the all-pairs loop.
+    void FindPairs(const std::vector<Key>& keys)
+    {
         const std::size_t n = keys.size();
         next_.assign(n, -1);
         marked_.assign(n, 0);
@@ -100,7 +138,6 @@ public:
             first_[keys[i]] = static_cast<int>(i);
         }
 
-        // 1. Pairs (i, j), j > i, in the order of the all-pairs loop.
         for (std::size_t i = 0; i < n; ++i) {
             const Key key = keys[i];
             partners_.clear();
@@ -123,14 +160,14 @@ public:
                 merged_.push_back(static_cast<Key>(key & ~((1u << p) | (1u << (8 + p)))));
             }
         }
-        for (const Key key : keys) {
-            first_[key] = -1;
-        }
+    }
 
-        // 2. Unmarked terms in input order, then the merged ones, first
-        //    occurrences only.
+    // 2. Unmarked terms in input order, then the merged ones, first
+    //    occurrences only, into output_.
+    void Assemble(const std::vector<Key>& keys)
+    {
         output_.clear();
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
             if (!marked_[i]) {
                 Keep(keys[i]);
             }
@@ -138,12 +175,6 @@ public:
         for (const Key key : merged_) {
             Keep(key);
         }
-        for (const Key key : output_) {
-            seen_[key] = false;
-        }
-
-        keys.swap(output_);
-        return !merged_.empty();
     }
 
 private:

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "evaluate.hpp"
-#include "row_terms.hpp"
 
 namespace {
 
@@ -64,11 +63,8 @@ bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0;
 // can be combined by set operations. Anything else is rejected.
 class OperandValues {
 public:
-    explicit OperandValues(int n) : rows_(1 << n)
+    explicit OperandValues(int n) : n_(CheckedCount(n)), rows_(1 << n_)
     {
-        if (n < 1 || n > kMaxVariables || RowTerms.size() < static_cast<std::size_t>(rows_) + 1) {
-            throw std::logic_error("ReduceExpression: no row terms for this variable count");
-        }
         for (int v = 0; v < rows_; ++v) {
             all_.Add(v);
         }
@@ -92,16 +88,26 @@ public:
     }
 
 private:
+    // Checked before anything shifts by it.
+    static int CheckedCount(int n)
+    {
+        if (n < 1 || n > kMaxVariables) {
+            throw std::invalid_argument("ReduceExpression: variable count out of range 1..8");
+        }
+        return n;
+    }
+
+    // The rows whose row term holds c: 'A'+k where bit n-1-k of the row value
+    // is 1, 'a'+k where it is 0 (RowTerm), none for a letter past the n-th.
     const RowSet& Literal(char c)
     {
         const auto slot = static_cast<unsigned char>(c);
         if (!known_[slot]) {
             const int k = LetterIndex(c);
+            const bool upper = std::isupper(slot) != 0;
             RowSet set;
-            for (int v = 0; v < rows_; ++v) {
-                const Term& row = RowTerms[static_cast<std::size_t>(v) + 1];
-                if (k >= 0 && static_cast<std::size_t>(k) < row.size() &&
-                    row[static_cast<std::size_t>(k)] == c) {
+            for (int v = 0; k >= 0 && k < n_ && v < rows_; ++v) {
+                if (((v >> (n_ - 1 - k)) & 1) == (upper ? 1 : 0)) {
                     set.Add(v);
                 }
             }
@@ -135,6 +141,7 @@ private:
         return value;
     }
 
+    int n_;
     int rows_;
     RowSet all_;
     std::array<RowSet, 256> literal_{};

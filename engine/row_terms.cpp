@@ -4,20 +4,44 @@
 
 TermTable RowTerms;
 
-int BuildRowTerms(int n)
+namespace {
+
+void CheckCount(int n)
 {
     if (n < 1 || n > kMaxVariables) {
-        throw std::invalid_argument("BuildRowTerms: variable count out of range 1..8");
+        throw std::invalid_argument("row terms: variable count out of range 1..8");
     }
+}
+
+}  // namespace
+
+Term RowTerm(int n, int rowValue)
+{
+    CheckCount(n);
+    if (rowValue < 0 || rowValue >= (1 << n)) {
+        throw std::invalid_argument("RowTerm: row value outside the table");
+    }
+    Term term(static_cast<std::size_t>(n), ' ');
+    for (int k = 0; k < n; ++k) {
+        const bool one = (rowValue >> (n - 1 - k)) & 1;
+        term[static_cast<std::size_t>(k)] = static_cast<char>((one ? 'A' : 'a') + k);
+    }
+    return term;
+}
+
+TermTable MakeRowTerms(int n)
+{
+    CheckCount(n);
     const int rows = 1 << n;
-    RowTerms.assign(static_cast<std::size_t>(rows) + 1, Term());
+    TermTable terms(static_cast<std::size_t>(rows) + 1);
     for (int v = 0; v < rows; ++v) {
-        Term& term = RowTerms[static_cast<std::size_t>(v) + 1];
-        term.resize(static_cast<std::size_t>(n));
-        for (int k = 0; k < n; ++k) {
-            const bool one = (v >> (n - 1 - k)) & 1;
-            term[static_cast<std::size_t>(k)] = static_cast<char>((one ? 'A' : 'a') + k);
-        }
+        terms[static_cast<std::size_t>(v) + 1] = RowTerm(n, v);
     }
-    return rows;
+    return terms;
+}
+
+int BuildRowTerms(int n)
+{
+    RowTerms = MakeRowTerms(n);
+    return 1 << n;
 }

@@ -1,10 +1,10 @@
 #include "minimise_run.hpp"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "engine/row_terms.hpp"
-#include "engine/term_tables.hpp"
 #include "report.hpp"
 
 namespace {
@@ -33,10 +33,23 @@ private:
     MinimiseWindow& window_;
 };
 
+// The run's own row terms, made from the window's variable count; a grid of
+// another shape is a fault of the caller, found before anything is written.
+TermTable RowTermsOf(const MinimiseWindow& window)
+{
+    const int n = window.VariableCount();
+    if (n < 1 || n > kMaxVariables || window.GridColCount() != n + 2 ||
+        window.GridRowCount() != (1 << n) + 1) {
+        throw std::logic_error("RunMinimise: the grid does not fit the variable count");
+    }
+    return MakeRowTerms(n);
+}
+
 }  // namespace
 
 void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
 {
+    const TermTable rowTerms = RowTermsOf(window);
     const int q = window.GridColCount() - 1;
     const int rowCount = window.GridRowCount();
 
@@ -44,8 +57,12 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
     window.ClearReport();
     const StatusGuard status(window);
 
-    OneTerms.clear();
-    ZeroTerms.clear();
+    // The run's own term tables, made and dropped here: no other run, window
+    // or caller sees them.
+    TermTable OneTerms;
+    TermTable ZeroTerms;
+    int OneCount = 0;
+    int ZeroCount = 0;
 
     for (int r = 1; r < rowCount; ++r) {
         if (window.CellText(q, r).empty()) {
@@ -53,10 +70,8 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
         }
     }
 
-    OneCount = 0;
-    ZeroCount = 0;
     for (int r = 1; r < rowCount; ++r) {
-        const Term& term = RowTerms.at(static_cast<std::size_t>(r));
+        const Term& term = rowTerms[static_cast<std::size_t>(r)];
         const std::string cell = window.CellText(q, r);
         if (cell == "1") {
             OneTerms.push_back(term);

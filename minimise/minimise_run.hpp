@@ -4,8 +4,9 @@
 // Reads the output column of the window's grid (empty cells become "0"), lists
 // the 1-rows, writes the canonical DNF, merges its terms to the prime terms,
 // drops the operands the function does not need and reports the result; with
-// the "+ KNF" option and at least one 0-row the same for the KNF. Expects
-// RowTerms to hold the row terms of the grid's table (BuildRowTerms).
+// the "+ KNF" option and at least one 0-row the same for the KNF. The row
+// terms come from the window's variable count, made afresh for each run;
+// throws std::logic_error when the grid is not 2^n + 1 rows by n + 2 columns.
 
 #include "engine/merge_pass.hpp"
 #include "engine/reduce.hpp"

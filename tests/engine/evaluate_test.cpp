@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/evaluate.hpp"
-#include "engine/row_terms.hpp"
+#include "support/builders.hpp"
+#include "support/examples.hpp"
 
 namespace {
 
 // The expression's values on row values 0 .. 2^n - 1 as a string of 0/1.
 std::string Values(int n, const std::string& expression)
 {
-    BuildRowTerms(n);
     ExprBuffer = expression;
     std::string text;
     for (const int value : TruthVector(n)) {
@@ -36,15 +36,24 @@ TEST(Evaluate, ExpressionsTheRunWrites)
         {2, "B", "0101"},
         {3, "(a*b)+C", "11010101"},
         {3, "C+(a*b)", "11010101"},  // a group first or after an operator
-        {3, "(a*b)+(B*c)", "11100010"},
         {3, "(A+b)*c", "10001010"},
         {3, "c*(A+b)", "10001010"},
-        {3, "(b+c)*(a+B)", "11100010"},
-        {4, "(B*C*D)+(A*c*d)+(a*b)", "1111000110001001"},
         {8, "(a*b*c*d*e*f*g*h)+(A*B*C*D*E*F*G*H)", std::string("1") + std::string(254, '0') + "1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Values(c.n, c.expression), c.values) << c.expression;
+    }
+}
+
+// The minimised lines of the examples give back the examples' functions.
+TEST(Evaluate, ExampleResultsGiveTheirFunctions)
+{
+    for (const ExampleFunction& e : Examples()) {
+        const std::string column = ColumnOf(e.n, e.ones);
+        EXPECT_EQ(Values(e.n, e.dnf.substr(4)), column) << e.caption << ": " << e.dnf;
+        if (!e.knfEnd.empty()) {
+            EXPECT_EQ(Values(e.n, e.knfEnd[1].substr(4)), column) << e.caption << ": " << e.knfEnd[1];
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/evaluate.hpp"
 #include "engine/reduce.hpp"
-#include "engine/row_terms.hpp"
 #include "reference/reference.hpp"
 
 namespace {
@@ -32,13 +31,20 @@ const ReductionCase kCases[] = {
       "(A+b+D)*(b+C+d)*(a+B+d)*(a+C+d)*(a+B+c)*(a+c+D)",
       "(A+b+D)*(b+C+d)*(a+C+d)*(a+B+c)*(a+c+D)"}},
     {3, '*', {"(b+c)*(a+B)"}},
+    // An operand that is 0 on every row goes even when it is the last one:
+    // the empty expression left behind is 0 everywhere as well.
+    {2, '+', {"(a*A)", ""}},
+    {2, '+', {"(a*A)+(b*B)", "(b*B)", ""}},
+    {2, '+', {"B+(a*A)", "B"}},
+    // An operand that is 1 on every row goes only while another is left.
+    {2, '*', {"(a+A)"}},
+    {2, '*', {"(a+A)*(b+B)", "(b+B)"}},
 };
 
 // Each call drops the first removable operand and a last call fails.
 void ExpectSteps(bool (*drop)(int n, char separator))
 {
     for (const ReductionCase& c : kCases) {
-        BuildRowTerms(c.n);
         ExprBuffer = c.steps.front();
         for (std::size_t i = 1; i < c.steps.size(); ++i) {
             ASSERT_TRUE(drop(c.n, c.separator)) << c.steps[i - 1];
@@ -64,7 +70,6 @@ TEST(DropRedundantTerm, ReferenceTakesTheSameSteps)
 TEST(ReduceExpression, OneSweepEndsWhereTheCallsEnd)
 {
     for (const ReductionCase& c : kCases) {
-        BuildRowTerms(c.n);
         ExprBuffer = c.steps.front();
         EXPECT_EQ(ReduceExpression(c.n, c.separator), static_cast<int>(c.steps.size()) - 1)
             << c.steps.front();
@@ -74,7 +79,6 @@ TEST(ReduceExpression, OneSweepEndsWhereTheCallsEnd)
 
 TEST(ReduceExpression, RejectsTextItCannotSplitIntoOperands)
 {
-    BuildRowTerms(3);
     const char* bad[] = {"(a*b)+C", "a+1", "(a*)+b", "a+b)"};
     const char separators[] = {'*', '+', '+', '+'};
     for (std::size_t i = 0; i < std::size(bad); ++i) {
@@ -83,4 +87,16 @@ TEST(ReduceExpression, RejectsTextItCannotSplitIntoOperands)
     }
     ExprBuffer = "a";
     EXPECT_THROW(ReduceExpression(3, '-'), std::invalid_argument);
+}
+
+// The count is checked before it is used as a shift (the sanitizer build
+// stops at a shift by 40).
+TEST(ReduceExpression, RejectsVariableCountsOutsideOneToEight)
+{
+    for (const int n : {0, -1, 9, 40}) {
+        ExprBuffer = "a";
+        EXPECT_THROW(ReduceExpression(n, '+'), std::invalid_argument) << n;
+        EXPECT_THROW(DropRedundantTerm(n, '+'), std::invalid_argument) << n;
+        EXPECT_THROW(TruthVector(n), std::invalid_argument) << n;
+    }
 }

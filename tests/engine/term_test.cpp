@@ -64,14 +64,20 @@ TEST(RowTerms, MostSignificantBitIsA)
     const Case cases[] = {{3, 0, "abc"}, {3, 5, "AbC"}, {3, 6, "ABc"}, {4, 11, "AbCD"},
                           {1, 1, "A"},   {8, 255, "ABCDEFGH"}, {8, 1, "abcdefgH"}};
     for (const Case& c : cases) {
+        EXPECT_EQ(RowTerm(c.n, c.rowValue), c.term) << "n=" << c.n << " v=" << c.rowValue;
+        EXPECT_EQ(MakeRowTerms(c.n).at(static_cast<std::size_t>(c.rowValue) + 1), c.term);
         EXPECT_EQ(BuildRowTerms(c.n), 1 << c.n);
-        EXPECT_EQ(RowTerms.at(static_cast<std::size_t>(c.rowValue) + 1), c.term)
-            << "n=" << c.n << " v=" << c.rowValue;
+        EXPECT_EQ(RowTerms, MakeRowTerms(c.n));
     }
 }
 
-TEST(RowTerms, RejectsCountsOutsideOneToEight)
+TEST(RowTerms, RejectsCountsAndRowsOutsideTheTable)
 {
-    EXPECT_THROW(BuildRowTerms(0), std::invalid_argument);
-    EXPECT_THROW(BuildRowTerms(9), std::invalid_argument);
+    for (const int n : {0, 9, -1, 40}) {
+        EXPECT_THROW(BuildRowTerms(n), std::invalid_argument) << n;
+        EXPECT_THROW(MakeRowTerms(n), std::invalid_argument) << n;
+        EXPECT_THROW(RowTerm(n, 0), std::invalid_argument) << n;
+    }
+    EXPECT_THROW(RowTerm(3, 8), std::invalid_argument);
+    EXPECT_THROW(RowTerm(3, -1), std::invalid_argument);
 }

@@ -9,30 +9,12 @@
 #include "generators/random_source.hpp"
 #include "support/builders.hpp"
 #include "support/check.hpp"
+#include "support/examples.hpp"
 #include "support/table_window.hpp"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-struct ExampleCase {
-    const char* caption;
-    int variables;
-    const char* dnf;  // minimised DNF line
-    Lines knfEnd;     // last two KNF lines; empty: no KNF block
-};
-
-const ExampleCase kExamples[] = {
-    {"Beispiel: 1", 2, "Q = a", {"Mnimierte kojuntive Normalform:", "Q = a"}},
-    {"Beispiel:2", 2, "Q = 1", {}},
-    {"Beispiel: 3", 3, "Q = (a*b)+(B*c)", {"Mnimierte konjutive Normalform:", "Q = (b+c)*(a+B)"}},
-    {"Beispiel: 4", 4, "Q = (a*b)+(b*D)", {"Mnimierte kojuntive Normalform:", "Q = (a+D)*b"}},
-    {"Beispiel: 5", 3, "Q = c", {"Mnimierte kojuntive Normalform:", "Q = c"}},
-    {"Beispiel: 6",
-     4,
-     "Q = (B*C*D)+(A*c*d)+(a*b)",
-     {"Mnimierte konjutive Normalform:", "Q = (A+b+D)*(b+C+d)*(a+C+d)*(a+B+c)*(a+c+D)"}},
-};
 
 }  // namespace
 
@@ -42,11 +24,12 @@ TEST(Examples, CycleThroughAllSixAndStartOver)
         ExampleIndex = 0;
         TableWindow window(3, knf);
         for (int click = 0; click < 7; ++click) {
-            const ExampleCase& e = kExamples[click % 6];
+            const ExampleFunction& e = Examples().at(static_cast<std::size_t>(click % 6));
             ShowNextExample(window);
             SCOPED_TRACE(std::string(e.caption) + (knf ? " with KNF" : ""));
             EXPECT_EQ(window.caption, e.caption);
-            EXPECT_EQ(window.Table().VariableCount(), e.variables);
+            EXPECT_EQ(window.Table().VariableCount(), e.n);
+            EXPECT_EQ(window.Column(), ColumnOf(e.n, e.ones));
             const Lines& report = window.Table().reportLines;
             ASSERT_GE(report.size(), 5u);
             EXPECT_EQ(report[3], e.dnf);

@@ -90,11 +90,10 @@ std::string CompareSide(int n, const TermTable& terms, std::string (*line)(const
 
 std::string CompareFunction(int n, const std::string& column)
 {
-    BuildRowTerms(n);
     TermTable ones;
     TermTable zeros;
     for (std::size_t v = 0; v < column.size(); ++v) {
-        Term term = RowTerms[v + 1];
+        Term term = RowTerm(n, static_cast<int>(v));
         if (column[v] == '1') {
             ones.push_back(term);
         } else {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/builders.hpp"
+#include "support/examples.hpp"
 
 namespace {
 
@@ -87,38 +90,65 @@ TEST(ReportGolden, StatusShowsBusyThenIdle)
     EXPECT_EQ(empty.statusHistory, (Lines{"Bitte warten!", "Warte auf Arbeit!"}));
 }
 
-// The six built-in examples: their 1-rows and the lines that end each block.
+// The six built-in examples: the lines that end each block.
 TEST(ReportGolden, ExampleFunctions)
 {
-    struct Case {
-        int n;
-        std::vector<int> ones;
-        Lines dnfEnd;
-        Lines knfEnd;  // empty: no KNF block
-    };
-    const Case cases[] = {
-        {2, {0, 1}, {"Mnimierte disjuktive Normalform:", "Q = a"},
-         {"Mnimierte kojuntive Normalform:", "Q = a"}},
-        {2, {0, 1, 2, 3}, {"Mnimierte disjuktive Normalform:", "Q = 1"}, {}},
-        {3, {0, 1, 2, 6}, {"Mnimierte disjuktive Normalform:", "Q = (a*b)+(B*c)"},
-         {"Mnimierte konjutive Normalform:", "Q = (b+c)*(a+B)"}},
-        {4, {0, 1, 2, 3, 9, 11}, {"Mnimierte disjuktive Normalform:", "Q = (a*b)+(b*D)"},
-         {"Mnimierte kojuntive Normalform:", "Q = (a+D)*b"}},
-        {3, {0, 2, 4, 6}, {"Mnimierte disjuktive Normalform:", "Q = c"},
-         {"Mnimierte kojuntive Normalform:", "Q = c"}},
-        {4, {0, 1, 2, 3, 7, 8, 12, 15}, {"Mnimierte disjuktive Normalform:", "Q = (B*C*D)+(A*c*d)+(a*b)"},
-         {"Mnimierte konjutive Normalform:", "Q = (A+b+D)*(b+C+d)*(a+C+d)*(a+B+c)*(a+c+D)"}},
-    };
-    for (const Case& c : cases) {
-        const Lines report = RunOnes(c.n, c.ones, true).report;
+    for (const ExampleFunction& e : Examples()) {
+        SCOPED_TRACE(e.caption);
+        const Lines report = RunOnes(e.n, e.ones, true).report;
         ASSERT_GE(report.size(), 5u);
-        EXPECT_EQ(Lines(report.begin() + 2, report.begin() + 4), c.dnfEnd);
-        if (c.knfEnd.empty()) {
+        EXPECT_EQ(Lines(report.begin() + 2, report.begin() + 4), (Lines{"Mnimierte disjuktive Normalform:", e.dnf}));
+        if (e.knfEnd.empty()) {
             EXPECT_EQ(report.size(), 5u);
         } else {
             ASSERT_EQ(report.size(), 10u);
-            EXPECT_EQ(Lines(report.begin() + 7, report.begin() + 9), c.knfEnd);
+            EXPECT_EQ(Lines(report.begin() + 7, report.begin() + 9), e.knfEnd);
         }
-        EXPECT_EQ(RunOnes(c.n, c.ones, false).report, Lines(report.begin(), report.begin() + 5));
+        EXPECT_EQ(RunOnes(e.n, e.ones, false).report, Lines(report.begin(), report.begin() + 5));
+    }
+}
+
+// Each run makes the row terms of its own table: another window created in
+// between (which once rebuilt shared row terms) changes nothing.
+TEST(ReportGolden, AnotherWindowDoesNotChangeTheRowTerms)
+{
+    MemoryWindow three(3, true);
+    three.SetOutput(0, "1");
+    MemoryWindow four(4, true);
+    four.SetOutput(15, "1");
+    for (int round = 0; round < 2; ++round) {
+        RunMinimise(three);
+        EXPECT_EQ(three.listLines, (Lines{"  0 = hex 00: abc"}));
+        ASSERT_EQ(three.reportLines.size(), 10u);
+        EXPECT_EQ(three.reportLines[1], "Q =  (a*b*c)");
+        EXPECT_EQ(three.reportLines[3], "Q = (a*b*c)");
+        EXPECT_EQ(three.reportLines[8], "Q = c*b*a");
+        RunMinimise(four);
+        EXPECT_EQ(four.listLines, (Lines{" 15 = hex 0F: ABCD"}));
+    }
+}
+
+namespace {
+
+// A window whose grid has another shape than its variable count says.
+class MisfitWindow : public MemoryWindow {
+public:
+    MisfitWindow(int gridVariables, int claimed) : MemoryWindow(gridVariables, false), claimed_(claimed) {}
+    int VariableCount() const override { return claimed_; }
+
+private:
+    int claimed_;
+};
+
+}  // namespace
+
+TEST(ReportGolden, GridThatDoesNotFitTheCountIsRefused)
+{
+    for (const auto& [grid, claimed] : {std::pair{3, 4}, std::pair{4, 3}, std::pair{2, 0}, std::pair{8, 9}}) {
+        MisfitWindow window(grid, claimed);
+        window.SetOutput(0, "1");
+        EXPECT_THROW(RunMinimise(window), std::logic_error) << grid << " vs " << claimed;
+        EXPECT_TRUE(window.listLines.empty());
+        EXPECT_TRUE(window.reportLines.empty());
     }
 }

@@ -3,7 +3,8 @@
 #include <random>
 #include <string>
 
-#include "engine/term_tables.hpp"
+#include "engine/merge_pass.hpp"
+#include "engine/row_terms.hpp"
 #include "support/builders.hpp"
 #include "support/check.hpp"
 
@@ -67,6 +68,13 @@ TEST(Soundness, SeededRandomFunctionsOfFiveToEightVariables)
 TEST(Soundness, LargestKnownFunctionIsReportedWhole)
 {
     // 576 prime terms: longer than any fixed expression buffer would hold.
-    EXPECT_EQ(CheckRoundTrip(SymmetricColumn()), "");
-    EXPECT_EQ(OneCount, 576);
+    const std::string column = SymmetricColumn();
+    EXPECT_EQ(CheckRoundTrip(column), "");
+    TermTable ones;
+    for (std::size_t v = 0; v < column.size(); ++v) {
+        if (column[v] == '1') {
+            ones.push_back(RowTerm(8, static_cast<int>(v)));
+        }
+    }
+    EXPECT_EQ(MergeUntilStable(ones, static_cast<int>(ones.size())), 576);
 }

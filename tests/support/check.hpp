@@ -20,7 +20,7 @@ inline std::string MinimisedAfter(const std::vector<std::string>& report, const 
 }
 
 // The values of an expression on every row as a 0/1 string (row value 0
-// first). RowTerms must hold the rows of n variables.
+// first).
 inline std::string ValuesOf(int n, const std::string& expression)
 {
     ExprBuffer = expression;
