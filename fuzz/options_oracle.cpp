@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,7 +72,9 @@ void CheckOptionsInput(std::string_view data)
 
     Require(status == kCliOk || status == 1 || status == kCliBadInput, "exit status " + std::to_string(status));
     Require(OneLineEach(e), "stderr holds a control byte or an unfinished line");
-    Require(e.find("interner Fehler") == std::string::npos, "internal error: " + e);
+    // Echoed input may say anything; an internal error is a line of its own.
+    static const std::regex internal("(^|\n)termwerk-cli: (Zeile [0-9]+: )?interner Fehler");
+    Require(!std::regex_search(e, internal), "internal error: " + e);
     if (status == kCliBadInput && !Has(args, "--batch")) {
         Require(o.empty(), "stdout written on bad input");
         Require(std::ranges::count(e, '\n') == 1, "not exactly one error line: " + e);
