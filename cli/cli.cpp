@@ -88,7 +88,7 @@ int ParseRowValue(std::string_view text, int rows)
 }
 
 // "0,1,8-11" -> row values; every value and range end must lie in 0 .. rows-1.
-std::vector<int> ParseOnes(const std::string& list, int rows)
+std::vector<int> ParseOnes(const std::string& list, int rows, std::string_view listName = "der Einsen")
 {
     std::vector<int> values;
     std::string_view rest = list;
@@ -96,7 +96,7 @@ std::vector<int> ParseOnes(const std::string& list, int rows)
         const std::size_t comma = rest.find(',');
         const std::string_view item = rest.substr(0, comma);
         if (item.empty()) {
-            throw BadInput(Message("Leerer Eintrag in der Liste der Einsen: \"", list, "\"."));
+            throw BadInput(Message("Leerer Eintrag in der Liste ", listName, ": \"", list, "\"."));
         }
         const std::size_t dash = item.find('-');
         if (dash == std::string_view::npos) {
@@ -158,7 +158,7 @@ Request Parse(const std::vector<std::string>& args)
         throw BadInput("Die Option --all gibt es nur zusammen mit --exact.");
     }
     if (dc) {
-        for (const int v : ParseOnes(*dc, static_cast<int>(request.column.size()))) {
+        for (const int v : ParseOnes(*dc, static_cast<int>(request.column.size()), "der freien Zeilen")) {
             std::string& cell = request.column[static_cast<std::size_t>(v)];
             if (cell == "1") {
                 throw BadInput(Message("Die Zeile ", std::to_string(v), " hat den Ausgang 1 und ist zugleich frei (--dc)."));

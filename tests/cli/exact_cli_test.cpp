@@ -132,6 +132,7 @@ TEST(CliExact, OptionsThatDoNotFit)
         {{"--vars", "2", "--ones", "0", "--dc", "1", "--knf"}, "Freie Zeilen"},
         {{"--vars", "2", "--ones", "0,1", "--dc", "1", "--exact"}, "Die Zeile 1 hat den Ausgang 1 und ist zugleich frei"},
         {{"--vars", "2", "--ones", "0", "--dc", "4", "--exact"}, "Zeilenwert 4 liegt nicht zwischen 0 und 3"},
+        {{"--vars", "2", "--ones", "0", "--dc", "1,", "--exact"}, "Leerer Eintrag in der Liste der freien Zeilen"},
         {{"--column", "1000", "--all"}, "--all gibt es nur zusammen mit --exact"},
         {{"--column", "1000", "--exact", "--check", "a"}, "entweder --exact oder --check"},
         {{"--column", "1000", "--exact=ja"}, "nimmt keinen Wert"},
