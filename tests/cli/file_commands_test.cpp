@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -139,4 +140,80 @@ TEST(CliBatch, ReportModeKeepsOrderAndGoesOnAfterABadLine)
               "termwerk-cli: Zeile 2: Freie Zeilen (-) sind nur mit --exact erlaubt.\n"
               "termwerk-cli: Zeile 7: Die Spalte braucht 2, 4, 8, 16, 32, 64, 128 oder 256 Zeichen, nicht 3.\n");
     EXPECT_EQ(Invoke({"--batch"}, "01\n10\n").status, kCliOk);
+}
+
+TEST(CliPla, SeveralOutputsWithFreeRowsInOneCall)
+{
+    // f: 1, 0, free, 0; g: free, 0, free, 1 (type fr: rows named in neither set are free).
+    const std::string file = ".i 2\n.o 2\n.ob f g\n.type fr\n00 10\n11 01\n01 00\n";
+    const auto exact = [](const std::string& column) { return Invoke({"--column", column, "--exact", "--knf"}).out; };
+    const Outcome outcome = Invoke({"--pla", "-", "--exact", "--knf"}, file);
+    EXPECT_EQ(outcome.status, kCliOk) << outcome.err;
+    EXPECT_EQ(outcome.out, "Ausgang f:\n" + exact("10-0") + "Ausgang g:\n" + exact("-0-1"));
+
+    // --check grades every output; one that differs makes the status 1.
+    EXPECT_EQ(Invoke({"--pla", "-", "--check", "b"}, file).status, 1);
+    EXPECT_EQ(Invoke({"--pla", "-", "--check", "b"}, ".i 2\n.o 1\n.type fr\n00 1\n01 0\n11 0\n").status, kCliOk);
+    const Outcome bad = Invoke({"--pla", "-", "--check", "b+"}, file);
+    EXPECT_EQ(bad.status, kCliBadInput);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+}
+
+// The proved minimum written with --write-pla and read back is the function,
+// free rows included.
+TEST(CliPla, ExactCoversWithFreeRowsReadBack)
+{
+    const unsigned seed = 20261216;
+    std::mt19937 rng(seed);
+    for (int trial = 0; trial < 40; ++trial) {
+        const int n = 1 + trial % 8;
+        std::string file = ".i " + std::to_string(n) + "\n.o 2\n.type fdr\n";
+        std::string columns[2];
+        for (int row = 0; row < (1 << n); ++row) {
+            std::string inputs;
+            for (int k = n - 1; k >= 0; --k)
+                inputs += (row >> k) & 1 ? '1' : '0';
+            std::string outputs;
+            for (std::string& column : columns) {
+                const char c = "01-"[rng() % 3];
+                column += c;
+                outputs += c;
+            }
+            file += inputs + ' ' + outputs + '\n';
+        }
+        const Outcome outcome = Invoke({"--pla", "-", "--exact", "--write-pla", "-"}, file);
+        ASSERT_EQ(outcome.status, kCliOk) << outcome.err;
+        const auto back = ReadPla(outcome.out);
+        ASSERT_TRUE(std::holds_alternative<Pla>(back)) << outcome.out;
+        const Pla& pla = std::get<Pla>(back);
+        ASSERT_EQ(pla.outputs.size(), 2u);
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(TestColumn(pla.outputs[static_cast<std::size_t>(k)]), columns[k])
+                << "seed " << seed << " trial " << trial << "\n" << file << outcome.out;
+    }
+}
+
+TEST(CliBatch, ExactKeepsOrderOnTwoThreadsWithFreeRowsAndABadLine)
+{
+    std::mt19937 rng(20261217);
+    std::string input;
+    for (int line = 1; line <= 300; ++line) {
+        if (line == 150) {
+            input += "0101x\n";
+            continue;
+        }
+        const int rows = 1 << (1 + line % 8);
+        for (int row = 0; row < rows; ++row)
+            input += "01-"[rng() % 3];
+        input += '\n';
+    }
+    const Outcome one = Invoke({"--batch", "--exact", "--jobs", "1"}, input);
+    const Outcome two = Invoke({"--batch", "--exact", "--jobs", "2"}, input);
+    EXPECT_EQ(two.status, kCliBadInput);
+    EXPECT_EQ(two.out, one.out);
+    EXPECT_EQ(two.err, "termwerk-cli: Zeile 150: Das Zeichen \"x\" an Stelle 5 gehört nicht in eine Spalte aus 0, 1 und -.\n");
+    EXPECT_EQ(std::count(two.out.begin(), two.out.end(), '\n'), 299);
+    // A line with free rows gets the minimum that may use them.
+    EXPECT_EQ(Invoke({"--batch", "--exact"}, "0-11\n").out, "1\t1\t1\tA\n");
 }
