@@ -82,7 +82,8 @@ void CheckOptionsInput(std::string_view data)
 
     // Every expression printed for a function given as a column equals it.
     const std::string* column = ValueOf(args, "--column");
-    if (status != kCliOk || column == nullptr || Has(args, "--pla") || Has(args, "--batch") || Has(args, "--check") ||
+    const bool help = std::ranges::any_of(args, [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
+    if (status != kCliOk || column == nullptr || help || Has(args, "--pla") || Has(args, "--batch") || Has(args, "--check") ||
         Has(args, "--dc") || Has(args, "--write-pla"))
         return;
     const auto f = FunctionFromColumn(*column);
