@@ -1,9 +1,14 @@
 // Many functions per call: the batch runner with the exact solver over
 // 10,000 seeded random eight-variable functions (density one half), as
 // `termwerk-cli --batch --exact` runs them, on one thread and on every core.
-// Reported: functions per second (items_per_second) and per thread.
+// Reported: functions per second of wall-clock time (items_per_second), the
+// same per thread, and functions per second of processor time summed over
+// all threads (per_cpu_second): on a machine shared with other work the
+// wall-clock figures fall with the load, the processor-time one much less.
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 #include <random>
 #include <sstream>
@@ -33,21 +38,32 @@ const std::string& Input()
     return text;
 }
 
+double ProcessSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_BatchExact(benchmark::State& state)
 {
     const int jobs = static_cast<int>(state.range(0));
     const BatchSolver solve = ExactBatchSolver();
+    double processSeconds = 0;
     for (auto _ : state) {
+        const double start = ProcessSeconds();
         std::istringstream in(Input());
         std::ostringstream out, err;
         const BatchSummary summary = RunBatch(in, out, err, solve, {jobs, 4096, ""});
         if (summary.functions != kFunctions)
             state.SkipWithError("not every function answered");
         benchmark::DoNotOptimize(out.str().data());
+        processSeconds += ProcessSeconds() - start;
     }
     state.SetItemsProcessed(state.iterations() * kFunctions);
     state.counters["per_thread"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFunctions / jobs, benchmark::Counter::kIsRate);
+    state.counters["per_cpu_second"] = static_cast<double>(state.iterations()) * kFunctions / processSeconds;
 }
 
 void Jobs(benchmark::internal::Benchmark* b)
