@@ -90,7 +90,8 @@ struct ExactResult {
     ExactStats stats;
 };
 
-// The minimal DNF (form Dnf) or KNF (form Knf) of f.
+// The minimal DNF (form Dnf) or KNF (form Knf) of f. Throws
+// std::invalid_argument when f.n is not 1 .. 8; rows past 2^n are ignored.
 // Constant functions: a DNF of a function without 1-rows is the empty cover
 // (written "0"); a KNF without 0-rows likewise (written "1").
 ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& params = {});
