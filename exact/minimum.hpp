@@ -65,8 +65,8 @@ struct CoverStep {
     int row = -1;
     int by_row = -1;
     RowSet settled;              // Essential: the open rows the term covers
-    std::int64_t branches = 0;   // Branch
-    int lower_bound = 0;         // Branch: the bound in terms when the search started
+    std::int64_t branches = 0;   // Branch: search nodes visited
+    int lower_bound = 0;         // Branch: terms the cyclic rest needs at least (its independent rows)
     ChartState after;            // the chart after this step
 };
 
