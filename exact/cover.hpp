@@ -6,8 +6,11 @@
 //
 // Layout of the classic covering solvers: reduce (essential columns, row
 // dominance, column dominance, until nothing changes), bound (a set of rows
-// no two of which share a column), branch (on the open row with the fewest
-// columns, trying each of its columns, excluding it from later siblings).
+// no two of which share a column; with it the limit bound closes columns
+// that cannot be in a cheaper cover), branch (on the open row with the
+// fewest columns, trying each of its columns, the one covering most open
+// rows first, excluding it from later siblings). A new best cover at once
+// closes every node on the path whose bound it reaches.
 
 #include <array>
 #include <chrono>

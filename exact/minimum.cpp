@@ -1,6 +1,7 @@
 #include "exact/minimum.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "exact/cover.hpp"
 #include "exact/primes.hpp"
@@ -26,12 +27,15 @@ std::int64_t CostOf(const ExactResult& result)
 
 ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& params)
 {
+    if (f.n < 1 || f.n > kExactMaxVariables)
+        throw std::invalid_argument("MinimiseExact: n must lie in 1 .. 8");
     const auto deadline = std::chrono::steady_clock::now() + params.budget;
+    const RowSet all = RowSet::All(f.n);
     ExactResult result;
     result.n = f.n;
     result.form = form;
-    result.on = f.OnSet(form);
-    result.primes = PrimeCubes(f.n, result.on | f.free);
+    result.on = f.OnSet(form) & all;
+    result.primes = PrimeCubes(f.n, result.on | (f.free & all));
 
     const CoverProblem problem = ChartOfPrimes(result.primes, result.on, f.n);
     Chart chart = RootChart(problem);

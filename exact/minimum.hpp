@@ -65,8 +65,8 @@ struct CoverStep {
     int row = -1;
     int by_row = -1;
     RowSet settled;              // Essential: the open rows the term covers
-    std::int64_t branches = 0;   // Branch
-    int lower_bound = 0;         // Branch: the bound in terms when the search started
+    std::int64_t branches = 0;   // Branch: search nodes visited
+    int lower_bound = 0;         // Branch: terms the cyclic rest needs at least (its independent rows)
     ChartState after;            // the chart after this step
 };
 
@@ -90,7 +90,8 @@ struct ExactResult {
     ExactStats stats;
 };
 
-// The minimal DNF (form Dnf) or KNF (form Knf) of f.
+// The minimal DNF (form Dnf) or KNF (form Knf) of f. Throws
+// std::invalid_argument when f.n is not 1 .. 8; rows past 2^n are ignored.
 // Constant functions: a DNF of a function without 1-rows is the empty cover
 // (written "0"); a KNF without 0-rows likewise (written "1").
 ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& params = {});
