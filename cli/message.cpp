@@ -11,18 +11,29 @@ namespace {
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp)
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    struct Form {
+        unsigned char firstLead, lastLead, leadBits;
+        std::size_t length;
+        char32_t min;  // smaller code points in this form are overlong
+    };
+    static constexpr Form kForms[] = {
+        {0xC2, 0xDF, 0x1F, 2, 0x80},
+        {0xE0, 0xEF, 0x0F, 3, 0x800},
+        {0xF0, 0xF4, 0x07, 4, 0x10000},
+    };
     const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    char32_t min = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, cp = lead & 0x1F, min = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, cp = lead & 0x0F, min = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, cp = lead & 0x07, min = 0x10000;
-    } else {
+    const Form* form = nullptr;
+    for (const Form& f : kForms) {
+        if (lead >= f.firstLead && lead <= f.lastLead) {
+            form = &f;
+        }
+    }
+    if (form == nullptr) {
         return 0;
     }
+    const std::size_t length = form->length;
+    const char32_t min = form->min;
+    cp = lead & form->leadBits;
     if (i + length > text.size()) {
         return 0;
     }

@@ -8,7 +8,7 @@
 void GivenOptions::Add(std::string_view name, std::string value)
 {
     if (Has(name)) {
-        throw BadInput(Message("Die Option ", name, " ist mehrfach angegeben; sie gilt nur einmal."));
+        throw BadInput(Message("Die Option ", name, " ist mehrfach angegeben; jede Option darf nur einmal vorkommen."));
     }
     values_.emplace(std::string(name), std::move(value));
 }

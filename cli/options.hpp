@@ -8,6 +8,7 @@
 //   - "--help" (or its short name) anywhere wins over everything else,
 //     errors in the other arguments included.
 
+#include <functional>
 #include <map>
 #include <span>
 #include <string>

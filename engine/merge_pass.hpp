@@ -22,7 +22,9 @@ struct MergeResult {
 //
 // Requires the terms the system makes: all of one length n (1 .. 8), with the
 // letter 'A'+k or 'a'+k or a blank at position k. Throws std::invalid_argument
-// otherwise. The table is resized to the returned count.
+// otherwise. The table is resized to the returned count. A pass that throws
+// (std::bad_alloc included) leaves the table as it was and the next pass
+// unaffected.
 MergeResult MergePass(TermTable& table, int count);
 
 // Repeats MergePass until a pass reports no change; returns the final count.

@@ -57,8 +57,8 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
     window.ClearReport();
     const StatusGuard status(window);
 
-    // The run's own term tables, made and dropped here: no other run, window
-    // or caller sees them.
+    // The run's own term tables and texts, made and dropped here: no other
+    // run, window or caller sees them.
     TermTable OneTerms;
     TermTable ZeroTerms;
     int OneCount = 0;
@@ -88,15 +88,15 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
         return;
     }
 
-    DnfText = CanonicalDnfLine(OneTerms, OneCount);
+    const std::string DnfText = CanonicalDnfLine(OneTerms, OneCount);
     OneCount = steps.mergeUntilStable(OneTerms, OneCount);
     LoadExpression(MinimisedDnfLine(OneTerms, OneCount));
-    ReportDnf(window, steps.reduce);
+    ReportDnf(window, DnfText, steps.reduce);
 
     if (window.KnfChecked() && ZeroCount > 0) {
-        KnfText = CanonicalKnfLine(ZeroTerms, ZeroCount);
+        const std::string KnfText = CanonicalKnfLine(ZeroTerms, ZeroCount);
         ZeroCount = steps.mergeUntilStable(ZeroTerms, ZeroCount);
         LoadExpression(MinimisedKnfLine(ZeroTerms, ZeroCount));
-        ReportKnf(window, steps.reduce);
+        ReportKnf(window, KnfText, steps.reduce);
     }
 }

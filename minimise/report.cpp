@@ -2,8 +2,6 @@
 
 #include "engine/evaluate.hpp"
 
-std::string DnfText;
-std::string KnfText;
 std::string Separator;
 
 void BuildSeparator()
@@ -130,16 +128,16 @@ void ReportBlock(MinimiseWindow& window, const BlockTexts& texts, ReduceStep red
 
 }  // namespace
 
-void ReportDnf(MinimiseWindow& window, ReduceStep reduce)
+void ReportDnf(MinimiseWindow& window, const std::string& canonicalLine, ReduceStep reduce)
 {
-    ReportBlock(window, {"Disjuktive Normalform (ODER-Normalform):", &DnfText, '+',
+    ReportBlock(window, {"Disjuktive Normalform (ODER-Normalform):", &canonicalLine, '+',
                          "Mnimierte disjuktive Normalform:", "Mnimierte disjuktive Normalform:"},
                 reduce);
 }
 
-void ReportKnf(MinimiseWindow& window, ReduceStep reduce)
+void ReportKnf(MinimiseWindow& window, const std::string& canonicalLine, ReduceStep reduce)
 {
-    ReportBlock(window, {"Kojuktive Normalform (UND-Normalform):", &KnfText, '*',
+    ReportBlock(window, {"Kojuktive Normalform (UND-Normalform):", &canonicalLine, '*',
                          "Mnimierte konjutive Normalform:", "Mnimierte kojuntive Normalform:"},
                 reduce);
 }

@@ -6,8 +6,6 @@
 #include "engine/term.hpp"
 #include "window_ops.hpp"
 
-extern std::string DnfText;    // last canonical DNF line
-extern std::string KnfText;    // last canonical KNF line
 extern std::string Separator;  // closes every report block: 161 '-'
 
 // Builds Separator; the window does this once when it is created.
@@ -35,6 +33,8 @@ void LoadExpression(const std::string& line);
 // Reduces the expression in ExprBuffer; returns the number of operands dropped.
 using ReduceStep = int (*)(int n, char separator);
 
-// Write one report block each for the expression in ExprBuffer, reducing it.
-void ReportDnf(MinimiseWindow& window, ReduceStep reduce);
-void ReportKnf(MinimiseWindow& window, ReduceStep reduce);
+// Write one report block each: the heading, the canonical line the run made
+// (CanonicalDnfLine, CanonicalKnfLine) and the expression in ExprBuffer
+// after reducing it.
+void ReportDnf(MinimiseWindow& window, const std::string& canonicalLine, ReduceStep reduce);
+void ReportKnf(MinimiseWindow& window, const std::string& canonicalLine, ReduceStep reduce);
