@@ -78,8 +78,13 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
     while (in) {
         slots.clear();
         std::string line;
-        while (slots.size() < std::max<std::size_t>(params.chunk_lines, 1) && std::getline(in, line))
-            slots.push_back(Slot{std::move(line), false, false, {}});
+        try {
+            while (slots.size() < std::max<std::size_t>(params.chunk_lines, 1) && std::getline(in, line))
+                slots.push_back(Slot{std::move(line), false, false, {}});
+        } catch (const std::exception&) {
+            // A file buffer throws on a read error; the stream then counts as bad.
+            in.setstate(std::ios::badbit);
+        }
         SolveAll(slots, solve, params.jobs);
         for (const Slot& slot : slots) {
             ++lineNumber;
@@ -94,5 +99,6 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
             }
         }
     }
+    summary.input_failed = in.bad();
     return summary;
 }

@@ -29,6 +29,7 @@ struct BatchParams {
 struct BatchSummary {
     int functions = 0;   // lines answered
     int bad_lines = 0;   // lines with an error on err
+    bool input_failed = false;  // reading stopped on an error, not at the end
 };
 
 // Reads `in` to its end. For each function line writes to `out`

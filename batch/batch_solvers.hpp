@@ -9,8 +9,8 @@
 BatchSolver ExactBatchSolver();
 
 // The report's minimised DNF (minimise/table_result.hpp). The report engine
-// keeps its term tables in process-wide variables, so this solver must run on
-// one thread only. A function with free rows is an error: the table has none.
+// still keeps state in process-wide variables (the evaluator's buffer, the
+// merge pass's tables), so this solver must run on one thread only. A function with free rows is an error: the table has none.
 BatchSolver TableBatchSolver();
 
 // Terms and literals of an expression written like the report's last line:

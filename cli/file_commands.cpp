@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -30,8 +31,8 @@ int ParseJobs(const std::string& text)
     return jobs;
 }
 
-// Options that give one function on the command line, and options that only
-// make sense for one.
+// The options that give a function on the command line (free rows included):
+// a PLA file or the batch input gives the functions instead.
 constexpr const char* kFunctionOptions[] = {"--vars", "--ones", "--column", "--dc"};
 
 void Exclude(const GivenOptions& given, const char* option, std::initializer_list<const char*> others)
@@ -63,6 +64,20 @@ std::vector<Cube> CubesOfReportDnf(const std::string& text, int n)
         }
     }
     return cubes;
+}
+
+// The whole stream, or nullopt when reading fails part-way (a directory, an
+// I/O error): the file buffer throws then, or the stream goes bad.
+std::optional<std::string> ReadAll(std::istream& in)
+{
+    try {
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad())
+            return std::nullopt;
+        return text;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::string ColumnOf(const TruthFunction& f)
@@ -105,33 +120,35 @@ int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& 
 {
     BatchParams params;
     params.error_prefix = "termwerk-cli: ";
-    // The report engine keeps its term tables in process-wide variables, so
-    // without --exact the lines run one after another.
+    // The report engine still keeps state in process-wide variables (the
+    // evaluator's buffer, the merge pass's tables), so without --exact the
+    // lines run one after another.
     params.jobs = 1;
     if (request.exact)
         params.jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const BatchSummary summary =
         RunBatch(in, out, err, request.exact ? ExactBatchSolver() : TableBatchSolver(), params);
+    if (summary.input_failed) {
+        err << "termwerk-cli: Die Standardeingabe lässt sich nicht weiter lesen.\n";
+        return kCliBadInput;
+    }
     return summary.bad_lines > 0 ? kCliBadInput : kCliOk;
 }
 
 FunctionSet LoadPla(const std::string& path, std::istream& in)
 {
-    std::string text;
-    std::string shownName;
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        shownName = "Standardeingabe";
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            throw BadInput(Message("Die Datei ", Quoted(path, kPathShown), " lässt sich nicht lesen."));
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        if (file.bad())
-            throw BadInput(Message("Die Datei ", Quoted(path, kPathShown), " lässt sich nicht lesen."));
-        shownName = Quoted(path, kPathShown);
+    const bool standardInput = path == "-";
+    const std::string shownName = standardInput ? "Standardeingabe" : Quoted(path, kPathShown);
+    std::optional<std::string> text;
+    if (standardInput) {
+        text = ReadAll(in);
+    } else if (std::ifstream file(path, std::ios::binary); file) {
+        text = ReadAll(file);
     }
-    const auto read = ReadPla(text);
+    if (!text)
+        throw BadInput(standardInput ? std::string("Die Standardeingabe lässt sich nicht lesen.")
+                                     : Message("Die Datei ", shownName, " lässt sich nicht lesen."));
+    const auto read = ReadPla(*text);
     if (const auto* error = std::get_if<PlaError>(&read))
         throw BadInput(Message(shownName, ", Zeile ", std::to_string(error->line), ": ", error->message));
     const Pla& pla = std::get<Pla>(read);

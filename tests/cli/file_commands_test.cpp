@@ -76,6 +76,7 @@ TEST(CliPla, BadInputIsOneLineWithFileAndLineAndNothingOnStdout)
         {{"--pla", "-"}, ".i 2\n.o 1\n-1 -\n",
          "termwerk-cli: Ausgang Q hat freie Zeilen (-); die gibt es nur mit --exact oder --check.\n"},
         {{"--pla", "/nicht/da.pla"}, "", "termwerk-cli: Die Datei \"/nicht/da.pla\" lässt sich nicht lesen.\n"},
+        {{"--pla", "/"}, "", "termwerk-cli: Die Datei \"/\" lässt sich nicht lesen.\n"},
         {{"--pla", "-", "--column", "01"}, "", "termwerk-cli: Die Option --pla geht nicht zusammen mit --column.\n"},
         {{"--batch", "--pla", "-"}, "", "termwerk-cli: Die Option --batch geht nicht zusammen mit --pla.\n"},
         {{"--batch", "--knf"}, "", "termwerk-cli: Die Option --batch geht nicht zusammen mit --knf.\n"},
