@@ -113,6 +113,9 @@ FileRequest ReadFileRequest(const GivenOptions& given)
         for (const char* option : kFunctionOptions)
             Exclude(given, "--pla", {option});
     }
+    // With "-" the PLA file alone goes to stdout: what these print would be lost.
+    if (request.writePla == "-")
+        Exclude(given, "--write-pla -", {"--check", "--all"});
     return request;
 }
 

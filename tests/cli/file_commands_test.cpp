@@ -82,6 +82,8 @@ TEST(CliPla, BadInputIsOneLineWithFileAndLineAndNothingOnStdout)
         {{"--batch", "--knf"}, "", "termwerk-cli: Die Option --batch geht nicht zusammen mit --knf.\n"},
         {{"--jobs", "2", "--column", "01"}, "", "termwerk-cli: Die Option --jobs gilt nur mit --batch.\n"},
         {{"--batch", "--jobs", "0"}, "", "termwerk-cli: --jobs braucht eine Zahl von 1 bis 256, nicht \"0\".\n"},
+        {{"--write-pla", "-", "--column", "01", "--check", "A"}, "",
+         "termwerk-cli: Die Option --write-pla - geht nicht zusammen mit --check.\n"},
         {{"--write-pla", "-"}, "",
          "termwerk-cli: Es fehlt die Funktion: --vars N mit --ones LISTE, oder --column BITS.\n"},
     };
