@@ -3,9 +3,12 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 15
+FUZZ_TARGETS = options pla expression batch
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize bench bench-reference screenshot package clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench bench-reference screenshot package clean
 
 all: build
 
@@ -30,6 +33,23 @@ test-sanitize: deps
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
 
+# Each libFuzzer target for FUZZ_SECONDS, in a clang build of its own. New
+# inputs go to $(FUZZ_BUILD)/corpus, a finding to $(FUZZ_BUILD)/findings;
+# the committed seeds in fuzz/corpus are only read.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTERMWERK_FUZZ=ON -DTERMWERK_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings; \
+	  log=$(FUZZ_BUILD)/fuzz_$$t.log; \
+	  echo "== fuzz_$$t, $(FUZZ_SECONDS) s"; \
+	  ./$(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- \
+	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t > $$log 2>&1 \
+	    || { tail -n 40 $$log; echo "fuzz_$$t found a fault: $(FUZZ_BUILD)/findings/"; exit 1; }; \
+	  grep -E "^stat::(number_of_executed_units|new_units_added)" $$log; \
+	done
+
 # Every benchmark but the step-by-step reference timing, which takes minutes.
 bench: build
 	@for b in $(BUILD)/bench_*; do \
@@ -48,4 +68,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,21 +1,30 @@
 #include "cli.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <iostream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 
 #include "engine/term.hpp"
+#include "exact_output.hpp"
+#include "file_commands.hpp"
 #include "message.hpp"
 #include "minimise/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
 #include "options.hpp"
+#include "pla/pla.hpp"
 
 namespace {
 
 const char* const kUsage =
     "Aufruf: termwerk-cli --vars N --ones LISTE [--knf]\n"
     "        termwerk-cli --column BITS [--knf]\n"
+    "        termwerk-cli ... [--dc LISTE] --exact [--all] | --check AUSDRUCK\n"
+    "        termwerk-cli --pla DATEI [--knf] [--write-pla DATEI]\n"
+    "        termwerk-cli --batch [--exact [--jobs N]] < SPALTEN\n"
     "\n"
     "Minimiert eine logische Funktion von 1 bis 8 Variablen und gibt die\n"
     "ausgewählten Therme und die disjunktive (mit --knf auch die konjunktive)\n"
@@ -27,6 +36,24 @@ const char* const kUsage =
     "  --column BITS  die Ausgangsspalte Q von oben nach unten aus 0 und 1;\n"
     "                 ihre Länge 2^N bestimmt die Anzahl der Variablen\n"
     "  --knf          auch die konjunktive Normalform (+ KNF)\n"
+    ;
+
+// The options of the files and of many functions, after those of the exact
+// minimum (kExactUsage).
+const char* const kUsageFiles =
+    "  --pla DATEI    die Funktionen einer PLA-Datei (- für die Standardeingabe),\n"
+    "                 jede unter der Zeile \"Ausgang NAME:\"\n"
+    "                 Beispiel: termwerk-cli --pla addierer.pla --knf\n"
+    "  --write-pla DATEI  die minimierte DNF jedes Ausgangs als PLA-Datei\n"
+    "                 (.type f, mit freien Zeilen fd); mit - allein auf die\n"
+    "                 Standardausgabe. Beispiel: --column 0110 --write-pla -\n"
+    "  --batch        eine Funktion je Zeile der Standardeingabe (wie --column);\n"
+    "                 je Zeile eine Ausgabe: Zeilennummer, Terme, Literale und\n"
+    "                 der minimierte Ausdruck, durch Tabulatoren getrennt.\n"
+    "                 Fehlerhafte Zeilen meldet stderr, Exit-Status dann 2.\n"
+    "                 Beispiel: printf '0110\\n0001\\n' | termwerk-cli --batch\n"
+    "  --jobs N       Threads für --batch --exact (Vorgabe: alle Kerne); ohne\n"
+    "                 --exact läuft --batch auf einem Kern\n"
     "  --help         diese Hilfe\n"
     "  --version      die Versionsnummer\n"
     "\n"
@@ -40,6 +67,14 @@ const OptionSpec kOptions[] = {
     {"--ones", true},
     {"--column", true},
     {"--knf", false},
+    {"--exact", false},
+    {"--all", false},
+    {"--dc", true},
+    {"--check", true},
+    {"--pla", true},
+    {"--write-pla", true},
+    {"--batch", false},
+    {"--jobs", true},
     {"--help", false, "-h"},
     {"--version", false},
 };
@@ -47,9 +82,11 @@ const OptionSpec kOptions[] = {
 struct Request {
     int n = 0;
     bool knf = false;
-    std::vector<std::string> column;  // output cell per row value
+    std::vector<std::string> column;  // output cell per row value ("-" for a free row)
     bool help = false;
-    bool version = false;
+    bool exact = false;
+    bool all = false;
+    std::optional<std::string> check;  // the expression to check
 };
 
 std::optional<int> ParseNumber(std::string_view text)
@@ -85,7 +122,7 @@ int ParseRowValue(std::string_view text, int rows)
 }
 
 // "0,1,8-11" -> row values; every value and range end must lie in 0 .. rows-1.
-std::vector<int> ParseOnes(const std::string& list, int rows)
+std::vector<int> ParseOnes(const std::string& list, int rows, std::string_view listName = "der Einsen")
 {
     std::vector<int> values;
     std::string_view rest = list;
@@ -93,7 +130,7 @@ std::vector<int> ParseOnes(const std::string& list, int rows)
         const std::size_t comma = rest.find(',');
         const std::string_view item = rest.substr(0, comma);
         if (item.empty()) {
-            throw BadInput(Message("Leerer Eintrag in der Liste der Einsen: ", Quoted(list), "."));
+            throw BadInput(Message("Leerer Eintrag in der Liste ", listName, ": ", Quoted(list), "."));
         }
         const std::size_t dash = item.find('-');
         if (dash == std::string_view::npos) {
@@ -129,27 +166,61 @@ std::vector<std::string> ParseColumn(const std::string& bits, int& n)
     }
     std::vector<std::string> column;
     for (const char c : bits) {
-        if (c != '0' && c != '1') {
-            throw BadInput(Message("Die Spalte darf nur 0 und 1 enthalten: ", Quoted(bits), "."));
+        if (c != '0' && c != '1' && c != '-') {
+            throw BadInput(
+                Message("Die Spalte darf nur 0 und 1 (und - für freie Zeilen) enthalten: ", Quoted(bits), "."));
         }
         column.emplace_back(1, c);
     }
     return column;
 }
 
-Request Parse(const std::vector<std::string>& args)
+// The flags that choose what is printed for a function: the list and report,
+// the proved minimum or the check of an expression.
+void ParseOutputFlags(const GivenOptions& given, Request& request)
 {
-    const GivenOptions given = ReadOptions(args, kOptions);
-    Request request;
-    if (given.help) {
-        request.help = true;
-        return request;
-    }
-    if (given.Has("--version")) {
-        request.version = true;
-        return request;
-    }
     request.knf = given.Has("--knf");
+    request.exact = given.Has("--exact");
+    request.all = given.Has("--all");
+    if (const std::string* check = given.Value("--check")) {
+        request.check = *check;
+    }
+    if (request.exact && request.check) {
+        throw BadInput("Bitte entweder --exact oder --check angeben, nicht beide.");
+    }
+    if (request.all && !request.exact) {
+        throw BadInput("Die Option --all gibt es nur zusammen mit --exact.");
+    }
+}
+
+Request ParseFunction(const GivenOptions& given);
+
+// The options of the exact minimum on top of the table's: free rows only
+// where a free row means something.
+Request Parse(const GivenOptions& given)
+{
+    Request request = ParseFunction(given);
+    ParseOutputFlags(given, request);
+    if (const std::string* dc = given.Value("--dc")) {
+        for (const int v : ParseOnes(*dc, static_cast<int>(request.column.size()), "der freien Zeilen")) {
+            std::string& cell = request.column[static_cast<std::size_t>(v)];
+            if (cell == "1") {
+                throw BadInput(
+                    Message("Die Zeile ", std::to_string(v), " hat den Ausgang 1 und ist zugleich frei (--dc)."));
+            }
+            cell = "-";
+        }
+    }
+    const bool anyFree = std::find(request.column.begin(), request.column.end(), "-") != request.column.end();
+    if (anyFree && !request.exact && !request.check) {
+        throw BadInput("Freie Zeilen (--dc oder - in --column) gibt es nur mit --exact oder --check.");
+    }
+    return request;
+}
+
+Request ParseFunction(const GivenOptions& given)
+{
+    Request request;
     const std::string* vars = given.Value("--vars");
     const std::string* ones = given.Value("--ones");
     const std::string* column = given.Value("--column");
@@ -193,26 +264,9 @@ int Finish(std::ostream& out, std::ostream& err)
     return kCliOk;
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+// The list and the report, as the window shows them.
+void PrintReport(const Request& request, std::ostream& out, std::ostream& err)
 {
-    Request request;
-    try {
-        request = Parse(args);
-    } catch (const BadInput& e) {
-        err << "termwerk-cli: " << e.what() << '\n';
-        return kCliBadInput;
-    }
-    if (request.help) {
-        out << kUsage;
-        return Finish(out, err);
-    }
-    if (request.version) {
-        out << "termwerk-cli " << TERMWERK_VERSION << '\n';
-        return Finish(out, err);
-    }
-
     MemoryWindow window(request.n, request.knf);
     for (std::size_t v = 0; v < request.column.size(); ++v) {
         window.SetOutput(static_cast<int>(v), request.column[v]);
@@ -221,7 +275,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     if (window.listLines.empty()) {
         err << "termwerk-cli: Keine Zeile hat den Ausgang 1, es gibt nichts zu minimieren.\n";
-        return Finish(out, err);
+        return;
     }
     for (const std::string& line : window.listLines) {
         out << line << '\n';
@@ -230,5 +284,126 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (const std::string& line : window.reportLines) {
         out << line << '\n';
     }
-    return Finish(out, err);
+}
+
+TruthFunction FunctionOf(const Request& request)
+{
+    TruthFunction f;
+    f.n = request.n;
+    for (std::size_t row = 0; row < request.column.size(); ++row) {
+        if (request.column[row] == "1") {
+            f.ones.Set(static_cast<int>(row));
+        } else if (request.column[row] == "-") {
+            f.free.Set(static_cast<int>(row));
+        }
+    }
+    return f;
+}
+
+// What the output flags print for one function; returns the exit status.
+int PrintFunction(const TruthFunction& f, const Request& flags, std::ostream& out, std::ostream& err)
+{
+    if (flags.check) {
+        return WriteCheck(f, *flags.check, flags.knf, out, err);
+    }
+    if (flags.exact) {
+        WriteExact(f, flags.knf, flags.all, out);
+        return kCliOk;
+    }
+    Request request = flags;
+    request.n = f.n;
+    request.column.clear();
+    for (int row = 0; row < (1 << f.n); ++row) {
+        request.column.push_back(f.ones.Test(row) ? "1" : "");
+    }
+    PrintReport(request, out, err);
+    return kCliOk;
+}
+
+// Reads the functions (from the command line or a PLA file), prints what the
+// options ask for into `out` and writes the PLA file of --write-pla. Returns
+// the exit status.
+int Run(const GivenOptions& given, const FileRequest& files, std::istream& in, std::ostream& out,
+        std::ostream& err)
+{
+    FunctionSet set;
+    Request flags;
+    if (files.pla) {
+        ParseOutputFlags(given, flags);
+        set = LoadPla(*files.pla, in);
+        for (const NamedFunction& named : set.functions) {
+            if (named.f.free.Any() && !flags.exact && !flags.check) {
+                throw BadInput(Message("Ausgang ", named.name,
+                                       " hat freie Zeilen (-); die gibt es nur mit --exact oder --check."));
+            }
+        }
+    } else {
+        flags = Parse(given);
+        set.inputNames = DefaultInputNames(flags.n);
+        set.functions.push_back({"Q", FunctionOf(flags)});
+    }
+    const std::string pla = files.writePla ? PlaOfMinimised(set, files.exact) : "";
+    // With --write-pla - stdout carries the PLA file alone, so that it can be
+    // piped into another tool.
+    int status = kCliOk;
+    if (files.writePla != "-") {
+        for (const NamedFunction& named : set.functions) {
+            if (files.pla) {
+                out << "Ausgang " << named.name << ":\n";
+            }
+            status = std::max(status, PrintFunction(named.f, flags, out, err));
+            if (status == kCliBadInput) {
+                return status;
+            }
+        }
+    }
+    if (files.writePla) {
+        WriteText(*files.writePla, pla, out);
+    }
+    return status;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::istringstream noInput;
+    return RunCli(args, noInput, out, err);
+}
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    // Nothing reaches out before the whole input has been read and found good.
+    std::ostringstream buffer;
+    int status = kCliOk;
+    try {
+        const GivenOptions given = ReadOptions(args, kOptions);
+        if (given.help) {
+            out << kUsage << kExactUsage << kUsageFiles;
+            return Finish(out, err);
+        }
+        if (given.Has("--version")) {
+            out << "termwerk-cli " << TERMWERK_VERSION << '\n';
+            return Finish(out, err);
+        }
+        const FileRequest files = ReadFileRequest(given);
+        if (files.batch) {
+            const int status = RunBatchCommand(files, in, out, err);
+            const int written = Finish(out, err);
+            return written == kCliOk ? status : written;
+        }
+        status = Run(given, files, in, buffer, err);
+        if (status == kCliBadInput) {
+            return status;
+        }
+    } catch (const BadInput& e) {
+        err << "termwerk-cli: " << e.what() << '\n';
+        return kCliBadInput;
+    } catch (const WriteFailed& e) {
+        err << "termwerk-cli: " << e.message << '\n';
+        return kCliWriteFailed;
+    }
+    out << buffer.str();
+    const int written = Finish(out, err);
+    return written == kCliOk ? status : written;
 }

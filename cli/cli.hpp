@@ -16,3 +16,6 @@ inline constexpr int kCliWriteFailed = 3;  // out could not be written or flushe
 // Returns kCliOk, kCliBadInput (nothing is written to out then) or
 // kCliWriteFailed (out failed; one German line on err says so).
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same with `in` as standard input (--pla -, --batch); the overload above
+// gives an empty one.
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);

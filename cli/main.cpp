@@ -7,8 +7,13 @@
 
 int main(int argc, char** argv)
 {
+    // The streams' own file buffers, not C stdio underneath: a read error on
+    // stdin (a directory, an I/O error) then shows as an error of the stream
+    // instead of an early end of input, and batch output is not written
+    // character by character.
+    std::ios::sync_with_stdio(false);
     try {
-        return RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+        return RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "termwerk-cli: interner Fehler: " << e.what() << '\n';
         return 1;

@@ -28,6 +28,8 @@ lintian
 dbus-daemon
 dbus-bin
 at-spi2-core
+clang
+libclang-rt-14-dev
 "
 
 missing=""

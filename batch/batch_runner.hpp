@@ -1,0 +1,40 @@
+#pragma once
+// Many functions in one call: one function per input line (batch/batch_line.hpp),
+// one answer line per function, in input order, computed on several threads.
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <variant>
+
+#include "exact/function.hpp"
+
+struct BatchAnswer {
+    int terms = 0;
+    int literals = 0;
+    std::string expression;  // without "Q = "
+};
+
+// Minimises one function, or says in German why it cannot. Called from
+// several threads at once when BatchParams::jobs is above 1, so it must keep
+// no shared state.
+using BatchSolver = std::function<std::variant<BatchAnswer, std::string>(const TruthFunction&)>;
+
+struct BatchParams {
+    int jobs = 1;                   // threads; 1 runs everything on the caller's thread
+    std::size_t chunk_lines = 4096; // lines read, solved and written together
+    std::string error_prefix;       // put before each error line, e.g. the program name
+};
+
+struct BatchSummary {
+    int functions = 0;   // lines answered
+    int bad_lines = 0;   // lines with an error on err
+    bool input_failed = false;  // reading stopped on an error, not at the end
+};
+
+// Reads `in` to its end. For each function line writes to `out`
+// "LINE\tTERMS\tLITERALS\tEXPRESSION"; for each bad line writes to `err`
+// "<prefix>Zeile LINE: MESSAGE". Blank lines are skipped. Lines are numbered
+// from 1 as in the input.
+BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchSolver& solve,
+                      const BatchParams& params = {});

@@ -1,0 +1,18 @@
+#pragma once
+// The two answers a batch line can get: the proved minimum, or the result of
+// the table page's report.
+
+#include "batch/batch_runner.hpp"
+
+// The minimal DNF (exact/minimum.hpp), without counting solutions. Keeps no
+// state: safe on any number of threads.
+BatchSolver ExactBatchSolver();
+
+// The report's minimised DNF (minimise/table_result.hpp). The report engine
+// still keeps state in process-wide variables (the evaluator's buffer, the
+// merge pass's tables), so this solver must run on one thread only. A function with free rows is an error: the table has none.
+BatchSolver TableBatchSolver();
+
+// Terms and literals of an expression written like the report's last line:
+// "(a*b)+C" has 2 terms and 3 literals; "1" has one term, "0" none.
+BatchAnswer AnswerFromExpression(const std::string& expression);

@@ -1,0 +1,192 @@
+#include "cli/file_commands.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "batch/batch_runner.hpp"
+#include "batch/batch_solvers.hpp"
+#include "cli/cli.hpp"
+#include "cli/message.hpp"
+#include "exact/minimum.hpp"
+#include "minimise/table_result.hpp"
+#include "pla/pla_reader.hpp"
+#include "pla/pla_writer.hpp"
+
+namespace {
+
+constexpr int kMaxJobs = 256;
+// A file name is shown whole up to this length: cut short, it names nothing.
+constexpr std::size_t kPathShown = 200;
+
+int ParseJobs(const std::string& text)
+{
+    int jobs = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMaxJobs)
+        throw BadInput(Message("--jobs braucht eine Zahl von 1 bis 256, nicht ", Quoted(text), "."));
+    return jobs;
+}
+
+// The options that give a function on the command line (free rows included):
+// a PLA file or the batch input gives the functions instead.
+constexpr const char* kFunctionOptions[] = {"--vars", "--ones", "--column", "--dc"};
+
+void Exclude(const GivenOptions& given, const char* option, std::initializer_list<const char*> others)
+{
+    for (const char* other : others)
+        if (given.Has(other))
+            throw BadInput(Message("Die Option ", option, " geht nicht zusammen mit ", other, "."));
+}
+
+// The cubes of the report's minimised DNF as its last line writes it:
+// "(a*b)+(B*c)", "B+A", "(A*B)", "A", "1".
+std::vector<Cube> CubesOfReportDnf(const std::string& text, int n)
+{
+    std::vector<Cube> cubes;
+    if (text.empty())
+        return cubes;
+    Cube cube;
+    for (const char c : text + "+") {
+        if (c == '+') {
+            cubes.push_back(cube);
+            cube = Cube{};
+        } else if ((c >= 'A' && c <= 'H') || (c >= 'a' && c <= 'h')) {
+            const bool positive = c <= 'H';
+            const int variable = positive ? c - 'A' : c - 'a';
+            const auto bit = static_cast<std::uint8_t>(1U << (n - 1 - variable));
+            cube.care |= bit;
+            if (positive)
+                cube.value |= bit;
+        }
+    }
+    return cubes;
+}
+
+// The whole stream, or nullopt when reading fails part-way (a directory, an
+// I/O error): the file buffer throws then, or the stream goes bad.
+std::optional<std::string> ReadAll(std::istream& in)
+{
+    try {
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad())
+            return std::nullopt;
+        return text;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string ColumnOf(const TruthFunction& f)
+{
+    std::string column;
+    for (int row = 0; row < (1 << f.n); ++row)
+        column += f.ones.Test(row) ? '1' : '0';
+    return column;
+}
+
+}  // namespace
+
+FileRequest ReadFileRequest(const GivenOptions& given)
+{
+    FileRequest request;
+    if (const std::string* path = given.Value("--pla"))
+        request.pla = *path;
+    if (const std::string* path = given.Value("--write-pla"))
+        request.writePla = *path;
+    request.batch = given.Has("--batch");
+    request.exact = given.Has("--exact");
+    if (const std::string* jobs = given.Value("--jobs"))
+        request.jobs = ParseJobs(*jobs);
+
+    if (request.batch) {
+        for (const char* option : kFunctionOptions)
+            Exclude(given, "--batch", {option});
+        Exclude(given, "--batch", {"--pla", "--write-pla", "--knf", "--all", "--check"});
+    } else if (given.Has("--jobs")) {
+        throw BadInput("Die Option --jobs gilt nur mit --batch.");
+    }
+    if (request.pla) {
+        for (const char* option : kFunctionOptions)
+            Exclude(given, "--pla", {option});
+    }
+    // With "-" the PLA file alone goes to stdout: what these print would be lost.
+    if (request.writePla == "-")
+        Exclude(given, "--write-pla -", {"--check", "--all"});
+    return request;
+}
+
+int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    BatchParams params;
+    params.error_prefix = "termwerk-cli: ";
+    // The report engine still keeps state in process-wide variables (the
+    // evaluator's buffer, the merge pass's tables), so without --exact the
+    // lines run one after another.
+    params.jobs = 1;
+    if (request.exact)
+        params.jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const BatchSummary summary =
+        RunBatch(in, out, err, request.exact ? ExactBatchSolver() : TableBatchSolver(), params);
+    if (summary.input_failed) {
+        err << "termwerk-cli: Die Standardeingabe lässt sich nicht weiter lesen.\n";
+        return kCliBadInput;
+    }
+    return summary.bad_lines > 0 ? kCliBadInput : kCliOk;
+}
+
+FunctionSet LoadPla(const std::string& path, std::istream& in)
+{
+    const bool standardInput = path == "-";
+    const std::string shownName = standardInput ? "Standardeingabe" : Quoted(path, kPathShown);
+    std::optional<std::string> text;
+    if (standardInput) {
+        text = ReadAll(in);
+    } else if (std::ifstream file(path, std::ios::binary); file) {
+        text = ReadAll(file);
+    }
+    if (!text)
+        throw BadInput(standardInput ? std::string("Die Standardeingabe lässt sich nicht lesen.")
+                                     : Message("Die Datei ", shownName, " lässt sich nicht lesen."));
+    const auto read = ReadPla(*text);
+    if (const auto* error = std::get_if<PlaError>(&read))
+        throw BadInput(Message(shownName, ", Zeile ", std::to_string(error->line), ": ", error->message));
+    const Pla& pla = std::get<Pla>(read);
+    FunctionSet set{pla.input_names, {}};
+    for (std::size_t k = 0; k < pla.outputs.size(); ++k)
+        set.functions.push_back({pla.output_names[k], pla.outputs[k]});
+    return set;
+}
+
+std::string PlaOfMinimised(const FunctionSet& set, bool exact)
+{
+    std::vector<PlaCoverOutput> outputs;
+    for (const NamedFunction& named : set.functions) {
+        PlaCoverOutput output{named.name, {}, named.f.free};
+        if (exact || named.f.free.Any()) {
+            ExactParams params;
+            params.count_solutions = false;
+            output.cover = MinimiseExact(named.f, Form::Dnf, params).cover;
+        } else {
+            output.cover = CubesOfReportDnf(MinimiseLikeTable(ColumnOf(named.f)).dnf, named.f.n);
+        }
+        outputs.push_back(std::move(output));
+    }
+    return WritePla(set.inputNames, outputs);
+}
+
+void WriteText(const std::string& path, const std::string& text, std::ostream& out)
+{
+    if (path == "-") {
+        out << text;
+        return;
+    }
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    file.close();
+    if (!file)
+        throw WriteFailed{Message("Die Datei ", Quoted(path, kPathShown), " ließ sich nicht schreiben.")};
+}

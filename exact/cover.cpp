@@ -1,0 +1,536 @@
+#include "exact/cover.hpp"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+// Calls f(row) for each row of s, lowest first.
+template <typename F>
+void ForEachRow(const RowSet& s, F f)
+{
+    const auto& words = s.Words();
+    for (int w = 0; w < 4; ++w)
+        for (std::uint64_t bits = words[static_cast<std::size_t>(w)]; bits != 0; bits &= bits - 1)
+            f(w * 64 + std::countr_zero(bits));
+}
+
+// Calls f(column) for each open column, lowest first.
+template <typename F>
+void ForEachOpenColumn(const Chart& chart, F f)
+{
+    for (std::size_t w = 0; w < chart.open_columns.size(); ++w)
+        for (std::uint64_t bits = chart.open_columns[w]; bits != 0; bits &= bits - 1)
+            f(static_cast<int>(w * 64) + std::countr_zero(bits));
+}
+
+// For each open row, its open columns that still cover an open row, as one
+// flat list (rows in ascending order inside `begin`).
+struct Incidence {
+    std::array<int, RowSet::kRows + 1> begin{};
+    std::vector<int> columns;
+
+    Incidence(const CoverProblem& problem, const Chart& chart)
+    {
+        std::array<int, RowSet::kRows> count{};
+        ForEachOpenColumn(chart, [&](int c) {
+            ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows,
+                       [&](int r) { ++count[static_cast<std::size_t>(r)]; });
+        });
+        for (int r = 0; r < RowSet::kRows; ++r)
+            begin[static_cast<std::size_t>(r) + 1] = begin[static_cast<std::size_t>(r)] + count[static_cast<std::size_t>(r)];
+        columns.resize(static_cast<std::size_t>(begin[RowSet::kRows]));
+        std::array<int, RowSet::kRows> fill{};
+        ForEachOpenColumn(chart, [&](int c) {
+            ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows, [&](int r) {
+                const auto i = static_cast<std::size_t>(r);
+                columns[static_cast<std::size_t>(begin[i] + fill[i]++)] = c;
+            });
+        });
+    }
+    int Count(int row) const { return begin[static_cast<std::size_t>(row) + 1] - begin[static_cast<std::size_t>(row)]; }
+    const int* First(int row) const { return columns.data() + begin[static_cast<std::size_t>(row)]; }
+    const int* Last(int row) const { return columns.data() + begin[static_cast<std::size_t>(row) + 1]; }
+};
+
+void Choose(const CoverProblem& problem, Chart& chart, int column)
+{
+    chart.chosen.push_back(column);
+    chart.cost += problem.cost[static_cast<std::size_t>(column)];
+    chart.open_rows -= problem.columns[static_cast<std::size_t>(column)];
+    chart.Close(column);
+}
+
+}  // namespace
+
+CoverProblem ChartOfPrimes(const std::vector<Cube>& primes, const RowSet& on, int n)
+{
+    CoverProblem problem;
+    problem.rows = on;
+    for (const Cube& prime : primes) {
+        problem.columns.push_back(prime.Rows(n) & on);
+        problem.cost.push_back(static_cast<int>(kTermCost) + prime.Literals());
+    }
+    return problem;
+}
+
+Chart RootChart(const CoverProblem& problem)
+{
+    Chart chart;
+    chart.open_rows = problem.rows;
+    const std::size_t columns = problem.columns.size();
+    chart.open_columns.assign((columns + 63) / 64, ~std::uint64_t{0});
+    if (columns % 64 != 0)
+        chart.open_columns.back() = (std::uint64_t{1} << (columns % 64)) - 1;
+    return chart;
+}
+
+ChartState StateOf(const CoverProblem& problem, const Chart& chart)
+{
+    ChartState state;
+    const std::size_t columns = problem.columns.size();
+    state.open_terms.assign(columns, false);
+    state.chosen_terms.assign(columns, false);
+    ForEachOpenColumn(chart, [&](int c) { state.open_terms[static_cast<std::size_t>(c)] = true; });
+    for (const int c : chart.chosen)
+        state.chosen_terms[static_cast<std::size_t>(c)] = true;
+    state.open_rows = chart.open_rows;
+    return state;
+}
+
+// A row that only one open column covers forces that column. Counting "at
+// least once" and "at least twice" as two row sets finds all such rows in one
+// pass over the columns.
+bool ChooseEssentials(const CoverProblem& problem, Chart& chart, bool& infeasible, StepLog* log)
+{
+    RowSet once;
+    RowSet twice;
+    ForEachOpenColumn(chart, [&](int c) {
+        const RowSet rows = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
+        twice |= once & rows;
+        once |= rows;
+    });
+    if (!(chart.open_rows - once).None()) {
+        infeasible = true;
+        return false;
+    }
+    const RowSet single = once - twice;
+    bool changed = false;
+    ForEachRow(single, [&](int row) {
+        if (!chart.open_rows.Test(row))
+            return;  // settled by an essential column chosen just before
+        int column = -1;
+        ForEachOpenColumn(chart, [&](int c) {
+            if (problem.columns[static_cast<std::size_t>(c)].Test(row))
+                column = c;
+        });
+        const RowSet settled = problem.columns[static_cast<std::size_t>(column)] & chart.open_rows;
+        Choose(problem, chart, column);
+        changed = true;
+        if (log) {
+            CoverStep step;
+            step.kind = CoverStep::Kind::Essential;
+            step.term = column;
+            step.row = row;
+            step.settled = settled;
+            step.after = StateOf(problem, chart);
+            log->push_back(std::move(step));
+        }
+    });
+    return changed;
+}
+
+// Row s is dominated by row r when every open column covering r also covers
+// s: covering r covers s for free. The rows that every column of r covers are
+// the intersection of those columns, so one pass over the columns gives, for
+// every row, all rows it dominates. Of two rows with the same columns the
+// lower one stays.
+bool DropDominatedRows(const CoverProblem& problem, Chart& chart, StepLog* log)
+{
+    std::array<RowSet, RowSet::kRows> implied;
+    implied.fill(chart.open_rows);
+    RowSet seen;
+    ForEachOpenColumn(chart, [&](int c) {
+        const RowSet rows = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
+        ForEachRow(rows, [&](int r) { implied[static_cast<std::size_t>(r)] &= rows; });
+        seen |= rows;
+    });
+    bool changed = false;
+    ForEachRow(chart.open_rows & seen, [&](int r) {
+        if (!chart.open_rows.Test(r))
+            return;
+        RowSet dominated = implied[static_cast<std::size_t>(r)] & chart.open_rows;
+        dominated.Reset(r);
+        ForEachRow(dominated, [&](int s) {
+            chart.open_rows.Reset(s);
+            changed = true;
+            if (log) {
+                CoverStep step;
+                step.kind = CoverStep::Kind::RowDominated;
+                step.row = s;
+                step.by_row = r;
+                step.after = StateOf(problem, chart);
+                log->push_back(std::move(step));
+            }
+        });
+    });
+    return changed;
+}
+
+// Column p is dominated by column q when q covers every open row p covers and
+// costs no more (Optimum) or less (EveryMinimum): a cover holding p stays a
+// cover, no dearer, with q instead. Only columns sharing p's rarest row can
+// dominate it, so each p is compared with that row's columns only. Of two
+// equal columns of equal cost the lower one stays.
+bool DropDominatedColumns(const CoverProblem& problem, Chart& chart, Dominance dominance, StepLog* log)
+{
+    const Incidence incidence(problem, chart);
+    bool changed = false;
+    ForEachOpenColumn(chart, [&](int p) {
+        const RowSet rows = problem.columns[static_cast<std::size_t>(p)] & chart.open_rows;
+        if (rows.None())
+            return;
+        int rarest = -1;
+        ForEachRow(rows, [&](int r) {
+            if (rarest < 0 || incidence.Count(r) < incidence.Count(rarest))
+                rarest = r;
+        });
+        const int pCost = problem.cost[static_cast<std::size_t>(p)];
+        for (const int* q = incidence.First(rarest); q != incidence.Last(rarest); ++q) {
+            if (*q == p || !chart.IsOpen(*q))
+                continue;
+            const int qCost = problem.cost[static_cast<std::size_t>(*q)];
+            if (qCost > pCost || (dominance == Dominance::EveryMinimum && qCost == pCost))
+                continue;
+            const RowSet qRows = problem.columns[static_cast<std::size_t>(*q)] & chart.open_rows;
+            if (!rows.SubsetOf(qRows))
+                continue;
+            if (qCost == pCost && qRows == rows && *q > p)
+                continue;  // the twin with the higher index goes instead
+            chart.Close(p);
+            changed = true;
+            if (log) {
+                CoverStep step;
+                step.kind = CoverStep::Kind::TermDominated;
+                step.term = p;
+                step.by_term = *q;
+                step.after = StateOf(problem, chart);
+                log->push_back(std::move(step));
+            }
+            return;
+        }
+    });
+    return changed;
+}
+
+bool Reduce(const CoverProblem& problem, Chart& chart, Dominance dominance, StepLog* log, int* rounds)
+{
+    for (;;) {
+        if (rounds)
+            ++*rounds;
+        bool infeasible = false;
+        bool changed = ChooseEssentials(problem, chart, infeasible, log);
+        if (infeasible)
+            return false;
+        if (chart.open_rows.None())
+            return true;
+        changed |= DropDominatedRows(problem, chart, log);
+        changed |= DropDominatedColumns(problem, chart, dominance, log);
+        if (!changed)
+            return true;
+    }
+}
+
+// Local search on an independent set: a taken row x whose removal frees two
+// rows that do not neighbour each other is swapped for them, and free rows
+// are added, until no such swap is left ((1,2)-swaps). Each swap adds a row.
+void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowSet, RowSet::kRows>& neighbours,
+                    const std::array<int, RowSet::kRows>& cheapest)
+{
+    const auto add = [&](int r) {
+        bound.independent.Set(r);
+        bound.cost += cheapest[static_cast<std::size_t>(r)];
+        bound.cheapest[static_cast<std::size_t>(r)] = cheapest[static_cast<std::size_t>(r)];
+        ++bound.rows;
+    };
+    for (bool improved = true; improved;) {
+        improved = false;
+        // The rows with exactly one taken neighbour, grouped by that one.
+        std::array<RowSet, RowSet::kRows> freedBy{};
+        ForEachRow(coverable - bound.independent, [&](int v) {
+            const RowSet taken = neighbours[static_cast<std::size_t>(v)] & bound.independent;
+            const int x = taken.Next();
+            if (x < RowSet::kRows && taken.Next(x + 1) == RowSet::kRows)
+                freedBy[static_cast<std::size_t>(x)].Set(v);
+        });
+        ForEachRow(bound.independent, [&](int x) {
+            if (improved)
+                return;
+            const RowSet freed = freedBy[static_cast<std::size_t>(x)];
+            for (int v = freed.Next(); v < RowSet::kRows && !improved; v = freed.Next(v + 1)) {
+                const RowSet partners = freed - neighbours[static_cast<std::size_t>(v)];
+                if (partners.None())
+                    continue;
+                bound.independent.Reset(x);
+                bound.cost -= cheapest[static_cast<std::size_t>(x)];
+                --bound.rows;
+                add(v);
+                RowSet blocked;
+                ForEachRow(bound.independent, [&](int t) { blocked |= neighbours[static_cast<std::size_t>(t)]; });
+                for (RowSet open = coverable - blocked; open.Any(); open -= neighbours[static_cast<std::size_t>(open.Next())])
+                    add(open.Next());
+                improved = true;
+            }
+        });
+    }
+}
+
+// Two greedy independent sets, and the better one is the bound: rows with
+// the fewest columns first, and rows with the smallest remaining
+// neighbourhood first (the neighbours of a row are the rows sharing a column
+// with it). Neither wins everywhere: on a chart where every column covers one
+// row of each of two classes, the rarer-column order finds the larger class,
+// while the neighbourhood order copes better with charts thinned out by the
+// search. Any cover needs a distinct column for each taken row, hence at
+// least the sum of their cheapest columns. Cost: O(incidence * 4 words) for
+// the neighbourhoods, then O(taken * rows * 4 words).
+Bound LowerBound(const CoverProblem& problem, const Chart& chart)
+{
+    const Incidence incidence(problem, chart);
+    std::array<RowSet, RowSet::kRows> neighbours{};
+    std::array<int, RowSet::kRows> cheapest{};
+    RowSet coverable;
+    int branchRow = -1;
+    ForEachRow(chart.open_rows, [&](int r) {
+        if (incidence.Count(r) == 0)
+            return;
+        coverable.Set(r);
+        const auto i = static_cast<std::size_t>(r);
+        cheapest[i] = std::numeric_limits<int>::max();
+        for (const int* c = incidence.First(r); c != incidence.Last(r); ++c) {
+            neighbours[i] |= problem.columns[static_cast<std::size_t>(*c)];
+            cheapest[i] = std::min(cheapest[i], problem.cost[static_cast<std::size_t>(*c)]);
+        }
+        neighbours[i] &= chart.open_rows;
+        if (branchRow < 0 || incidence.Count(r) < incidence.Count(branchRow))
+            branchRow = r;
+    });
+    const auto take = [&](Bound& bound, int r) {
+        bound.cost += cheapest[static_cast<std::size_t>(r)];
+        ++bound.rows;
+        bound.independent.Set(r);
+        bound.cheapest[static_cast<std::size_t>(r)] = cheapest[static_cast<std::size_t>(r)];
+    };
+
+    Bound byColumns;
+    {
+        std::array<int, RowSet::kRows> order{};
+        int rows = 0;
+        ForEachRow(coverable, [&](int r) { order[static_cast<std::size_t>(rows++)] = r; });
+        std::stable_sort(order.begin(), order.begin() + rows,
+                         [&](int a, int b) { return incidence.Count(a) < incidence.Count(b); });
+        RowSet blocked;
+        for (int i = 0; i < rows; ++i) {
+            const int r = order[static_cast<std::size_t>(i)];
+            if (!blocked.Test(r)) {
+                take(byColumns, r);
+                blocked |= neighbours[static_cast<std::size_t>(r)];
+            }
+        }
+    }
+
+    Bound byNeighbours;
+    for (RowSet candidates = coverable; candidates.Any();) {
+        int best = -1;
+        int bestDegree = 0;
+        ForEachRow(candidates, [&](int r) {
+            const int degree = (neighbours[static_cast<std::size_t>(r)] & candidates).Count();
+            if (best < 0 || degree < bestDegree) {
+                best = r;
+                bestDegree = degree;
+            }
+        });
+        take(byNeighbours, best);
+        candidates -= neighbours[static_cast<std::size_t>(best)];
+    }
+
+    Bound& bound = byNeighbours.cost > byColumns.cost ? byNeighbours : byColumns;
+    ImproveBySwaps(bound, coverable, neighbours, cheapest);
+    bound.branch_row = branchRow;
+    return bound;
+}
+
+bool DropColumnsOverBound(const CoverProblem& problem, Chart& chart, const Bound& bound, std::int64_t limit)
+{
+    bool changed = false;
+    ForEachOpenColumn(chart, [&](int c) {
+        const RowSet rows = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
+        if (rows.None())
+            return;
+        std::int64_t saved = 0;
+        ForEachRow(rows & bound.independent, [&](int r) { saved += bound.cheapest[static_cast<std::size_t>(r)]; });
+        if (chart.cost + problem.cost[static_cast<std::size_t>(c)] + bound.cost - saved >= limit) {
+            chart.Close(c);
+            changed = true;
+        }
+    });
+    return changed;
+}
+
+namespace {
+
+// The open columns of the branch row, those covering the most open rows
+// first, then the cheaper: a good cover early makes the bound cut sooner.
+std::vector<int> BranchColumns(const CoverProblem& problem, const Chart& chart, int row)
+{
+    std::vector<std::pair<int, int>> ranked;  // (-gain, column)
+    ForEachOpenColumn(chart, [&](int c) {
+        const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
+        if (rows.Test(row))
+            ranked.emplace_back(-(rows & chart.open_rows).Count(), c);
+    });
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return problem.cost[static_cast<std::size_t>(a.second)] < problem.cost[static_cast<std::size_t>(b.second)];
+    });
+    std::vector<int> columns;
+    for (const auto& [gain, c] : ranked)
+        columns.push_back(c);
+    return columns;
+}
+
+struct Searcher {
+    const CoverProblem& problem;
+    std::chrono::steady_clock::time_point deadline;
+    CoverSearch result;
+    bool found = false;
+    bool stopped = false;
+    // The bound of each node on the path from the root. A new best cover
+    // can close an ancestor at once: its bound then reaches the new cost,
+    // and every node below it returns without trying its other branches.
+    std::vector<std::int64_t> path;
+    std::size_t unwind = std::numeric_limits<std::size_t>::max();
+
+    void Improve(const Chart& chart)
+    {
+        found = true;
+        result.cost = chart.cost;
+        result.cover = chart.chosen;
+        for (std::size_t depth = 0; depth < path.size(); ++depth)
+            if (path[depth] >= result.cost) {
+                unwind = depth;
+                break;
+            }
+    }
+
+    void Visit(Chart chart)
+    {
+        ++result.stats.nodes;
+        if (found && std::chrono::steady_clock::now() > deadline) {
+            stopped = true;
+            return;
+        }
+        Bound bound;
+        for (;;) {
+            if (!Reduce(problem, chart, Dominance::Optimum, nullptr, &result.stats.reduction_rounds))
+                return;
+            if (chart.open_rows.None()) {
+                if (!found || chart.cost < result.cost)
+                    Improve(chart);
+                return;
+            }
+            bound = LowerBound(problem, chart);
+            if (found && chart.cost + bound.cost >= result.cost) {
+                ++result.stats.bound_cuts;
+                return;
+            }
+            if (!found || !DropColumnsOverBound(problem, chart, bound, result.cost))
+                break;
+        }
+        const std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
+        const std::size_t depth = path.size();
+        path.push_back(chart.cost + bound.cost);
+        for (const int column : columns) {
+            Chart child = chart;
+            Choose(problem, child, column);
+            Visit(std::move(child));
+            if (stopped)
+                break;
+            if (unwind <= depth) {
+                if (unwind == depth)
+                    unwind = std::numeric_limits<std::size_t>::max();
+                ++result.stats.bound_cuts;
+                break;
+            }
+            chart.Close(column);  // later siblings cover the row otherwise
+        }
+        path.pop_back();
+    }
+};
+
+struct Enumerator {
+    const CoverProblem& problem;
+    std::int64_t target;
+    std::chrono::steady_clock::time_point deadline;
+    const std::function<bool(const std::vector<int>&)>& visit;
+    bool stopped = false;
+    bool late = false;
+
+    void Visit(Chart chart)
+    {
+        if (std::chrono::steady_clock::now() > deadline) {
+            stopped = late = true;
+            return;
+        }
+        Bound bound;
+        do {
+            if (!Reduce(problem, chart, Dominance::EveryMinimum, nullptr) || chart.cost > target)
+                return;
+            if (chart.open_rows.None()) {
+                if (chart.cost == target) {
+                    std::vector<int> cover = chart.chosen;
+                    std::sort(cover.begin(), cover.end());
+                    if (!visit(cover))
+                        stopped = true;
+                }
+                return;
+            }
+            bound = LowerBound(problem, chart);
+            if (chart.cost + bound.cost > target)
+                return;
+        } while (DropColumnsOverBound(problem, chart, bound, target + 1));
+        const std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
+        // Each cover is reached once: in the branch of the first of the
+        // row's columns it holds, since earlier ones are closed there.
+        for (const int c : columns) {
+            Chart child = chart;
+            Choose(problem, child, c);
+            Visit(std::move(child));
+            if (stopped)
+                return;
+            chart.Close(c);
+        }
+    }
+};
+
+}  // namespace
+
+CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::chrono::steady_clock::time_point deadline)
+{
+    Searcher searcher{problem, deadline, {}, false, false, {}, std::numeric_limits<std::size_t>::max()};
+    searcher.Visit(chart);
+    searcher.result.proved = !searcher.stopped;
+    std::sort(searcher.result.cover.begin(), searcher.result.cover.end());
+    return searcher.result;
+}
+
+bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target,
+                            std::chrono::steady_clock::time_point deadline,
+                            const std::function<bool(const std::vector<int>&)>& visit)
+{
+    Enumerator enumerator{problem, target, deadline, visit};
+    enumerator.Visit(RootChart(problem));
+    return !enumerator.late;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A product term over the variables A .. H as one small value: `care` holds
+// the row-value bits the cube fixes and `value` their values, so the cube
+// contains row v exactly when (v & care) == value. With n variables, variable
+// k (A = 0) is row-value bit n - 1 - k, as in the table.
+//
+// The same value serves a KNF clause: the clause that is 0 on the rows of the
+// cube. Its literals are the cube's literals case-swapped (the cube "a*B" of
+// 0-rows is the clause (A+b)), as the report's KNF does.
+
+#include <bit>
+#include <compare>
+#include <cstdint>
+#include <string>
+
+#include "exact/row_set.hpp"
+
+struct Cube {
+    std::uint8_t care = 0;
+    std::uint8_t value = 0;  // value & ~care == 0
+
+    constexpr bool Contains(int row) const { return (row & care) == value; }
+    constexpr int Literals() const { return std::popcount(care); }
+    // The cube's rows among 0 .. 2^n - 1.
+    RowSet Rows(int n) const;
+
+    // Ordered by care, then value: a plain total order for sets and maps. The
+    // order in which covers are written is CoverOrder (exact/text.hpp).
+    constexpr auto operator<=>(const Cube&) const = default;
+};
+
+// The cube of one row: every variable fixed.
+constexpr Cube RowCube(int n, int row)
+{
+    return Cube{static_cast<std::uint8_t>((1 << n) - 1), static_cast<std::uint8_t>(row)};
+}
+
+// The literals of a product in the report's notation, joined by '*'
+// ("A*b*C"); the empty cube (constant 1) gives "".
+std::string ProductLiterals(const Cube& cube, int n);
+// The literals of the clause that is 0 on the cube's rows, joined by '+'
+// ("a+B+c" for the cube A*b*C); the empty cube (constant 0) gives "".
+std::string ClauseLiterals(const Cube& cube, int n);

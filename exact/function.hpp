@@ -1,0 +1,34 @@
+#pragma once
+// A Boolean function of one to eight variables as a value: its 1-rows and its
+// free rows (don't-cares); every other row of 0 .. 2^n - 1 is a 0-row.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "exact/row_set.hpp"
+
+inline constexpr int kExactMaxVariables = 8;
+
+// Which side of the function a minimisation covers: the 1-rows with products
+// (disjunctive form) or the 0-rows with clauses (conjunctive form).
+enum class Form { Dnf, Knf };
+
+struct TruthFunction {
+    int n = 1;     // 1 .. 8
+    RowSet ones;   // rows whose output is 1
+    RowSet free;   // rows whose output may be either; disjoint from ones
+
+    RowSet Zeros() const { return RowSet::All(n) - ones - free; }
+    // The rows a cover of `form` must cover, and the rows it must not touch.
+    RowSet OnSet(Form form) const { return form == Form::Dnf ? ones : Zeros(); }
+    RowSet OffSet(Form form) const { return form == Form::Dnf ? Zeros() : ones; }
+
+    bool operator==(const TruthFunction&) const = default;
+};
+
+// The output column top to bottom ('0', '1', '-' for a free row); its length
+// 2, 4, .., 256 gives n. Anything else gives nullopt.
+std::optional<TruthFunction> FunctionFromColumn(std::string_view column);
+// The inverse: one character per row.
+std::string ColumnText(const TruthFunction& f);

@@ -1,0 +1,105 @@
+#include "exact/checker.hpp"
+#include "exact/expression.hpp"
+#include "exact/text.hpp"
+#include "fuzz/oracle_support.hpp"
+
+namespace {
+
+constexpr std::size_t kHeader = 9;
+
+// A function of n variables from eight seed bytes (splitmix64); about one row
+// in eight is free.
+TruthFunction SeededFunction(int n, std::string_view seed)
+{
+    std::uint64_t state = 0;
+    for (const char c : seed)
+        state = (state << 8) | static_cast<unsigned char>(c);
+    auto next = [&state] {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    };
+    TruthFunction f;
+    f.n = n;
+    for (int row = 0; row < (1 << n); ++row) {
+        const std::uint64_t draw = next() % 16;
+        if (draw < 2)
+            f.free.Set(row);
+        else if (draw < 9)
+            f.ones.Set(row);
+    }
+    return f;
+}
+
+RowSet Union(const std::vector<Cube>& cubes, int n)
+{
+    RowSet rows;
+    for (const Cube& cube : cubes)
+        rows |= cube.Rows(n);
+    return rows;
+}
+
+}  // namespace
+
+void CheckExpressionInput(std::string_view data)
+{
+    if (data.size() < kHeader)
+        return;
+    const int n = 1 + static_cast<unsigned char>(data[0]) % 8;
+    const TruthFunction f = SeededFunction(n, data.substr(1, 8));
+    const std::string_view text = data.substr(kHeader);
+
+    const auto parsed = ParseExpression(text, n);
+    const CheckVerdict verdict = CheckExpression(f, text);
+    for (const std::string& line : VerdictLines(verdict, f))
+        Require(!line.empty() && OneLineEach(line + "\n"), "verdict line not one clean line");
+
+    if (const auto* error = std::get_if<ParseError>(&parsed)) {
+        Require(error->position <= text.size(), "error position beyond the text");
+        Require(!error->message.empty() && OneLineEach(error->message + "\n"), "error message not one clean line");
+        Require(verdict.error.has_value(), "checker accepts what the reader rejects");
+        return;
+    }
+    const ParsedExpression& e = std::get<ParsedExpression>(parsed);
+    Require(!verdict.error.has_value(), "checker rejects what the reader accepts");
+    Require(e.value.SubsetOf(RowSet::All(n)), "value beyond the table");
+    Require(e.highest_variable < n, "letter beyond the n-th accepted");
+    Require(e.terms.size() == e.term_texts.size(), "one text per term");
+
+    // The terms give the value, and written out they read back the same.
+    if (e.shape == ParsedExpression::Shape::SumOfProducts) {
+        Require(Union(e.terms, n) == e.value, "products do not give the value");
+        const auto again = ParseExpression(CoverExpression(e.terms, n, Form::Dnf), n);
+        Require(std::holds_alternative<ParsedExpression>(again) && std::get<ParsedExpression>(again).value == e.value,
+                "written products read back differently");
+    } else if (e.shape == ParsedExpression::Shape::ProductOfSums) {
+        Require(RowSet::All(n) - Union(e.terms, n) == e.value, "clauses do not give the value");
+        const auto again = ParseExpression(CoverExpression(e.terms, n, Form::Knf), n);
+        Require(std::holds_alternative<ParsedExpression>(again) && std::get<ParsedExpression>(again).value == e.value,
+                "written clauses read back differently");
+    } else if (e.shape == ParsedExpression::Shape::Constant) {
+        Require(e.value.None() || e.value == RowSet::All(n), "constant with a non-constant value");
+    }
+
+    // The verdict against a direct comparison.
+    const RowSet differ = (e.value ^ f.ones) - f.free;
+    Require(verdict.equal == differ.None(), "verdict 'equal' wrong");
+    if (!verdict.equal) {
+        const int row = differ.Next();
+        Require(verdict.first_difference == row, "first differing row wrong");
+        Require(verdict.expression_value == (e.value.Test(row) ? 1 : 0) &&
+                    verdict.function_value == (f.ones.Test(row) ? 1 : 0),
+                "values at the differing row wrong");
+    } else if (verdict.form && verdict.minimum_proved) {
+        Require(verdict.min_terms <= verdict.terms, "fewer terms than the minimum");
+        Require(verdict.minimal == (verdict.terms == verdict.min_terms && verdict.literals == verdict.min_literals),
+                "minimal verdict disagrees with the counts");
+    }
+
+    // The expression always equals the function that is its own value.
+    TruthFunction own;
+    own.n = n;
+    own.ones = e.value;
+    Require(CheckExpression(own, text).equal, "expression not equal to its own value");
+}

@@ -1,0 +1,313 @@
+#include "pla/pla_reader.hpp"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "pla/quoted.hpp"
+
+namespace {
+
+// Thrown inside the reader only; ReadPla turns it into a PlaError.
+struct Fault {
+    std::string message;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsBlank(text[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !IsBlank(text[i]))
+            ++i;
+        if (i > start)
+            words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+int Number(std::string_view keyword, const std::vector<std::string_view>& args, int low, int high)
+{
+    if (args.size() != 1)
+        throw Fault{"Nach " + std::string(keyword) + " muss genau eine Zahl stehen."};
+    int value = 0;
+    const std::string_view text = args[0];
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw Fault{"Nach " + std::string(keyword) + " muss eine Zahl stehen, nicht " + QuotedInput(text) + "."};
+    if (value < low || value > high)
+        throw Fault{"Die Zahl nach " + std::string(keyword) + " muss zwischen " + std::to_string(low) + " und " +
+                    std::to_string(high) + " liegen, nicht " + std::to_string(value) + "."};
+    return value;
+}
+
+std::vector<std::string> Names(std::string_view keyword, const std::vector<std::string_view>& args,
+                               std::optional<int> count, const char* countName)
+{
+    if (!count)
+        throw Fault{"Vor " + std::string(keyword) + " muss " + countName + " stehen."};
+    if (static_cast<int>(args.size()) != *count)
+        throw Fault{std::string(keyword) + " nennt " + std::to_string(args.size()) + " Namen, " + countName +
+                    " verlangt " + std::to_string(*count) + "."};
+    std::vector<std::string> names;
+    for (const std::string_view name : args) {
+        if (!IsPrintableUtf8(name))
+            throw Fault{"Der Name " + QuotedInput(name) + " enthält ein Zeichen, das kein Name enthalten darf."};
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+RowSet RowsOf(const Cube& cube, int n)
+{
+    RowSet rows;
+    for (int r = 0; r < (1 << n); ++r)
+        if (cube.Contains(r))
+            rows.Set(r);
+    return rows;
+}
+
+std::string Counted(int count, const char* one, const char* many)
+{
+    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+std::string Assignment(int row, int n)
+{
+    std::string bits;
+    for (int k = 0; k < n; ++k)
+        bits += (row >> (n - 1 - k)) & 1 ? '1' : '0';
+    return bits;
+}
+
+class Reader {
+public:
+    // One line without its end; returns false at .e / .end.
+    bool Line(std::string_view line)
+    {
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
+        while (!line.empty() && IsBlank(line.front()))
+            line.remove_prefix(1);
+        while (!line.empty() && IsBlank(line.back()))
+            line.remove_suffix(1);
+        if (line.empty())
+            return true;
+        if (line.front() == '.')
+            return Keyword(line);
+        Product(line);
+        return true;
+    }
+
+    Pla Finish()
+    {
+        if (!inputs_)
+            throw Fault{"Die Angabe .i (Anzahl der Eingänge) fehlt."};
+        if (!outputs_)
+            throw Fault{"Die Angabe .o (Anzahl der Ausgänge) fehlt."};
+        Start();
+        Pla pla;
+        pla.inputs = *inputs_;
+        pla.input_names = inputNames_ ? *inputNames_ : DefaultInputNames(*inputs_);
+        pla.output_names = outputNames_ ? *outputNames_ : DefaultOutputNames(*outputs_);
+        pla.type = type_;
+        const RowSet all = RowSet::All(*inputs_);
+        for (int k = 0; k < *outputs_; ++k) {
+            const RowSet& on = on_[static_cast<std::size_t>(k)];
+            const RowSet& off = off_[static_cast<std::size_t>(k)];
+            const RowSet& dc = dc_[static_cast<std::size_t>(k)];
+            TruthFunction f;
+            f.n = *inputs_;
+            switch (type_) {
+            case PlaType::F:
+                f.ones = on;
+                break;
+            case PlaType::Fd:
+                f.ones = on - dc;
+                f.free = dc;
+                break;
+            case PlaType::Fr:
+                f.ones = on;
+                f.free = all - on - off;
+                break;
+            case PlaType::Fdr:
+                f.ones = on - dc;
+                f.free = all - f.ones - (off - dc);
+                break;
+            }
+            pla.outputs.push_back(f);
+        }
+        return pla;
+    }
+
+private:
+    bool Keyword(std::string_view line)
+    {
+        std::vector<std::string_view> args = Words(line);
+        const std::string_view keyword = args.front();
+        args.erase(args.begin());
+        auto beforeProducts = [&] {
+            if (started_)
+                throw Fault{"Die Angabe " + std::string(keyword) + " muss vor den Produktzeilen stehen."};
+        };
+        auto once = [&](bool seen) {
+            if (seen)
+                throw Fault{"Die Angabe " + std::string(keyword) + " steht doppelt."};
+        };
+        if (keyword == ".i") {
+            beforeProducts();
+            once(inputs_.has_value());
+            inputs_ = Number(keyword, args, 1, kExactMaxVariables);
+        } else if (keyword == ".o") {
+            beforeProducts();
+            once(outputs_.has_value());
+            outputs_ = Number(keyword, args, 1, kPlaMaxOutputs);
+        } else if (keyword == ".ilb") {
+            beforeProducts();
+            once(inputNames_.has_value());
+            inputNames_ = Names(keyword, args, inputs_, ".i");
+        } else if (keyword == ".ob") {
+            beforeProducts();
+            once(outputNames_.has_value());
+            outputNames_ = Names(keyword, args, outputs_, ".o");
+        } else if (keyword == ".type") {
+            beforeProducts();
+            once(typeSeen_);
+            typeSeen_ = true;
+            const std::string_view name = args.size() == 1 ? args[0] : std::string_view();
+            if (name == "f")
+                type_ = PlaType::F;
+            else if (name == "fd")
+                type_ = PlaType::Fd;
+            else if (name == "fr")
+                type_ = PlaType::Fr;
+            else if (name == "fdr")
+                type_ = PlaType::Fdr;
+            else
+                throw Fault{"Nach .type muss f, fd, fr oder fdr stehen."};
+        } else if (keyword == ".p") {
+            Number(keyword, args, 0, 1 << 30);
+        } else if (keyword == ".e" || keyword == ".end") {
+            return false;
+        } else if (keyword == ".mv" || keyword == ".kiss" || keyword == ".phase" || keyword == ".pair" ||
+                   keyword == ".label" || keyword == ".symbolic" || keyword == ".symbolic-output") {
+            throw Fault{"Die Angabe " + std::string(keyword) + " wird nicht unterstützt."};
+        } else {
+            throw Fault{"Unbekannte Angabe " + QuotedInput(keyword) + "."};
+        }
+        return true;
+    }
+
+    void Start()
+    {
+        if (started_)
+            return;
+        started_ = true;
+        const auto outputs = static_cast<std::size_t>(*outputs_);
+        on_.assign(outputs, RowSet());
+        off_.assign(outputs, RowSet());
+        dc_.assign(outputs, RowSet());
+    }
+
+    void Product(std::string_view line)
+    {
+        if (!inputs_)
+            throw Fault{"Vor der ersten Produktzeile fehlt die Angabe .i (Anzahl der Eingänge)."};
+        if (!outputs_)
+            throw Fault{"Vor der ersten Produktzeile fehlt die Angabe .o (Anzahl der Ausgänge)."};
+        Start();
+        const int n = *inputs_;
+        const int width = n + *outputs_;
+        Cube cube;
+        std::string outputPart;
+        int column = 0;
+        for (const char c : line) {
+            if (IsBlank(c))
+                continue;
+            if (column < n) {
+                const auto bit = static_cast<std::uint8_t>(1U << (n - 1 - column));
+                if (c == '1' || c == '0') {
+                    cube.care |= bit;
+                    if (c == '1')
+                        cube.value |= bit;
+                } else if (c != '-') {
+                    throw Fault{"Das Zeichen " + QuotedInput(std::string_view(&c, 1)) + " an Stelle " +
+                                std::to_string(column + 1) + " ist kein Eingangswert (0, 1 oder -)."};
+                }
+            } else if (column < width) {
+                if (c != '0' && c != '1' && c != '-' && c != '~')
+                    throw Fault{"Das Zeichen " + QuotedInput(std::string_view(&c, 1)) + " an Stelle " +
+                                std::to_string(column + 1) + " ist kein Ausgangswert (0, 1, - oder ~)."};
+                outputPart += c;
+            }
+            ++column;
+        }
+        if (column != width)
+            throw Fault{"Die Produktzeile hat " + std::to_string(column) + " Zeichen, erwartet sind " +
+                        std::to_string(width) + " (" + Counted(n, "Eingang", "Eingänge") + " und " +
+                        Counted(*outputs_, "Ausgang", "Ausgänge") + ")."};
+
+        const RowSet rows = RowsOf(cube, n);
+        const bool readsOff = type_ == PlaType::Fr || type_ == PlaType::Fdr;
+        const bool readsFree = type_ == PlaType::Fd || type_ == PlaType::Fdr;
+        for (std::size_t k = 0; k < outputPart.size(); ++k) {
+            const char c = outputPart[k];
+            if (c == '1') {
+                Conflict(rows & off_[k], k, "1", "0");
+                on_[k] |= rows;
+            } else if (c == '0' && readsOff) {
+                Conflict(rows & on_[k], k, "0", "1");
+                off_[k] |= rows;
+            } else if (c == '-' && readsFree) {
+                dc_[k] |= rows;
+            }
+        }
+    }
+
+    void Conflict(const RowSet& both, std::size_t output, const char* here, const char* before) const
+    {
+        if (both.None())
+            return;
+        const std::string name =
+            outputNames_ ? (*outputNames_)[output] : DefaultOutputNames(*outputs_)[output];
+        throw Fault{"Ausgang " + name + ": die Belegung " + Assignment(both.Next(), *inputs_) + " ist hier " +
+                    here + ", weiter oben aber " + before + "."};
+    }
+
+    std::optional<int> inputs_;
+    std::optional<int> outputs_;
+    std::optional<std::vector<std::string>> inputNames_;
+    std::optional<std::vector<std::string>> outputNames_;
+    PlaType type_ = PlaType::Fd;
+    bool typeSeen_ = false;
+    bool started_ = false;
+    std::vector<RowSet> on_, off_, dc_;
+};
+
+}  // namespace
+
+std::variant<Pla, PlaError> ReadPla(std::string_view text)
+{
+    Reader reader;
+    int lineNumber = 0;
+    try {
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find('\n', start);
+            const std::string_view line =
+                text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+            ++lineNumber;
+            if (!reader.Line(line))
+                break;
+            start = end == std::string_view::npos ? text.size() : end + 1;
+        }
+        return reader.Finish();
+    } catch (const Fault& fault) {
+        return PlaError{lineNumber == 0 ? 1 : lineNumber, fault.message};
+    }
+}

@@ -1,0 +1,65 @@
+#include "pla/pla_writer.hpp"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+std::string InputPart(const Cube& cube, int n)
+{
+    std::string part;
+    for (int k = 0; k < n; ++k) {
+        const int bit = 1 << (n - 1 - k);
+        part += (cube.care & bit) == 0 ? '-' : (cube.value & bit) != 0 ? '1' : '0';
+    }
+    return part;
+}
+
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string line;
+    for (const std::string& name : names)
+        line += ' ' + name;
+    return line;
+}
+
+}  // namespace
+
+std::string WritePla(const std::vector<std::string>& input_names, const std::vector<PlaCoverOutput>& outputs)
+{
+    const int n = static_cast<int>(input_names.size());
+    const std::size_t m = outputs.size();
+
+    // Products in the order the outputs first use them, each with the
+    // outputs that use it.
+    std::vector<std::pair<Cube, std::string>> products;
+    std::map<Cube, std::size_t> index;
+    RowSet anyFree;
+    for (std::size_t k = 0; k < m; ++k) {
+        for (const Cube& cube : outputs[k].cover) {
+            auto [it, added] = index.try_emplace(cube, products.size());
+            if (added)
+                products.emplace_back(cube, std::string(m, '0'));
+            products[it->second].second[k] = '1';
+        }
+        anyFree |= outputs[k].free;
+    }
+    // Free rows as single rows; '0' adds nothing under type fd.
+    for (int row = anyFree.Next(); row < RowSet::kRows; row = anyFree.Next(row + 1)) {
+        std::string part(m, '0');
+        for (std::size_t k = 0; k < m; ++k)
+            if (outputs[k].free.Test(row))
+                part[k] = '-';
+        products.emplace_back(RowCube(n, row), part);
+    }
+
+    std::vector<std::string> outputNames;
+    for (const PlaCoverOutput& output : outputs)
+        outputNames.push_back(output.name);
+    std::string text = ".i " + std::to_string(n) + "\n.o " + std::to_string(m) + "\n.ilb" + Joined(input_names) +
+                       "\n.ob" + Joined(outputNames) + "\n.type " + (anyFree.Any() ? "fd" : "f") + "\n.p " +
+                       std::to_string(products.size()) + "\n";
+    for (const auto& [cube, part] : products)
+        text += InputPart(cube, n) + ' ' + part + '\n';
+    return text + ".e\n";
+}

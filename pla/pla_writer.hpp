@@ -1,0 +1,19 @@
+#pragma once
+// Writing covers as one PLA file that a two-level minimiser reads back.
+
+#include <string>
+#include <vector>
+
+#include "exact/cube.hpp"
+#include "exact/row_set.hpp"
+
+struct PlaCoverOutput {
+    std::string name;
+    std::vector<Cube> cover;  // the products whose rows are 1
+    RowSet free;              // free rows, written as '-' lines
+};
+
+// `.type f` when no output has a free row, else `.type fd` with one '-' line
+// per free row. A product that several outputs share is one line with a 1
+// for each of them. input_names holds one name per input (1 .. 8).
+std::string WritePla(const std::vector<std::string>& input_names, const std::vector<PlaCoverOutput>& outputs);

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "batch/batch_line.hpp"
+#include "batch/batch_runner.hpp"
+#include "support/column.hpp"
+
+namespace {
+
+struct Outcome {
+    BatchSummary summary;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunOn(const std::string& input, const BatchSolver& solve, int jobs, std::size_t chunk = 4096)
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const BatchSummary summary = RunBatch(in, out, err, solve, {jobs, chunk, "tw: "});
+    return {summary, out.str(), err.str()};
+}
+
+// Answers with the column read back, so a line's answer shows which function
+// it came from; sleeps longer for some lines so that threads finish out of
+// order.
+std::variant<BatchAnswer, std::string> EchoSolver(const TruthFunction& f)
+{
+    std::this_thread::sleep_for(std::chrono::microseconds(200 * (f.ones.Count() % 4)));
+    return BatchAnswer{f.ones.Count(), f.free.Count(), TestColumn(f)};
+}
+
+}  // namespace
+
+TEST(BatchLine, ReadsAColumnOrSaysWhyNot)
+{
+    const struct {
+        std::string line;
+        std::string column;  // expected function, or "" for an error
+        std::string message;
+    } cases[] = {
+        {"0110", "0110", ""},
+        {"  1-0-\r", "1-0-", ""},
+        {std::string(256, '1'), std::string(256, '1'), ""},
+        {"01x0", "", "Das Zeichen \"x\" an Stelle 3 gehört nicht in eine Spalte aus 0, 1 und -."},
+        {"01 10", "", "Das Zeichen \" \" an Stelle 3 gehört nicht in eine Spalte aus 0, 1 und -."},
+        {"0\xc3", "", "Das Zeichen \"\\xC3\" an Stelle 2 gehört nicht in eine Spalte aus 0, 1 und -."},
+        {"011", "", "Die Spalte braucht 2, 4, 8, 16, 32, 64, 128 oder 256 Zeichen, nicht 3."},
+        {"1", "", "Die Spalte braucht 2, 4, 8, 16, 32, 64, 128 oder 256 Zeichen, nicht 1."},
+        {std::string(512, '0'), "", "Die Spalte braucht 2, 4, 8, 16, 32, 64, 128 oder 256 Zeichen, nicht 512."},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseBatchLine(c.line);
+        if (c.column.empty()) {
+            ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.line;
+            EXPECT_EQ(std::get<std::string>(parsed), c.message);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<TruthFunction>(parsed)) << c.line;
+            EXPECT_EQ(TestColumn(std::get<TruthFunction>(parsed)), c.column);
+        }
+    }
+}
+
+TEST(BatchRunner, KeepsInputOrderOnSeveralThreads)
+{
+    std::string input, expected;
+    for (int line = 1; line <= 40; ++line) {
+        std::string column;
+        for (int row = 0; row < 8; ++row)
+            column += (line * 37 + row * 11) % 5 < 2 ? '1' : (row == line % 8 ? '-' : '0');
+        input += column + '\n';
+        const TruthFunction f = TestFunction(column);
+        expected += std::to_string(line) + '\t' + std::to_string(f.ones.Count()) + '\t' +
+                    std::to_string(f.free.Count()) + '\t' + column + '\n';
+    }
+    // Small chunks so that several chunks pass through the threads.
+    const Outcome run = RunOn(input, EchoSolver, 2, 7);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.summary.functions, 40);
+    EXPECT_EQ(run.summary.bad_lines, 0);
+}
+
+TEST(BatchRunner, ABadLineIsReportedAndTheRunGoesOn)
+{
+    for (const int jobs : {1, 2}) {
+        const Outcome run = RunOn("01\n\n0x\n1-\r\n011\n", EchoSolver, jobs, 2);
+        EXPECT_EQ(run.out, "1\t1\t0\t01\n4\t1\t1\t1-\n") << jobs;
+        EXPECT_EQ(run.err,
+                  "tw: Zeile 3: Das Zeichen \"x\" an Stelle 2 gehört nicht in eine Spalte aus 0, 1 und -.\n"
+                  "tw: Zeile 5: Die Spalte braucht 2, 4, 8, 16, 32, 64, 128 oder 256 Zeichen, nicht 3.\n")
+            << jobs;
+        EXPECT_EQ(run.summary.functions, 2);
+        EXPECT_EQ(run.summary.bad_lines, 2);
+    }
+}
+
+TEST(BatchRunner, ASolverRefusalOrExceptionIsABadLine)
+{
+    const BatchSolver picky = [](const TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
+        if (f.free.Any())
+            return std::string("Freie Zeilen nicht hier.");
+        if (f.ones.None())
+            throw std::runtime_error("leer");
+        return BatchAnswer{1, 1, "A"};
+    };
+    const Outcome run = RunOn("01\n0-\n00\n", picky, 2);
+    EXPECT_EQ(run.out, "1\t1\t1\tA\n");
+    EXPECT_EQ(run.err, "tw: Zeile 2: Freie Zeilen nicht hier.\ntw: Zeile 3: interner Fehler: leer\n");
+}

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.hpp"
+#include "pla/pla_reader.hpp"
+#include "support/column.hpp"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Invoke(const std::vector<std::string>& args, const std::string& input = "")
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunCli(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string kSep(161, '-');
+
+// The list and report termwerk-cli prints for one function given as a column.
+std::string Printed(const std::string& column) { return Invoke({"--column", column}).out; }
+
+}  // namespace
+
+TEST(CliPla, EachOutputUnderItsHeadingAsTheColumnWouldPrintIt)
+{
+    const struct {
+        const char* what;
+        std::string file;
+        std::string out;
+    } cases[] = {
+        {"type f, names", ".i 2\n.o 2\n.ilb x y\n.ob s c\n.type f\n01 10\n10 10\n11 01\n",
+         "Ausgang s:\n" + Printed("0110") + "Ausgang c:\n" + Printed("0001")},
+        {"default names, comments", "# Halbaddierer\n.i 2\n.o 2\n-1 10 # zwei Zeilen\n11 01\n.e\n",
+         "Ausgang Q1:\n" + Printed("0101") + "Ausgang Q2:\n" + Printed("0001")},
+        {"type fr without free rows", ".i 1\n.o 1\n.type fr\n0 1\n1 0\n", "Ausgang Q:\n" + Printed("10")},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Invoke({"--pla", "-"}, c.file);
+        EXPECT_EQ(outcome.status, kCliOk) << c.what << ": " << outcome.err;
+        EXPECT_EQ(outcome.out, c.out) << c.what;
+    }
+}
+
+TEST(CliPla, AnOutputWithoutOneRowGetsTheNotice)
+{
+    const Outcome outcome = Invoke({"--pla", "-"}, ".i 1\n.o 2\n1 10\n");
+    EXPECT_EQ(outcome.status, kCliOk);
+    EXPECT_EQ(outcome.out, "Ausgang Q1:\n" + Printed("01") + "Ausgang Q2:\n");
+    EXPECT_EQ(outcome.err, "termwerk-cli: Keine Zeile hat den Ausgang 1, es gibt nichts zu minimieren.\n");
+}
+
+TEST(CliPla, BadInputIsOneLineWithFileAndLineAndNothingOnStdout)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string err;
+    } cases[] = {
+        {{"--pla", "-"}, ".i 2\n.o 1\n0 1\n",
+         "termwerk-cli: Standardeingabe, Zeile 3: Die Produktzeile hat 2 Zeichen, erwartet sind 3 (2 Eingänge und 1 "
+         "Ausgang).\n"},
+        {{"--pla", "-"}, ".i 2\n.o 1\n-1 -\n",
+         "termwerk-cli: Ausgang Q hat freie Zeilen (-); die gibt es nur mit --exact oder --check.\n"},
+        {{"--pla", "/nicht/da.pla"}, "", "termwerk-cli: Die Datei \"/nicht/da.pla\" lässt sich nicht lesen.\n"},
+        {{"--pla", "/"}, "", "termwerk-cli: Die Datei \"/\" lässt sich nicht lesen.\n"},
+        {{"--pla", "-", "--column", "01"}, "", "termwerk-cli: Die Option --pla geht nicht zusammen mit --column.\n"},
+        {{"--batch", "--pla", "-"}, "", "termwerk-cli: Die Option --batch geht nicht zusammen mit --pla.\n"},
+        {{"--batch", "--knf"}, "", "termwerk-cli: Die Option --batch geht nicht zusammen mit --knf.\n"},
+        {{"--jobs", "2", "--column", "01"}, "", "termwerk-cli: Die Option --jobs gilt nur mit --batch.\n"},
+        {{"--batch", "--jobs", "0"}, "", "termwerk-cli: --jobs braucht eine Zahl von 1 bis 256, nicht \"0\".\n"},
+        {{"--write-pla", "-", "--column", "01", "--check", "A"}, "",
+         "termwerk-cli: Die Option --write-pla - geht nicht zusammen mit --check.\n"},
+        {{"--write-pla", "-"}, "",
+         "termwerk-cli: Es fehlt die Funktion: --vars N mit --ones LISTE, oder --column BITS.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Invoke(c.args, c.input);
+        EXPECT_EQ(outcome.status, kCliBadInput) << c.args[0] << " " << c.input;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, c.err);
+    }
+}
+
+TEST(CliPla, FileNamedInTheMessageAndWrittenFileReadsBack)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "termwerk-cli-pla-test";
+    std::filesystem::create_directories(folder);
+    const std::string bad = (folder / "kaputt.pla").string();
+    std::ofstream(bad) << ".i 2\n.o 1\n.type fr\n1- 1\n11 0\n";
+    const Outcome outcome = Invoke({"--pla", bad});
+    EXPECT_EQ(outcome.status, kCliBadInput);
+    EXPECT_EQ(outcome.err, "termwerk-cli: \"" + bad + "\", Zeile 5: Ausgang Q: die Belegung 11 ist hier 0, weiter oben aber 1.\n");
+
+    // With a file for the PLA, stdout still shows the report.
+    const std::string written = (folder / "out.pla").string();
+    const Outcome wrote = Invoke({"--column", "0110", "--write-pla", written});
+    EXPECT_EQ(wrote.status, kCliOk);
+    EXPECT_EQ(wrote.out, Printed("0110"));
+    std::ifstream file(written);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, ".i 2\n.o 1\n.ilb A B\n.ob Q\n.type f\n.p 2\n01 1\n10 1\n.e\n");
+    std::filesystem::remove_all(folder);
+}
+
+// The report's result written with --write-pla - and read back is the function.
+TEST(CliPla, WriteThenReadGivesTheFunction)
+{
+    const unsigned seed = 20261215;
+    std::mt19937 rng(seed);
+    for (int trial = 0; trial < 60; ++trial) {
+        const int n = 1 + trial % 8;
+        std::string column;
+        for (int row = 0; row < (1 << n); ++row)
+            column += rng() % 2 ? '1' : '0';
+        const Outcome outcome = Invoke({"--column", column, "--write-pla", "-"});
+        ASSERT_EQ(outcome.status, kCliOk) << outcome.err;
+        const auto back = ReadPla(outcome.out);
+        ASSERT_TRUE(std::holds_alternative<Pla>(back)) << outcome.out;
+        EXPECT_EQ(TestColumn(std::get<Pla>(back).outputs.at(0)), column) << "seed " << seed << " trial " << trial;
+    }
+}
+
+TEST(CliBatch, ReportModeKeepsOrderAndGoesOnAfterABadLine)
+{
+    const Outcome outcome = Invoke({"--batch"}, "0110\n01-0\n\n0001\n1111\n0000\n011\n");
+    EXPECT_EQ(outcome.status, kCliBadInput);
+    EXPECT_EQ(outcome.out, "1\t2\t4\t(a*B)+(A*b)\n4\t1\t2\t(A*B)\n5\t1\t0\t1\n6\t0\t0\t0\n");
+    EXPECT_EQ(outcome.err,
+              "termwerk-cli: Zeile 2: Freie Zeilen (-) sind nur mit --exact erlaubt.\n"
+              "termwerk-cli: Zeile 7: Die Spalte braucht 2, 4, 8, 16, 32, 64, 128 oder 256 Zeichen, nicht 3.\n");
+    EXPECT_EQ(Invoke({"--batch"}, "01\n10\n").status, kCliOk);
+}
+
+TEST(CliPla, SeveralOutputsWithFreeRowsInOneCall)
+{
+    // f: 1, 0, free, 0; g: free, 0, free, 1 (type fr: rows named in neither set are free).
+    const std::string file = ".i 2\n.o 2\n.ob f g\n.type fr\n00 10\n11 01\n01 00\n";
+    const auto exact = [](const std::string& column) { return Invoke({"--column", column, "--exact", "--knf"}).out; };
+    const Outcome outcome = Invoke({"--pla", "-", "--exact", "--knf"}, file);
+    EXPECT_EQ(outcome.status, kCliOk) << outcome.err;
+    EXPECT_EQ(outcome.out, "Ausgang f:\n" + exact("10-0") + "Ausgang g:\n" + exact("-0-1"));
+
+    // --check grades every output; one that differs makes the status 1.
+    EXPECT_EQ(Invoke({"--pla", "-", "--check", "b"}, file).status, 1);
+    EXPECT_EQ(Invoke({"--pla", "-", "--check", "b"}, ".i 2\n.o 1\n.type fr\n00 1\n01 0\n11 0\n").status, kCliOk);
+    const Outcome bad = Invoke({"--pla", "-", "--check", "b+"}, file);
+    EXPECT_EQ(bad.status, kCliBadInput);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+}
+
+// The proved minimum written with --write-pla and read back is the function,
+// free rows included.
+TEST(CliPla, ExactCoversWithFreeRowsReadBack)
+{
+    const unsigned seed = 20261216;
+    std::mt19937 rng(seed);
+    for (int trial = 0; trial < 40; ++trial) {
+        const int n = 1 + trial % 8;
+        std::string file = ".i " + std::to_string(n) + "\n.o 2\n.type fdr\n";
+        std::string columns[2];
+        for (int row = 0; row < (1 << n); ++row) {
+            std::string inputs;
+            for (int k = n - 1; k >= 0; --k)
+                inputs += (row >> k) & 1 ? '1' : '0';
+            std::string outputs;
+            for (std::string& column : columns) {
+                const char c = "01-"[rng() % 3];
+                column += c;
+                outputs += c;
+            }
+            file += inputs + ' ' + outputs + '\n';
+        }
+        const Outcome outcome = Invoke({"--pla", "-", "--exact", "--write-pla", "-"}, file);
+        ASSERT_EQ(outcome.status, kCliOk) << outcome.err;
+        const auto back = ReadPla(outcome.out);
+        ASSERT_TRUE(std::holds_alternative<Pla>(back)) << outcome.out;
+        const Pla& pla = std::get<Pla>(back);
+        ASSERT_EQ(pla.outputs.size(), 2u);
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(TestColumn(pla.outputs[static_cast<std::size_t>(k)]), columns[k])
+                << "seed " << seed << " trial " << trial << "\n" << file << outcome.out;
+    }
+}
+
+TEST(CliBatch, ExactKeepsOrderOnTwoThreadsWithFreeRowsAndABadLine)
+{
+    std::mt19937 rng(20261217);
+    std::string input;
+    for (int line = 1; line <= 300; ++line) {
+        if (line == 150) {
+            input += "0101x\n";
+            continue;
+        }
+        const int rows = 1 << (1 + line % 8);
+        for (int row = 0; row < rows; ++row)
+            input += "01-"[rng() % 3];
+        input += '\n';
+    }
+    const Outcome one = Invoke({"--batch", "--exact", "--jobs", "1"}, input);
+    const Outcome two = Invoke({"--batch", "--exact", "--jobs", "2"}, input);
+    EXPECT_EQ(two.status, kCliBadInput);
+    EXPECT_EQ(two.out, one.out);
+    EXPECT_EQ(two.err, "termwerk-cli: Zeile 150: Das Zeichen \"x\" an Stelle 5 gehört nicht in eine Spalte aus 0, 1 und -.\n");
+    EXPECT_EQ(std::count(two.out.begin(), two.out.end(), '\n'), 299);
+    // A line with free rows gets the minimum that may use them.
+    EXPECT_EQ(Invoke({"--batch", "--exact"}, "0-11\n").out, "1\t1\t1\tA\n");
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "pla/pla_reader.hpp"
+#include "pla/pla_writer.hpp"
+#include "support/column.hpp"
+
+TEST(PlaWriter, SharesProductsAndListsFreeRows)
+{
+    // f = a*b + A*B with row 2 free; g = A*B; both use the product A*B.
+    const Cube ab{0b11, 0b00};
+    const Cube AB{0b11, 0b11};
+    RowSet free;
+    free.Set(2);
+    EXPECT_EQ(WritePla({"x", "y"}, {{"f", {ab, AB}, free}, {"g", {AB}, {}}}),
+              ".i 2\n.o 2\n.ilb x y\n.ob f g\n.type fd\n.p 3\n00 10\n11 11\n10 -0\n.e\n");
+    EXPECT_EQ(WritePla({"A"}, {{"Q", {Cube{}}, {}}}), ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n- 1\n.e\n");
+    EXPECT_EQ(WritePla({"A"}, {{"Q", {}, {}}}), ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 0\n.e\n");
+}
+
+// Written with a cover that may include free rows, read back gives the same
+// functions: the reader takes a row named '-' as free even when a product
+// covers it.
+TEST(PlaWriter, ReadBackGivesTheFunctions)
+{
+    const unsigned seed = 20261215;
+    std::mt19937 rng(seed);
+    for (int trial = 0; trial < 200; ++trial) {
+        const int n = 1 + trial % 8;
+        const int outputs = 1 + trial % 3;
+        std::vector<PlaCoverOutput> written;
+        std::vector<std::string> expected;
+        for (int k = 0; k < outputs; ++k) {
+            PlaCoverOutput output{"f" + std::to_string(k), {}, {}};
+            std::string column;
+            for (int row = 0; row < (1 << n); ++row) {
+                const unsigned draw = rng() % 4;
+                column += draw == 0 ? '-' : draw == 1 ? '1' : '0';
+                if (draw == 0)
+                    output.free.Set(row);
+                // The cover: every 1-row and some free rows, as single rows.
+                if (draw == 1 || (draw == 0 && rng() % 2 == 0))
+                    output.cover.push_back(RowCube(n, row));
+            }
+            written.push_back(output);
+            expected.push_back(column);
+        }
+        std::vector<std::string> names;
+        for (int k = 0; k < n; ++k)
+            names.push_back("in" + std::to_string(k));
+        const std::string text = WritePla(names, written);
+        const auto back = ReadPla(text);
+        ASSERT_TRUE(std::holds_alternative<Pla>(back)) << "seed " << seed << " trial " << trial << "\n" << text;
+        const Pla& pla = std::get<Pla>(back);
+        EXPECT_EQ(pla.input_names, names);
+        ASSERT_EQ(pla.outputs.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(TestColumn(pla.outputs[k]), expected[k]) << "seed " << seed << " trial " << trial;
+            EXPECT_EQ(pla.output_names[k], written[k].name);
+        }
+    }
+}

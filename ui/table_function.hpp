@@ -1,0 +1,20 @@
+#pragma once
+// The function in the truth table's output column, for the pages that show
+// or explain it: a cell holding "1" is a 1-row, anything else a 0-row.
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+#include "exact/function.hpp"
+
+class StringGrid;
+
+TruthFunction TableFunction(const StringGrid& grid);
+
+// The output column as '1'/'0' characters, top to bottom.
+std::string TableColumn(const StringGrid& grid);
+
+// Calls `changed` after every change that can change TableFunction: a cell
+// written, the table reshaped. `context` ends the watch when it is destroyed.
+void WatchTableFunction(const StringGrid& grid, QObject* context, std::function<void()> changed);
