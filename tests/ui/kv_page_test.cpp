@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -113,12 +114,12 @@ void KvPageTest::followsTypingAndComputesOnlyWhenShown()
 
     // Back on the table: typing marks the page out of date and computes nothing.
     form.TabbedNotebook1->setCurrentIndex(0);
-    Enter(grid, {"@8", "1"});
+    Enter(grid, {"@4", "1"});
     QVERIFY(page.OutOfDate());
     QCOMPARE(MapColumn(page.Model()), QStringLiteral("11100010"));
     ShowPage(form);
-    QCOMPARE(MapColumn(page.Model()), QStringLiteral("11100011"));
-    QCOMPARE(page.Expression(), QStringLiteral("Q = (a*b)+(B*c)+(A*B)"));
+    QCOMPARE(MapColumn(page.Model()), QStringLiteral("11110010"));
+    QCOMPARE(page.Expression(), QStringLiteral("Q = a+(B*c)"));
 
     // So do the buttons of the table page: "Alles löschen" empties the map.
     form.TabbedNotebook1->setCurrentIndex(0);
@@ -173,11 +174,13 @@ void KvPageTest::switches_data()
                                  << "Die Tabelle liefert wie das Minimum 2 Terme mit 4 Literalen.";
     QTest::newRow("KNF of the table") << abc << true << true << "Q = (b+c)*(a+B)"
                                       << "Die Tabelle liefert wie das Minimum 2 Terme mit 4 Literalen.";
-    // Six 1-rows in a ring of six prime terms: three of them are a minimal
-    // cover; the table keeps four.
-    const QString ring = QStringLiteral("11100111");
-    QTest::newRow("ring, table") << ring << false << true << "Q = (a*b)+(a*c)+(b*C)+(A*B)"
-                                 << "Die Tabelle liefert 4 Terme, das Minimum hat 3.";
+    // Ones at 1, 2, 3, 6, 8, 9: the table's four terms are irredundant, yet
+    // three prime terms suffice.
+    const QString detour = QStringLiteral("0111001011000000");
+    QTest::newRow("more terms, table") << detour << false << true << "Q = (b*c*D)+(a*b*C)+(a*C*d)+(A*b*c)"
+                                       << "Die Tabelle liefert 4 Terme, das Minimum hat 3.";
+    QTest::newRow("more terms, minimum") << detour << false << false << "Q = (a*b*D)+(a*C*d)+(A*b*c)"
+                                         << "Die Tabelle liefert 4 Terme, das Minimum hat 3.";
     QTest::newRow("one variable") << "01" << false << false << "Q = A"
                                   << "Die Tabelle liefert wie das Minimum 1 Term mit 1 Literal.";
     QTest::newRow("one variable, KNF") << "01" << true << false << "Q = A"

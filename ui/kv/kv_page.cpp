@@ -77,13 +77,13 @@ void KvPage::CreateControls()
     auto* shown = new QGroupBox(QStringLiteral("Anzeige"), panel);
     shown->setGeometry(620, 4, 276, 78);
     DnfButton = new QRadioButton(QStringLiteral("DNF (Einsen)"), shown);
-    DnfButton->setGeometry(10, 22, 128, 22);
+    DnfButton->setGeometry(8, 22, 112, 22);
     KnfButton = new QRadioButton(QStringLiteral("KNF (Nullen)"), shown);
-    KnfButton->setGeometry(140, 22, 130, 22);
+    KnfButton->setGeometry(120, 22, 154, 22);
     MinimumButton = new QRadioButton(QStringLiteral("Minimum"), shown);
-    MinimumButton->setGeometry(10, 48, 128, 22);
+    MinimumButton->setGeometry(8, 48, 112, 22);
     TableButton = new QRadioButton(QStringLiteral("Ergebnis der Tabelle"), shown);
-    TableButton->setGeometry(140, 48, 134, 22);
+    TableButton->setGeometry(120, 48, 154, 22);
     using Pair = std::pair<QRadioButton*, QRadioButton*>;
     for (const auto& [first, second] : {Pair{DnfButton, KnfButton}, Pair{MinimumButton, TableButton}}) {
         auto* group = new QButtonGroup(shown);

@@ -63,23 +63,23 @@ void PaintLabels(QPainter& p, const KvGeometry& g)
                        Qt::AlignRight | Qt::AlignVCenter, Text(RowCode(l, r)));
         }
 
-    // The corner names the axes: column variables above the diagonal, row
-    // variables below it.
+    // The corner names the axes: a diagonal from the cells' corner, the
+    // column variables above it, the row variables below it.
     p.setFont(names);
     const QFontMetricsF nm(names);
-    const QRectF corner(g.cells.left() - std::max(nm.horizontalAdvance(Text(RowVariables(l))),
-                                                   fm.horizontalAdvance(Text(RowCode(l, 0)))) - 10,
-                        g.cells.top() - codeHeight - nm.height() - 2, 0, 0);
-    const QPointF outer(corner.left(), corner.top());
+    const double reach = codeHeight + nm.height();
+    const QPointF outer = g.cells.topLeft() - QPointF(reach, reach);
     p.setPen(QPen(kGrid, 1));
     p.drawLine(outer, g.cells.topLeft());
     p.setPen(kLabel);
-    p.drawText(QRectF(outer.x(), outer.y(), g.cells.left() - outer.x() + 200, nm.height()),
-               Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("        ") + Text(ColumnVariables(l)));
-    if (l.rowVariables > 0)
-        p.drawText(QRectF(outer.x(), g.cells.top() - nm.height() - 1, g.cells.left() - outer.x() - 4, nm.height()),
-                   Qt::AlignLeft | Qt::AlignBottom, Text(RowVariables(l)));
+    const QString columnNames = Text(ColumnVariables(l));
+    p.drawText(QRectF(g.cells.left() - reach / 2, outer.y(), 400, nm.height()), Qt::AlignLeft | Qt::AlignTop,
+               columnNames);
+    if (l.rowVariables > 0) {
+        const QString rowNames = Text(RowVariables(l));
+        p.drawText(QRectF(g.cells.left() - nm.height() - 404, g.cells.top() - nm.height() - 1, 400, nm.height()),
+                   Qt::AlignRight | Qt::AlignBottom, rowNames);
+    }
 
     // Bars: below the map for the column variables, right of it for the row
     // variables, each over the cells where its variable is 1.
@@ -127,7 +127,7 @@ void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
     const KvLayout& l = g.layout;
     const int highlighted = model.HighlightedTerm();
     const QFont valueFont = PixelFont(g.cell * 0.42, true);
-    const QFont rowFont = PixelFont(std::max(7.0, g.cell * 0.22));
+    const QFont rowFont = PixelFont(std::clamp(g.cell * 0.2, 7.0, 13.0));
     for (int r = 0; r < l.rows; ++r)
         for (int c = 0; c < l.columns; ++c) {
             const QRectF cell = g.CellRect(r, c);
@@ -212,10 +212,9 @@ KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area)
     const QFontMetricsF fm(PixelFont(g.labelFont));
     const QFontMetricsF nm(PixelFont(g.labelFont, true));
     g.barGap = fm.height() + 3;
-    const double left =
-        std::max(nm.horizontalAdvance(Text(RowVariables(layout))), fm.horizontalAdvance(Text(RowCode(layout, 0)))) +
-        18;
     const double top = fm.height() + nm.height() + 10;
+    const double left = std::max({nm.horizontalAdvance(Text(RowVariables(layout))) + nm.height() + 8,
+                                  fm.horizontalAdvance(Text(RowCode(layout, 0))) + 10, top});
     const double bottom = g.barGap * layout.columnVariables + 6;
     const double right = g.barGap * layout.rowVariables + 6;
     g.cell = std::min((area.width() - left - right) / layout.columns, (area.height() - top - bottom) / layout.rows);
