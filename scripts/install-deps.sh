@@ -10,6 +10,7 @@ make
 libgtest-dev
 libbenchmark-dev
 qt6-base-dev
+qt6-svg-dev
 xvfb
 xauth
 xdotool

@@ -111,6 +111,9 @@ void KvPageTest::followsTypingAndComputesOnlyWhenShown()
     QCOMPARE(MapColumn(page.Model()), QStringLiteral("11100010"));
     QCOMPARE(page.Expression(), QStringLiteral("Q = (a*b)+(B*c)"));
     QCOMPARE(LegendLines(page), QStringList({"(a*b)", "(B*c)"}));
+    QTest::mouseClick(page.Legend->viewport(), Qt::LeftButton, {},
+                      page.Legend->visualItemRect(page.Legend->item(1)).center());
+    QCOMPARE(page.Model().HighlightedTerm(), 1);
 
     // Back on the table: typing marks the page out of date and computes nothing.
     form.TabbedNotebook1->setCurrentIndex(0);
