@@ -230,7 +230,8 @@ void KvPageTest::steppingThroughMinimalSolutions()
     ShowPage(form);
 
     QCOMPARE(page.CountsLabel->text(), QStringLiteral("3 Terme, 6 Literale – bewiesen minimal"));
-    QCOMPARE(page.SolutionLabel->text(), QStringLiteral("Lösung 1 von 2"));
+    // The solutions are searched after the page is shown.
+    QTRY_COMPARE_WITH_TIMEOUT(page.SolutionLabel->text(), QStringLiteral("Lösung 1 von 2"), 5000);
     QVERIFY(page.NextSolutionButton->isEnabled());
     const QString first = page.Expression();
     QTest::mouseClick(page.NextSolutionButton, Qt::LeftButton);
@@ -246,7 +247,7 @@ void KvPageTest::steppingThroughMinimalSolutions()
     form.TabbedNotebook1->setCurrentIndex(0);
     SetColumn(form, QStringLiteral("11100010"));
     ShowPage(form);
-    QCOMPARE(page.SolutionLabel->text(), QStringLiteral("Lösung 1 von 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(page.SolutionLabel->text(), QStringLiteral("Lösung 1 von 1"), 5000);
     QVERIFY(!page.NextSolutionButton->isEnabled());
     QCOMPARE(w.errors, QStringList());
 }

@@ -81,34 +81,46 @@ std::vector<Cube> ExpressionCubes(const std::vector<std::string>& operands, int 
     return cubes;
 }
 
-KvCovers::KvCovers(const TruthFunction& f, ExactParams params) : function_(f), params_(params) {}
+KvCovers::KvCovers(const TruthFunction& f) : function_(f) {}
 
 const ExactResult& KvCovers::Minimum(Form form)
 {
     auto& slot = minimum_[Index(form)];
-    if (!slot)
-        slot = MinimiseExact(function_, form, params_);
+    if (!slot) {
+        ExactParams params;
+        params.count_solutions = false;
+        slot = MinimiseExact(function_, form, params);
+    }
     return *slot;
 }
 
-const std::vector<std::vector<Cube>>& KvCovers::Solutions(Form form)
+void KvCovers::SetSolutions(Form form, std::vector<std::vector<Cube>> solutions, bool all)
 {
-    auto& slot = solutions_[Index(form)];
-    if (!slot) {
-        const ExactResult& minimum = Minimum(form);
-        std::vector<std::vector<Cube>> all;
-        if (minimum.proved)
-            all = MinimalSolutions(minimum, params_.solution_limit);
-        // The cover the search found comes first, so that stepping starts
-        // where the page started.
-        const auto found = std::find(all.begin(), all.end(), minimum.cover);
-        if (found != all.end())
-            std::rotate(all.begin(), found, found + 1);
-        else
-            all.insert(all.begin(), minimum.cover);
-        slot = std::move(all);
-    }
-    return *slot;
+    // The cover the search found comes first, so that stepping starts where
+    // the page started.
+    const ExactResult& minimum = Minimum(form);
+    const auto found = std::find(solutions.begin(), solutions.end(), minimum.cover);
+    if (found != solutions.end())
+        std::rotate(solutions.begin(), found, found + 1);
+    else
+        solutions.insert(solutions.begin(), minimum.cover);
+    solutions_[Index(form)] = std::move(solutions);
+    allSolutions_[Index(form)] = all;
+}
+
+FoundSolutions SearchSolutions(const ExactResult& minimum, int limit, std::chrono::milliseconds budget)
+{
+    FoundSolutions found;
+    if (!minimum.proved)
+        return found;
+    const auto start = std::chrono::steady_clock::now();
+    // One more than the limit tells whether there are more.
+    found.covers = MinimalSolutions(minimum, limit + 1, budget);
+    const bool intime = std::chrono::steady_clock::now() - start < budget;
+    found.all = intime && static_cast<int>(found.covers.size()) <= limit && !found.covers.empty();
+    if (static_cast<int>(found.covers.size()) > limit)
+        found.covers.resize(static_cast<std::size_t>(limit));
+    return found;
 }
 
 const KvTableCover& KvCovers::Table(Form form)
@@ -148,16 +160,12 @@ KvShownCover KvCovers::Shown(Form form, KvSource source, int solution)
     shown.proved = minimum.proved;
     shown.terms = minimum.terms;
     shown.literals = minimum.literals;
-    if (minimum.solutions) {
-        shown.solutionCount = std::max(1, minimum.solutions->count);
-        shown.moreSolutions = minimum.solutions->more;
-    }
-    if (solution == 0 || shown.solutionCount == 1 || !minimum.proved) {
-        shown.cubes = minimum.cover;
-    } else {
-        const auto& all = Solutions(form);
-        shown.solution = solution % static_cast<int>(all.size());
-        shown.cubes = all[static_cast<std::size_t>(shown.solution)];
+    shown.cubes = minimum.cover;
+    if (const auto& all = solutions_[Index(form)]) {
+        shown.solutionCount = static_cast<int>(all->size());
+        shown.allSolutions = allSolutions_[Index(form)];
+        shown.solution = solution % shown.solutionCount;
+        shown.cubes = (*all)[static_cast<std::size_t>(shown.solution)];
     }
     const std::string expression = CoverExpression(shown.cubes, function_.n, form);
     shown.expression = "Q = " + expression;

@@ -22,8 +22,10 @@ struct KvShownCover {
     int literals = 0;
     bool proved = false;                   // Minimum: proved minimal
     int solution = 0;                      // Minimum: index of the shown solution
-    int solutionCount = 1;                 // Minimum: exact count, or the limit when `moreSolutions`
-    bool moreSolutions = false;
+    // Minimum: the minimal solutions found, 0 while they are not yet
+    // searched; a lower bound when not `allSolutions`.
+    int solutionCount = 0;
+    bool allSolutions = false;
 };
 
 // The table's report gives this many terms and literals, or nothing.
@@ -47,9 +49,13 @@ std::optional<Cube> CubeOfRows(const RowSet& rows, int n);
 // Throws std::invalid_argument when an operand is not such a term.
 std::vector<Cube> ExpressionCubes(const std::vector<std::string>& operands, int n, Form form);
 
+// Enumerating every minimal cover can take far longer than finding one (at
+// eight variables up to seconds where the cover takes a millisecond), so the
+// minimum is computed without counting, and the solutions are searched
+// separately (SearchSolutions, on any thread) and handed in when found.
 class KvCovers {
 public:
-    explicit KvCovers(const TruthFunction& f, ExactParams params = {});
+    explicit KvCovers(const TruthFunction& f);
 
     const TruthFunction& Function() const { return function_; }
 
@@ -58,15 +64,25 @@ public:
     // The shown cover; `solution` is taken modulo the number of solutions.
     KvShownCover Shown(Form form, KvSource source, int solution = 0);
 
-private:
-    const std::vector<std::vector<Cube>>& Solutions(Form form);
+    bool SolutionsKnown(Form form) const { return solutions_[form == Form::Dnf ? 0 : 1].has_value(); }
+    void SetSolutions(Form form, std::vector<std::vector<Cube>> solutions, bool all);
 
+private:
     TruthFunction function_;
-    ExactParams params_;
     std::optional<ExactResult> minimum_[2];
     std::optional<std::vector<std::vector<Cube>>> solutions_[2];
+    bool allSolutions_[2] = {false, false};
     std::optional<KvTableCover> table_[2];
 };
+
+struct FoundSolutions {
+    std::vector<std::vector<Cube>> covers;
+    bool all = false;  // every minimal cover is in `covers`
+};
+// Every minimal cover of a solved minimum, up to `limit`, searched for at
+// most `budget`. Pure: safe on a worker thread with its own copy of `minimum`.
+FoundSolutions SearchSolutions(const ExactResult& minimum, int limit = 1000,
+                               std::chrono::milliseconds budget = std::chrono::milliseconds(1000));
 
 // "Die Tabelle liefert 7 Terme, das Minimum hat 6." and its variants.
 std::string ComparisonLine(const KvTableCover& table, const ExactResult& minimum, Form form);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "kv_model.hpp"
@@ -55,7 +56,44 @@ KvPage::KvPage(StringGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid)
     WatchTableFunction(grid_, this, [this] { ColumnChanged(); });
 }
 
-KvPage::~KvPage() = default;
+KvPage::~KvPage()
+{
+    // A search ends within its budget; it must not outlive the page.
+    for (QThread* search : searches_) {
+        search->wait();
+        delete search;
+    }
+}
+
+bool KvPage::SearchingSolutions() const { return searching_[ChosenForm() == Form::Dnf ? 0 : 1]; }
+
+void KvPage::SearchSolutionsInBackground(Form form)
+{
+    const int slot = form == Form::Dnf ? 0 : 1;
+    if (!covers_ || covers_->SolutionsKnown(form) || searching_[slot])
+        return;
+    const ExactResult& minimum = covers_->Minimum(form);
+    if (!minimum.proved) {
+        covers_->SetSolutions(form, {}, false);
+        return;
+    }
+    auto found = std::make_shared<FoundSolutions>();
+    QThread* search = QThread::create([minimum, found] { *found = SearchSolutions(minimum); });
+    searches_.push_back(search);
+    searching_[slot] = true;
+    const std::uint64_t generation = generation_;
+    connect(search, &QThread::finished, this, [this, search, found, generation, form, slot] {
+        searches_.erase(std::find(searches_.begin(), searches_.end(), search));
+        search->deleteLater();
+        if (generation != generation_)
+            return;
+        searching_[slot] = false;
+        covers_->SetSolutions(form, std::move(found->covers), found->all);
+        if (form == ChosenForm() && ChosenSource() == KvSource::Minimum)
+            RunGuarded([this] { UpdateSolutionControls(); });
+    });
+    search->start(QThread::LowPriority);
+}
 
 void KvPage::CreateControls()
 {
@@ -95,20 +133,20 @@ void KvPage::CreateControls()
     CountsLabel = new QLabel(panel);
     CountsLabel->setGeometry(620, 88, 276, 22);
     SolutionLabel = new QLabel(panel);
-    SolutionLabel->setGeometry(620, 114, 136, 26);
+    SolutionLabel->setGeometry(620, 112, 276, 22);
     NextSolutionButton = new QPushButton(QStringLiteral("Nächste Lösung"), panel);
-    NextSolutionButton->setGeometry(760, 114, 136, 26);
+    NextSolutionButton->setGeometry(620, 136, 136, 26);
     NextSolutionButton->setAutoDefault(false);
     ComparisonLabel = new QLabel(panel);
-    ComparisonLabel->setGeometry(620, 144, 276, 40);
+    ComparisonLabel->setGeometry(620, 168, 276, 40);
     ComparisonLabel->setWordWrap(true);
     ComparisonLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* legendCaption = new QLabel(QStringLiteral("Terme"), panel);
-    legendCaption->setGeometry(620, 188, 276, 20);
+    legendCaption->setGeometry(620, 210, 276, 20);
     Legend = new QListWidget(panel);
     Legend->setObjectName(QStringLiteral("KvLegend"));
-    Legend->setGeometry(620, 208, 276, 306);
+    Legend->setGeometry(620, 230, 276, 284);
     Legend->setAccessibleName(QStringLiteral("Terme des Diagramms"));
     Legend->setMouseTracking(true);
     Legend->viewport()->installEventFilter(this);
@@ -198,6 +236,8 @@ void KvPage::Refresh()
     if (covers_ && covers_->Function() == f)
         return;
     covers_ = std::make_unique<KvCovers>(f);
+    ++generation_;
+    searching_[0] = searching_[1] = false;
     solution_ = 0;
     ShowCover();
 }
@@ -233,20 +273,34 @@ void KvPage::ShowCover()
                            Count(shown_.literals, "Literal", "Literale");
     const std::string comparison = ComparisonLine(covers_->Table(form), covers_->Minimum(form), form);
     ComparisonLabel->setText(QString::fromStdString(comparison));
-    if (source == KvSource::Minimum) {
+    if (source == KvSource::Minimum)
         CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – bewiesen minimal")
                                                      : QStringLiteral(" – Suche abgebrochen, nicht bewiesen")));
-        SolutionLabel->setText(shown_.moreSolutions
-                                   ? QStringLiteral("Lösung %1 von mehr als %2").arg(shown_.solution + 1).arg(shown_.solutionCount)
-                                   : QStringLiteral("Lösung %1 von %2").arg(shown_.solution + 1).arg(shown_.solutionCount));
-        NextSolutionButton->setEnabled(shown_.proved && shown_.solutionCount > 1);
-    } else {
+    else
         CountsLabel->setText(shown_.expression.empty() ? QStringLiteral("Kein Ausdruck der Tabelle") : counts);
-        SolutionLabel->setText(QString());
-        NextSolutionButton->setEnabled(false);
-    }
+    UpdateSolutionControls();
     ExpressionText->setPlainText(Expression());
     CopyButton->setEnabled(!shown_.expression.empty());
+    if (source == KvSource::Minimum)
+        SearchSolutionsInBackground(form);
+}
+
+void KvPage::UpdateSolutionControls()
+{
+    if (ChosenSource() != KvSource::Minimum || !shown_.proved) {
+        SolutionLabel->setText(QString());
+        NextSolutionButton->setEnabled(false);
+        return;
+    }
+    const KvShownCover counted = covers_->Shown(ChosenForm(), KvSource::Minimum, solution_);
+    const int shown = solution_ + 1;
+    if (counted.solutionCount == 0)
+        SolutionLabel->setText(QStringLiteral("Lösung %1, weitere werden gesucht …").arg(shown));
+    else if (counted.allSolutions)
+        SolutionLabel->setText(QStringLiteral("Lösung %1 von %2").arg(shown).arg(counted.solutionCount));
+    else
+        SolutionLabel->setText(QStringLiteral("Lösung %1 von mindestens %2").arg(shown).arg(counted.solutionCount));
+    NextSolutionButton->setEnabled(counted.solutionCount > 1);
 }
 
 QString KvPage::Expression() const { return QString::fromStdString(shown_.expression); }

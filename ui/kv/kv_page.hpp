@@ -11,7 +11,9 @@
 // and those only on a click into the map.
 
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "kv_cover.hpp"
 
@@ -24,6 +26,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QThread;
 class StringGrid;
 
 class KvPage : public QWidget {
@@ -51,6 +54,8 @@ public:
     // The shown "Q = ..." line.
     QString Expression() const;
     bool OutOfDate() const { return dirty_; }
+    // Minimal solutions are still being searched for the shown form.
+    bool SearchingSolutions() const;
 
     // Writes the picture; the suffix .svg gives SVG, anything else PNG.
     // False when the file cannot be written.
@@ -71,6 +76,8 @@ private:
     void CopyExpression();
     void SaveImageAs();
     void UpdateHighlight();
+    void UpdateSolutionControls();
+    void SearchSolutionsInBackground(Form form);
     Form ChosenForm() const;
     KvSource ChosenSource() const;
 
@@ -81,6 +88,11 @@ private:
     int solution_ = 0;
     int hoveredTerm_ = -1;
     bool dirty_ = true;
+    // Searches for minimal solutions run on worker threads; a result whose
+    // generation is not the current one belongs to an older function.
+    std::uint64_t generation_ = 0;
+    std::vector<QThread*> searches_;
+    bool searching_[2] = {false, false};
 };
 
 // Adds the page to the window's notebook, after the pages already there.
