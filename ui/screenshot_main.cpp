@@ -58,7 +58,10 @@ int main(int argc, char* argv[])
     if (argc == 3) {
         for (int example = 1; example <= 6; ++example)
             QTest::mouseClick(window.Beispiele_BitBtn, Qt::LeftButton);
-        window.TabbedNotebook1->setCurrentWidget(window.findChild<KvPage*>());
+        auto* page = window.findChild<KvPage*>();
+        window.TabbedNotebook1->setCurrentWidget(page);
+        while (page->SearchingSolutions())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (!window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
             std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[2]);
             return 1;
