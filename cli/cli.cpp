@@ -1,5 +1,6 @@
 #include "cli.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "engine/term.hpp"
+#include "exact_output.hpp"
 #include "minimise/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
 
@@ -15,6 +17,7 @@ namespace {
 const char* const kUsage =
     "Aufruf: termwerk-cli --vars N --ones LISTE [--knf]\n"
     "        termwerk-cli --column BITS [--knf]\n"
+    "        termwerk-cli ... [--dc LISTE] --exact [--all] | --check AUSDRUCK\n"
     "\n"
     "Minimiert eine logische Funktion von 1 bis 8 Variablen und gibt die\n"
     "ausgewählten Therme und die disjunktive (mit --knf auch die konjunktive)\n"
@@ -45,8 +48,11 @@ std::string Message(const Parts&... parts)
 struct Request {
     int n = 0;
     bool knf = false;
-    std::vector<std::string> column;  // output cell per row value
+    std::vector<std::string> column;  // output cell per row value ("-" for a free row)
     bool help = false;
+    bool exact = false;
+    bool all = false;
+    std::optional<std::string> check;  // the expression to check
 };
 
 std::optional<int> ParseNumber(std::string_view text)
@@ -82,7 +88,7 @@ int ParseRowValue(std::string_view text, int rows)
 }
 
 // "0,1,8-11" -> row values; every value and range end must lie in 0 .. rows-1.
-std::vector<int> ParseOnes(const std::string& list, int rows)
+std::vector<int> ParseOnes(const std::string& list, int rows, std::string_view listName = "der Einsen")
 {
     std::vector<int> values;
     std::string_view rest = list;
@@ -90,7 +96,7 @@ std::vector<int> ParseOnes(const std::string& list, int rows)
         const std::size_t comma = rest.find(',');
         const std::string_view item = rest.substr(0, comma);
         if (item.empty()) {
-            throw BadInput(Message("Leerer Eintrag in der Liste der Einsen: \"", list, "\"."));
+            throw BadInput(Message("Leerer Eintrag in der Liste ", listName, ": \"", list, "\"."));
         }
         const std::size_t dash = item.find('-');
         if (dash == std::string_view::npos) {
@@ -126,15 +132,48 @@ std::vector<std::string> ParseColumn(const std::string& bits, int& n)
     }
     std::vector<std::string> column;
     for (const char c : bits) {
-        if (c != '0' && c != '1') {
-            throw BadInput(Message("Die Spalte darf nur 0 und 1 enthalten: \"", bits, "\"."));
+        if (c != '0' && c != '1' && c != '-') {
+            throw BadInput(Message("Die Spalte darf nur 0 und 1 (und - für freie Zeilen) enthalten: \"", bits, "\"."));
         }
         column.emplace_back(1, c);
     }
     return column;
 }
 
+Request ParseArgs(const std::vector<std::string>& args, std::optional<std::string>& dc);
+
+// The options of the exact minimum on top of the table's: free rows only
+// where a free row means something.
 Request Parse(const std::vector<std::string>& args)
+{
+    std::optional<std::string> dc;
+    Request request = ParseArgs(args, dc);
+    if (request.help) {
+        return request;
+    }
+    if (request.exact && request.check) {
+        throw BadInput("Bitte entweder --exact oder --check angeben, nicht beide.");
+    }
+    if (request.all && !request.exact) {
+        throw BadInput("Die Option --all gibt es nur zusammen mit --exact.");
+    }
+    if (dc) {
+        for (const int v : ParseOnes(*dc, static_cast<int>(request.column.size()), "der freien Zeilen")) {
+            std::string& cell = request.column[static_cast<std::size_t>(v)];
+            if (cell == "1") {
+                throw BadInput(Message("Die Zeile ", std::to_string(v), " hat den Ausgang 1 und ist zugleich frei (--dc)."));
+            }
+            cell = "-";
+        }
+    }
+    const bool anyFree = std::find(request.column.begin(), request.column.end(), "-") != request.column.end();
+    if (anyFree && !request.exact && !request.check) {
+        throw BadInput("Freie Zeilen (--dc oder - in --column) gibt es nur mit --exact oder --check.");
+    }
+    return request;
+}
+
+Request ParseArgs(const std::vector<std::string>& args, std::optional<std::string>& dc)
 {
     Request request;
     std::optional<std::string> vars;
@@ -167,10 +206,18 @@ Request Parse(const std::vector<std::string>& args)
             ones = value();
         } else if (name == "--column") {
             column = value();
+        } else if (name == "--exact") {
+            request.exact = true;
+        } else if (name == "--all") {
+            request.all = true;
+        } else if (name == "--dc") {
+            dc = value();
+        } else if (name == "--check") {
+            request.check = value();
         } else {
             throw BadInput(Message("Unbekannte Option \"", args[i], "\" (Hilfe: termwerk-cli --help)."));
         }
-        if (inlineValue && (name == "--help" || name == "-h" || name == "--knf")) {
+        if (inlineValue && (name == "--help" || name == "-h" || name == "--knf" || name == "--exact" || name == "--all")) {
             throw BadInput(Message("Die Option ", name, " nimmt keinen Wert."));
         }
     }
@@ -216,7 +263,23 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kCliBadInput;
     }
     if (request.help) {
-        out << kUsage;
+        out << kUsage << kExactUsage;
+        return kCliOk;
+    }
+    if (request.exact || request.check) {
+        TruthFunction f;
+        f.n = request.n;
+        for (std::size_t v = 0; v < request.column.size(); ++v) {
+            if (request.column[v] == "1") {
+                f.ones.Set(static_cast<int>(v));
+            } else if (request.column[v] == "-") {
+                f.free.Set(static_cast<int>(v));
+            }
+        }
+        if (request.check) {
+            return WriteCheck(f, *request.check, request.knf, out, err);
+        }
+        WriteExact(f, request.knf, request.all, out);
         return kCliOk;
     }
 

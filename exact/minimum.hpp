@@ -21,8 +21,9 @@
 
 struct ExactParams {
     // Past this the search stops and returns the best cover found so far,
-    // marked as not proved minimal. Never reached for eight variables in the
-    // benchmark; it only keeps a caller from waiting without bound.
+    // marked as not proved minimal; counting the solutions shares it (its
+    // count is then marked incomplete). Never reached for eight variables in
+    // the benchmark; it only keeps a caller from waiting without bound.
     std::chrono::milliseconds budget{2000};
     // Minimal solutions are counted exactly up to this number; above it the
     // count says "more than".

@@ -1,0 +1,85 @@
+#include "exact_output.hpp"
+
+#include <ostream>
+
+#include "cli.hpp"
+#include "exact/checker.hpp"
+#include "exact/text.hpp"
+
+const char* const kExactUsage =
+    "  --exact        statt Liste und Bericht die bewiesen minimale disjunktive\n"
+    "                 (mit --knf auch konjunktive) Normalform, mit der Zahl ihrer\n"
+    "                 Lösungen; Beispiel: termwerk-cli --column 11100111 --exact\n"
+    "  --all          mit --exact: jede minimale Lösung, eine Zeile je Lösung\n"
+    "                 (höchstens 1000); Beispiel:\n"
+    "                 termwerk-cli --column 11100111 --exact --all\n"
+    "  --dc LISTE     freie Zeilen (Ausgang beliebig), Syntax wie --ones; nur mit\n"
+    "                 --exact oder --check; in --column steht dafür -; Beispiel:\n"
+    "                 termwerk-cli --vars 3 --ones 0,1 --dc 2,3 --exact\n"
+    "  --check AUSDR  prüft einen Ausdruck in der Schreibweise des Berichts gegen\n"
+    "                 die Funktion: gleich, und wenn ja, ob minimal; Rückgabewert\n"
+    "                 0 gleich, 1 ungleich, 2 fehlerhafte Eingabe; Beispiel:\n"
+    "                 termwerk-cli --column 11100010 --check 'Q = (a*b)+(B*c)'\n";
+
+namespace {
+
+std::string Counted(int count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string ExactHeading(const ExactResult& result)
+{
+    std::string heading = result.form == Form::Dnf ? "Minimale disjunktive Normalform (" : "Minimale konjunktive Normalform (";
+    heading += Counted(result.terms, "Term", "Terme") + ", " + Counted(result.literals, "Literal", "Literale") + ", ";
+    if (!result.proved) {
+        heading += "nicht als minimal bewiesen";
+    } else {
+        heading += "bewiesen minimal";
+        if (result.solutions) {
+            const SolutionCount& s = *result.solutions;
+            heading += ", ";
+            if (s.more)
+                heading += "mehr als " + std::to_string(s.count) + " Lösungen";
+            else if (!s.complete)
+                heading += "mindestens " + Counted(s.count, "Lösung", "Lösungen");
+            else
+                heading += Counted(s.count, "Lösung", "Lösungen");
+        }
+    }
+    return heading + "):";
+}
+
+void WriteExact(const TruthFunction& f, bool knf, bool all, std::ostream& out)
+{
+    for (const Form form : {Form::Dnf, Form::Knf}) {
+        if (form == Form::Knf && !knf)
+            break;
+        ExactParams params;
+        params.record_steps = false;
+        const ExactResult result = MinimiseExact(f, form, params);
+        out << ExactHeading(result) << '\n';
+        if (all && result.proved) {
+            ForEachMinimalSolution(result, params.solution_limit, [&](const std::vector<Cube>& cover) {
+                out << "Q = " << CoverExpression(cover, f.n, form) << '\n';
+                return true;
+            });
+        } else {
+            out << "Q = " << CoverExpression(result.cover, f.n, form) << '\n';
+        }
+    }
+}
+
+int WriteCheck(const TruthFunction& f, const std::string& expression, bool knf, std::ostream& out, std::ostream& err)
+{
+    const CheckVerdict verdict = CheckExpression(f, expression, knf ? Form::Knf : Form::Dnf);
+    if (verdict.error) {
+        err << "termwerk-cli: " << verdict.error->message << '\n';
+        return kCliBadInput;
+    }
+    for (const std::string& line : VerdictLines(verdict, f))
+        out << line << '\n';
+    return verdict.equal ? kCliOk : kCliNotEqual;
+}

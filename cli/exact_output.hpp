@@ -1,0 +1,30 @@
+#pragma once
+// The command line's answers from the exact library: the proved minimum
+// (--exact, --all) and the verdict on a typed expression (--check).
+
+#include <iosfwd>
+#include <string>
+
+#include "exact/function.hpp"
+#include "exact/minimum.hpp"
+
+// The exit status of --check when the expression is not the function.
+inline constexpr int kCliNotEqual = 1;
+
+// The options' lines for --help, with an example each.
+extern const char* const kExactUsage;
+
+// "Minimale disjunktive Normalform (3 Terme, 6 Literale, bewiesen minimal,
+// 2 Lösungen):" for a result (KNF: "konjunktive").
+std::string ExactHeading(const ExactResult& result);
+
+// --exact: the heading and "Q = ..." for the DNF and, with knf, the KNF;
+// with all, every minimal solution (up to 1000) instead of one.
+void WriteExact(const TruthFunction& f, bool knf, bool all, std::ostream& out);
+
+// --check: the verdict lines on out, or the reading error on err (one line,
+// prefixed like every error). Returns 0 when equal, kCliNotEqual when not,
+// 2 (kCliBadInput) for bad expression text. `knf` prefers the KNF reading of
+// an expression that is both.
+int WriteCheck(const TruthFunction& f, const std::string& expression, bool knf, std::ostream& out,
+               std::ostream& err);

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.hpp"
+#include "cli/exact_output.hpp"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Invoke(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string Call(const std::vector<std::string>& args)
+{
+    std::string call;
+    for (const std::string& arg : args)
+        call += arg + ' ';
+    return call;
+}
+
+}  // namespace
+
+TEST(CliExact, HeadingAndExpression)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    } const cases[] = {
+        {{"--vars", "3", "--ones", "0,1,2,6", "--exact", "--knf"},
+         "Minimale disjunktive Normalform (2 Terme, 4 Literale, bewiesen minimal, 1 Lösung):\n"
+         "Q = (a*b)+(B*c)\n"
+         "Minimale konjunktive Normalform (2 Terme, 4 Literale, bewiesen minimal, 1 Lösung):\n"
+         "Q = (b+c)*(a+B)\n"},
+        // The cyclic chart: two minimal solutions, each written with --all.
+        {{"--column", "11100111", "--exact", "--all"},
+         "Minimale disjunktive Normalform (3 Terme, 6 Literale, bewiesen minimal, 2 Lösungen):\n"
+         "Q = (a*b)+(B*c)+(A*C)\n"
+         "Q = (a*c)+(b*C)+(A*B)\n"},
+        {{"--column", "01", "--exact", "--knf"},
+         "Minimale disjunktive Normalform (1 Term, 1 Literal, bewiesen minimal, 1 Lösung):\n"
+         "Q = A\n"
+         "Minimale konjunktive Normalform (1 Term, 1 Literal, bewiesen minimal, 1 Lösung):\n"
+         "Q = A\n"},
+        {{"--column", "0000", "--exact", "--knf"},
+         "Minimale disjunktive Normalform (0 Terme, 0 Literale, bewiesen minimal, 1 Lösung):\n"
+         "Q = 0\n"
+         "Minimale konjunktive Normalform (1 Term, 0 Literale, bewiesen minimal, 1 Lösung):\n"
+         "Q = 0\n"},
+        {{"--column", "1111", "--exact", "--knf"},
+         "Minimale disjunktive Normalform (1 Term, 0 Literale, bewiesen minimal, 1 Lösung):\n"
+         "Q = 1\n"
+         "Minimale konjunktive Normalform (0 Terme, 0 Literale, bewiesen minimal, 1 Lösung):\n"
+         "Q = 1\n"},
+        // Free rows, as a list and in the column.
+        {{"--vars", "3", "--ones", "0,1", "--dc", "2,3", "--exact"},
+         "Minimale disjunktive Normalform (1 Term, 1 Literal, bewiesen minimal, 1 Lösung):\n"
+         "Q = a\n"},
+        {{"--column", "11--0000", "--exact"},
+         "Minimale disjunktive Normalform (1 Term, 1 Literal, bewiesen minimal, 1 Lösung):\n"
+         "Q = a\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Invoke(c.args);
+        EXPECT_EQ(outcome.status, kCliOk) << Call(c.args);
+        EXPECT_EQ(outcome.out, c.out) << Call(c.args);
+        EXPECT_EQ(outcome.err, "") << Call(c.args);
+    }
+}
+
+TEST(CliExact, ManySolutionsAndTheSymmetricFunction)
+{
+    std::string column;
+    for (int v = 0; v < 256; ++v) {
+        const int ones = __builtin_popcount(static_cast<unsigned>(v));
+        column += ones == 1 || ones == 3 || ones == 4 || ones == 5 || ones == 7 ? '1' : '0';
+    }
+    const Outcome outcome = Invoke({"--column", column, "--exact"});
+    EXPECT_EQ(outcome.status, kCliOk);
+    EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n')),
+              "Minimale disjunktive Normalform (72 Terme, 464 Literale, bewiesen minimal, mehr als 1000 Lösungen):");
+    const Outcome all = Invoke({"--column", column, "--exact", "--all"});
+    int lines = 0;
+    for (const char c : all.out)
+        lines += c == '\n' ? 1 : 0;
+    EXPECT_EQ(lines, 1 + 1000);
+}
+
+TEST(CliExact, CheckVerdictAndExitStatus)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* out;   // first line of stdout
+        const char* err;   // part of stderr
+    } const cases[] = {
+        {{"--column", "11100010", "--check", "Q = (a*b)+(B*c)"}, kCliOk, "Ihr Ausdruck ist gleich der Funktion.", ""},
+        {{"--column", "11100010", "--check", "a*b"}, kCliNotEqual, "Ihr Ausdruck ist nicht gleich der Funktion.", ""},
+        {{"--column", "1-0-", "--check", "a"}, kCliOk, "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt).", ""},
+        {{"--column", "11100010", "--check", "a*b+"}, kCliBadInput, "", "Nach „+“ an Stelle 4 fehlt ein Operand."},
+        {{"--column", "11100010", "--check", "a*D"}, kCliBadInput, "", "Die Variable D"},
+        {{"--column", "1110001", "--check", "a"}, kCliBadInput, "", "nicht 7"},
+        {{"--column", "11100010", "--check"}, kCliBadInput, "", "fehlt der Wert"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Invoke(c.args);
+        EXPECT_EQ(outcome.status, c.status) << Call(c.args);
+        EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n')), c.out) << Call(c.args);
+        EXPECT_NE(outcome.err.find(c.err), std::string::npos) << Call(c.args) << "-> " << outcome.err;
+    }
+}
+
+TEST(CliExact, OptionsThatDoNotFit)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    } const cases[] = {
+        {{"--column", "1-00"}, "Freie Zeilen (--dc oder - in --column) gibt es nur mit --exact oder --check."},
+        {{"--vars", "2", "--ones", "0", "--dc", "1", "--knf"}, "Freie Zeilen"},
+        {{"--vars", "2", "--ones", "0,1", "--dc", "1", "--exact"}, "Die Zeile 1 hat den Ausgang 1 und ist zugleich frei"},
+        {{"--vars", "2", "--ones", "0", "--dc", "4", "--exact"}, "Zeilenwert 4 liegt nicht zwischen 0 und 3"},
+        {{"--vars", "2", "--ones", "0", "--dc", "1,", "--exact"}, "Leerer Eintrag in der Liste der freien Zeilen"},
+        {{"--column", "1000", "--all"}, "--all gibt es nur zusammen mit --exact"},
+        {{"--column", "1000", "--exact", "--check", "a"}, "entweder --exact oder --check"},
+        {{"--column", "1000", "--exact=ja"}, "nimmt keinen Wert"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Invoke(c.args);
+        EXPECT_EQ(outcome.status, kCliBadInput) << Call(c.args);
+        EXPECT_EQ(outcome.out, "") << Call(c.args);
+        EXPECT_NE(outcome.err.find(c.says), std::string::npos) << Call(c.args) << "-> " << outcome.err;
+    }
+}
+
+TEST(CliExact, HelpNamesEveryNewOptionWithAnExample)
+{
+    const Outcome outcome = Invoke({"--help"});
+    for (const char* text : {"--exact", "--all", "--dc LISTE", "--check AUSDR", "termwerk-cli --column 11100111 --exact --all",
+                             "--dc 2,3 --exact", "--check 'Q = (a*b)+(B*c)'"})
+        EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
+}
