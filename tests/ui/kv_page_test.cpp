@@ -154,6 +154,13 @@ void KvPageTest::clickingACellTogglesTheTableCell()
     QCOMPARE(OutputColumn(grid), QStringList({"", "", "0", "", "", "1", "", ""}));
     QCOMPARE(page.Expression(), QStringLiteral("Q = (A*b*C)"));
 
+    // The keyboard reaches every cell: Right, then Space on row value 2.
+    page.Map->setFocus();
+    page.Map->setCurrentIndex(page.Model().index(0, 0));
+    QTest::keyClick(page.Map, Qt::Key_Right);
+    QTest::keyClick(page.Map, Qt::Key_Space);
+    QCOMPARE(OutputColumn(grid), QStringList({"", "", "1", "", "", "1", "", ""}));
+
     // The map edits cells and nothing else.
     QCOMPARE(form.EntryRow, entryRow);
     QCOMPARE(grid.Row(), entryRow);
@@ -188,6 +195,8 @@ void KvPageTest::switches_data()
                                   << "Die Tabelle liefert wie das Minimum 1 Term mit 1 Literal.";
     QTest::newRow("one variable, KNF") << "01" << true << false << "Q = A"
                                        << "Die Tabelle liefert wie das Minimum 1 Term mit 1 Literal.";
+    QTest::newRow("one variable, KNF of the table") << "01" << true << true << "Q = A"
+                                                    << "Die Tabelle liefert wie das Minimum 1 Term mit 1 Literal.";
     QTest::newRow("no 1-row, table") << "0000" << false << true << ""
                                      << "Die Tabelle schreibt keine DNF: keine Zeile ist 1.";
     QTest::newRow("no 1-row, minimum") << "0000" << false << false << "Q = 0"
