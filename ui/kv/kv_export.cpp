@@ -20,7 +20,8 @@ QString FormName(Form form) { return form == Form::Dnf ? QStringLiteral("DNF") :
 bool KvPage::SaveImage(const QString& path) const
 {
     KvPictureText text;
-    const QString source = ChosenSource() == KvSource::Minimum ? QStringLiteral("Minimum") : QStringLiteral("Ergebnis der Tabelle");
+    const QString source =
+        ChosenSource() == KvSource::Minimum ? QStringLiteral("Minimum") : QStringLiteral("Ergebnis der Tabelle");
     text.caption = QStringLiteral("KV-Diagramm, %1, %2: %3").arg(FormName(ChosenForm()), source, CountsLabel->text());
     text.expression = Expression();
     const QSizeF size = KvPictureSize(*model_, text);

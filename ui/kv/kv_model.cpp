@@ -85,7 +85,8 @@ QVariant KvModel::headerData(int section, Qt::Orientation orientation, int role)
         if (section < 0 || section >= layout_.columns)
             return {};
         return QStringLiteral("%1 = %2")
-            .arg(QString::fromStdString(ColumnVariables(layout_)), QString::fromStdString(ColumnCode(layout_, section)));
+            .arg(QString::fromStdString(ColumnVariables(layout_)),
+                 QString::fromStdString(ColumnCode(layout_, section)));
     }
     if (section < 0 || section >= layout_.rows)
         return {};

@@ -168,7 +168,9 @@ void KvPage::CreateControls()
 
 void KvPage::BindControls()
 {
-    const auto guarded = [this](void (KvPage::*handler)()) { return [this, handler] { RunGuarded([&] { (this->*handler)(); }); }; };
+    const auto guarded = [this](void (KvPage::*handler)()) {
+        return [this, handler] { RunGuarded([&] { (this->*handler)(); }); };
+    };
     const auto choiceChanged = [this](bool checked) {
         // Each switch sends one "on" for the new choice; the "off" of the
         // old one is no new state.
@@ -253,7 +255,8 @@ void KvPage::ShowCover()
 
     std::vector<KvTerm> terms;
     for (std::size_t i = 0; i < shown_.cubes.size(); ++i)
-        terms.push_back({shown_.cubes[i], QString::fromStdString(shown_.termTexts.at(i)), TermColour(static_cast<int>(i))});
+        terms.push_back(
+            {shown_.cubes[i], QString::fromStdString(shown_.termTexts.at(i)), TermColour(static_cast<int>(i))});
 
     // One reset of the list and one of the model: at eight variables a
     // change per item would keep assistive technologies busy for seconds.
