@@ -48,14 +48,17 @@ void PaintLabels(QPainter& p, const KvGeometry& g)
     const QFontMetricsF fm(font);
     p.setPen(kLabel);
 
-    // Codes above the columns and left of the rows.
-    p.setFont(font);
+    // Codes above the columns and left of the rows; the column codes shrink
+    // to leave a gap between neighbours in narrow columns.
+    const double codeWidth = fm.horizontalAdvance(Text(ColumnCode(l, 0)));
+    p.setFont(codeWidth > g.cell - 6 ? PixelFont(g.labelFont * (g.cell - 6) / codeWidth) : font);
     const double codeHeight = fm.height() + 4;
     for (int c = 0; c < l.columns; ++c) {
         const QRectF cell = g.CellRect(0, c);
         p.drawText(QRectF(cell.left(), g.cells.top() - codeHeight, cell.width(), codeHeight),
                    Qt::AlignHCenter | Qt::AlignBottom, Text(ColumnCode(l, c)));
     }
+    p.setFont(font);
     if (l.rowVariables > 0)
         for (int r = 0; r < l.rows; ++r) {
             const QRectF cell = g.CellRect(r, 0);
