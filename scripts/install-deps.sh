@@ -12,6 +12,7 @@ libgtest-dev
 libbenchmark-dev
 qt6-base-dev
 qt6-translations-l10n
+qt6-svg-dev
 xvfb
 xauth
 xdotool

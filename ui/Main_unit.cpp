@@ -7,6 +7,7 @@
 #include "fonts.hpp"
 #include "generators/examples.hpp"
 #include "generators/random_function.hpp"
+#include "kv/kv_page.hpp"
 #include "minimise/minimise_run.hpp"
 #include "minimise/report.hpp"
 
@@ -17,6 +18,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     LoadApplicationFonts();
     SetupForm();
     CreateTablePage();
+    CreateKvPage(*TabbedNotebook1, *StringGrid_DCBA);
     CreateHelpPage();
     BindEvents();
     CentreOnScreen();

@@ -1,6 +1,7 @@
 // Writes a picture of the window after a function has been typed in and
 // minimised: three variables, ones in the rows 0, 1, 2 and 6, with "+ KNF".
-// Runs without a display.
+// With a second file name, also the page "KV-Diagramm" showing the sixth
+// example (the second one of four variables). Runs without a display.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <cstdio>
 
 #include "Main_unit.hpp"
+#include "kv/kv_page.hpp"
 
 namespace {
 
@@ -25,8 +27,8 @@ void Type(const QString& keys)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -52,6 +54,18 @@ int main(int argc, char* argv[])
     if (!window.grab().save(path, "PNG")) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[1]);
         return 1;
+    }
+    if (argc == 3) {
+        for (int example = 1; example <= 6; ++example)
+            QTest::mouseClick(window.Beispiele_BitBtn, Qt::LeftButton);
+        auto* page = window.findChild<KvPage*>();
+        window.TabbedNotebook1->setCurrentWidget(page);
+        while (page->SearchingSolutions())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (!window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+            std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[2]);
+            return 1;
+        }
     }
     Form1 = nullptr;
     return 0;

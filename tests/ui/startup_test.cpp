@@ -13,6 +13,21 @@
 #include "minimise/report.hpp"
 #include "window_fixture.hpp"
 
+namespace {
+
+// Pages are found by what they hold, not by their place among the tabs.
+constexpr int kPageTitle = -2;
+
+QString PageTitle(const QTabWidget& tabs, const QWidget* control)
+{
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.widget(i)->isAncestorOf(control))
+            return tabs.tabText(i);
+    return {};
+}
+
+}  // namespace
+
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
@@ -64,12 +79,12 @@ void StartupTest::showingBuildsTheThreeVariableTable()
 void StartupTest::captions_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("item");  // -1: the control's own caption
+    QTest::addColumn<int>("item");  // -1: the control's own caption; kPageTitle: its page's tab
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("window") << "Form1" << -1 << "Termwerk:   Gleichungen minimieren";
     QTest::newRow("page 0") << "TabbedNotebook1" << 0 << "Tabelle";
-    QTest::newRow("page 1") << "TabbedNotebook1" << 1 << "Help";
+    QTest::newRow("help page") << "Memo1" << kPageTitle << "Help";
     QTest::newRow("count group") << "AnzahlVar_RadioGroup" << -1 << "Anzahl Variablen";
     QTest::newRow("count 1") << "AnzahlVar_RadioGroup" << 0 << "1 - A";
     QTest::newRow("count 5") << "AnzahlVar_RadioGroup" << 4 << "5 - ABCDE";
@@ -99,7 +114,9 @@ void StartupTest::captions()
     QVERIFY2(widget, qPrintable(control));
 
     QString shown;
-    if (auto* group = qobject_cast<RadioGroup*>(widget); group && item >= 0)
+    if (item == kPageTitle)
+        shown = PageTitle(*w.form->TabbedNotebook1, widget);
+    else if (auto* group = qobject_cast<RadioGroup*>(widget); group && item >= 0)
         shown = group->Item(item)->text();
     else if (auto* tabs = qobject_cast<QTabWidget*>(widget))
         shown = tabs->tabText(item);

@@ -1,0 +1,111 @@
+// The KV map's Gray-code layout and the blocks a cube is drawn as.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ui/kv/kv_layout.hpp"
+
+namespace {
+
+TEST(KvLayout, EveryRowValueInExactlyOneCellAndNeighboursDifferInOneVariable)
+{
+    struct Case { int n, rows, columns; };
+    const Case cases[] = {{1, 1, 2}, {2, 2, 2}, {3, 2, 4}, {4, 4, 4}, {5, 4, 8}, {6, 8, 8}, {7, 8, 16}, {8, 16, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        const KvLayout layout = MakeKvLayout(c.n);
+        ASSERT_EQ(layout.rows, c.rows);
+        ASSERT_EQ(layout.columns, c.columns);
+
+        std::set<int> seen;
+        for (int r = 0; r < layout.rows; ++r)
+            for (int col = 0; col < layout.columns; ++col) {
+                const int v = CellRowValue(layout, r, col);
+                ASSERT_TRUE(v >= 0 && v < (1 << c.n)) << v;
+                EXPECT_TRUE(seen.insert(v).second) << "row value " << v << " twice";
+                EXPECT_EQ(CellOfRowValue(layout, v), (KvCell{r, col}));
+                // Right and lower neighbour, wrapping around; a map with one
+                // row (or column) along an axis has no neighbour across it.
+                const int right = CellRowValue(layout, r, (col + 1) % layout.columns);
+                const int below = CellRowValue(layout, (r + 1) % layout.rows, col);
+                EXPECT_EQ(std::popcount(static_cast<unsigned>(v ^ right)), 1) << v << " " << right;
+                if (layout.rows > 1) {
+                    EXPECT_EQ(std::popcount(static_cast<unsigned>(v ^ below)), 1) << v << " " << below;
+                }
+            }
+        EXPECT_EQ(seen.size(), std::size_t{1} << c.n);
+    }
+}
+
+TEST(KvLayout, AxisLabelsNameTheVariablesAndTheirCodes)
+{
+    struct Case { int n; std::string columnVariables, rowVariables, columnCodes, rowCodes; };
+    const Case cases[] = {
+        {1, "A", "", "0 1", ""},
+        {3, "AB", "C", "00 01 11 10", "0 1"},
+        {4, "AB", "CD", "00 01 11 10", "00 01 11 10"},
+        {5, "ABC", "DE", "000 001 011 010 110 111 101 100", "00 01 11 10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        const KvLayout layout = MakeKvLayout(c.n);
+        EXPECT_EQ(ColumnVariables(layout), c.columnVariables);
+        EXPECT_EQ(RowVariables(layout), c.rowVariables);
+        std::string columnCodes, rowCodes;
+        for (int col = 0; col < layout.columns; ++col)
+            columnCodes += (col ? " " : "") + ColumnCode(layout, col);
+        for (int r = 0; r < layout.rows && layout.rowVariables > 0; ++r)
+            rowCodes += (r ? " " : "") + RowCode(layout, r);
+        EXPECT_EQ(columnCodes, c.columnCodes);
+        EXPECT_EQ(rowCodes, c.rowCodes);
+        // The code printed at a cell is its row value's bits.
+        const int v = CellRowValue(layout, layout.rows - 1, layout.columns - 1);
+        EXPECT_EQ(std::stoi(ColumnCode(layout, layout.columns - 1) + RowCode(layout, layout.rows - 1), nullptr, 2), v);
+    }
+}
+
+// A cube written with the table's letters: "A" fixes A = 1, "b" B = 0.
+Cube CubeOf(int n, const std::string& literals)
+{
+    Cube cube;
+    for (const char ch : literals) {
+        const int bit = n - 1 - (std::toupper(ch) - 'A');
+        cube.care |= static_cast<std::uint8_t>(1 << bit);
+        if (std::isupper(ch))
+            cube.value |= static_cast<std::uint8_t>(1 << bit);
+    }
+    return cube;
+}
+
+TEST(KvLayout, BlocksCoverExactlyTheCubesCells)
+{
+    struct Case { int n; std::string cube; std::size_t blocks; };
+    const Case cases[] = {
+        {1, "", 1},          {1, "a", 1},       {2, "B", 1},         {3, "b", 2},   // columns 00 and 10: wraps
+        {3, "C", 1},         {3, "aC", 1},      {4, "bd", 4},        // the four corners
+        {4, "AB", 1},        {4, "b", 2},       {4, "D", 1},         {4, "", 1},
+        {5, "c", 3},         {5, "AcE", 2},     {6, "f", 3},         {6, "bE", 2},
+        {7, "d", 5},         {7, "aBcDeFg", 1}, {8, "h", 5},         {8, "bdfh", 16},
+        {8, "", 1},          {8, "aE", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.n) + " " + c.cube);
+        const KvLayout layout = MakeKvLayout(c.n);
+        const Cube cube = CubeOf(c.n, c.cube);
+        const std::vector<KvBlock> blocks = CubeBlocks(layout, cube);
+        EXPECT_EQ(blocks.size(), c.blocks);
+
+        std::vector<int> covered(std::size_t{1} << c.n, 0);
+        for (const KvBlock& b : blocks)
+            for (int r = b.row; r < b.row + b.rows; ++r)
+                for (int col = b.column; col < b.column + b.columns; ++col) {
+                    ASSERT_TRUE(r < layout.rows && col < layout.columns);
+                    ++covered[CellRowValue(layout, r, col)];
+                }
+        for (int v = 0; v < (1 << c.n); ++v)
+            EXPECT_EQ(covered[v], cube.Contains(v) ? 1 : 0) << "row value " << v;
+    }
+}
+
+}  // namespace

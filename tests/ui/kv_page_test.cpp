@@ -1,0 +1,347 @@
+// The page "KV-Diagramm" in the real window: it follows the table's output
+// column, edits it from the map, shows the minimum or the table's cover as
+// DNF or KNF, steps through minimal solutions, copies and saves.
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "ui/kv/kv_model.hpp"
+#include "ui/kv/kv_page.hpp"
+#include "ui/kv/kv_view.hpp"
+#include "window_fixture.hpp"
+
+namespace {
+
+KvPage& PageOf(TForm1& form)
+{
+    auto* page = form.findChild<KvPage*>();
+    if (!page)
+        qFatal("no KV page");
+    return *page;
+}
+
+void ShowPage(TForm1& form) { form.TabbedNotebook1->setCurrentWidget(&PageOf(form)); }
+
+// Chooses the count as a user would and writes the column ('1' or '0' per
+// row, top to bottom) into the output cells.
+void SetColumn(TForm1& form, const QString& column)
+{
+    int n = 0;
+    while ((1 << n) < column.size())
+        ++n;
+    ChooseItem(*form.AnzahlVar_RadioGroup, n - 1);
+    StringGrid& grid = *form.StringGrid_DCBA;
+    for (int v = 0; v < column.size(); ++v)
+        grid.SetCell(grid.ColCount() - 1, v + 1, QString(column[v]));
+}
+
+// The map's values by row value, as a column string.
+QString MapColumn(const KvModel& model)
+{
+    QString column(model.rowCount() * model.columnCount(), QLatin1Char('?'));
+    for (int r = 0; r < model.rowCount(); ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            column[model.RowValue(r, c)] = model.Value(r, c) ? QLatin1Char('1') : QLatin1Char('0');
+    return column;
+}
+
+QStringList LegendLines(const KvPage& page) { return ListLines(*page.Legend); }
+
+void ClickMapCell(KvView& map, int rowValue)
+{
+    const auto* model = static_cast<const KvModel*>(map.model());
+    const KvCell cell = CellOfRowValue(model->Layout(), rowValue);
+    QTest::mouseClick(map.viewport(), Qt::LeftButton, {}, map.visualRect(model->index(cell.row, cell.column)).center());
+}
+
+}  // namespace
+
+class KvPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pageSitsBetweenTableAndHelp();
+    void followsTypingAndComputesOnlyWhenShown();
+    void clickingACellTogglesTheTableCell();
+    void switches_data();
+    void switches();
+    void steppingThroughMinimalSolutions();
+    void copyPutsTheExpressionLineOnTheClipboard();
+    void savesPngAndSvg();
+    void assistiveTechnologiesReadTheMap();
+};
+
+void KvPageTest::pageSitsBetweenTableAndHelp()
+{
+    ShownWindow w;
+    QTabWidget& tabs = *w.form->TabbedNotebook1;
+    QStringList titles;
+    for (int i = 0; i < tabs.count(); ++i)
+        titles << tabs.tabText(i);
+    const int table = titles.indexOf(QStringLiteral("Tabelle"));
+    QCOMPARE(titles.indexOf(QStringLiteral("KV-Diagramm")), table + 1);
+    QVERIFY(titles.indexOf(QStringLiteral("Help")) > table + 1);
+    QCOMPARE(tabs.indexOf(&PageOf(*w.form)), table + 1);
+    QCOMPARE(tabs.currentIndex(), table);
+    QCOMPARE(w.form->size(), QSize(912, 674));
+    ShowPage(*w.form);
+    QCOMPARE(w.form->size(), QSize(912, 674));
+    QCOMPARE(w.errors, QStringList());
+}
+
+void KvPageTest::followsTypingAndComputesOnlyWhenShown()
+{
+    ShownWindow w;
+    QVERIFY(w.active);
+    TForm1& form = *w.form;
+    KvPage& page = PageOf(form);
+    StringGrid& grid = *form.StringGrid_DCBA;
+
+    Enter(grid, {"@1", "1", "1", "1", "0", "0", "0", "1"});
+    QVERIFY(page.OutOfDate());
+    ShowPage(form);
+    QVERIFY(!page.OutOfDate());
+    QCOMPARE(MapColumn(page.Model()), QStringLiteral("11100010"));
+    QCOMPARE(page.Expression(), QStringLiteral("Q = (a*b)+(B*c)"));
+    QCOMPARE(LegendLines(page), QStringList({"(a*b)", "(B*c)"}));
+    QTest::mouseClick(page.Legend->viewport(), Qt::LeftButton, {},
+                      page.Legend->visualItemRect(page.Legend->item(1)).center());
+    QCOMPARE(page.Model().HighlightedTerm(), 1);
+
+    // Back on the table: typing marks the page out of date and computes nothing.
+    form.TabbedNotebook1->setCurrentIndex(0);
+    Enter(grid, {"@4", "1"});
+    QVERIFY(page.OutOfDate());
+    QCOMPARE(MapColumn(page.Model()), QStringLiteral("11100010"));
+    ShowPage(form);
+    QCOMPARE(MapColumn(page.Model()), QStringLiteral("11110010"));
+    QCOMPARE(page.Expression(), QStringLiteral("Q = a+(B*c)"));
+
+    // So do the buttons of the table page: "Alles löschen" empties the map.
+    form.TabbedNotebook1->setCurrentIndex(0);
+    QTest::mouseClick(form.AusgabeClear_BitBtn, Qt::LeftButton);
+    ShowPage(form);
+    QCOMPARE(MapColumn(page.Model()), QStringLiteral("00000000"));
+    QCOMPARE(page.Expression(), QStringLiteral("Q = 0"));
+    QCOMPARE(w.errors, QStringList());
+}
+
+void KvPageTest::clickingACellTogglesTheTableCell()
+{
+    ShownWindow w;
+    QVERIFY(w.active);
+    TForm1& form = *w.form;
+    KvPage& page = PageOf(form);
+    StringGrid& grid = *form.StringGrid_DCBA;
+    Enter(grid, {"@3", "1"});  // row value 2 is 1; entry goes on in grid row 4
+    ShowPage(form);
+    const int entryRow = form.EntryRow;
+    const QStringList reportBefore = ReportLines(*form.AusgabeMemo);
+
+    ClickMapCell(*page.Map, 5);
+    QCOMPARE(OutputColumn(grid), QStringList({"", "", "1", "", "", "1", "", ""}));
+    QCOMPARE(MapColumn(page.Model()), QStringLiteral("00100100"));
+    QCOMPARE(page.Expression(), QStringLiteral("Q = (a*B*c)+(A*b*C)"));
+
+    ClickMapCell(*page.Map, 2);  // a 1 becomes "0", as typed
+    QCOMPARE(OutputColumn(grid), QStringList({"", "", "0", "", "", "1", "", ""}));
+    QCOMPARE(page.Expression(), QStringLiteral("Q = (A*b*C)"));
+
+    // The keyboard reaches every cell: Right, then Space on row value 2.
+    page.Map->setFocus();
+    page.Map->setCurrentIndex(page.Model().index(0, 0));
+    QTest::keyClick(page.Map, Qt::Key_Right);
+    QTest::keyClick(page.Map, Qt::Key_Space);
+    QCOMPARE(OutputColumn(grid), QStringList({"", "", "1", "", "", "1", "", ""}));
+
+    // The map edits cells and nothing else.
+    QCOMPARE(form.EntryRow, entryRow);
+    QCOMPARE(grid.Row(), entryRow);
+    QCOMPARE(grid.Col(), 4);
+    QCOMPARE(ReportLines(*form.AusgabeMemo), reportBefore);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void KvPageTest::switches_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("knf");
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("comparison");
+
+    const QString abc = QStringLiteral("11100010");  // ones at 0, 1, 2, 6
+    QTest::newRow("DNF minimum") << abc << false << false << "Q = (a*b)+(B*c)"
+                                 << "Die Tabelle liefert wie das Minimum 2 Terme mit 4 Literalen.";
+    QTest::newRow("KNF minimum") << abc << true << false << "Q = (b+c)*(a+B)"
+                                 << "Die Tabelle liefert wie das Minimum 2 Terme mit 4 Literalen.";
+    QTest::newRow("KNF of the table") << abc << true << true << "Q = (b+c)*(a+B)"
+                                      << "Die Tabelle liefert wie das Minimum 2 Terme mit 4 Literalen.";
+    // Ones at 1, 2, 3, 6, 8, 9: the table's four terms are irredundant, yet
+    // three prime terms suffice.
+    const QString detour = QStringLiteral("0111001011000000");
+    QTest::newRow("more terms, table") << detour << false << true << "Q = (b*c*D)+(a*b*C)+(a*C*d)+(A*b*c)"
+                                       << "Die Tabelle liefert 4 Terme, das Minimum hat 3.";
+    QTest::newRow("more terms, minimum") << detour << false << false << "Q = (a*b*D)+(a*C*d)+(A*b*c)"
+                                         << "Die Tabelle liefert 4 Terme, das Minimum hat 3.";
+    QTest::newRow("one variable") << "01" << false << false << "Q = A"
+                                  << "Die Tabelle liefert wie das Minimum 1 Term mit 1 Literal.";
+    QTest::newRow("one variable, KNF") << "01" << true << false << "Q = A"
+                                       << "Die Tabelle liefert wie das Minimum 1 Term mit 1 Literal.";
+    QTest::newRow("one variable, KNF of the table") << "01" << true << true << "Q = A"
+                                                    << "Die Tabelle liefert wie das Minimum 1 Term mit 1 Literal.";
+    QTest::newRow("no 1-row, table") << "0000" << false << true << ""
+                                     << "Die Tabelle schreibt keine DNF: keine Zeile ist 1.";
+    QTest::newRow("no 1-row, minimum") << "0000" << false << false << "Q = 0"
+                                       << "Die Tabelle schreibt keine DNF: keine Zeile ist 1.";
+    QTest::newRow("no 0-row, KNF") << "1111" << true << false << "Q = 1"
+                                   << "Die Tabelle schreibt keine KNF: keine Zeile ist 0.";
+}
+
+void KvPageTest::switches()
+{
+    QFETCH(QString, column);
+    QFETCH(bool, knf);
+    QFETCH(bool, table);
+    QFETCH(QString, expression);
+    QFETCH(QString, comparison);
+
+    ShownWindow w;
+    TForm1& form = *w.form;
+    KvPage& page = PageOf(form);
+    SetColumn(form, column);
+    ShowPage(form);
+    QTest::mouseClick(knf ? page.KnfButton : page.DnfButton, Qt::LeftButton);
+    QTest::mouseClick(table ? page.TableButton : page.MinimumButton, Qt::LeftButton);
+
+    QCOMPARE(page.Expression(), expression);
+    QCOMPARE(page.ExpressionText->toPlainText(), expression);
+    QCOMPARE(page.ComparisonLabel->text(), comparison);
+    QCOMPARE(page.CountsLabel->text().contains(QStringLiteral("bewiesen minimal")), !table);
+    // Every term of the cover is outlined and listed.
+    QCOMPARE(page.Legend->count(), static_cast<int>(page.Model().Terms().size()));
+    QCOMPARE(w.errors, QStringList());
+}
+
+void KvPageTest::steppingThroughMinimalSolutions()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    KvPage& page = PageOf(form);
+    SetColumn(form, QStringLiteral("11100111"));  // the ring: two minimal covers
+    ShowPage(form);
+
+    QCOMPARE(page.CountsLabel->text(), QStringLiteral("3 Terme, 6 Literale – bewiesen minimal"));
+    // The solutions are searched after the page is shown.
+    QTRY_COMPARE_WITH_TIMEOUT(page.SolutionLabel->text(), QStringLiteral("Lösung 1 von 2"), 5000);
+    QVERIFY(page.NextSolutionButton->isEnabled());
+    const QString first = page.Expression();
+    QTest::mouseClick(page.NextSolutionButton, Qt::LeftButton);
+    QCOMPARE(page.SolutionLabel->text(), QStringLiteral("Lösung 2 von 2"));
+    const QString second = page.Expression();
+    QCOMPARE(QSet<QString>({first, second}),
+             QSet<QString>({"Q = (a*b)+(B*c)+(A*C)", "Q = (a*c)+(b*C)+(A*B)"}));
+    QTest::mouseClick(page.NextSolutionButton, Qt::LeftButton);
+    QCOMPARE(page.SolutionLabel->text(), QStringLiteral("Lösung 1 von 2"));
+    QCOMPARE(page.Expression(), first);
+
+    // A function with one minimal cover has nothing to step through.
+    form.TabbedNotebook1->setCurrentIndex(0);
+    SetColumn(form, QStringLiteral("11100010"));
+    ShowPage(form);
+    QTRY_COMPARE_WITH_TIMEOUT(page.SolutionLabel->text(), QStringLiteral("Lösung 1 von 1"), 5000);
+    QVERIFY(!page.NextSolutionButton->isEnabled());
+    QCOMPARE(w.errors, QStringList());
+}
+
+void KvPageTest::copyPutsTheExpressionLineOnTheClipboard()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    KvPage& page = PageOf(form);
+    SetColumn(form, QStringLiteral("11100010"));
+    ShowPage(form);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(page.KnfButton, Qt::LeftButton);
+    QTest::mouseClick(page.CopyButton, Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Q = (b+c)*(a+B)"));
+    QCOMPARE(w.errors, QStringList());
+}
+
+void KvPageTest::savesPngAndSvg()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    KvPage& page = PageOf(form);
+    SetColumn(form, QStringLiteral("1110001011100010"));
+    ShowPage(form);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    const QString png = dir.filePath(QStringLiteral("karte.png"));
+    QVERIFY(page.SaveImage(png));
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() > 600 && image.height() > 600);
+    // Not a blank sheet: the outlines are in the picture in their colours.
+    QVERIFY(image.pixelColor(image.width() / 4, image.height() / 3) != image.pixelColor(2, 2) ||
+            image.convertToFormat(QImage::Format_Indexed8).colorCount() > 2);
+
+    const QString svg = dir.filePath(QStringLiteral("karte.svg"));
+    QVERIFY(page.SaveImage(svg));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int elements = 0;
+    QString root;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && elements++ == 0)
+            root = xml.name().toString();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(root, QStringLiteral("svg"));
+    QVERIFY(elements > 20);
+
+    QVERIFY(!page.SaveImage(dir.filePath(QStringLiteral("no/such/folder/karte.png"))));
+    QCOMPARE(w.errors, QStringList());
+}
+
+void KvPageTest::assistiveTechnologiesReadTheMap()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    KvPage& page = PageOf(form);
+    SetColumn(form, QStringLiteral("0000000000001000"));  // 1 only at row value 12: ABcd
+    ShowPage(form);
+
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(page.Map);
+    QVERIFY(map && map->tableInterface());
+    QCOMPARE(map->text(QAccessible::Name), QStringLiteral("KV-Diagramm"));
+    QAccessibleTableInterface* table = map->tableInterface();
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(table->columnCount(), 4);
+    QCOMPARE(table->columnDescription(2), QStringLiteral("AB = 11"));
+    QCOMPARE(table->rowDescription(3), QStringLiteral("CD = 10"));
+    QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("1, Zeile 12 (ABcd)"));
+    QCOMPARE(table->cellAt(3, 1)->text(QAccessible::Name), QStringLiteral("0, Zeile 6 (aBCd)"));
+    // The cell's place on screen is where the picture draws it.
+    const QRect cell = table->cellAt(0, 2)->rect();
+    QCOMPARE(page.Map->indexAt(page.Map->viewport()->mapFromGlobal(cell.center())), page.Model().index(0, 2));
+
+    for (QWidget* control : page.findChildren<QWidget*>()) {
+        if (!control->isVisible() || !control->focusPolicy() || qobject_cast<QScrollBar*>(control))
+            continue;
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+        QVERIFY2(node && !node->text(QAccessible::Name).isEmpty(), control->metaObject()->className());
+    }
+    QCOMPARE(w.errors, QStringList());
+}
+
+TERMWERK_UI_TEST_MAIN(KvPageTest)
+#include "kv_page_test.moc"

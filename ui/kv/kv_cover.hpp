@@ -1,0 +1,88 @@
+#pragma once
+// What the KV page draws for a function: the proved minimal cover (any of
+// its minimal solutions) or the cover the table page's report gives, for the
+// DNF or the KNF, with the counts and the comparison of the two. Computed
+// as asked and kept until the function changes. No Qt.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exact/cube.hpp"
+#include "exact/function.hpp"
+#include "exact/minimum.hpp"
+
+enum class KvSource { Minimum, Table };
+
+struct KvShownCover {
+    std::vector<Cube> cubes;               // in the order the expression writes them
+    std::vector<std::string> termTexts;    // each term as the expression writes it: "(a*B)", "C"
+    std::string expression;                // "Q = ...", empty when the table writes none
+    int terms = 0;
+    int literals = 0;
+    bool proved = false;                   // Minimum: proved minimal
+    int solution = 0;                      // Minimum: index of the shown solution
+    // Minimum: the minimal solutions found, 0 while they are not yet
+    // searched; a lower bound when not `allSolutions`.
+    int solutionCount = 0;
+    bool allSolutions = false;
+};
+
+// The table's report gives this many terms and literals, or nothing.
+struct KvTableCover {
+    bool written = false;
+    std::string expression;                // without "Q = "
+    std::vector<Cube> cubes;
+    std::vector<std::string> termTexts;
+    int literals = 0;
+};
+
+// The operands of an expression at its top level, split at `separator`
+// ('+' for a sum, '*' for a product): "(a*b)+C" gives "(a*b)" and "C".
+std::vector<std::string> TopLevelOperands(const std::string& expression, char separator);
+
+// The cube whose rows are exactly `rows`, if they form one.
+std::optional<Cube> CubeOfRows(const RowSet& rows, int n);
+
+// The cubes of an expression the report wrote for `form`: each product of a
+// DNF is the cube of its 1-rows, each clause of a KNF the cube of its 0-rows.
+// Throws std::invalid_argument when an operand is not such a term.
+std::vector<Cube> ExpressionCubes(const std::vector<std::string>& operands, int n, Form form);
+
+// Enumerating every minimal cover can take far longer than finding one (at
+// eight variables up to seconds where the cover takes a millisecond), so the
+// minimum is computed without counting, and the solutions are searched
+// separately (SearchSolutions, on any thread) and handed in when found.
+class KvCovers {
+public:
+    explicit KvCovers(const TruthFunction& f);
+
+    const TruthFunction& Function() const { return function_; }
+
+    const ExactResult& Minimum(Form form);
+    const KvTableCover& Table(Form form);
+    // The shown cover; `solution` is taken modulo the number of solutions.
+    KvShownCover Shown(Form form, KvSource source, int solution = 0);
+
+    bool SolutionsKnown(Form form) const { return solutions_[form == Form::Dnf ? 0 : 1].has_value(); }
+    void SetSolutions(Form form, std::vector<std::vector<Cube>> solutions, bool all);
+
+private:
+    TruthFunction function_;
+    std::optional<ExactResult> minimum_[2];
+    std::optional<std::vector<std::vector<Cube>>> solutions_[2];
+    bool allSolutions_[2] = {false, false};
+    std::optional<KvTableCover> table_[2];
+};
+
+struct FoundSolutions {
+    std::vector<std::vector<Cube>> covers;
+    bool all = false;  // every minimal cover is in `covers`
+};
+// Every minimal cover of a solved minimum, up to `limit`, searched for at
+// most `budget`. Pure: safe on a worker thread with its own copy of `minimum`.
+FoundSolutions SearchSolutions(const ExactResult& minimum, int limit = 1000,
+                               std::chrono::milliseconds budget = std::chrono::milliseconds(1000));
+
+// "Die Tabelle liefert 7 Terme, das Minimum hat 6." and its variants.
+std::string ComparisonLine(const KvTableCover& table, const ExactResult& minimum, Form form);

@@ -1,0 +1,52 @@
+// Saving the page's picture: the same painting as on screen, into a PNG or
+// an SVG file.
+
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "kv_model.hpp"
+#include "kv_page.hpp"
+#include "kv_picture.hpp"
+
+namespace {
+
+QString FormName(Form form) { return form == Form::Dnf ? QStringLiteral("DNF") : QStringLiteral("KNF"); }
+
+}  // namespace
+
+bool KvPage::SaveImage(const QString& path) const
+{
+    KvPictureText text;
+    const QString source =
+        ChosenSource() == KvSource::Minimum ? QStringLiteral("Minimum") : QStringLiteral("Ergebnis der Tabelle");
+    text.caption = QStringLiteral("KV-Diagramm, %1, %2: %3").arg(FormName(ChosenForm()), source, CountsLabel->text());
+    text.expression = Expression();
+    const QSizeF size = KvPictureSize(*model_, text);
+
+    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(size.toSize());
+        svg.setViewBox(QRectF(QPointF(0, 0), size));
+        svg.setTitle(QStringLiteral("KV-Diagramm"));
+        svg.setDescription(text.expression);
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        PaintKvPicture(painter, *model_, text);
+        return painter.end();
+    }
+
+    // Twice the pixels, so that the picture stays sharp in a document.
+    QImage image((size * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintKvPicture(painter, *model_, text);
+    }
+    return image.save(path, "PNG");
+}

@@ -1,0 +1,97 @@
+#include "kv_model.hpp"
+
+namespace {
+
+// The table's name of a row: its letters, upper case for 1 ("AbC").
+QString RowLetters(int rowValue, int n)
+{
+    QString letters;
+    for (int k = 0; k < n; ++k) {
+        const bool one = ((rowValue >> (n - 1 - k)) & 1) != 0;
+        letters += QChar(one ? 'A' + k : 'a' + k);
+    }
+    return letters;
+}
+
+}  // namespace
+
+KvModel::KvModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void KvModel::SetMap(const TruthFunction& f, Form form, std::vector<KvTerm> terms)
+{
+    beginResetModel();
+    layout_ = MakeKvLayout(f.n);
+    function_ = f;
+    form_ = form;
+    terms_ = std::move(terms);
+    highlighted_ = -1;
+    endResetModel();
+    emit highlightChanged();
+}
+
+void KvModel::SetHighlightedTerm(int index)
+{
+    if (index < -1 || index >= static_cast<int>(terms_.size()))
+        index = -1;
+    if (index == highlighted_)
+        return;
+    highlighted_ = index;
+    emit highlightChanged();
+}
+
+bool KvModel::Value(int row, int column) const { return function_.ones.Test(RowValue(row, column)); }
+
+bool KvModel::OnSet(int row, int column) const { return function_.OnSet(form_).Test(RowValue(row, column)); }
+
+int KvModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : layout_.rows; }
+
+int KvModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : layout_.columns; }
+
+QVariant KvModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int v = RowValue(index.row(), index.column());
+    const QString value = Value(index.row(), index.column()) ? QStringLiteral("1") : QStringLiteral("0");
+    switch (role) {
+    case Qt::DisplayRole:
+        return value;
+    case RowValueRole:
+        return v;
+    case OnSetRole:
+        return OnSet(index.row(), index.column());
+    case Qt::AccessibleTextRole:
+        return QStringLiteral("%1, Zeile %2 (%3)").arg(value).arg(v).arg(RowLetters(v, layout_.n));
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        QStringList covering;
+        for (const KvTerm& term : terms_)
+            if (term.cube.Contains(v))
+                covering << term.text;
+        if (covering.isEmpty())
+            return QStringLiteral("Zeile %1: in keinem Term").arg(v);
+        return QStringLiteral("Zeile %1: in %2").arg(v).arg(covering.join(QStringLiteral(", ")));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant KvModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= layout_.columns)
+            return {};
+        return QStringLiteral("%1 = %2")
+            .arg(QString::fromStdString(ColumnVariables(layout_)),
+                 QString::fromStdString(ColumnCode(layout_, section)));
+    }
+    if (section < 0 || section >= layout_.rows)
+        return {};
+    if (layout_.rowVariables == 0)
+        return QString();
+    return QStringLiteral("%1 = %2")
+        .arg(QString::fromStdString(RowVariables(layout_)), QString::fromStdString(RowCode(layout_, section)));
+}

@@ -1,0 +1,348 @@
+#include "kv_page.hpp"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "kv_model.hpp"
+#include "kv_view.hpp"
+#include "term_colours.hpp"
+#include "ui/controls/string_grid.hpp"
+#include "ui/exception_display.hpp"
+#include "ui/fonts.hpp"
+#include "ui/table_function.hpp"
+
+namespace {
+
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+QString Count(int count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
+}
+
+QIcon Swatch(const QColor& colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2.5));
+    painter.drawRoundedRect(QRectF(2, 3, 12, 10), 3, 3);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+KvPage::KvPage(StringGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid), model_(new KvModel(this))
+{
+    setObjectName(QStringLiteral("KvPage"));
+    CreateControls();
+    BindControls();
+    WatchTableFunction(grid_, this, [this] { ColumnChanged(); });
+}
+
+KvPage::~KvPage()
+{
+    // A search ends within its budget; it must not outlive the page.
+    for (QThread* search : searches_) {
+        search->wait();
+        delete search;
+    }
+}
+
+bool KvPage::SearchingSolutions() const { return searching_[ChosenForm() == Form::Dnf ? 0 : 1]; }
+
+void KvPage::SearchSolutionsInBackground(Form form)
+{
+    const int slot = form == Form::Dnf ? 0 : 1;
+    if (!covers_ || covers_->SolutionsKnown(form) || searching_[slot])
+        return;
+    const ExactResult& minimum = covers_->Minimum(form);
+    if (!minimum.proved) {
+        covers_->SetSolutions(form, {}, false);
+        return;
+    }
+    auto found = std::make_shared<FoundSolutions>();
+    QThread* search = QThread::create([minimum, found] { *found = SearchSolutions(minimum); });
+    searches_.push_back(search);
+    searching_[slot] = true;
+    const std::uint64_t generation = generation_;
+    connect(search, &QThread::finished, this, [this, search, found, generation, form, slot] {
+        searches_.erase(std::find(searches_.begin(), searches_.end(), search));
+        search->deleteLater();
+        if (generation != generation_)
+            return;
+        searching_[slot] = false;
+        covers_->SetSolutions(form, std::move(found->covers), found->all);
+        if (form == ChosenForm() && ChosenSource() == KvSource::Minimum)
+            RunGuarded([this] { UpdateSolutionControls(); });
+    });
+    search->start(QThread::LowPriority);
+}
+
+void KvPage::CreateControls()
+{
+    auto* panel = new QFrame(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+    QPalette silver = panel->palette();
+    silver.setColor(QPalette::Window, kSilver);
+    panel->setPalette(silver);
+    panel->setAutoFillBackground(true);
+    panel->setFont(NamedFont(QStringLiteral("Tahoma"), 13));
+
+    Map = new KvView(model_, panel);
+    Map->setObjectName(QStringLiteral("KvMap"));
+    Map->setGeometry(8, 8, 604, 630);
+    Map->setAccessibleName(QStringLiteral("KV-Diagramm"));
+
+    auto* shown = new QGroupBox(QStringLiteral("Anzeige"), panel);
+    shown->setGeometry(620, 4, 276, 78);
+    DnfButton = new QRadioButton(QStringLiteral("DNF (Einsen)"), shown);
+    DnfButton->setGeometry(8, 22, 112, 22);
+    KnfButton = new QRadioButton(QStringLiteral("KNF (Nullen)"), shown);
+    KnfButton->setGeometry(120, 22, 154, 22);
+    MinimumButton = new QRadioButton(QStringLiteral("Minimum"), shown);
+    MinimumButton->setGeometry(8, 48, 112, 22);
+    TableButton = new QRadioButton(QStringLiteral("Ergebnis der Tabelle"), shown);
+    TableButton->setGeometry(120, 48, 154, 22);
+    using Pair = std::pair<QRadioButton*, QRadioButton*>;
+    for (const auto& [first, second] : {Pair{DnfButton, KnfButton}, Pair{MinimumButton, TableButton}}) {
+        auto* group = new QButtonGroup(shown);
+        group->addButton(first);
+        group->addButton(second);
+        first->setChecked(true);
+    }
+
+    CountsLabel = new QLabel(panel);
+    CountsLabel->setGeometry(620, 88, 276, 22);
+    SolutionLabel = new QLabel(panel);
+    SolutionLabel->setGeometry(620, 112, 276, 22);
+    NextSolutionButton = new QPushButton(QStringLiteral("Nächste Lösung"), panel);
+    NextSolutionButton->setGeometry(620, 136, 136, 26);
+    NextSolutionButton->setAutoDefault(false);
+    ComparisonLabel = new QLabel(panel);
+    ComparisonLabel->setGeometry(620, 168, 276, 40);
+    ComparisonLabel->setWordWrap(true);
+    ComparisonLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* legendCaption = new QLabel(QStringLiteral("Terme"), panel);
+    legendCaption->setGeometry(620, 210, 276, 20);
+    Legend = new QListWidget(panel);
+    Legend->setObjectName(QStringLiteral("KvLegend"));
+    Legend->setGeometry(620, 230, 276, 284);
+    Legend->setAccessibleName(QStringLiteral("Terme des Diagramms"));
+    Legend->setMouseTracking(true);
+    Legend->viewport()->installEventFilter(this);
+    legendCaption->setBuddy(Legend);
+
+    ExpressionText = new QPlainTextEdit(panel);
+    ExpressionText->setGeometry(620, 520, 276, 84);
+    ExpressionText->setReadOnly(true);
+    ExpressionText->setWordWrapMode(QTextOption::WrapAnywhere);
+    ExpressionText->setAccessibleName(QStringLiteral("Ausdruck"));
+
+    CopyButton = new QPushButton(QStringLiteral("Ausdruck kopieren"), panel);
+    CopyButton->setGeometry(620, 610, 136, 28);
+    CopyButton->setAutoDefault(false);
+    SaveButton = new QPushButton(QStringLiteral("Bild speichern …"), panel);
+    SaveButton->setGeometry(760, 610, 136, 28);
+    SaveButton->setAutoDefault(false);
+}
+
+void KvPage::BindControls()
+{
+    const auto guarded = [this](void (KvPage::*handler)()) {
+        return [this, handler] { RunGuarded([&] { (this->*handler)(); }); };
+    };
+    const auto choiceChanged = [this](bool checked) {
+        // Each switch sends one "on" for the new choice; the "off" of the
+        // old one is no new state.
+        if (checked)
+            RunGuarded([this] {
+                solution_ = 0;
+                ShowCover();
+            });
+    };
+    for (QRadioButton* button : {DnfButton, KnfButton, MinimumButton, TableButton})
+        connect(button, &QRadioButton::toggled, this, choiceChanged);
+    connect(NextSolutionButton, &QPushButton::clicked, this, [this] {
+        RunGuarded([this] {
+            ++solution_;
+            ShowCover();
+        });
+    });
+    connect(CopyButton, &QPushButton::clicked, this, guarded(&KvPage::CopyExpression));
+    connect(SaveButton, &QPushButton::clicked, this, guarded(&KvPage::SaveImageAs));
+    connect(Map, &KvView::cellActivated, this, [this](int rowValue) { RunGuarded([&] { ToggleRow(rowValue); }); });
+    connect(Legend, &QListWidget::currentRowChanged, this, [this] { UpdateHighlight(); });
+    connect(Legend, &QListWidget::entered, this, [this](const QModelIndex& index) {
+        hoveredTerm_ = index.row();
+        UpdateHighlight();
+    });
+}
+
+bool KvPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Legend->viewport() && event->type() == QEvent::Leave) {
+        hoveredTerm_ = -1;
+        UpdateHighlight();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KvPage::UpdateHighlight()
+{
+    model_->SetHighlightedTerm(hoveredTerm_ >= 0 ? hoveredTerm_ : Legend->currentRow());
+}
+
+void KvPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (dirty_)
+        RunGuarded([this] { Refresh(); });
+}
+
+void KvPage::ColumnChanged()
+{
+    if (isVisible())
+        RunGuarded([this] { Refresh(); });
+    else
+        dirty_ = true;
+}
+
+Form KvPage::ChosenForm() const { return KnfButton->isChecked() ? Form::Knf : Form::Dnf; }
+
+KvSource KvPage::ChosenSource() const { return TableButton->isChecked() ? KvSource::Table : KvSource::Minimum; }
+
+void KvPage::Refresh()
+{
+    dirty_ = false;
+    const TruthFunction f = TableFunction(grid_);
+    if (covers_ && covers_->Function() == f)
+        return;
+    covers_ = std::make_unique<KvCovers>(f);
+    ++generation_;
+    searching_[0] = searching_[1] = false;
+    solution_ = 0;
+    ShowCover();
+}
+
+void KvPage::ShowCover()
+{
+    if (!covers_)
+        return;
+    const Form form = ChosenForm();
+    const KvSource source = ChosenSource();
+    shown_ = covers_->Shown(form, source, solution_);
+    solution_ = shown_.solution;
+
+    std::vector<KvTerm> terms;
+    for (std::size_t i = 0; i < shown_.cubes.size(); ++i)
+        terms.push_back(
+            {shown_.cubes[i], QString::fromStdString(shown_.termTexts.at(i)), TermColour(static_cast<int>(i))});
+
+    // One reset of the list and one of the model: at eight variables a
+    // change per item would keep assistive technologies busy for seconds.
+    hoveredTerm_ = -1;
+    Legend->setUpdatesEnabled(false);
+    {
+        const QSignalBlocker block(Legend);
+        Legend->clear();
+        for (const KvTerm& term : terms)
+            Legend->addItem(new QListWidgetItem(Swatch(term.colour), term.text));
+        Legend->setCurrentRow(-1);
+    }
+    Legend->setUpdatesEnabled(true);
+    model_->SetMap(covers_->Function(), form, std::move(terms));
+
+    const QString counts = Count(shown_.terms, "Term", "Terme") + QStringLiteral(", ") +
+                           Count(shown_.literals, "Literal", "Literale");
+    const std::string comparison = ComparisonLine(covers_->Table(form), covers_->Minimum(form), form);
+    ComparisonLabel->setText(QString::fromStdString(comparison));
+    if (source == KvSource::Minimum)
+        CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – bewiesen minimal")
+                                                     : QStringLiteral(" – Suche abgebrochen, nicht bewiesen")));
+    else
+        CountsLabel->setText(shown_.expression.empty() ? QStringLiteral("Kein Ausdruck der Tabelle") : counts);
+    UpdateSolutionControls();
+    ExpressionText->setPlainText(Expression());
+    CopyButton->setEnabled(!shown_.expression.empty());
+    if (source == KvSource::Minimum)
+        SearchSolutionsInBackground(form);
+}
+
+void KvPage::UpdateSolutionControls()
+{
+    if (ChosenSource() != KvSource::Minimum || !shown_.proved) {
+        SolutionLabel->setText(QString());
+        NextSolutionButton->setEnabled(false);
+        return;
+    }
+    const KvShownCover counted = covers_->Shown(ChosenForm(), KvSource::Minimum, solution_);
+    const int shown = solution_ + 1;
+    if (counted.solutionCount == 0)
+        SolutionLabel->setText(QStringLiteral("Lösung %1, weitere werden gesucht …").arg(shown));
+    else if (counted.allSolutions)
+        SolutionLabel->setText(QStringLiteral("Lösung %1 von %2").arg(shown).arg(counted.solutionCount));
+    else
+        SolutionLabel->setText(QStringLiteral("Lösung %1 von mindestens %2").arg(shown).arg(counted.solutionCount));
+    NextSolutionButton->setEnabled(counted.solutionCount > 1);
+}
+
+QString KvPage::Expression() const { return QString::fromStdString(shown_.expression); }
+
+void KvPage::ToggleRow(int rowValue)
+{
+    // As if typed into the output cell: the cell's text, then the table's
+    // own handler for an edit; the current cell and the entry row stay.
+    const int col = grid_.ColCount() - 1;
+    const int row = rowValue + 1;
+    if (row >= grid_.RowCount())
+        return;
+    const QString text = grid_.Cell(col, row) == QStringLiteral("1") ? QStringLiteral("0") : QStringLiteral("1");
+    grid_.SetCell(col, row, text);
+    if (grid_.OnSetEditText)
+        grid_.OnSetEditText(&grid_, col, row, text);
+}
+
+void KvPage::CopyExpression()
+{
+    if (!shown_.expression.empty())
+        QApplication::clipboard()->setText(Expression());
+}
+
+void KvPage::SaveImageAs()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
+                                                      QDir::home().filePath(QStringLiteral("kv-diagramm.png")),
+                                                      QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
+    if (path.isEmpty())
+        return;
+    if (!SaveImage(path))
+        QMessageBox::warning(this, QStringLiteral("Bild speichern"),
+                             QStringLiteral("Das Bild konnte nicht nach %1 geschrieben werden.").arg(path));
+}
+
+KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid)
+{
+    auto* page = new KvPage(grid);
+    notebook.addTab(page, QStringLiteral("KV-Diagramm"));
+    return page;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The page "KV-Diagramm": the function of the table's output column as a
+// KV map with the terms of its minimal (or the table's) cover drawn in, the
+// choice of DNF/KNF and of the cover, the comparison with the table's
+// result, editing the column from the map, copying the expression and
+// saving the picture.
+//
+// It reads the column whenever it changes but only computes while it is
+// shown: a change on a hidden page marks it out of date, and showing it
+// brings it up to date. It changes nothing in the window but output cells,
+// and those only on a click into the map.
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "kv_cover.hpp"
+
+class KvModel;
+class KvView;
+class QButtonGroup;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QThread;
+class StringGrid;
+
+class KvPage : public QWidget {
+    Q_OBJECT
+public:
+    KvPage(StringGrid& grid, QWidget* parent = nullptr);
+    ~KvPage() override;
+
+    // Controls; the page owns them.
+    KvView* Map = nullptr;
+    QRadioButton* DnfButton = nullptr;
+    QRadioButton* KnfButton = nullptr;
+    QRadioButton* MinimumButton = nullptr;
+    QRadioButton* TableButton = nullptr;
+    QLabel* CountsLabel = nullptr;       // "6 Terme, 14 Literale – bewiesen minimal"
+    QLabel* SolutionLabel = nullptr;     // "Lösung 2 von 5"
+    QPushButton* NextSolutionButton = nullptr;
+    QLabel* ComparisonLabel = nullptr;   // "Die Tabelle liefert 7 Terme, das Minimum hat 6."
+    QListWidget* Legend = nullptr;
+    QPlainTextEdit* ExpressionText = nullptr;
+    QPushButton* CopyButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+
+    const KvModel& Model() const { return *model_; }
+    // The shown "Q = ..." line.
+    QString Expression() const;
+    bool OutOfDate() const { return dirty_; }
+    // Minimal solutions are still being searched for the shown form.
+    bool SearchingSolutions() const;
+
+    // Writes the picture; the suffix .svg gives SVG, anything else PNG.
+    // False when the file cannot be written.
+    bool SaveImage(const QString& path) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void BindControls();
+
+    void ColumnChanged();
+    void Refresh();       // reads the column, then ShowCover()
+    void ShowCover();     // the chosen form, source and solution
+    void ToggleRow(int rowValue);
+    void CopyExpression();
+    void SaveImageAs();
+    void UpdateHighlight();
+    void UpdateSolutionControls();
+    void SearchSolutionsInBackground(Form form);
+    Form ChosenForm() const;
+    KvSource ChosenSource() const;
+
+    StringGrid& grid_;
+    KvModel* model_;
+    std::unique_ptr<KvCovers> covers_;
+    KvShownCover shown_;
+    int solution_ = 0;
+    int hoveredTerm_ = -1;
+    bool dirty_ = true;
+    // Searches for minimal solutions run on worker threads; a result whose
+    // generation is not the current one belongs to an older function.
+    std::uint64_t generation_ = 0;
+    std::vector<QThread*> searches_;
+    bool searching_[2] = {false, false};
+};
+
+// Adds the page to the window's notebook, after the pages already there.
+KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid);

@@ -1,0 +1,308 @@
+#include "kv_picture.hpp"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "kv_model.hpp"
+
+namespace {
+
+const QColor kOnSetFill(0xff, 0xf4, 0xc8);
+const QColor kGrid(0x70, 0x70, 0x70);
+const QColor kLabel(0x20, 0x20, 0x20);
+
+QFont PixelFont(double pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    font.setBold(bold);
+    return font;
+}
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// Runs of positions along an axis where one variable is 1: the bars that
+// German textbooks draw beside a KV diagram.
+std::vector<std::pair<int, int>> BarRuns(int count, int bit)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int i = 0; i < count; ++i) {
+        if (((GrayCode(i) >> bit) & 1) == 0)
+            continue;
+        if (!runs.empty() && runs.back().first + runs.back().second == i)
+            ++runs.back().second;
+        else
+            runs.emplace_back(i, 1);
+    }
+    return runs;
+}
+
+void PaintLabels(QPainter& p, const KvGeometry& g)
+{
+    const KvLayout& l = g.layout;
+    const QFont font = PixelFont(g.labelFont);
+    const QFont names = PixelFont(g.labelFont, true);
+    const QFontMetricsF fm(font);
+    p.setPen(kLabel);
+
+    // Codes above the columns and left of the rows; the column codes shrink
+    // to leave a gap between neighbours in narrow columns.
+    const double codeWidth = fm.horizontalAdvance(Text(ColumnCode(l, 0)));
+    p.setFont(codeWidth > g.cell - 6 ? PixelFont(g.labelFont * (g.cell - 6) / codeWidth) : font);
+    const double codeHeight = fm.height() + 4;
+    for (int c = 0; c < l.columns; ++c) {
+        const QRectF cell = g.CellRect(0, c);
+        p.drawText(QRectF(cell.left(), g.cells.top() - codeHeight, cell.width(), codeHeight),
+                   Qt::AlignHCenter | Qt::AlignBottom, Text(ColumnCode(l, c)));
+    }
+    p.setFont(font);
+    if (l.rowVariables > 0)
+        for (int r = 0; r < l.rows; ++r) {
+            const QRectF cell = g.CellRect(r, 0);
+            p.drawText(QRectF(g.cells.left() - 200, cell.top(), 200 - 5, cell.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, Text(RowCode(l, r)));
+        }
+
+    // The corner names the axes: a diagonal from the cells' corner, the
+    // column variables above it, the row variables below it.
+    p.setFont(names);
+    const QFontMetricsF nm(names);
+    const double reach = codeHeight + nm.height();
+    const QPointF outer = g.cells.topLeft() - QPointF(reach, reach);
+    p.setPen(QPen(kGrid, 1));
+    p.drawLine(outer, g.cells.topLeft());
+    p.setPen(kLabel);
+    const QString columnNames = Text(ColumnVariables(l));
+    p.drawText(QRectF(g.cells.left() - reach / 2, outer.y(), 400, nm.height()), Qt::AlignLeft | Qt::AlignTop,
+               columnNames);
+    if (l.rowVariables > 0) {
+        const QString rowNames = Text(RowVariables(l));
+        p.drawText(QRectF(g.cells.left() - nm.height() - 404, g.cells.top() - nm.height() - 1, 400, nm.height()),
+                   Qt::AlignRight | Qt::AlignBottom, rowNames);
+    }
+
+    // Bars: below the map for the column variables, right of it for the row
+    // variables, each over the cells where its variable is 1.
+    p.setFont(font);
+    const double tick = g.barGap * 0.3;
+    const auto barLine = [&](QPointF from, QPointF to, bool horizontal) {
+        p.setPen(QPen(kLabel, 1.6));
+        p.drawLine(from, to);
+        const QPointF t = horizontal ? QPointF(0, tick) : QPointF(tick, 0);
+        p.drawLine(from - t, from + t);
+        p.drawLine(to - t, to + t);
+    };
+    for (int k = 0; k < l.columnVariables; ++k) {
+        const double y = g.cells.bottom() + g.barGap * (k + 0.8);
+        const QString name(QChar('A' + k));
+        for (const auto& [start, length] : BarRuns(l.columns, l.columnVariables - 1 - k)) {
+            const double x0 = g.cells.left() + start * g.cell + 3;
+            const double x1 = g.cells.left() + (start + length) * g.cell - 3;
+            barLine({x0, y}, {x1, y}, true);
+            const double w = fm.horizontalAdvance(name) + 6;
+            const QRectF label((x0 + x1 - w) / 2, y - fm.height() / 2, w, fm.height());
+            p.fillRect(label, Qt::white);
+            p.setPen(kLabel);
+            p.drawText(label, Qt::AlignCenter, name);
+        }
+    }
+    for (int k = 0; k < l.rowVariables; ++k) {
+        const double x = g.cells.right() + g.barGap * (k + 0.8);
+        const QString name(QChar('A' + l.columnVariables + k));
+        for (const auto& [start, length] : BarRuns(l.rows, l.rowVariables - 1 - k)) {
+            const double y0 = g.cells.top() + start * g.cell + 3;
+            const double y1 = g.cells.top() + (start + length) * g.cell - 3;
+            barLine({x, y0}, {x, y1}, false);
+            const double h = fm.height();
+            const QRectF label(x - g.barGap / 2, (y0 + y1 - h) / 2, g.barGap, h);
+            p.fillRect(label, Qt::white);
+            p.setPen(kLabel);
+            p.drawText(label, Qt::AlignCenter, name);
+        }
+    }
+}
+
+void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
+{
+    const KvLayout& l = g.layout;
+    const int highlighted = model.HighlightedTerm();
+    const QFont valueFont = PixelFont(g.cell * 0.42, true);
+    const QFont rowFont = PixelFont(std::clamp(g.cell * 0.2, 7.0, 13.0));
+    for (int r = 0; r < l.rows; ++r)
+        for (int c = 0; c < l.columns; ++c) {
+            const QRectF cell = g.CellRect(r, c);
+            const int v = model.RowValue(r, c);
+            p.fillRect(cell, model.OnSet(r, c) ? kOnSetFill : QColor(Qt::white));
+            if (highlighted >= 0 && model.Terms()[highlighted].cube.Contains(v)) {
+                QColor fill = model.Terms()[highlighted].colour;
+                fill.setAlpha(90);
+                p.fillRect(cell, fill);
+            }
+            p.setPen(model.OnSet(r, c) ? kLabel : QColor(0x80, 0x80, 0x80));
+            p.setFont(valueFont);
+            p.drawText(cell, Qt::AlignCenter, model.Value(r, c) ? QStringLiteral("1") : QStringLiteral("0"));
+            p.setPen(QColor(0x60, 0x60, 0x60));
+            p.setFont(rowFont);
+            p.drawText(cell.adjusted(g.cell * 0.07, g.cell * 0.03, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                       QString::number(v));
+        }
+    p.setPen(QPen(kGrid, 1));
+    for (int r = 0; r <= l.rows; ++r)
+        p.drawLine(QPointF(g.cells.left(), g.cells.top() + r * g.cell),
+                   QPointF(g.cells.right(), g.cells.top() + r * g.cell));
+    for (int c = 0; c <= l.columns; ++c)
+        p.drawLine(QPointF(g.cells.left() + c * g.cell, g.cells.top()),
+                   QPointF(g.cells.left() + c * g.cell, g.cells.bottom()));
+    p.setPen(QPen(kGrid, 2));
+    p.drawRect(g.cells);
+}
+
+// Each term gets its own inset, cycling through four depths, so that
+// outlines of overlapping terms run side by side instead of on top of each
+// other.
+void PaintOutlines(QPainter& p, const KvModel& model, const KvGeometry& g)
+{
+    const int levels = 4;
+    const double width = std::max(1.6, g.cell * 0.065);
+    const double step = std::max(2.0, g.cell * 0.075);
+    for (std::size_t i = 0; i < model.Terms().size(); ++i) {
+        const KvTerm& term = model.Terms()[i];
+        const double inset = width / 2 + 1.5 + static_cast<double>(i % levels) * step;
+        QColor colour = term.colour;
+        const bool dim = model.HighlightedTerm() >= 0 && model.HighlightedTerm() != static_cast<int>(i);
+        if (dim)
+            colour.setAlpha(70);
+        p.setPen(QPen(colour, model.HighlightedTerm() == static_cast<int>(i) ? width * 1.6 : width));
+        p.setBrush(Qt::NoBrush);
+        for (const KvBlock& b : CubeBlocks(g.layout, term.cube)) {
+            const QRectF rect(g.cells.left() + b.column * g.cell, g.cells.top() + b.row * g.cell, b.columns * g.cell,
+                              b.rows * g.cell);
+            const QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
+            const double radius = std::min(inner.width(), inner.height()) * 0.3;
+            p.drawRoundedRect(inner, radius, radius);
+        }
+    }
+}
+
+}  // namespace
+
+QRectF KvGeometry::CellRect(int row, int column) const
+{
+    return {cells.left() + column * cell, cells.top() + row * cell, cell, cell};
+}
+
+std::optional<KvCell> KvGeometry::CellAt(QPointF point) const
+{
+    if (!cells.contains(point) || cell <= 0)
+        return std::nullopt;
+    const int column = static_cast<int>((point.x() - cells.left()) / cell);
+    const int row = static_cast<int>((point.y() - cells.top()) / cell);
+    if (row < 0 || row >= layout.rows || column < 0 || column >= layout.columns)
+        return std::nullopt;
+    return KvCell{row, column};
+}
+
+KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area)
+{
+    KvGeometry g;
+    g.layout = layout;
+    // Labels grow with the cells up to a comfortable size; the strips for
+    // them are measured with that size, then the cells take what is left.
+    g.labelFont = std::clamp(std::min(area.width() / layout.columns, area.height() / layout.rows) * 0.3, 11.0, 15.0);
+    const QFontMetricsF fm(PixelFont(g.labelFont));
+    const QFontMetricsF nm(PixelFont(g.labelFont, true));
+    g.barGap = fm.height() + 3;
+    const double top = fm.height() + nm.height() + 10;
+    const double left = std::max({nm.horizontalAdvance(Text(RowVariables(layout))) + nm.height() + 8,
+                                  fm.horizontalAdvance(Text(RowCode(layout, 0))) + 10, top});
+    const double bottom = g.barGap * layout.columnVariables + 6;
+    const double right = g.barGap * layout.rowVariables + 6;
+    g.cell = std::min((area.width() - left - right) / layout.columns, (area.height() - top - bottom) / layout.rows);
+    g.cell = std::floor(std::clamp(g.cell, 8.0, 96.0));
+    const double width = left + g.cell * layout.columns + right;
+    const double height = top + g.cell * layout.rows + bottom;
+    const QPointF origin(area.left() + std::floor((area.width() - width) / 2),
+                         area.top() + std::floor((area.height() - height) / 2));
+    g.cells = QRectF(origin.x() + left, origin.y() + top, g.cell * layout.columns, g.cell * layout.rows);
+    return g;
+}
+
+void PaintKvMap(QPainter& painter, const KvModel& model, const KvGeometry& geometry, const KvPaintOptions& options)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintCells(painter, model, geometry);
+    PaintLabels(painter, geometry);
+    PaintOutlines(painter, model, geometry);
+    if (options.focused && options.current.isValid()) {
+        const QRectF cell = geometry.CellRect(options.current.row(), options.current.column());
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cell.adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+    painter.restore();
+}
+
+namespace {
+
+constexpr double kMapSide = 600;
+constexpr double kLegendWidth = 300;
+constexpr double kMargin = 16;
+constexpr double kLegendLine = 22;
+
+QRectF ExpressionRect(const KvPictureText& text, double width)
+{
+    const QFontMetricsF fm(PixelFont(14));
+    return fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWrapAnywhere, text.expression);
+}
+
+}  // namespace
+
+QSizeF KvPictureSize(const KvModel& model, const KvPictureText& text)
+{
+    const double width = kMargin * 3 + kMapSide + kLegendWidth;
+    const double legend = kLegendLine * (static_cast<double>(model.Terms().size()) + 1);
+    const double body = std::max(kMapSide, legend);
+    const double caption = 28;
+    return {width, kMargin + caption + body + kMargin + ExpressionRect(text, width - 2 * kMargin).height() + kMargin};
+}
+
+void PaintKvPicture(QPainter& painter, const KvModel& model, const KvPictureText& text)
+{
+    const QSizeF size = KvPictureSize(model, text);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+
+    painter.setPen(kLabel);
+    painter.setFont(PixelFont(16, true));
+    painter.drawText(QRectF(kMargin, kMargin, size.width() - 2 * kMargin, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     text.caption);
+
+    const double top = kMargin + 28;
+    const QRectF mapArea(kMargin, top, kMapSide, kMapSide);
+    PaintKvMap(painter, model, MapGeometry(model.Layout(), mapArea));
+
+    // The legend: one line per term, its colour and its text.
+    const double legendLeft = kMargin * 2 + kMapSide;
+    painter.setFont(PixelFont(14));
+    for (std::size_t i = 0; i < model.Terms().size(); ++i) {
+        const KvTerm& term = model.Terms()[i];
+        const double y = top + kLegendLine * static_cast<double>(i);
+        painter.setPen(QPen(term.colour, 2.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(legendLeft, y + 4, 26, kLegendLine - 8), 5, 5);
+        painter.setPen(kLabel);
+        painter.drawText(QRectF(legendLeft + 34, y, kLegendWidth - 34, kLegendLine), Qt::AlignLeft | Qt::AlignVCenter,
+                         term.text);
+    }
+
+    const double legendBottom = top + kLegendLine * (static_cast<double>(model.Terms().size()) + 1);
+    const double below = std::max(top + kMapSide, legendBottom) + kMargin;
+    painter.drawText(QRectF(kMargin, below, size.width() - 2 * kMargin, size.height() - below),
+                     Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignTop, text.expression);
+    painter.restore();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Drawing the KV map: the axes with their Gray codes and variable bars, the
+// cells with value and row value, and every term as rounded outlines around
+// its blocks. The same functions paint the page's view, the PNG and the SVG,
+// so the saved picture is what the page shows.
+
+#include <QModelIndex>
+#include <QRectF>
+#include <QString>
+#include <optional>
+
+#include "kv_layout.hpp"
+
+class KvModel;
+class QPainter;
+
+// Where the map's parts lie inside an area: the label strips above and to
+// the left, the variable bars below and to the right, square cells between.
+struct KvGeometry {
+    KvLayout layout;
+    QRectF cells;        // the cells' outer edge
+    double cell = 0;     // side of one cell
+    double labelFont = 11;  // pixel size of the axis labels
+    double barGap = 12;     // distance between two variable bars
+
+    QRectF CellRect(int row, int column) const;
+    // The cell at a point, if any.
+    std::optional<KvCell> CellAt(QPointF point) const;
+};
+
+KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area);
+
+struct KvPaintOptions {
+    QModelIndex current;        // the cell with the keyboard focus; drawn when focused
+    bool focused = false;
+};
+
+// The map alone, into the area its geometry was made for.
+void PaintKvMap(QPainter& painter, const KvModel& model, const KvGeometry& geometry,
+                const KvPaintOptions& options = {});
+
+// The whole picture for saving: a caption, the map, the legend with the term
+// colours and the expression line below.
+struct KvPictureText {
+    QString caption;     // "DNF, Minimum: 6 Terme, 14 Literale"
+    QString expression;  // "Q = ..."
+};
+QSizeF KvPictureSize(const KvModel& model, const KvPictureText& text);
+void PaintKvPicture(QPainter& painter, const KvModel& model, const KvPictureText& text);

@@ -1,0 +1,82 @@
+#include "kv_view.hpp"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "kv_model.hpp"
+
+KvView::KvView(KvModel* model, QWidget* parent) : QTableView(parent), model_(model)
+{
+    setModel(model);
+    // The headers stay for the accessibility table (its row and column
+    // headers come from them); the picture draws the axes itself.
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        UpdateGeometry();
+        viewport()->update();
+    });
+    connect(model, &KvModel::highlightChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { emit cellActivated(model_->RowValue(index.row(), index.column())); });
+    UpdateGeometry();
+}
+
+void KvView::UpdateGeometry()
+{
+    geometry_ = MapGeometry(model_->Layout(), QRectF(viewport()->rect()).adjusted(4, 4, -4, -4));
+}
+
+QRect KvView::visualRect(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != model_)
+        return {};
+    return geometry_.CellRect(index.row(), index.column()).toAlignedRect();
+}
+
+QModelIndex KvView::indexAt(const QPoint& point) const
+{
+    const auto cell = geometry_.CellAt(QPointF(point) + QPointF(0.5, 0.5));
+    return cell ? model_->index(cell->row, cell->column) : QModelIndex();
+}
+
+// The whole map is always in view.
+void KvView::scrollTo(const QModelIndex&, ScrollHint) {}
+
+QRegion KvView::visualRegionForSelection(const QItemSelection&) const { return viewport()->rect(); }
+
+void KvView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), Qt::white);
+    PaintKvMap(painter, *model_, geometry_, {currentIndex(), hasFocus()});
+}
+
+void KvView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    UpdateGeometry();
+}
+
+void KvView::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) && current.isValid()) {
+        emit cellActivated(model_->RowValue(current.row(), current.column()));
+        return;
+    }
+    QTableView::keyPressEvent(event);
+    viewport()->update();
+}
