@@ -18,6 +18,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     SetupForm();
     CreateTablePage();
     CreateHelpPage();
+    CreateStepsPage();
     BindEvents();
     CentreOnScreen();
 
