@@ -34,7 +34,7 @@ bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; done
 
 screenshot: build
-	./$(BUILD)/termwerk-screenshot docs/termwerk.png
+	./$(BUILD)/termwerk-screenshot docs/termwerk.png docs/loesungsweg.png
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "Main_unit.hpp"
+#include "steps/steps_screenshot.hpp"
 
 namespace {
 
@@ -25,8 +26,8 @@ void Type(const QString& keys)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [STEPS.png]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -51,6 +52,10 @@ int main(int argc, char* argv[])
     const QString path = QString::fromLocal8Bit(argv[1]);
     if (!window.grab().save(path, "PNG")) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    if (argc == 3 && !SaveStepsScreenshot(window, QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[2]);
         return 1;
     }
     Form1 = nullptr;
