@@ -61,12 +61,13 @@ void StartupTest::showingBuildsTheThreeVariableTable()
 void StartupTest::captions_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("item");  // -1: the control's own caption
+    QTest::addColumn<int>("item");  // -1: the control's own caption; pages count from the end below 0
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("window") << "Form1" << -1 << "Termwerk:   Gleichungen minimieren";
     QTest::newRow("page 0") << "TabbedNotebook1" << 0 << "Tabelle";
-    QTest::newRow("page 1") << "TabbedNotebook1" << 1 << "Help";
+    QTest::newRow("last page") << "TabbedNotebook1" << -1 << "Help";
+    QTest::newRow("page before Help") << "TabbedNotebook1" << -2 << "Lösungsweg";
     QTest::newRow("count group") << "AnzahlVar_RadioGroup" << -1 << "Anzahl Variablen";
     QTest::newRow("count 1") << "AnzahlVar_RadioGroup" << 0 << "1 - A";
     QTest::newRow("count 5") << "AnzahlVar_RadioGroup" << 4 << "5 - ABCDE";
@@ -99,7 +100,7 @@ void StartupTest::captions()
     if (auto* group = qobject_cast<RadioGroup*>(widget); group && item >= 0)
         shown = group->Item(item)->text();
     else if (auto* tabs = qobject_cast<QTabWidget*>(widget))
-        shown = tabs->tabText(item);
+        shown = tabs->tabText(item < 0 ? tabs->count() + item : item);
     else if (auto* box = qobject_cast<QGroupBox*>(widget))
         shown = box->title();
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))

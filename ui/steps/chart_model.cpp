@@ -12,12 +12,12 @@ namespace {
 const QString kMark = QStringLiteral("×");
 
 // Pale fills, so that the dark marks stay readable on each of them.
-const QColor kEssentialFill(0x9f, 0xd8, 0x9f);
-const QColor kChosenFill(0xc6, 0xe9, 0xc6);
-const QColor kSettledFill(0xe6, 0xf5, 0xe6);
-const QColor kStruckFill(0xdc, 0xdc, 0xdc);
-const QColor kFocusFill(0xff, 0xf0, 0xa0);
-const QColor kFocusCrossFill(0xf5, 0xc4, 0x00);
+const QColor kEssentialFill(0x7f, 0xcf, 0x7f);
+const QColor kChosenFill(0xb3, 0xe0, 0xb3);
+const QColor kSettledFill(0xe3, 0xf3, 0xe3);
+const QColor kStruckFill(0xd0, 0xd0, 0xd0);
+const QColor kFocusFill(0xff, 0xe6, 0x80);
+const QColor kFocusCrossFill(0xf0, 0xb4, 0x00);
 const QColor kStruckText(0x80, 0x80, 0x80);
 
 QString TermStateWord(PrimeChartModel::TermState state, Form form)

@@ -160,6 +160,10 @@ void StepsPage::Recompute()
     Tafel_GroupBox->setTitle(QString::fromUtf8(words.chart));
     Tafel_Grid->setAccessibleName(QString::fromUtf8(words.chart));
     Chart->SetResult(result);
+    // Small charts get room to read; large ones keep as much on screen as they can.
+    const bool small = Chart->columnCount() <= 16;
+    Tafel_Grid->horizontalHeader()->setDefaultSectionSize(small ? 36 : 30);
+    Tafel_Grid->verticalHeader()->setDefaultSectionSize(small ? 24 : 20);
     Pruefen_GroupBox->SetFunction(f, form);
 
     // One reset of the list, not one event per line.
