@@ -5,6 +5,7 @@
 // the constants 1 and 0; blanks are ignored; a leading "Q =" is allowed, so a
 // report line can be pasted as it is.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,15 +25,31 @@ struct ParsedExpression {
     enum class Shape { Constant, SumOfProducts, ProductOfSums, Other } shape = Shape::Other;
     // Sum of products: one cube per product (terms as written, in order).
     // Product of sums: one cube per clause, as the cube of rows the clause is 0 on.
-    // Single literal or single product/clause: filled for both readings by the
-    // checker as it needs; here the shape a plain reading gives.
+    // An expression that is both (a single literal, product or clause) reads
+    // here as a sum of products; the checker picks the reading it needs from
+    // as_sum_of_products / as_product_of_sums below.
     std::vector<Cube> terms;
     std::vector<std::string> term_texts;  // each term as the user wrote it, blanks removed
     // The rows among 0 .. 2^n - 1 on which the expression is 1, for n given
     // to ParseExpression.
     RowSet value;
+
+    // Both readings where they exist: a single product "A*B" is a sum of one
+    // product and a product of two clauses; the constants are both (1 is the
+    // sum holding the empty product and the empty product of clauses).
+    struct Reading {
+        std::vector<Cube> terms;              // as `terms` above
+        std::vector<std::string> term_texts;  // as `term_texts` above
+        int literals = 0;                     // literal letters as written
+    };
+    std::optional<Reading> as_sum_of_products;
+    std::optional<Reading> as_product_of_sums;
 };
 
 // Parses `text` for a function of n variables; a letter beyond the n-th is an
-// error. Never throws for any input.
+// error, and so are texts longer than kMaxExpressionLength bytes or with
+// parentheses nested deeper than kMaxExpressionDepth. Never throws for any
+// input (short of memory).
+inline constexpr std::size_t kMaxExpressionLength = 10000;
+inline constexpr int kMaxExpressionDepth = 200;
 std::variant<ParsedExpression, ParseError> ParseExpression(std::string_view text, int n);

@@ -30,6 +30,9 @@ struct ExactParams {
     // Counting solutions can cost more than finding one; callers that only
     // need the cover turn it off.
     bool count_solutions = true;
+    // The steps are for a page that explains the method; a caller that only
+    // needs the cover can skip them.
+    bool record_steps = true;
 };
 
 struct ExactStats {
@@ -69,6 +72,7 @@ struct CoverStep {
 struct SolutionCount {
     int count = 0;          // exact when !more
     bool more = false;      // more than ExactParams::solution_limit
+    bool complete = true;   // false when the budget ran out while counting: `count` is a lower bound
 };
 
 struct ExactResult {
@@ -91,14 +95,19 @@ struct ExactResult {
 ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& params = {});
 
 // Every minimal cover of the problem solved in `result` (same term and literal
-// count as result.cover), each in CoverOrder, at most `limit`, in a fixed
-// order; `result.proved` must be true. Stops early when `visit` returns false.
-// Returns how many were visited.
+// count as result.cover), each in CoverOrder, at most `limit`; `result.proved`
+// must be true (otherwise there are none). The order is fixed: the covers are
+// compared term by term in CoverOrder, the lower first; when there are more
+// than `limit`, the first `limit` the search finds are given, in that order.
+// Stops early when `visit` returns false. Returns how many were visited.
 template <typename Visit>
 int ForEachMinimalSolution(const ExactResult& result, int limit, Visit visit);
 
 // Non-template core of ForEachMinimalSolution: collects up to `limit` covers.
+// Searching for them stops after `budget` (then fewer may be returned).
 std::vector<std::vector<Cube>> MinimalSolutions(const ExactResult& result, int limit);
+std::vector<std::vector<Cube>> MinimalSolutions(const ExactResult& result, int limit,
+                                                std::chrono::milliseconds budget);
 
 template <typename Visit>
 int ForEachMinimalSolution(const ExactResult& result, int limit, Visit visit)

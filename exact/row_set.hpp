@@ -29,6 +29,29 @@ public:
         return s;
     }
 
+    // The rows whose row-value bit `bit` (0 .. 7) equals `value`.
+    static constexpr RowSet WithBit(int bit, bool value)
+    {
+        constexpr std::uint64_t kClear[6] = {
+            0x5555555555555555, 0x3333333333333333, 0x0F0F0F0F0F0F0F0F,
+            0x00FF00FF00FF00FF, 0x0000FFFF0000FFFF, 0x00000000FFFFFFFF,
+        };
+        RowSet s;
+        for (int w = 0; w < 4; ++w) {
+            bool set = false;
+            std::uint64_t word = 0;
+            if (bit < 6) {
+                word = value ? ~kClear[bit] : kClear[bit];
+                set = true;
+            } else {
+                set = (((w >> (bit - 6)) & 1) != 0) == value;
+                word = ~std::uint64_t{0};
+            }
+            s.words_[w] = set ? word : 0;
+        }
+        return s;
+    }
+
     constexpr bool Test(int row) const { return (words_[row >> 6] >> (row & 63)) & 1U; }
     constexpr void Set(int row) { words_[row >> 6] |= std::uint64_t{1} << (row & 63); }
     constexpr void Reset(int row) { words_[row >> 6] &= ~(std::uint64_t{1} << (row & 63)); }
@@ -76,6 +99,12 @@ public:
     constexpr bool operator==(const RowSet&) const = default;
 
     constexpr const std::array<std::uint64_t, 4>& Words() const { return words_; }
+    static constexpr RowSet FromWords(const std::array<std::uint64_t, 4>& words)
+    {
+        RowSet s;
+        s.words_ = words;
+        return s;
+    }
 
 private:
     template <typename Op>

@@ -1,0 +1,121 @@
+#include "exact/checker.hpp"
+
+#include "exact/cube.hpp"
+
+namespace {
+
+// A cube of the user's is prime when it lies in the allowed rows and no cube
+// with one literal less does.
+bool IsPrime(const Cube& cube, int n, const RowSet& allowed)
+{
+    if (!cube.Rows(n).SubsetOf(allowed))
+        return false;
+    for (int bit = 0; bit < n; ++bit) {
+        const auto mask = static_cast<std::uint8_t>(1 << bit);
+        if ((cube.care & mask) == 0)
+            continue;
+        const Cube wider{static_cast<std::uint8_t>(cube.care & ~mask), static_cast<std::uint8_t>(cube.value & ~mask)};
+        if (wider.Rows(n).SubsetOf(allowed))
+            return false;
+    }
+    return true;
+}
+
+std::string Counted(int count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string RowName(int row, int n)
+{
+    std::string name = std::to_string(row) + " (";
+    for (int k = 0; k < n; ++k)
+        name += static_cast<char>((((row >> (n - 1 - k)) & 1) != 0 ? 'A' : 'a') + k);
+    return name + ")";
+}
+
+CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form preferred, const ExactParams& params)
+{
+    CheckVerdict verdict;
+    auto parsed = ParseExpression(text, f.n);
+    if (auto* error = std::get_if<ParseError>(&parsed)) {
+        verdict.error = std::move(*error);
+        return verdict;
+    }
+    const ParsedExpression& expression = std::get<ParsedExpression>(parsed);
+
+    const RowSet differ = (expression.value ^ f.ones) - f.free;
+    verdict.equal = differ.None();
+    if (!verdict.equal) {
+        verdict.first_difference = differ.Next();
+        verdict.expression_value = expression.value.Test(verdict.first_difference) ? 1 : 0;
+        verdict.function_value = f.ones.Test(verdict.first_difference) ? 1 : 0;
+        return verdict;
+    }
+
+    const auto& dnf = expression.as_sum_of_products;
+    const auto& knf = expression.as_product_of_sums;
+    if (!dnf && !knf)
+        return verdict;
+    const Form form = dnf && knf ? preferred : dnf ? Form::Dnf : Form::Knf;
+    const ParsedExpression::Reading& reading = form == Form::Dnf ? *dnf : *knf;
+    verdict.form = form;
+    verdict.terms = static_cast<int>(reading.terms.size());
+    verdict.literals = reading.literals;
+
+    ExactParams minimumParams = params;
+    minimumParams.count_solutions = false;
+    minimumParams.record_steps = false;
+    const ExactResult minimum = MinimiseExact(f, form, minimumParams);
+    verdict.min_terms = minimum.terms;
+    verdict.min_literals = minimum.literals;
+    verdict.minimum_proved = minimum.proved;
+    verdict.minimal = verdict.terms < minimum.terms ||
+                      (verdict.terms == minimum.terms && verdict.literals <= minimum.literals);
+
+    const RowSet allowed = f.OnSet(form) | f.free;
+    for (std::size_t i = 0; i < reading.terms.size(); ++i)
+        if (!IsPrime(reading.terms[i], f.n, allowed))
+            verdict.non_prime_terms.push_back(reading.term_texts[i]);
+    return verdict;
+}
+
+std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFunction& f)
+{
+    std::vector<std::string> lines;
+    if (verdict.error) {
+        lines.push_back(verdict.error->message);
+        return lines;
+    }
+    if (!verdict.equal) {
+        lines.push_back("Ihr Ausdruck ist nicht gleich der Funktion.");
+        lines.push_back("Zeile " + RowName(verdict.first_difference, f.n) + ": Ihr Ausdruck ergibt " +
+                        std::to_string(verdict.expression_value) + ", die Funktion " +
+                        std::to_string(verdict.function_value) + ".");
+        return lines;
+    }
+    lines.push_back(f.free.Any() ? "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt)."
+                                 : "Ihr Ausdruck ist gleich der Funktion.");
+    if (!verdict.form) {
+        lines.push_back("Er ist weder eine disjunktive noch eine konjunktive Normalform; ob er minimal ist, wird "
+                        "nicht beurteilt.");
+        return lines;
+    }
+    const bool dnf = *verdict.form == Form::Dnf;
+    lines.push_back(std::string(dnf ? "Als disjunktive Normalform hat er " : "Als konjunktive Normalform hat er ") +
+                    Counted(verdict.terms, "Term", "Terme") + " und " +
+                    Counted(verdict.literals, "Literal", "Literale") + ", das Minimum " +
+                    Counted(verdict.min_terms, "Term", "Terme") + " und " +
+                    Counted(verdict.min_literals, "Literal", "Literale") + ".");
+    if (verdict.minimal)
+        lines.push_back("Er ist minimal.");
+    else
+        lines.push_back("Er ist nicht minimal.");
+    if (!verdict.minimum_proved)
+        lines.push_back("Das Minimum ist nicht bewiesen: die Suche hat ihre Zeitgrenze erreicht.");
+    for (const std::string& term : verdict.non_prime_terms)
+        lines.push_back((dnf ? "Der Term " : "Die Klausel ") + term + (dnf ? " ist kein Primterm." : " ist keine Primklausel."));
+    return lines;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The covering problem behind the exact minimum, held as bit rows: one
+// 256-bit row set per column (prime cube), so covering, dominance and the
+// bound are a few word operations per column. Internal to exact/: the public
+// entry is MinimiseExact (exact/minimum.hpp).
+//
+// Layout of the classic covering solvers: reduce (essential columns, row
+// dominance, column dominance, until nothing changes), bound (a set of rows
+// no two of which share a column), branch (on the open row with the fewest
+// columns, trying each of its columns, excluding it from later siblings).
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "exact/minimum.hpp"
+#include "exact/row_set.hpp"
+
+// A cost that orders covers by terms, then literals: each column costs
+// kTermCost plus its literals, and a cover of at most 256 terms has fewer
+// than 2048 literals, so the literals never outweigh a term.
+inline constexpr std::int64_t kTermCost = 4096;
+
+struct CoverProblem {
+    RowSet rows;                  // to cover
+    std::vector<RowSet> columns;  // rows each column covers (inside `rows`)
+    std::vector<int> cost;        // kTermCost + literals, per column
+};
+
+// The problem built from the prime cubes of an exact result: columns in the
+// order of `primes`.
+CoverProblem ChartOfPrimes(const std::vector<Cube>& primes, const RowSet& on, int n);
+
+// One node of the search: what is still open, what is chosen.
+struct Chart {
+    RowSet open_rows;
+    std::vector<std::uint64_t> open_columns;  // bit per column
+    std::vector<int> chosen;                  // column indices, in the order chosen
+    std::int64_t cost = 0;
+
+    bool IsOpen(int column) const
+    {
+        return (open_columns[static_cast<std::size_t>(column) >> 6] >> (column & 63)) & 1U;
+    }
+    void Close(int column) { open_columns[static_cast<std::size_t>(column) >> 6] &= ~(std::uint64_t{1} << (column & 63)); }
+};
+
+// Every row open, every column open, nothing chosen.
+Chart RootChart(const CoverProblem& problem);
+
+// Which dominance a reduction may use. Optimum: every column dominated by a
+// column that costs no more (keeps one minimal cover). Every minimum: only
+// strictly cheaper dominators (keeps every minimal cover: a minimal cover
+// cannot hold a column that a cheaper one could replace).
+enum class Dominance { Optimum, EveryMinimum };
+
+// Where a reduction writes its steps; null records nothing.
+using StepLog = std::vector<CoverStep>;
+
+// Reductions. Each returns whether it changed the chart; ChooseEssentials
+// sets `infeasible` when an open row has no open column left.
+bool ChooseEssentials(const CoverProblem& problem, Chart& chart, bool& infeasible, StepLog* log);
+bool DropDominatedRows(const CoverProblem& problem, Chart& chart, StepLog* log);
+bool DropDominatedColumns(const CoverProblem& problem, Chart& chart, Dominance dominance, StepLog* log);
+// All three until nothing changes; false when the chart cannot be covered.
+bool Reduce(const CoverProblem& problem, Chart& chart, Dominance dominance, StepLog* log, int* rounds = nullptr);
+
+// A lower bound on the cost still to pay: rows no two of which share an open
+// column each need a column of their own, so the cheapest column of each
+// adds up to a bound. Also gives the row to branch on (the one with fewest
+// columns).
+struct Bound {
+    std::int64_t cost = 0;
+    int rows = 0;          // how many independent rows (a bound in terms)
+    int branch_row = -1;
+};
+Bound LowerBound(const CoverProblem& problem, const Chart& chart);
+
+// The ChartState of a chart, for a step.
+ChartState StateOf(const CoverProblem& problem, const Chart& chart);
+
+struct CoverSearch {
+    std::vector<int> cover;  // best cover found (column indices, ascending)
+    std::int64_t cost = 0;
+    bool proved = true;      // false when the deadline came first
+    ExactStats stats;
+};
+
+// Branch and bound from a chart (reduced or not): the cheapest cover that
+// extends it. Without a deadline hit the result is proved minimal.
+CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart,
+                       std::chrono::steady_clock::time_point deadline);
+
+// Visits, in a fixed order, every cover of exactly `target` cost (the proved
+// minimum) until `visit` returns false. Returns false when the deadline came
+// first.
+bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target,
+                            std::chrono::steady_clock::time_point deadline,
+                            const std::function<bool(const std::vector<int>&)>& visit);

@@ -1,0 +1,35 @@
+#include "exact/cube.hpp"
+
+RowSet Cube::Rows(int n) const
+{
+    RowSet rows = RowSet::All(n);
+    for (int bit = 0; bit < n; ++bit)
+        if ((care >> bit) & 1U)
+            rows &= RowSet::WithBit(bit, ((value >> bit) & 1U) != 0);
+    return rows;
+}
+
+namespace {
+
+// The cube's literals left to right (A first), joined by `op`; `upper`
+// decides whether a fixed 1 is written as the upper case letter.
+std::string JoinLiterals(const Cube& cube, int n, char op, bool oneIsUpper)
+{
+    std::string text;
+    for (int k = 0; k < n; ++k) {
+        const int bit = 1 << (n - 1 - k);
+        if ((cube.care & bit) == 0)
+            continue;
+        if (!text.empty())
+            text += op;
+        const bool upper = ((cube.value & bit) != 0) == oneIsUpper;
+        text += static_cast<char>((upper ? 'A' : 'a') + k);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string ProductLiterals(const Cube& cube, int n) { return JoinLiterals(cube, n, '*', true); }
+
+std::string ClauseLiterals(const Cube& cube, int n) { return JoinLiterals(cube, n, '+', false); }

@@ -1,0 +1,66 @@
+#pragma once
+// One-line builders for the exact minimiser's tests.
+
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exact/cube.hpp"
+#include "exact/function.hpp"
+
+// A function from its output column ('0', '1', '-'); an invalid column is a
+// test bug, so it fails loudly.
+inline TruthFunction Fn(const std::string& column)
+{
+    const auto f = FunctionFromColumn(column);
+    if (!f)
+        throw std::invalid_argument("bad column in test: " + column);
+    return *f;
+}
+
+// The symmetric function of eight variables that is 1 where the number of
+// ones among the inputs is in `weights` (bit w of the mask for w ones).
+inline TruthFunction Symmetric(int weights)
+{
+    TruthFunction f;
+    f.n = 8;
+    for (int v = 0; v < 256; ++v)
+        if ((weights >> std::popcount(static_cast<unsigned>(v))) & 1)
+            f.ones.Set(v);
+    return f;
+}
+
+// A seeded random function: each row 1 with probability 1/2, free with
+// probability `freeShare`.
+inline TruthFunction RandomFunction(int n, std::uint32_t seed, double freeShare = 0.0)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    TruthFunction f;
+    f.n = n;
+    for (int v = 0; v < (1 << n); ++v) {
+        if (unit(random) < freeShare)
+            f.free.Set(v);
+        else if (unit(random) < 0.5)
+            f.ones.Set(v);
+    }
+    return f;
+}
+
+// The rows a cover of `form` is 1 on: the union of the products, or the rows
+// no clause is 0 on.
+inline RowSet ValueOf(const std::vector<Cube>& cover, int n, Form form)
+{
+    RowSet covered;
+    for (const Cube& cube : cover)
+        covered |= cube.Rows(n);
+    return form == Form::Dnf ? covered : RowSet::All(n) - covered;
+}
+
+// Whether a cover of `form` equals f on every row that is not free.
+inline bool Equals(const std::vector<Cube>& cover, const TruthFunction& f, Form form)
+{
+    return ((ValueOf(cover, f.n, form) ^ f.ones) - f.free).None();
+}
