@@ -77,11 +77,9 @@ void PrimeChartModel::ShowStep(int step)
     essential_.assign(terms, false);
     focusTerms_.assign(terms, false);
     focusRows_ = {};
-    for (int i = 0; i <= step; ++i) {
-        const CoverStep& s = result_->steps[static_cast<std::size_t>(i)];
-        if (s.kind == CoverStep::Kind::Essential)
-            essential_[static_cast<std::size_t>(s.term)] = true;
-    }
+    for (int i = 0; i <= step; ++i)
+        if (IsPrimaryEssential(*result_, i))
+            essential_[static_cast<std::size_t>(result_->steps[static_cast<std::size_t>(i)].term)] = true;
     covered_ = {};
     for (std::size_t t = 0; t < terms; ++t)
         if (state_.chosen_terms[t])

@@ -64,15 +64,22 @@ StepEntry PrimesEntry(const ExactResult& r, const FormWords& w)
     return e;
 }
 
-StepEntry EssentialEntry(const ExactResult& r, const CoverStep& s, const FormWords& w)
+StepEntry EssentialEntry(const ExactResult& r, const CoverStep& s, bool primary, const FormWords& w)
 {
     const std::string term = TermText(r.primes[s.term], r.n, r.form);
     StepEntry e;
-    e.title = std::string(w.essential) + ' ' + term + ": einziger Term für " + Row(s.row, r.n) + "; erledigt " +
-              RowNumbers(s.settled);
-    e.detail = Row(s.row, r.n) + " wird nur von " + term + " überdeckt: " + term + " gehört zu jeder Lösung.\n" +
-               "Gewählt: " + term + "  (" + Literals(r.primes[s.term]) + ").\n" + "Erledigt: " +
-               RowNames(s.settled, r.n) + '.';
+    if (primary) {
+        e.title = std::string(w.essential) + ' ' + term + ": einziger Term für " + Row(s.row, r.n) + "; erledigt " +
+                  RowNumbers(s.settled);
+        e.detail = Row(s.row, r.n) + " wird nur von " + term + " überdeckt: " + term + " gehört zu jeder Lösung.\n";
+    } else {
+        e.title = term + " gewählt: nach dem Streichen einziger Term für " + Row(s.row, r.n) + "; erledigt " +
+                  RowNumbers(s.settled);
+        e.detail = "Nach dem Streichen überdeckt nur noch " + term + ' ' + Row(s.row, r.n) + ": " + term +
+                   " wird gewählt.\n";
+    }
+    e.detail += "Gewählt: " + term + "  (" + Literals(r.primes[s.term]) + ").\n" + "Erledigt: " +
+                RowNames(s.settled, r.n) + '.';
     return e;
 }
 
@@ -121,13 +128,15 @@ StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState
                "Untere Schranke: Zeilen, die paarweise keinen gemeinsamen Term haben, braucht jede einen eigenen "
                "Term; so ergab sich: mindestens " +
                Counted(s.lower_bound, "Term", "Terme") + ".\n" + Counted(s.branches, "Zweig", "Zweige") +
-               " versucht, " + Counted(r.stats.nodes, "Suchknoten", "Suchknoten") + ", davon " +
-               std::to_string(r.stats.bound_cuts) + " durch die Schranke geschlossen.";
+               " versucht, davon " + std::to_string(r.stats.bound_cuts) + " durch die Schranke geschlossen." +
+               (r.proved ? "" : "\nDie Suche hat ihre Zeitgrenze erreicht, bevor sie das Minimum beweisen konnte.");
     return e;
 }
 
 std::string SolutionsText(const SolutionCount& c)
 {
+    if (!c.complete)
+        return "mindestens " + Counted(c.count, "minimale Lösung", "minimale Lösungen") + " (Zählung abgebrochen)";
     if (c.more)
         return "mehr als " + Counted(c.count, "minimale Lösung", "minimale Lösungen");
     return Counted(c.count, "minimale Lösung", "minimale Lösungen");
@@ -171,6 +180,16 @@ std::string TermText(const Cube& cube, int n, Form form)
     return cube.Literals() == 1 ? clause : '(' + clause + ')';
 }
 
+bool IsPrimaryEssential(const ExactResult& result, int step)
+{
+    for (int i = 0; i <= step; ++i) {
+        const CoverStep::Kind kind = result.steps[static_cast<std::size_t>(i)].kind;
+        if (kind == CoverStep::Kind::RowDominated || kind == CoverStep::Kind::TermDominated)
+            return false;
+    }
+    return result.steps[static_cast<std::size_t>(step)].kind == CoverStep::Kind::Essential;
+}
+
 ChartState ChartAfter(const ExactResult& result, int step)
 {
     if (step >= 0)
@@ -192,7 +211,7 @@ std::vector<StepEntry> DescribeSteps(const ExactResult& result)
         const int index = static_cast<int>(i);
         StepEntry e;
         switch (s.kind) {
-        case CoverStep::Kind::Essential: e = EssentialEntry(result, s, words); break;
+        case CoverStep::Kind::Essential: e = EssentialEntry(result, s, IsPrimaryEssential(result, index), words); break;
         case CoverStep::Kind::RowDominated: e = RowDominatedEntry(result, s); break;
         case CoverStep::Kind::TermDominated: e = TermDominatedEntry(result, s, ChartAfter(result, index - 1)); break;
         case CoverStep::Kind::Branch: e = BranchEntry(result, s, ChartAfter(result, index - 1)); break;

@@ -21,6 +21,11 @@ std::vector<StepEntry> DescribeSteps(const ExactResult& result);
 // any step: every prime open, none chosen, every row of the on-set open.
 ChartState ChartAfter(const ExactResult& result, int step);
 
+// An essential step is primary when no row or term was struck before it: its
+// term is essential in the chart of all primes (a Kernprimimplikant). Later
+// ones are forced only in the reduced chart.
+bool IsPrimaryEssential(const ExactResult& result, int step);
+
 // A term as the chart and the texts write it: a product "a*B" for a DNF, a
 // clause "(A+b)" for a KNF; the empty cube is the constant "1" (DNF) or "0" (KNF).
 std::string TermText(const Cube& cube, int n, Form form);

@@ -1,6 +1,7 @@
 #include "steps_page.hpp"
 
 #include <QBoxLayout>
+#include <chrono>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,11 @@
 namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
+
+// The search over a cyclic rest can take long on eight variables; the page
+// must not freeze while it does. Past this the page shows the best cover
+// found, marked as not proved minimal, and says so.
+constexpr std::chrono::milliseconds kPageBudget{50};
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 // A group box whose one child fills it below the caption.
@@ -145,7 +151,7 @@ void StepsPage::Recompute()
     const Form form = ChosenForm();
     const FormWords words = WordsFor(form);
     const TruthFunction f = source_();
-    auto result = std::make_shared<const ExactResult>(MinimiseExact(f, form));
+    auto result = std::make_shared<const ExactResult>(MinimiseExact(f, form, ExactParams{.budget = kPageBudget}));
     entries_ = DescribeSteps(*result);
 
     const int ones = f.ones.Count();
