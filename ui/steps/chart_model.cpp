@@ -43,6 +43,19 @@ QString RowStateWord(PrimeChartModel::RowState state)
 
 }  // namespace
 
+QString PrimeChartModel::Legend(Form form)
+{
+    const auto swatch = [](const QColor& fill, const QString& word) {
+        return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
+            .arg(fill.name(), word.toHtmlEscaped());
+    };
+    return QStringList{swatch(kEssentialFill, QString::fromUtf8(WordsFor(form).essential)),
+                       swatch(kChosenFill, QStringLiteral("gewählt")), swatch(kSettledFill, QStringLiteral("erledigt")),
+                       swatch(kStruckFill, QStringLiteral("gestrichen")),
+                       swatch(kFocusFill, QStringLiteral("dieser Schritt"))}
+        .join(QStringLiteral("&nbsp;&nbsp;&nbsp;"));
+}
+
 PrimeChartModel::PrimeChartModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void PrimeChartModel::SetResult(std::shared_ptr<const ExactResult> result)

@@ -36,6 +36,9 @@ public:
     // The first cell the shown step is about, to scroll to; invalid when none.
     QModelIndex FocusIndex() const;
 
+    // What the fills mean, as rich text with a swatch of each.
+    static QString Legend(Form form);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

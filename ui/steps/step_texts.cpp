@@ -60,7 +60,7 @@ StepEntry PrimesEntry(const ExactResult& r, const FormWords& w)
                      "ihrer Literale hätte sie ihn auch auf einer 1-Zeile.\n";
     e.detail += std::string(w.primes) + ':';
     for (const Cube& p : r.primes)
-        e.detail += '\n' + TermText(p, r.n, r.form) + "  (" + Literals(p) + ')';
+        e.detail += '\n' + TermText(p, r.n, r.form) + " (" + Literals(p) + ')';
     return e;
 }
 
@@ -78,7 +78,7 @@ StepEntry EssentialEntry(const ExactResult& r, const CoverStep& s, bool primary,
         e.detail = "Nach dem Streichen überdeckt nur noch " + term + ' ' + Row(s.row, r.n) + ": " + term +
                    " wird gewählt.\n";
     }
-    e.detail += "Gewählt: " + term + "  (" + Literals(r.primes[s.term]) + ").\n" + "Erledigt: " +
+    e.detail += "Gewählt: " + term + " (" + Literals(r.primes[s.term]) + ").\n" + "Erledigt: " +
                 RowNames(s.settled, r.n) + '.';
     return e;
 }

@@ -115,6 +115,13 @@ void StepsPage::CreateControls()
     down->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     down->setHighlightSections(false);
 
+    Legende_Label = new QLabel(Tafel_GroupBox);
+    Legende_Label->setObjectName(QStringLiteral("Legende_Label"));
+    Legende_Label->setFont(NamedFont(kTahoma, 12));
+    Legende_Label->setTextFormat(Qt::RichText);
+    Legende_Label->setAccessibleName(QStringLiteral("Legende"));
+    Tafel_GroupBox->layout()->addWidget(Legende_Label);
+
     Pruefen_GroupBox = new SolutionCheck(this);
     Pruefen_GroupBox->setObjectName(QStringLiteral("Pruefen_GroupBox"));
     Pruefen_GroupBox->setGeometry(12, 530, 869, 104);
@@ -165,6 +172,7 @@ void StepsPage::Recompute()
                                 .arg(zeros == 1 ? QStringLiteral("0-Zeile") : QStringLiteral("0-Zeilen")));
     Tafel_GroupBox->setTitle(QString::fromUtf8(words.chart));
     Tafel_Grid->setAccessibleName(QString::fromUtf8(words.chart));
+    Legende_Label->setText(PrimeChartModel::Legend(form));
     Chart->SetResult(result);
     // Small charts get room to read; large ones keep as much on screen as they can.
     const bool small = Chart->columnCount() <= 16;

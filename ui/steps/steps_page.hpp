@@ -43,6 +43,7 @@ public:
     QGroupBox* Tafel_GroupBox = nullptr;
     QTableView* Tafel_Grid = nullptr;
     PrimeChartModel* Chart = nullptr;
+    QLabel* Legende_Label = nullptr;
     SolutionCheck* Pruefen_GroupBox = nullptr;
 
 protected:
