@@ -309,7 +309,7 @@ void StepsPageTest::followsTheTable()
 
     // A change while the page is shown (an example fills the table in code)
     // is worked out at once, from the first step on.
-    grid.SetCell(4, 5, QStringLiteral("1"));  // row 4 joins: a + A*b*c .. and more
+    grid.SetCell(4, 5, QStringLiteral("1"));  // row 4 joins, and with it the prime term b*c
     QCOMPARE(page.Schritte_ListBox->item(0)->text(), QStringLiteral("1. 3 Primimplikanten für 6 1-Zeilen"));
     QCOMPARE(page.Schritte_ListBox->currentRow(), 0);
     QCOMPARE(page.Chart->columnCount(), 6);

@@ -140,7 +140,7 @@ Form StepsPage::ChosenForm() const
 void StepsPage::FunctionChanged()
 {
     if (isVisible())
-        Recompute();
+        RunGuarded([this] { Recompute(); });
     else
         outOfDate_ = true;
 }
