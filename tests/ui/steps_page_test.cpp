@@ -339,7 +339,7 @@ void StepsPageTest::everyControlIsNamed()
     const QList<QWidget*> controls{page.Form_RadioGroup->Item(0), page.Form_RadioGroup->Item(1),
                                    page.Schritte_ListBox, page.Erlaeuterung_Memo, page.Tafel_Grid,
                                    page.Pruefen_GroupBox->Ausdruck_Edit, page.Pruefen_GroupBox->Pruefen_Button,
-                                   page.Pruefen_GroupBox->Urteil_Label};
+                                   page.Pruefen_GroupBox->Urteil_Label, page.Legende_Label, page.Funktion_Label};
     for (QWidget* control : controls) {
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
         QVERIFY2(node && !node->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));

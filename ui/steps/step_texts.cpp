@@ -103,8 +103,8 @@ StepEntry TermDominatedEntry(const ExactResult& r, const CoverStep& s, const Cha
     e.title = droppedText + " gestrichen: " + byText + " überdeckt alle offenen Zeilen von " + droppedText +
               ", mit nicht mehr Literalen";
     const RowSet open = dropped.Rows(r.n) & before.open_rows;
-    e.detail = byText + " überdeckt jede noch offene Zeile, die " + droppedText + " überdeckt" +
-               (open.Any() ? " (" + RowNames(open, r.n) + ")" : std::string()) + ", und hat nicht mehr Literale (" +
+    e.detail = (open.Any() ? "Noch offen in " + droppedText + ": " + RowNames(open, r.n) + ".\n" : std::string()) +
+               byText + " überdeckt " + (open.Count() == 1 ? "sie" : "sie alle") + " und hat nicht mehr Literale (" +
                std::to_string(by.Literals()) + " gegen " + std::to_string(dropped.Literals()) + ").\n" +
                "Jede Lösung mit " + droppedText + " bleibt mit " + byText + " an seiner Stelle eine Lösung, " +
                "die nicht teurer ist.";

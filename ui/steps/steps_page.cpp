@@ -59,7 +59,7 @@ void StepsPage::CreateControls()
     Form_RadioGroup->setGeometry(12, 12, 100, 52);
     Form_RadioGroup->setFont(NamedFont(kTahoma, 13, true));
     Form_RadioGroup->SetItemIndex(0);
-    Form_RadioGroup->OnClick = [this](QObject*) { Recompute(); };
+    Form_RadioGroup->OnClick = [this](QObject*) { FunctionChanged(); };
 
     Funktion_Label = new QLabel(this);
     Funktion_Label->setObjectName(QStringLiteral("Funktion_Label"));
