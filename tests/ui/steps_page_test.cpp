@@ -98,6 +98,7 @@ void StepsPageTest::walkThroughTheMethod_data()
     QTest::addColumn<QStringList>("steps");   // the list of steps
     QTest::addColumn<int>("selected");        // the step clicked
     QTest::addColumn<QStringList>("chart");   // ChartLines after it
+    QTest::addColumn<QStringList>("detail");  // lines the explanation of that step holds
 
     const QString bothEssential = QStringLiteral("11110001");  // rows 0, 1, 2, 3 and 7: a + B*C
     const QStringList bothEssentialSteps{
@@ -108,16 +109,19 @@ void StepsPageTest::walkThroughTheMethod_data()
     QTest::newRow("essential terms only, before any step")
         << bothEssential << 0 << bothEssentialSteps << 0
         << QStringList{"Zeilen: 0 offen; 1 offen; 2 offen; 3 offen; 7 offen", "a (offen): 0 1 2 3",
-                       "B*C (offen): 3 7"};
+                       "B*C (offen): 3 7"}
+        << QStringList{"Primimplikanten:", "a (1 Literal)", "B*C (2 Literale)"};
     QTest::newRow("essential terms only, after the first")
         << bothEssential << 0 << bothEssentialSteps << 1
         << QStringList{"Zeilen: 0 erledigt, dieser Schritt; 1 erledigt, dieser Schritt; 2 erledigt, dieser Schritt; "
                        "3 erledigt, dieser Schritt; 7 offen",
-                       "a (Kernprimimplikant, dieser Schritt): 0 1 2 3", "B*C (offen): 3 7"};
+                       "a (Kernprimimplikant, dieser Schritt): 0 1 2 3", "B*C (offen): 3 7"}
+        << QStringList{"Zeile 0 (abc) wird nur von a überdeckt: a gehört zu jeder Lösung.", "Gewählt: a (1 Literal).", "Erledigt: Zeile 0 (abc), Zeile 1 (abC), Zeile 2 (aBc), Zeile 3 (aBC)."};
     QTest::newRow("essential terms only, the result")
         << bothEssential << 0 << bothEssentialSteps << 3
         << QStringList{"Zeilen: 0 erledigt; 1 erledigt; 2 erledigt; 3 erledigt; 7 erledigt",
-                       "a (Kernprimimplikant): 0 1 2 3", "B*C (Kernprimimplikant): 3 7"};
+                       "a (Kernprimimplikant): 0 1 2 3", "B*C (Kernprimimplikant): 3 7"}
+        << QStringList{"Q = a+(B*C)", "2 Terme, 3 Literale."};
 
     // Rows 0, 1, 2, 5, 6, 7: every row lies in two of the six prime terms,
     // which form one cycle; two covers of three terms each.
@@ -130,12 +134,14 @@ void StepsPageTest::walkThroughTheMethod_data()
         << cyclic << 0 << cyclicSteps << 0
         << QStringList{"Zeilen: 0 offen; 1 offen; 2 offen; 5 offen; 6 offen; 7 offen", "a*b (offen): 0 1",
                        "a*c (offen): 0 2", "b*C (offen): 1 5", "B*c (offen): 2 6", "A*C (offen): 5 7",
-                       "A*B (offen): 6 7"};
+                       "A*B (offen): 6 7"}
+        << QStringList{"a*b (2 Literale)", "A*B (2 Literale)"};
     QTest::newRow("cyclic rest, the result")
         << cyclic << 0 << cyclicSteps << 2
         << QStringList{"Zeilen: 0 erledigt; 1 erledigt; 2 erledigt; 5 erledigt; 6 erledigt; 7 erledigt",
                        "a*b (gewählt): 0 1", "a*c (gestrichen): 0 2", "b*C (gestrichen): 1 5",
-                       "B*c (gewählt): 2 6", "A*C (gewählt): 5 7", "A*B (gestrichen): 6 7"};
+                       "B*c (gewählt): 2 6", "A*C (gewählt): 5 7", "A*B (gestrichen): 6 7"}
+        << QStringList{"Es gibt 2 minimale Lösungen. Alle:", "Q = (a*b)+(B*c)+(A*C)", "Q = (a*c)+(b*C)+(A*B)"};
     // Its 0-rows 3 and 4 have no neighbour: two clauses of three literals.
     QTest::newRow("cyclic rest's KNF, after the first essential clause")
         << cyclic << 1
@@ -145,7 +151,8 @@ void StepsPageTest::walkThroughTheMethod_data()
                        "4. Ergebnis: Q = (A+b+c)*(a+B+C); 2 Terme, 6 Literale, bewiesen minimal, 1 minimale Lösung"}
         << 1
         << QStringList{"Zeilen: 3 erledigt, dieser Schritt; 4 offen", "(A+b+c) (Kernprimimplikat, dieser Schritt): 3",
-                       "(a+B+C) (offen): 4"};
+                       "(a+B+C) (offen): 4"}
+        << QStringList{"Gewählt: (A+b+c) (3 Literale)."};
 
     // Four variables, rows 0, 1, 4 .. 11: after the two essential terms rows 0
     // and 1 lie in the same two terms, so row 1 goes; then a*c and b*c cover
@@ -163,14 +170,16 @@ void StepsPageTest::walkThroughTheMethod_data()
         << QStringList{"Zeilen: 0 offen; 1 gestrichen; 4 erledigt; 5 erledigt; 6 erledigt; 7 erledigt; 8 erledigt; "
                        "9 erledigt; 10 erledigt; 11 erledigt",
                        "a*c (offen, dieser Schritt): 0 1 4 5", "b*c (gestrichen, dieser Schritt): 0 1 8 9",
-                       "a*B (Kernprimimplikant): 4 5 6 7", "A*b (Kernprimimplikant): 8 9 10 11"};
+                       "a*B (Kernprimimplikant): 4 5 6 7", "A*b (Kernprimimplikant): 8 9 10 11"}
+        << QStringList{"Noch offen in b*c: Zeile 0 (abcd).", "a*c überdeckt sie und hat nicht mehr Literale (2 gegen 2)."};
 
     const QString zero = QStringLiteral("00000000");
     QTest::newRow("constant 0, DNF: nothing to cover")
         << zero << 0
         << QStringList{"1. Keine Primimplikanten: die Funktion hat keine 1-Zeile",
                        "2. Ergebnis: Q = 0; 0 Terme, 0 Literale, bewiesen minimal, 1 minimale Lösung"}
-        << 1 << QStringList{"Zeilen: "};
+        << 1 << QStringList{"Zeilen: "}
+        << QStringList{"Q = 0"};
     QTest::newRow("constant 0, KNF: one empty clause")
         << zero << 1
         << QStringList{"1. 1 Primimplikat für 8 0-Zeilen",
@@ -180,7 +189,8 @@ void StepsPageTest::walkThroughTheMethod_data()
         << QStringList{"Zeilen: 0 erledigt, dieser Schritt; 1 erledigt, dieser Schritt; 2 erledigt, dieser Schritt; "
                        "3 erledigt, dieser Schritt; 4 erledigt, dieser Schritt; 5 erledigt, dieser Schritt; "
                        "6 erledigt, dieser Schritt; 7 erledigt, dieser Schritt",
-                       "0 (Kernprimimplikat, dieser Schritt): 0 1 2 3 4 5 6 7"};
+                       "0 (Kernprimimplikat, dieser Schritt): 0 1 2 3 4 5 6 7"}
+        << QStringList{"Erledigt: Zeile 0 (abc), Zeile 1 (abC), Zeile 2 (aBc), Zeile 3 (aBC), Zeile 4 (Abc), Zeile 5 (AbC), Zeile 6 (ABc), Zeile 7 (ABC)."};
 }
 
 void StepsPageTest::walkThroughTheMethod()
@@ -190,6 +200,7 @@ void StepsPageTest::walkThroughTheMethod()
     QFETCH(QStringList, steps);
     QFETCH(int, selected);
     QFETCH(QStringList, chart);
+    QFETCH(QStringList, detail);
 
     ShownWindow w;
     QVERIFY(w.active);
@@ -205,6 +216,9 @@ void StepsPageTest::walkThroughTheMethod()
     ClickStep(*page.Schritte_ListBox, selected);
     QCOMPARE(page.Schritte_ListBox->currentRow(), selected);
     QCOMPARE(ChartLines(*page.Chart), chart);
+    const QStringList explanation = page.Erlaeuterung_Memo->toPlainText().split(QLatin1Char('\n'));
+    for (const QString& line : detail)
+        QVERIFY2(explanation.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + explanation.join('\n')));
     QCOMPARE(w.errors, QStringList());
 }
 

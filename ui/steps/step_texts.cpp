@@ -1,5 +1,7 @@
 #include "step_texts.hpp"
 
+#include <chrono>
+
 #include "exact/checker.hpp"
 #include "exact/text.hpp"
 
@@ -158,6 +160,15 @@ StepEntry ResultEntry(const ExactResult& r)
                            "gefundene Lösung.");
     if (r.solutions)
         e.detail += "\nEs gibt " + SolutionsText(*r.solutions) + '.';
+    // A few alternatives teach that the choice in a cyclic rest is free; past
+    // that a list helps nobody.
+    constexpr int kListedSolutions = 8;
+    if (r.solutions && r.solutions->complete && !r.solutions->more && r.solutions->count > 1 &&
+        r.solutions->count <= kListedSolutions) {
+        e.detail += " Alle:";
+        for (const auto& cover : MinimalSolutions(r, kListedSolutions, std::chrono::milliseconds{20}))
+            e.detail += "\nQ = " + CoverExpression(cover, r.n, r.form);
+    }
     return e;
 }
 
