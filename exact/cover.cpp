@@ -242,37 +242,164 @@ bool Reduce(const CoverProblem& problem, Chart& chart, Dominance dominance, Step
     }
 }
 
-// Greedy independent set: rows with the fewest columns first, each taken when
-// none of its columns covers a row taken before. Any cover needs a distinct
-// column for each taken row, hence at least the sum of their cheapest columns.
+// Local search on an independent set: a taken row x whose removal frees two
+// rows that do not neighbour each other is swapped for them, and free rows
+// are added, until no such swap is left ((1,2)-swaps). Each swap adds a row.
+void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowSet, RowSet::kRows>& neighbours,
+                    const std::array<int, RowSet::kRows>& cheapest)
+{
+    const auto add = [&](int r) {
+        bound.independent.Set(r);
+        bound.cost += cheapest[static_cast<std::size_t>(r)];
+        bound.cheapest[static_cast<std::size_t>(r)] = cheapest[static_cast<std::size_t>(r)];
+        ++bound.rows;
+    };
+    for (bool improved = true; improved;) {
+        improved = false;
+        // The rows with exactly one taken neighbour, grouped by that one.
+        std::array<RowSet, RowSet::kRows> freedBy{};
+        ForEachRow(coverable - bound.independent, [&](int v) {
+            const RowSet taken = neighbours[static_cast<std::size_t>(v)] & bound.independent;
+            const int x = taken.Next();
+            if (x < RowSet::kRows && taken.Next(x + 1) == RowSet::kRows)
+                freedBy[static_cast<std::size_t>(x)].Set(v);
+        });
+        ForEachRow(bound.independent, [&](int x) {
+            if (improved)
+                return;
+            const RowSet freed = freedBy[static_cast<std::size_t>(x)];
+            for (int v = freed.Next(); v < RowSet::kRows && !improved; v = freed.Next(v + 1)) {
+                const RowSet partners = freed - neighbours[static_cast<std::size_t>(v)];
+                if (partners.None())
+                    continue;
+                bound.independent.Reset(x);
+                bound.cost -= cheapest[static_cast<std::size_t>(x)];
+                --bound.rows;
+                add(v);
+                RowSet blocked;
+                ForEachRow(bound.independent, [&](int t) { blocked |= neighbours[static_cast<std::size_t>(t)]; });
+                for (RowSet open = coverable - blocked; open.Any(); open -= neighbours[static_cast<std::size_t>(open.Next())])
+                    add(open.Next());
+                improved = true;
+            }
+        });
+    }
+}
+
+// Two greedy independent sets, and the better one is the bound: rows with
+// the fewest columns first, and rows with the smallest remaining
+// neighbourhood first (the neighbours of a row are the rows sharing a column
+// with it). Neither wins everywhere: on a chart where every column covers one
+// row of each of two classes, the rarer-column order finds the larger class,
+// while the neighbourhood order copes better with charts thinned out by the
+// search. Any cover needs a distinct column for each taken row, hence at
+// least the sum of their cheapest columns. Cost: O(incidence * 4 words) for
+// the neighbourhoods, then O(taken * rows * 4 words).
 Bound LowerBound(const CoverProblem& problem, const Chart& chart)
 {
     const Incidence incidence(problem, chart);
-    std::array<int, RowSet::kRows> order{};
-    int rows = 0;
-    ForEachRow(chart.open_rows, [&](int r) { order[static_cast<std::size_t>(rows++)] = r; });
-    std::stable_sort(order.begin(), order.begin() + rows,
-                     [&](int a, int b) { return incidence.Count(a) < incidence.Count(b); });
-    Bound bound;
-    RowSet blocked;
-    for (int i = 0; i < rows; ++i) {
-        const int r = order[static_cast<std::size_t>(i)];
-        if (blocked.Test(r))
-            continue;
-        if (bound.branch_row < 0)
-            bound.branch_row = r;
-        int cheapest = std::numeric_limits<int>::max();
+    std::array<RowSet, RowSet::kRows> neighbours{};
+    std::array<int, RowSet::kRows> cheapest{};
+    RowSet coverable;
+    int branchRow = -1;
+    ForEachRow(chart.open_rows, [&](int r) {
+        if (incidence.Count(r) == 0)
+            return;
+        coverable.Set(r);
+        const auto i = static_cast<std::size_t>(r);
+        cheapest[i] = std::numeric_limits<int>::max();
         for (const int* c = incidence.First(r); c != incidence.Last(r); ++c) {
-            cheapest = std::min(cheapest, problem.cost[static_cast<std::size_t>(*c)]);
-            blocked |= problem.columns[static_cast<std::size_t>(*c)];
+            neighbours[i] |= problem.columns[static_cast<std::size_t>(*c)];
+            cheapest[i] = std::min(cheapest[i], problem.cost[static_cast<std::size_t>(*c)]);
         }
-        bound.cost += cheapest;
+        neighbours[i] &= chart.open_rows;
+        if (branchRow < 0 || incidence.Count(r) < incidence.Count(branchRow))
+            branchRow = r;
+    });
+    const auto take = [&](Bound& bound, int r) {
+        bound.cost += cheapest[static_cast<std::size_t>(r)];
         ++bound.rows;
+        bound.independent.Set(r);
+        bound.cheapest[static_cast<std::size_t>(r)] = cheapest[static_cast<std::size_t>(r)];
+    };
+
+    Bound byColumns;
+    {
+        std::array<int, RowSet::kRows> order{};
+        int rows = 0;
+        ForEachRow(coverable, [&](int r) { order[static_cast<std::size_t>(rows++)] = r; });
+        std::stable_sort(order.begin(), order.begin() + rows,
+                         [&](int a, int b) { return incidence.Count(a) < incidence.Count(b); });
+        RowSet blocked;
+        for (int i = 0; i < rows; ++i) {
+            const int r = order[static_cast<std::size_t>(i)];
+            if (!blocked.Test(r)) {
+                take(byColumns, r);
+                blocked |= neighbours[static_cast<std::size_t>(r)];
+            }
+        }
     }
+
+    Bound byNeighbours;
+    for (RowSet candidates = coverable; candidates.Any();) {
+        int best = -1;
+        int bestDegree = 0;
+        ForEachRow(candidates, [&](int r) {
+            const int degree = (neighbours[static_cast<std::size_t>(r)] & candidates).Count();
+            if (best < 0 || degree < bestDegree) {
+                best = r;
+                bestDegree = degree;
+            }
+        });
+        take(byNeighbours, best);
+        candidates -= neighbours[static_cast<std::size_t>(best)];
+    }
+
+    Bound& bound = byNeighbours.cost > byColumns.cost ? byNeighbours : byColumns;
+    ImproveBySwaps(bound, coverable, neighbours, cheapest);
+    bound.branch_row = branchRow;
     return bound;
 }
 
+bool DropColumnsOverBound(const CoverProblem& problem, Chart& chart, const Bound& bound, std::int64_t limit)
+{
+    bool changed = false;
+    ForEachOpenColumn(chart, [&](int c) {
+        const RowSet rows = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
+        if (rows.None())
+            return;
+        std::int64_t saved = 0;
+        ForEachRow(rows & bound.independent, [&](int r) { saved += bound.cheapest[static_cast<std::size_t>(r)]; });
+        if (chart.cost + problem.cost[static_cast<std::size_t>(c)] + bound.cost - saved >= limit) {
+            chart.Close(c);
+            changed = true;
+        }
+    });
+    return changed;
+}
+
 namespace {
+
+// The open columns of the branch row, those covering the most open rows
+// first, then the cheaper: a good cover early makes the bound cut sooner.
+std::vector<int> BranchColumns(const CoverProblem& problem, const Chart& chart, int row)
+{
+    std::vector<std::pair<int, int>> ranked;  // (-gain, column)
+    ForEachOpenColumn(chart, [&](int c) {
+        const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
+        if (rows.Test(row))
+            ranked.emplace_back(-(rows & chart.open_rows).Count(), c);
+    });
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return problem.cost[static_cast<std::size_t>(a.second)] < problem.cost[static_cast<std::size_t>(b.second)];
+    });
+    std::vector<int> columns;
+    for (const auto& [gain, c] : ranked)
+        columns.push_back(c);
+    return columns;
+}
 
 struct Searcher {
     const CoverProblem& problem;
@@ -280,6 +407,23 @@ struct Searcher {
     CoverSearch result;
     bool found = false;
     bool stopped = false;
+    // The bound of each node on the path from the root. A new best cover
+    // can close an ancestor at once: its bound then reaches the new cost,
+    // and every node below it returns without trying its other branches.
+    std::vector<std::int64_t> path;
+    std::size_t unwind = std::numeric_limits<std::size_t>::max();
+
+    void Improve(const Chart& chart)
+    {
+        found = true;
+        result.cost = chart.cost;
+        result.cover = chart.chosen;
+        for (std::size_t depth = 0; depth < path.size(); ++depth)
+            if (path[depth] >= result.cost) {
+                unwind = depth;
+                break;
+            }
+    }
 
     void Visit(Chart chart)
     {
@@ -288,47 +432,41 @@ struct Searcher {
             stopped = true;
             return;
         }
-        if (!Reduce(problem, chart, Dominance::Optimum, nullptr, &result.stats.reduction_rounds))
-            return;
-        if (chart.open_rows.None()) {
-            if (!found || chart.cost < result.cost) {
-                found = true;
-                result.cost = chart.cost;
-                result.cover = chart.chosen;
+        Bound bound;
+        for (;;) {
+            if (!Reduce(problem, chart, Dominance::Optimum, nullptr, &result.stats.reduction_rounds))
+                return;
+            if (chart.open_rows.None()) {
+                if (!found || chart.cost < result.cost)
+                    Improve(chart);
+                return;
             }
-            return;
+            bound = LowerBound(problem, chart);
+            if (found && chart.cost + bound.cost >= result.cost) {
+                ++result.stats.bound_cuts;
+                return;
+            }
+            if (!found || !DropColumnsOverBound(problem, chart, bound, result.cost))
+                break;
         }
-        const Bound bound = LowerBound(problem, chart);
-        if (found && chart.cost + bound.cost >= result.cost) {
-            ++result.stats.bound_cuts;
-            return;
-        }
-        // The columns of the branch row, those covering the most open rows
-        // first: a good cover early makes the bound cut sooner.
-        std::vector<int> columns;
-        ForEachOpenColumn(chart, [&](int c) {
-            if (problem.columns[static_cast<std::size_t>(c)].Test(bound.branch_row))
-                columns.push_back(c);
-        });
-        std::vector<int> gain(columns.size());
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            gain[i] = (problem.columns[static_cast<std::size_t>(columns[i])] & chart.open_rows).Count();
-        std::vector<std::size_t> order(columns.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            if (gain[a] != gain[b])
-                return gain[a] > gain[b];
-            return problem.cost[static_cast<std::size_t>(columns[a])] < problem.cost[static_cast<std::size_t>(columns[b])];
-        });
-        for (const std::size_t i : order) {
+        const std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
+        const std::size_t depth = path.size();
+        path.push_back(chart.cost + bound.cost);
+        for (const int column : columns) {
             Chart child = chart;
-            Choose(problem, child, columns[i]);
+            Choose(problem, child, column);
             Visit(std::move(child));
             if (stopped)
-                return;
-            chart.Close(columns[i]);  // later siblings cover the row otherwise
+                break;
+            if (unwind <= depth) {
+                if (unwind == depth)
+                    unwind = std::numeric_limits<std::size_t>::max();
+                ++result.stats.bound_cuts;
+                break;
+            }
+            chart.Close(column);  // later siblings cover the row otherwise
         }
+        path.pop_back();
     }
 };
 
@@ -346,27 +484,24 @@ struct Enumerator {
             stopped = late = true;
             return;
         }
-        if (!Reduce(problem, chart, Dominance::EveryMinimum, nullptr))
-            return;
-        if (chart.cost > target)
-            return;
-        if (chart.open_rows.None()) {
-            if (chart.cost == target) {
-                std::vector<int> cover = chart.chosen;
-                std::sort(cover.begin(), cover.end());
-                if (!visit(cover))
-                    stopped = true;
+        Bound bound;
+        do {
+            if (!Reduce(problem, chart, Dominance::EveryMinimum, nullptr) || chart.cost > target)
+                return;
+            if (chart.open_rows.None()) {
+                if (chart.cost == target) {
+                    std::vector<int> cover = chart.chosen;
+                    std::sort(cover.begin(), cover.end());
+                    if (!visit(cover))
+                        stopped = true;
+                }
+                return;
             }
-            return;
-        }
-        const Bound bound = LowerBound(problem, chart);
-        if (chart.cost + bound.cost > target)
-            return;
-        std::vector<int> columns;
-        ForEachOpenColumn(chart, [&](int c) {
-            if (problem.columns[static_cast<std::size_t>(c)].Test(bound.branch_row))
-                columns.push_back(c);
-        });
+            bound = LowerBound(problem, chart);
+            if (chart.cost + bound.cost > target)
+                return;
+        } while (DropColumnsOverBound(problem, chart, bound, target + 1));
+        const std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
         // Each cover is reached once: in the branch of the first of the
         // row's columns it holds, since earlier ones are closed there.
         for (const int c : columns) {
@@ -384,7 +519,7 @@ struct Enumerator {
 
 CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::chrono::steady_clock::time_point deadline)
 {
-    Searcher searcher{problem, deadline, {}};
+    Searcher searcher{problem, deadline, {}, false, false, {}, std::numeric_limits<std::size_t>::max()};
     searcher.Visit(chart);
     searcher.result.proved = !searcher.stopped;
     std::sort(searcher.result.cover.begin(), searcher.result.cover.end());

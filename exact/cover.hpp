@@ -9,6 +9,7 @@
 // no two of which share a column), branch (on the open row with the fewest
 // columns, trying each of its columns, excluding it from later siblings).
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -74,8 +75,19 @@ struct Bound {
     std::int64_t cost = 0;
     int rows = 0;          // how many independent rows (a bound in terms)
     int branch_row = -1;
+    RowSet independent;    // the rows taken
+    std::array<int, RowSet::kRows> cheapest{};  // per taken row, its cheapest column
 };
 Bound LowerBound(const CoverProblem& problem, const Chart& chart);
+
+// The limit bound: a cover holding column c still needs a column of its own
+// for each independent row c does not cover, so it costs at least
+// chart.cost + cost(c) + bound.cost - (the cheapest columns of the
+// independent rows c covers). Closes every column for which that reaches
+// `limit`; returns whether it closed any. Near the bound this prunes much
+// more than the bound alone: with no room left, every column must cover an
+// independent row at no extra cost.
+bool DropColumnsOverBound(const CoverProblem& problem, Chart& chart, const Bound& bound, std::int64_t limit);
 
 // The ChartState of a chart, for a step.
 ChartState StateOf(const CoverProblem& problem, const Chart& chart);

@@ -41,9 +41,15 @@ std::string Quoted(std::string_view text, std::size_t pos)
     if (c >= 0x20 && c < 0x7F)
         return "„" + std::string(1, static_cast<char>(c)) + "“";
     const std::size_t length = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-    bool wellFormed = length > 0 && pos + length <= text.size() && c < 0xF5;
+    bool wellFormed = length > 0 && pos + length <= text.size();
     for (std::size_t i = 1; wellFormed && i < length; ++i)
         wellFormed = (static_cast<unsigned char>(text[pos + i]) & 0xC0) == 0x80;
+    if (wellFormed) {
+        // No overlong forms, surrogates or values past U+10FFFF.
+        const auto second = static_cast<unsigned char>(text[pos + 1]);
+        wellFormed = !(c == 0xE0 && second < 0xA0) && !(c == 0xED && second >= 0xA0) &&
+                     !(c == 0xF0 && second < 0x90) && !(c == 0xF4 && second >= 0x90);
+    }
     if (wellFormed)
         return "„" + std::string(text.substr(pos, length)) + "“";
     char hex[16];

@@ -289,12 +289,20 @@ TEST(MinimiseExact, AnExhaustedBudgetStillGivesACover)
 {
     ExactParams params;
     params.budget = std::chrono::milliseconds(0);
-    const TruthFunction f = Symmetric(0b010111010);
-    const ExactResult r = MinimiseExact(f, Form::Dnf, params);
-    EXPECT_FALSE(r.proved);
-    EXPECT_FALSE(r.solutions);
-    EXPECT_TRUE(Equals(r.cover, f, Form::Dnf));
-    EXPECT_TRUE(MinimalSolutions(r, 10).empty());
+    int cutShort = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        const TruthFunction f = RandomFunction(8, seed);
+        const ExactResult r = MinimiseExact(f, Form::Dnf, params);
+        EXPECT_TRUE(Equals(r.cover, f, Form::Dnf)) << "seed " << seed;
+        if (!r.proved) {
+            ++cutShort;
+            EXPECT_FALSE(r.solutions) << "seed " << seed;
+            EXPECT_TRUE(MinimalSolutions(r, 10).empty()) << "seed " << seed;
+        }
+    }
+    // Most eight-variable charts need a search, which a zero budget stops
+    // after its first cover.
+    EXPECT_GT(cutShort, 0);
 }
 
 // Replays the recorded steps: each one must be justified by the chart before it.

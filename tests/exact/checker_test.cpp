@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "exact/checker.hpp"
+#include "support/exact_builders.hpp"
+
+namespace {
+
+// The verdict lines joined by '\n'.
+std::string Verdict(const std::string& column, const std::string& text, Form preferred = Form::Dnf)
+{
+    const TruthFunction f = Fn(column);
+    std::string joined;
+    for (const std::string& line : VerdictLines(CheckExpression(f, text, preferred), f))
+        joined += (joined.empty() ? "" : "\n") + line;
+    return joined;
+}
+
+}  // namespace
+
+// The function of the report's example: rows 0, 1, 2, 6 of three variables,
+// minimal DNF (a*b)+(B*c), minimal KNF (b+c)*(a+B).
+const std::string kExample = "11100010";
+
+TEST(CheckExpression, Verdicts)
+{
+    struct Row {
+        std::string column;
+        const char* text;
+        Form preferred;
+        const char* lines;
+    } const rows[] = {
+        {kExample, "Q = (a*b)+(B*c)", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Als disjunktive Normalform hat er 2 Terme und 4 Literale, das Minimum 2 Terme und 4 Literale.\n"
+         "Er ist minimal."},
+        {kExample, "(b+c)*(a+B)", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Als konjunktive Normalform hat er 2 Terme und 4 Literale, das Minimum 2 Terme und 4 Literale.\n"
+         "Er ist minimal."},
+        {kExample, "a*b*c + a*b*C + B*c", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Als disjunktive Normalform hat er 3 Terme und 8 Literale, das Minimum 2 Terme und 4 Literale.\n"
+         "Er ist nicht minimal.\n"
+         "Der Term a*b*c ist kein Primterm.\n"
+         "Der Term a*b*C ist kein Primterm."},
+        {kExample, "(a+B)*(b+c)*(a+b+c)", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Als konjunktive Normalform hat er 3 Terme und 7 Literale, das Minimum 2 Terme und 4 Literale.\n"
+         "Er ist nicht minimal.\n"
+         "Die Klausel (a+b+c) ist keine Primklausel."},
+        // Not equal: the first differing row and both values.
+        {kExample, "a*b + B*C", Form::Dnf,
+         "Ihr Ausdruck ist nicht gleich der Funktion.\n"
+         "Zeile 2 (aBc): Ihr Ausdruck ergibt 0, die Funktion 1."},
+        {kExample, "a", Form::Dnf,
+         "Ihr Ausdruck ist nicht gleich der Funktion.\n"
+         "Zeile 3 (aBC): Ihr Ausdruck ergibt 1, die Funktion 0."},
+        {kExample, "1", Form::Dnf,
+         "Ihr Ausdruck ist nicht gleich der Funktion.\n"
+         "Zeile 3 (aBC): Ihr Ausdruck ergibt 1, die Funktion 0."},
+        // A single product reads as a DNF of one term or a KNF of two clauses.
+        {"0001", "A*B", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Als disjunktive Normalform hat er 1 Term und 2 Literale, das Minimum 1 Term und 2 Literale.\n"
+         "Er ist minimal."},
+        {"0001", "A*B", Form::Knf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Als konjunktive Normalform hat er 2 Terme und 2 Literale, das Minimum 2 Terme und 2 Literale.\n"
+         "Er ist minimal."},
+        {"01", "A", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Als disjunktive Normalform hat er 1 Term und 1 Literal, das Minimum 1 Term und 1 Literal.\n"
+         "Er ist minimal."},
+        {"1111", "1", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Als disjunktive Normalform hat er 1 Term und 0 Literale, das Minimum 1 Term und 0 Literale.\n"
+         "Er ist minimal."},
+        {"0000", "0", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Als disjunktive Normalform hat er 0 Terme und 0 Literale, das Minimum 0 Terme und 0 Literale.\n"
+         "Er ist minimal."},
+        // Free rows may take either value; a term reaching into them can be prime.
+        {"1-0-", "a", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt).\n"
+         "Als disjunktive Normalform hat er 1 Term und 1 Literal, das Minimum 1 Term und 1 Literal.\n"
+         "Er ist minimal."},
+        {"1-0-", "a*b", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt).\n"
+         "Als disjunktive Normalform hat er 1 Term und 2 Literale, das Minimum 1 Term und 1 Literal.\n"
+         "Er ist nicht minimal.\n"
+         "Der Term a*b ist kein Primterm."},
+        {"1-0-", "1", Form::Dnf,
+         "Ihr Ausdruck ist nicht gleich der Funktion.\n"
+         "Zeile 2 (Ab): Ihr Ausdruck ergibt 1, die Funktion 0."},
+        // Equal, but neither form: no minimality verdict.
+        {kExample, "a*(b+B*c) + B*c", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Er ist weder eine disjunktive noch eine konjunktive Normalform; ob er minimal ist, wird nicht beurteilt."},
+        // Bad text: the reader's message alone.
+        {kExample, "a*b +", Form::Dnf, "Nach „+“ an Stelle 5 fehlt ein Operand."},
+        {kExample, "a*D", Form::Dnf,
+         "Die Variable D an Stelle 3 gibt es bei 3 Variablen nicht (nur A bis C und a bis c)."},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Verdict(row.column, row.text, row.preferred), row.lines) << row.column << " " << row.text;
+}
+
+TEST(CheckExpression, FieldsOfTheVerdict)
+{
+    const TruthFunction f = Fn(kExample);
+    const CheckVerdict differs = CheckExpression(f, "a*b + B*c + A*C");
+    EXPECT_FALSE(differs.error);
+    EXPECT_FALSE(differs.equal);
+    EXPECT_EQ(differs.first_difference, 5);
+    EXPECT_EQ(differs.expression_value, 1);
+    EXPECT_EQ(differs.function_value, 0);
+
+    const CheckVerdict bad = CheckExpression(f, "a*b)");
+    ASSERT_TRUE(bad.error);
+    EXPECT_EQ(bad.error->position, 3U);
+
+    const CheckVerdict redundant = CheckExpression(f, "a*b + B*c + a*c");
+    EXPECT_TRUE(redundant.equal);
+    EXPECT_EQ(redundant.form, Form::Dnf);
+    EXPECT_EQ(redundant.terms, 3);
+    EXPECT_EQ(redundant.min_terms, 2);
+    EXPECT_FALSE(redundant.minimal);
+    EXPECT_TRUE(redundant.non_prime_terms.empty());  // every term prime, one too many
+}
+
+TEST(RowName, AsTheTableNamesIt)
+{
+    EXPECT_EQ(RowName(5, 3), "5 (AbC)");
+    EXPECT_EQ(RowName(0, 1), "0 (a)");
+    EXPECT_EQ(RowName(255, 8), "255 (ABCDEFGH)");
+}
