@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -47,6 +48,16 @@ void TypeText(QWidget* widget, const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), {});
+}
+
+// How many branches the search tries depends on its order, which the
+// library may tune; that some were tried, and the bound, are the method's.
+QStringList WithBranchesMasked(QStringList lines)
+{
+    static const QRegularExpression tried(QStringLiteral("\\b[1-9][0-9]* Zweige? versucht"));
+    for (QString& line : lines)
+        line.replace(tried, QStringLiteral("N Zweige versucht"));
+    return lines;
 }
 
 void ClickStep(QListWidget& list, int row)
@@ -128,7 +139,7 @@ void StepsPageTest::walkThroughTheMethod_data()
     const QString cyclic = QStringLiteral("11100111");
     const QStringList cyclicSteps{
         "1. 6 Primimplikanten für 6 1-Zeilen",
-        "2. Zyklischer Rest: 6 Zeilen, 6 Terme; 3 Zweige versucht, untere Schranke 3 Terme",
+        "2. Zyklischer Rest: 6 Zeilen, 6 Terme; N Zweige versucht, untere Schranke 3 Terme",
         "3. Ergebnis: Q = (a*b)+(B*c)+(A*C); 3 Terme, 6 Literale, bewiesen minimal, 2 minimale Lösungen"};
     QTest::newRow("cyclic rest, the prime terms")
         << cyclic << 0 << cyclicSteps << 0
@@ -212,7 +223,7 @@ void StepsPageTest::walkThroughTheMethod()
     StepsPage& page = OpenSteps(*w.form);
     ChooseItem(*page.Form_RadioGroup, form);
 
-    QCOMPARE(ListLines(*page.Schritte_ListBox), steps);
+    QCOMPARE(WithBranchesMasked(ListLines(*page.Schritte_ListBox)), steps);
     ClickStep(*page.Schritte_ListBox, selected);
     QCOMPARE(page.Schritte_ListBox->currentRow(), selected);
     QCOMPARE(ChartLines(*page.Chart), chart);

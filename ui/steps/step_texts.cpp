@@ -149,8 +149,10 @@ StepEntry ResultEntry(const ExactResult& r)
     const std::string expression = "Q = " + CoverExpression(r.cover, r.n, r.form);
     const std::string counts = Counted(r.terms, "Term", "Terme") + ", " + Counted(r.literals, "Literal", "Literale");
     StepEntry e;
-    e.title = "Ergebnis: " + expression + "; " + counts + ", " +
-              (r.proved ? "bewiesen minimal" : "nicht bewiesen minimal");
+    // A long expression would swamp the list; the explanation holds it whole.
+    constexpr std::size_t kTitleExpression = 60;
+    e.title = "Ergebnis: " + (expression.size() <= kTitleExpression ? expression + "; " : std::string()) + counts +
+              ", " + (r.proved ? "bewiesen minimal" : "nicht bewiesen minimal");
     if (r.solutions)
         e.title += ", " + SolutionsText(*r.solutions);
     e.detail = expression + "\n" + counts + ".\n" +
