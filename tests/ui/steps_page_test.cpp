@@ -147,6 +147,13 @@ void StepsPageTest::walkThroughTheMethod_data()
                        "a*c (offen): 0 2", "b*C (offen): 1 5", "B*c (offen): 2 6", "A*C (offen): 5 7",
                        "A*B (offen): 6 7"}
         << QStringList{"a*b (2 Literale)", "A*B (2 Literale)"};
+    QTest::newRow("cyclic rest, the search")
+        << cyclic << 0 << cyclicSteps << 1
+        << QStringList{"Zeilen: 0 erledigt; 1 erledigt; 2 erledigt; 5 erledigt; 6 erledigt; 7 erledigt",
+                       "a*b (gewählt): 0 1", "a*c (offen): 0 2", "b*C (offen): 1 5", "B*c (gewählt): 2 6",
+                       "A*C (gewählt): 5 7", "A*B (offen): 6 7"}
+        << QStringList{"Untere Schranke: 3 Zeilen haben paarweise keinen gemeinsamen Term, jede braucht also einen "
+                       "eigenen: mindestens 3 Terme."};
     QTest::newRow("cyclic rest, the result")
         << cyclic << 0 << cyclicSteps << 2
         << QStringList{"Zeilen: 0 erledigt; 1 erledigt; 2 erledigt; 5 erledigt; 6 erledigt; 7 erledigt",

@@ -126,9 +126,11 @@ StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState
     e.detail = "Jede offene Zeile hat mindestens zwei Terme, und keine Regel streicht mehr etwas: es bleibt eine "
                "Wahl.\n"
                "Die Suche wählt für eine offene Zeile nacheinander jeden ihrer Terme (ein Zweig je Term) und "
-               "verfolgt einen Zweig nur, solange er die beste bekannte Lösung noch unterbieten kann.\n"
-               "Untere Schranke: Zeilen, die paarweise keinen gemeinsamen Term haben, braucht jede einen eigenen "
-               "Term; so ergab sich: mindestens " +
+               "verfolgt einen Zweig nur, solange er die beste bekannte Lösung noch unterbieten kann.\n" +
+               (s.lower_bound > 1 ? "Untere Schranke: " + std::to_string(s.lower_bound) +
+                                        " Zeilen haben paarweise keinen gemeinsamen Term, jede braucht also einen "
+                                        "eigenen: mindestens "
+                                  : std::string("Untere Schranke: mindestens ")) +
                Counted(s.lower_bound, "Term", "Terme") + ".\n" + Counted(s.branches, "Zweig", "Zweige") +
                " versucht, davon " + std::to_string(r.stats.bound_cuts) + " durch die Schranke geschlossen." +
                (r.proved ? "" : "\nDie Suche hat ihre Zeitgrenze erreicht, bevor sie das Minimum beweisen konnte.");

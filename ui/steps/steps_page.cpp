@@ -69,7 +69,7 @@ void StepsPage::CreateControls()
 
     Schritte_GroupBox = new QGroupBox(QStringLiteral("Schritte"), this);
     Schritte_GroupBox->setObjectName(QStringLiteral("Schritte_GroupBox"));
-    Schritte_GroupBox->setGeometry(12, 70, 330, 262);
+    Schritte_GroupBox->setGeometry(12, 70, 330, 210);
     Schritte_GroupBox->setFont(NamedFont(kTahoma, 13, true));
     Schritte_ListBox = FilledGroup(Schritte_GroupBox, new QListWidget);
     Schritte_ListBox->setObjectName(QStringLiteral("Schritte_ListBox"));
@@ -82,7 +82,7 @@ void StepsPage::CreateControls()
 
     Erlaeuterung_GroupBox = new QGroupBox(QStringLiteral("Erläuterung"), this);
     Erlaeuterung_GroupBox->setObjectName(QStringLiteral("Erlaeuterung_GroupBox"));
-    Erlaeuterung_GroupBox->setGeometry(12, 338, 330, 186);
+    Erlaeuterung_GroupBox->setGeometry(12, 286, 330, 238);
     Erlaeuterung_GroupBox->setFont(NamedFont(kTahoma, 13, true));
     Erlaeuterung_Memo = FilledGroup(Erlaeuterung_GroupBox, new QPlainTextEdit);
     Erlaeuterung_Memo->setObjectName(QStringLiteral("Erlaeuterung_Memo"));
