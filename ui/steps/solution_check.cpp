@@ -89,5 +89,7 @@ void SolutionCheck::ShowVerdict(const QString& text, bool error)
         colours.setColor(QPalette::WindowText, QColor(0xa0, 0x00, 0x00));
     Urteil_Label->setPalette(colours);
     Urteil_Label->setText(text);
+    // The name says what the label is; the verdict itself is read as its description.
+    Urteil_Label->setAccessibleDescription(text);
     Ausdruck_Edit->setPalette(palette());
 }
