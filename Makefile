@@ -61,7 +61,7 @@ bench-reference: build
 	./$(BUILD)/bench_minimise_reference
 
 screenshot: build
-	./$(BUILD)/termwerk-screenshot docs/termwerk.png docs/kv-diagramm.png
+	./$(BUILD)/termwerk-screenshot docs/termwerk.png docs/kv-diagramm.png docs/loesungsweg.png
 
 # The Debian package from the Release build: $(BUILD)/termwerk_<version>_amd64.deb.
 package: build

@@ -20,6 +20,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateTablePage();
     CreateKvPage(*TabbedNotebook1, *StringGrid_DCBA);
     CreateHelpPage();
+    CreateStepsPage();
     BindEvents();
     CentreOnScreen();
 

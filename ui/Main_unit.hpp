@@ -123,6 +123,7 @@ private:
     void CreateActionControls(QWidget* panel);
     void CreateOutputControls(QWidget* panel);
     void CreateHelpPage();
+    void CreateStepsPage();  // steps/steps_page.cpp
     void BindEvents();
     void CentreOnScreen();
 };

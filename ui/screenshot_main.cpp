@@ -10,6 +10,7 @@
 
 #include "Main_unit.hpp"
 #include "kv/kv_page.hpp"
+#include "steps/steps_screenshot.hpp"
 
 namespace {
 
@@ -27,8 +28,8 @@ void Type(const QString& keys)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[1]);
         return 1;
     }
-    if (argc == 3) {
+    if (argc >= 3) {
         for (int example = 1; example <= 6; ++example)
             QTest::mouseClick(window.Beispiele_BitBtn, Qt::LeftButton);
         auto* page = window.findChild<KvPage*>();
@@ -66,6 +67,10 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[2]);
             return 1;
         }
+    }
+    if (argc == 4 && !SaveStepsScreenshot(window, QString::fromLocal8Bit(argv[3]))) {
+        std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[3]);
+        return 1;
     }
     Form1 = nullptr;
     return 0;

@@ -85,6 +85,9 @@ void StartupTest::captions_data()
     QTest::newRow("window") << "Form1" << -1 << "Termwerk:   Gleichungen minimieren";
     QTest::newRow("page 0") << "TabbedNotebook1" << 0 << "Tabelle";
     QTest::newRow("help page") << "Memo1" << kPageTitle << "Help";
+    QTest::newRow("page 1") << "TabbedNotebook1" << 1 << "KV-Diagramm";
+    QTest::newRow("page 2") << "TabbedNotebook1" << 2 << "Lösungsweg";
+    QTest::newRow("page 3") << "TabbedNotebook1" << 3 << "Help";
     QTest::newRow("count group") << "AnzahlVar_RadioGroup" << -1 << "Anzahl Variablen";
     QTest::newRow("count 1") << "AnzahlVar_RadioGroup" << 0 << "1 - A";
     QTest::newRow("count 5") << "AnzahlVar_RadioGroup" << 4 << "5 - ABCDE";

@@ -1,0 +1,290 @@
+#include "chart_model.hpp"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+#include "exact/checker.hpp"
+#include "step_texts.hpp"
+
+namespace {
+
+const QString kMark = QStringLiteral("×");
+
+// Pale fills, so that the dark marks stay readable on each of them.
+const QColor kEssentialFill(0x7f, 0xcf, 0x7f);
+const QColor kChosenFill(0xb3, 0xe0, 0xb3);
+const QColor kSettledFill(0xe3, 0xf3, 0xe3);
+const QColor kStruckFill(0xd0, 0xd0, 0xd0);
+const QColor kFocusFill(0xff, 0xe6, 0x80);
+const QColor kFocusCrossFill(0xf0, 0xb4, 0x00);
+const QColor kStruckText(0x80, 0x80, 0x80);
+
+QString TermStateWord(PrimeChartModel::TermState state, Form form)
+{
+    switch (state) {
+    case PrimeChartModel::TermState::Open: return QStringLiteral("offen");
+    case PrimeChartModel::TermState::Essential: return QString::fromUtf8(WordsFor(form).essential);
+    case PrimeChartModel::TermState::Chosen: return QStringLiteral("gewählt");
+    case PrimeChartModel::TermState::Struck: return QStringLiteral("gestrichen");
+    }
+    return {};
+}
+
+QString RowStateWord(PrimeChartModel::RowState state)
+{
+    switch (state) {
+    case PrimeChartModel::RowState::Open: return QStringLiteral("offen");
+    case PrimeChartModel::RowState::Settled: return QStringLiteral("erledigt");
+    case PrimeChartModel::RowState::Struck: return QStringLiteral("gestrichen");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString PrimeChartModel::Legend(Form form)
+{
+    const auto swatch = [](const QColor& fill, const QString& word) {
+        return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
+            .arg(fill.name(), word.toHtmlEscaped());
+    };
+    return QStringList{swatch(kEssentialFill, QString::fromUtf8(WordsFor(form).essential)),
+                       swatch(kChosenFill, QStringLiteral("gewählt")), swatch(kSettledFill, QStringLiteral("erledigt")),
+                       swatch(kStruckFill, QStringLiteral("gestrichen")),
+                       swatch(kFocusFill, QStringLiteral("dieser Schritt"))}
+        .join(QStringLiteral("&nbsp;&nbsp;&nbsp;"));
+}
+
+PrimeChartModel::PrimeChartModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void PrimeChartModel::SetResult(std::shared_ptr<const ExactResult> result)
+{
+    beginResetModel();
+    result_ = std::move(result);
+    columns_.clear();
+    termTexts_.clear();
+    if (result_) {
+        for (int r = result_->on.Next(); r < RowSet::kRows; r = result_->on.Next(r + 1))
+            columns_.push_back(r);
+        termTexts_.reserve(result_->primes.size());
+        for (const Cube& p : result_->primes)
+            termTexts_.push_back(QString::fromStdString(TermText(p, result_->n, result_->form)));
+    }
+    state_ = {};
+    essential_.assign(termTexts_.size(), false);
+    focusTerms_.assign(termTexts_.size(), false);
+    covered_ = {};
+    focusRows_ = {};
+    if (result_)
+        state_ = ChartAfter(*result_, -1);
+    endResetModel();
+}
+
+void PrimeChartModel::ShowStep(int step)
+{
+    if (!result_)
+        return;
+    state_ = ChartAfter(*result_, step);
+    const std::size_t terms = result_->primes.size();
+    essential_.assign(terms, false);
+    focusTerms_.assign(terms, false);
+    focusRows_ = {};
+    for (int i = 0; i <= step; ++i)
+        if (IsPrimaryEssential(*result_, i))
+            essential_[static_cast<std::size_t>(result_->steps[static_cast<std::size_t>(i)].term)] = true;
+    covered_ = {};
+    for (std::size_t t = 0; t < terms; ++t)
+        if (state_.chosen_terms[t])
+            covered_ |= result_->primes[t].Rows(result_->n);
+
+    if (step >= 0) {
+        const CoverStep& s = result_->steps[static_cast<std::size_t>(step)];
+        for (const int t : {s.term, s.by_term})
+            if (t >= 0)
+                focusTerms_[static_cast<std::size_t>(t)] = true;
+        for (const int r : {s.row, s.by_row})
+            if (r >= 0)
+                focusRows_.Set(r);
+        focusRows_ |= s.settled;
+    }
+    if (!columns_.empty() && terms > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (terms > 0)
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    if (!columns_.empty())
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+PrimeChartModel::TermState PrimeChartModel::StateOfTerm(int term) const
+{
+    const auto t = static_cast<std::size_t>(term);
+    if (state_.chosen_terms[t])
+        return essential_[t] ? TermState::Essential : TermState::Chosen;
+    return state_.open_terms[t] ? TermState::Open : TermState::Struck;
+}
+
+PrimeChartModel::RowState PrimeChartModel::StateOfColumn(int column) const
+{
+    const int row = columns_[static_cast<std::size_t>(column)];
+    if (state_.open_rows.Test(row))
+        return RowState::Open;
+    return covered_.Test(row) ? RowState::Settled : RowState::Struck;
+}
+
+bool PrimeChartModel::TermInFocus(int term) const
+{
+    return focusTerms_[static_cast<std::size_t>(term)];
+}
+
+bool PrimeChartModel::ColumnInFocus(int column) const
+{
+    return focusRows_.Test(columns_[static_cast<std::size_t>(column)]);
+}
+
+QModelIndex PrimeChartModel::FocusIndex() const
+{
+    int term = -1, column = -1;
+    for (int t = 0; t < rowCount() && term < 0; ++t)
+        if (TermInFocus(t))
+            term = t;
+    for (int c = 0; c < columnCount() && column < 0; ++c)
+        if (ColumnInFocus(c))
+            column = c;
+    if (term < 0 && column < 0)
+        return {};
+    return index(term < 0 ? 0 : term, column < 0 ? 0 : column);
+}
+
+int PrimeChartModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(termTexts_.size());
+}
+
+int PrimeChartModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+Qt::ItemFlags PrimeChartModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QVariant PrimeChartModel::CellBackground(int term, int column) const
+{
+    const bool termFocus = TermInFocus(term);
+    const bool rowFocus = ColumnInFocus(column);
+    if (termFocus && rowFocus)
+        return QBrush(kFocusCrossFill);
+    if (termFocus || rowFocus)
+        return QBrush(kFocusFill);
+    const TermState termState = StateOfTerm(term);
+    const RowState rowState = StateOfColumn(column);
+    if (termState == TermState::Struck || rowState == RowState::Struck)
+        return QBrush(kStruckFill);
+    if (termState == TermState::Essential)
+        return QBrush(kEssentialFill);
+    if (termState == TermState::Chosen)
+        return QBrush(kChosenFill);
+    if (rowState == RowState::Settled)
+        return QBrush(kSettledFill);
+    return {};
+}
+
+QVariant PrimeChartModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !result_)
+        return {};
+    const int term = index.row();
+    const int column = index.column();
+    const int row = columns_[static_cast<std::size_t>(column)];
+    const bool covers = result_->primes[static_cast<std::size_t>(term)].Contains(row);
+    switch (role) {
+    case Qt::DisplayRole:
+        return covers ? kMark : QString();
+    case Qt::AccessibleTextRole:
+        return covers ? QStringLiteral("überdeckt") : QStringLiteral("leer");
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return termTexts_[static_cast<std::size_t>(term)] + (covers ? QStringLiteral(" überdeckt ") : QStringLiteral(" überdeckt nicht ")) +
+               QStringLiteral("Zeile ") + QString::fromStdString(RowName(row, result_->n));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignCenter);
+    case Qt::BackgroundRole:
+        return CellBackground(term, column);
+    case Qt::ForegroundRole:
+        if (StateOfTerm(term) == TermState::Struck || StateOfColumn(column) == RowState::Struck)
+            return QBrush(kStruckText);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant PrimeChartModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (!result_ || section < 0)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical) {
+        if (section >= rowCount())
+            return {};
+        const TermState state = StateOfTerm(section);
+        const bool focus = TermInFocus(section);
+        switch (role) {
+        case Qt::DisplayRole:
+            return termTexts_[static_cast<std::size_t>(section)];
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+            return TermStateWord(state, result_->form) + (focus ? QStringLiteral(", dieser Schritt") : QString());
+        case Qt::FontRole: {
+            QFont font = font_;
+            font.setBold(state == TermState::Essential || state == TermState::Chosen || focus);
+            font.setStrikeOut(state == TermState::Struck);
+            return font;
+        }
+        case Qt::BackgroundRole:
+            if (focus)
+                return QBrush(kFocusFill);
+            if (state == TermState::Essential)
+                return QBrush(kEssentialFill);
+            if (state == TermState::Chosen)
+                return QBrush(kChosenFill);
+            return {};
+        case Qt::ForegroundRole:
+            return state == TermState::Struck ? QVariant(QBrush(kStruckText)) : QVariant();
+        default:
+            return {};
+        }
+    }
+    if (section >= columnCount())
+        return {};
+    const RowState state = StateOfColumn(section);
+    const bool focus = ColumnInFocus(section);
+    const int row = columns_[static_cast<std::size_t>(section)];
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::number(row);
+    case Qt::ToolTipRole:
+        return QStringLiteral("Zeile ") + QString::fromStdString(RowName(row, result_->n)) + QStringLiteral(": ") +
+               RowStateWord(state);
+    case Qt::AccessibleDescriptionRole:
+        return RowStateWord(state) + (focus ? QStringLiteral(", dieser Schritt") : QString());
+    case Qt::FontRole: {
+        QFont font = font_;
+        font.setBold(focus);
+        font.setStrikeOut(state == RowState::Struck);
+        return font;
+    }
+    case Qt::BackgroundRole:
+        if (focus)
+            return QBrush(kFocusFill);
+        if (state == RowState::Settled)
+            return QBrush(kSettledFill);
+        return {};
+    case Qt::ForegroundRole:
+        return state == RowState::Struck ? QVariant(QBrush(kStruckText)) : QVariant();
+    default:
+        return {};
+    }
+}

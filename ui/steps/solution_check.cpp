@@ -1,0 +1,95 @@
+#include "solution_check.hpp"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "exact/checker.hpp"
+#include "ui/exception_display.hpp"
+
+SolutionCheck::SolutionCheck(QWidget* parent) : QGroupBox(QStringLiteral("Lösung prüfen"), parent)
+{
+    Ausdruck_Edit = new QLineEdit(this);
+    Ausdruck_Edit->setObjectName(QStringLiteral("Ausdruck_Edit"));
+    Ausdruck_Edit->setAccessibleName(QStringLiteral("Ihr Ausdruck"));
+    Ausdruck_Edit->setPlaceholderText(QStringLiteral("z. B. (a*b)+(B*C) oder (A+b)*(a+C)"));
+    Ausdruck_Edit->setClearButtonEnabled(true);
+
+    Pruefen_Button = new QPushButton(QStringLiteral("Prüfen"), this);
+    Pruefen_Button->setObjectName(QStringLiteral("Pruefen_Button"));
+    Pruefen_Button->setAccessibleName(QStringLiteral("Lösung prüfen"));
+
+    Urteil_Label = new QLabel(this);
+    Urteil_Label->setObjectName(QStringLiteral("Urteil_Label"));
+    Urteil_Label->setAccessibleName(QStringLiteral("Urteil"));
+    Urteil_Label->setTextFormat(Qt::PlainText);
+    Urteil_Label->setWordWrap(true);
+    Urteil_Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Urteil_Label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    auto* line = new QHBoxLayout;
+    line->addWidget(Ausdruck_Edit, 1);
+    line->addWidget(Pruefen_Button);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 6, 10, 6);
+    column->addLayout(line);
+    column->addWidget(Urteil_Label, 1);
+
+    connect(Pruefen_Button, &QPushButton::clicked, this, [this] { RunGuarded([this] { Check(); }); });
+    connect(Ausdruck_Edit, &QLineEdit::returnPressed, this, [this] { RunGuarded([this] { Check(); }); });
+    // A marked error stays red until the text changes.
+    connect(Ausdruck_Edit, &QLineEdit::textEdited, this, [this] { Ausdruck_Edit->setPalette(palette()); });
+}
+
+void SolutionCheck::SetFunction(const TruthFunction& f, Form form)
+{
+    function_ = f;
+    form_ = form;
+    ShowVerdict({}, false);
+}
+
+void SolutionCheck::Check()
+{
+    const QByteArray text = Ausdruck_Edit->text().toUtf8();
+    // A click may wait a little longer than the page does for the minimum.
+    const CheckVerdict verdict = CheckExpression(function_, std::string_view(text.constData(), text.size()), form_,
+                                                 ExactParams{.budget = std::chrono::milliseconds{300}});
+    QStringList lines;
+    for (const std::string& line : VerdictLines(verdict, function_))
+        lines << QString::fromStdString(line);
+    ShowVerdict(lines.join(QLatin1Char('\n')), verdict.error.has_value());
+    if (verdict.error)
+        MarkError(verdict.error->position);
+}
+
+void SolutionCheck::MarkError(std::size_t bytePosition)
+{
+    // The reader counts bytes of UTF-8; the line counts characters.
+    const QByteArray text = Ausdruck_Edit->text().toUtf8();
+    const qsizetype bytes = std::min<qsizetype>(static_cast<qsizetype>(bytePosition), text.size());
+    const int at = static_cast<int>(QString::fromUtf8(text.constData(), bytes).size());
+
+    QPalette marked = palette();
+    marked.setColor(QPalette::Highlight, QColor(0xc0, 0x20, 0x20));
+    marked.setColor(QPalette::HighlightedText, Qt::white);
+    Ausdruck_Edit->setPalette(marked);
+    // Focus first: a line edit drops its selection when it loses the focus.
+    Ausdruck_Edit->setFocus(Qt::OtherFocusReason);
+    if (at < Ausdruck_Edit->text().size())
+        Ausdruck_Edit->setSelection(at, 1);
+    else
+        Ausdruck_Edit->setCursorPosition(at);
+}
+
+void SolutionCheck::ShowVerdict(const QString& text, bool error)
+{
+    QPalette colours = palette();
+    if (error)
+        colours.setColor(QPalette::WindowText, QColor(0xa0, 0x00, 0x00));
+    Urteil_Label->setPalette(colours);
+    Urteil_Label->setText(text);
+    // The name says what the label is; the verdict itself is read as its description.
+    Urteil_Label->setAccessibleDescription(text);
+    Ausdruck_Edit->setPalette(palette());
+}

@@ -1,0 +1,39 @@
+#pragma once
+// "Lösung prüfen": a line for an expression in the report's notation, a
+// button (Enter in the line does the same) and the verdict in plain German
+// under them. Bad text gets the reader's message, and the character it
+// stumbled on is selected in the line, where the typing goes on.
+//
+// It only reads the function it is given; nothing typed here reaches the table.
+
+#include <QGroupBox>
+
+#include "exact/function.hpp"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class SolutionCheck : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit SolutionCheck(QWidget* parent = nullptr);
+
+    // The function answers are checked against, and the form read first for
+    // an expression that is both a product and a sum. Clears the verdict,
+    // which was about the function before.
+    void SetFunction(const TruthFunction& f, Form form);
+
+    void Check();
+
+    QLineEdit* Ausdruck_Edit = nullptr;
+    QPushButton* Pruefen_Button = nullptr;
+    QLabel* Urteil_Label = nullptr;
+
+private:
+    void MarkError(std::size_t bytePosition);
+    void ShowVerdict(const QString& text, bool error);
+
+    TruthFunction function_;
+    Form form_ = Form::Dnf;
+};

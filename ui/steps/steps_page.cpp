@@ -1,0 +1,218 @@
+#include "steps_page.hpp"
+
+#include <QBoxLayout>
+#include <chrono>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "ui/Main_unit.hpp"
+#include "ui/exception_display.hpp"
+#include "ui/fonts.hpp"
+#include "ui/table_function.hpp"
+
+namespace {
+
+const QString kTahoma = QStringLiteral("Tahoma");
+
+// The search over a cyclic rest can take long on eight variables; the page
+// must not freeze while it does. Past this the page shows the best cover
+// found, marked as not proved minimal, and says so.
+constexpr std::chrono::milliseconds kPageBudget{50};
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+// A group box whose one child fills it below the caption.
+template <typename Child>
+Child* FilledGroup(QGroupBox* box, Child* child)
+{
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(9, 6, 9, 9);
+    layout->addWidget(child);
+    return child;
+}
+
+}  // namespace
+
+StepsPage::StepsPage(FunctionSource source, QWidget* parent) : QFrame(parent), source_(std::move(source))
+{
+    setObjectName(QStringLiteral("Loesungsweg_Panel"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setFont(NamedFont(kTahoma, 11));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kSilver);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    CreateControls();
+}
+
+void StepsPage::CreateControls()
+{
+    Form_RadioGroup = new RadioGroup(QStringLiteral("Form"), {QStringLiteral("DNF"), QStringLiteral("KNF")}, this);
+    Form_RadioGroup->setObjectName(QStringLiteral("Form_RadioGroup"));
+    Form_RadioGroup->setGeometry(12, 12, 100, 52);
+    Form_RadioGroup->setFont(NamedFont(kTahoma, 13, true));
+    Form_RadioGroup->SetItemIndex(0);
+    Form_RadioGroup->OnClick = [this](QObject*) { FunctionChanged(); };
+
+    Funktion_Label = new QLabel(this);
+    Funktion_Label->setObjectName(QStringLiteral("Funktion_Label"));
+    Funktion_Label->setGeometry(124, 18, 218, 46);
+    Funktion_Label->setFont(NamedFont(kTahoma, 13));
+    Funktion_Label->setWordWrap(true);
+
+    Schritte_GroupBox = new QGroupBox(QStringLiteral("Schritte"), this);
+    Schritte_GroupBox->setObjectName(QStringLiteral("Schritte_GroupBox"));
+    Schritte_GroupBox->setGeometry(12, 70, 330, 210);
+    Schritte_GroupBox->setFont(NamedFont(kTahoma, 13, true));
+    Schritte_ListBox = FilledGroup(Schritte_GroupBox, new QListWidget);
+    Schritte_ListBox->setObjectName(QStringLiteral("Schritte_ListBox"));
+    Schritte_ListBox->setAccessibleName(QStringLiteral("Schritte"));
+    Schritte_ListBox->setFont(NamedFont(kTahoma, 13));
+    Schritte_ListBox->setWordWrap(true);
+    Schritte_ListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(Schritte_ListBox, &QListWidget::currentRowChanged, this,
+            [this](int row) { RunGuarded([this, row] { ShowEntry(row); }); });
+
+    Erlaeuterung_GroupBox = new QGroupBox(QStringLiteral("Erläuterung"), this);
+    Erlaeuterung_GroupBox->setObjectName(QStringLiteral("Erlaeuterung_GroupBox"));
+    Erlaeuterung_GroupBox->setGeometry(12, 286, 330, 238);
+    Erlaeuterung_GroupBox->setFont(NamedFont(kTahoma, 13, true));
+    Erlaeuterung_Memo = FilledGroup(Erlaeuterung_GroupBox, new QPlainTextEdit);
+    Erlaeuterung_Memo->setObjectName(QStringLiteral("Erlaeuterung_Memo"));
+    Erlaeuterung_Memo->setAccessibleName(QStringLiteral("Erläuterung"));
+    Erlaeuterung_Memo->setFont(NamedFont(kTahoma, 13));
+    Erlaeuterung_Memo->setReadOnly(true);
+
+    Tafel_GroupBox = new QGroupBox(QString::fromUtf8(WordsFor(Form::Dnf).chart), this);
+    Tafel_GroupBox->setObjectName(QStringLiteral("Tafel_GroupBox"));
+    Tafel_GroupBox->setGeometry(354, 12, 527, 512);
+    Tafel_GroupBox->setFont(NamedFont(kTahoma, 13, true));
+    Tafel_Grid = FilledGroup(Tafel_GroupBox, new QTableView);
+    Tafel_Grid->setObjectName(QStringLiteral("Tafel_Grid"));
+    Tafel_Grid->setFont(NamedFont(kTahoma, 12));
+    Chart = new PrimeChartModel(Tafel_Grid);
+    Chart->SetFont(Tafel_Grid->font());
+    Tafel_Grid->setModel(Chart);
+    Tafel_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tafel_Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Fixed sections: sizing to contents would ask every one of up to
+    // 576 x 256 cells for its text.
+    QHeaderView* across = Tafel_Grid->horizontalHeader();
+    across->setSectionResizeMode(QHeaderView::Fixed);
+    across->setDefaultSectionSize(30);
+    across->setMinimumSectionSize(20);
+    across->setHighlightSections(false);
+    QHeaderView* down = Tafel_Grid->verticalHeader();
+    down->setSectionResizeMode(QHeaderView::Fixed);
+    down->setDefaultSectionSize(20);
+    down->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    down->setHighlightSections(false);
+
+    Legende_Label = new QLabel(Tafel_GroupBox);
+    Legende_Label->setObjectName(QStringLiteral("Legende_Label"));
+    Legende_Label->setFont(NamedFont(kTahoma, 12));
+    Legende_Label->setTextFormat(Qt::RichText);
+    Legende_Label->setAccessibleName(QStringLiteral("Legende"));
+    Tafel_GroupBox->layout()->addWidget(Legende_Label);
+
+    Pruefen_GroupBox = new SolutionCheck(this);
+    Pruefen_GroupBox->setObjectName(QStringLiteral("Pruefen_GroupBox"));
+    Pruefen_GroupBox->setGeometry(12, 530, 869, 104);
+    Pruefen_GroupBox->setFont(NamedFont(kTahoma, 13, true));
+    for (QWidget* child : {static_cast<QWidget*>(Pruefen_GroupBox->Ausdruck_Edit),
+                           static_cast<QWidget*>(Pruefen_GroupBox->Pruefen_Button),
+                           static_cast<QWidget*>(Pruefen_GroupBox->Urteil_Label)})
+        child->setFont(NamedFont(kTahoma, 13));
+}
+
+Form StepsPage::ChosenForm() const
+{
+    return Form_RadioGroup->ItemIndex() == 1 ? Form::Knf : Form::Dnf;
+}
+
+void StepsPage::FunctionChanged()
+{
+    if (isVisible())
+        RunGuarded([this] { Recompute(); });
+    else
+        outOfDate_ = true;
+}
+
+void StepsPage::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (outOfDate_)
+        RunGuarded([this] { Recompute(); });
+}
+
+void StepsPage::Recompute()
+{
+    outOfDate_ = false;
+    const Form form = ChosenForm();
+    const FormWords words = WordsFor(form);
+    const TruthFunction f = source_();
+    auto result = std::make_shared<const ExactResult>(MinimiseExact(f, form, ExactParams{.budget = kPageBudget}));
+    entries_ = DescribeSteps(*result);
+
+    const int ones = f.ones.Count();
+    const int zeros = (1 << f.n) - ones;
+    Funktion_Label->setText(QStringLiteral("Funktion der Tabelle: %1 %2, %3 %4, %5 %6")
+                                .arg(f.n)
+                                .arg(f.n == 1 ? QStringLiteral("Variable") : QStringLiteral("Variablen"))
+                                .arg(ones)
+                                .arg(ones == 1 ? QStringLiteral("1-Zeile") : QStringLiteral("1-Zeilen"))
+                                .arg(zeros)
+                                .arg(zeros == 1 ? QStringLiteral("0-Zeile") : QStringLiteral("0-Zeilen")));
+    Tafel_GroupBox->setTitle(QString::fromUtf8(words.chart));
+    Tafel_Grid->setAccessibleName(QString::fromUtf8(words.chart));
+    Legende_Label->setText(PrimeChartModel::Legend(form));
+    Chart->SetResult(result);
+    // Small charts get room to read; large ones keep as much on screen as they can.
+    const bool small = Chart->columnCount() <= 16;
+    Tafel_Grid->horizontalHeader()->setDefaultSectionSize(small ? 36 : 30);
+    Tafel_Grid->verticalHeader()->setDefaultSectionSize(small ? 24 : 20);
+    Pruefen_GroupBox->SetFunction(f, form);
+
+    // One reset of the list, not one event per line.
+    QStringList titles;
+    for (const StepEntry& e : entries_)
+        titles << QString::fromStdString(e.title);
+    {
+        const QSignalBlocker quiet(Schritte_ListBox);
+        Schritte_ListBox->clear();
+        Schritte_ListBox->addItems(titles);
+        Schritte_ListBox->setCurrentRow(0);
+    }
+    ShowEntry(0);
+}
+
+void StepsPage::ShowEntry(int index)
+{
+    if (index < 0 || index >= static_cast<int>(entries_.size()))
+        return;
+    const StepEntry& e = entries_[static_cast<std::size_t>(index)];
+    Chart->ShowStep(e.step);
+    Erlaeuterung_Memo->setPlainText(QString::fromStdString(e.detail));
+    if (const QModelIndex focus = Chart->FocusIndex(); focus.isValid())
+        Tafel_Grid->scrollTo(focus, QAbstractItemView::EnsureVisible);
+}
+
+void TForm1::CreateStepsPage()
+{
+    auto* page = new QWidget;
+    auto* steps = new StepsPage([grid = StringGrid_DCBA] { return TableFunction(*grid); }, page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(steps);
+    // Just before "Help", wherever other pages put it.
+    TabbedNotebook1->insertTab(TabbedNotebook1->indexOf(Panel2->parentWidget()), page,
+                               QStringLiteral("Lösungsweg"));
+    WatchTableFunction(*StringGrid_DCBA, steps, [steps] { steps->FunctionChanged(); });
+}
