@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli.hpp"
@@ -9,6 +9,35 @@
 #include "fuzz/oracle_support.hpp"
 
 namespace {
+
+// An internal error is a line of its own: "termwerk-cli: interner Fehler…",
+// or for a batch line "termwerk-cli: Zeile N: interner Fehler…". Echoed input
+// may contain those words anywhere else.
+bool ReportsInternalError(std::string_view err)
+{
+    constexpr std::string_view prefix = "termwerk-cli: ";
+    constexpr std::string_view internal = "interner Fehler";
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = std::min(err.find('\n', start), err.size());
+        std::string_view line = err.substr(start, end - start);
+        start = end + 1;
+        if (!line.starts_with(prefix))
+            continue;
+        line.remove_prefix(prefix.size());
+        if (line.starts_with("Zeile ")) {
+            std::size_t i = 6;
+            while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+                ++i;
+            if (i == 6 || line.substr(i, 2) != ": ")
+                continue;
+            line.remove_prefix(i + 2);
+        }
+        if (line.starts_with(internal))
+            return true;
+    }
+    return false;
+}
 
 constexpr std::size_t kMaxArgs = 16;
 
@@ -73,8 +102,7 @@ void CheckOptionsInput(std::string_view data)
     Require(status == kCliOk || status == 1 || status == kCliBadInput, "exit status " + std::to_string(status));
     Require(OneLineEach(e), "stderr holds a control byte or an unfinished line");
     // Echoed input may say anything; an internal error is a line of its own.
-    static const std::regex internal("(^|\n)termwerk-cli: (Zeile [0-9]+: )?interner Fehler");
-    Require(!std::regex_search(e, internal), "internal error: " + e);
+    Require(!ReportsInternalError(e), "internal error: " + e);
     if (status == kCliBadInput && !Has(args, "--batch")) {
         Require(o.empty(), "stdout written on bad input");
         Require(std::ranges::count(e, '\n') == 1, "not exactly one error line: " + e);
