@@ -5,26 +5,7 @@
 #include <vector>
 
 #include "cli/cli.hpp"
-
-namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Invoke(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-const std::string kSep(161, '-');
-
-}  // namespace
+#include "support/cli_run.hpp"
 
 TEST(Cli, PrintsListThenReport)
 {
