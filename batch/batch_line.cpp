@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "pla/quoted.hpp"
+#include "text/quoted.hpp"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::variant<TruthFunction, std::string> ParseBatchLine(std::string_view line)
     for (std::size_t i = 0; i < column.size(); ++i) {
         const char c = column[i];
         if (c != '0' && c != '1' && c != '-')
-            return "Das Zeichen " + QuotedInput(column.substr(i, 1)) + " an Stelle " + std::to_string(i + 1) +
+            return "Das Zeichen " + Quoted(column.substr(i, 1)) + " an Stelle " + std::to_string(i + 1) +
                    " gehört nicht in eine Spalte aus 0, 1 und -.";
     }
     const std::size_t rows = column.size();

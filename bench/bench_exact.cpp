@@ -8,12 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <random>
 #include <vector>
 
 #include "exact/minimum.hpp"
+#include "support/exact_builders.hpp"
 
 namespace {
 
@@ -28,19 +28,8 @@ TruthFunction Random8(std::uint32_t seed)
     return f;
 }
 
-// 1 where the number of ones among the eight inputs has its bit set in `weights`.
-TruthFunction Symmetric8(int weights)
-{
-    TruthFunction f;
-    f.n = 8;
-    for (int v = 0; v < 256; ++v)
-        if ((weights >> std::popcount(static_cast<unsigned>(v))) & 1)
-            f.ones.Set(v);
-    return f;
-}
-
 // 1, 3, 4, 5 or 7 ones: 576 prime terms, 72 in the minimum.
-const TruthFunction kSymmetric576 = Symmetric8(0b010111010);
+const TruthFunction kSymmetric576 = Symmetric(0b010111010);
 
 ExactParams CoverOnly()
 {
@@ -102,7 +91,7 @@ void BM_ExactAllSymmetric8DnfKnf(benchmark::State& state)
     std::vector<Case> cases;
     for (int weights = 0; weights < 512; ++weights)
         for (const Form form : {Form::Dnf, Form::Knf})
-            cases.push_back({Symmetric8(weights), form});
+            cases.push_back({Symmetric(weights), form});
     RunCases(state, cases, CoverOnly());
 }
 

@@ -4,9 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include "pla/quoted.hpp"
+#include "text/quoted.hpp"
 
 namespace {
+
+// How much of a word from the file a message echoes.
+constexpr std::size_t kWordShown = 40;
 
 // Thrown inside the reader only; ReadPla turns it into a PlaError.
 struct Fault {
@@ -39,7 +42,7 @@ int Number(std::string_view keyword, const std::vector<std::string_view>& args, 
     const std::string_view text = args[0];
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size())
-        throw Fault{"Nach " + std::string(keyword) + " muss eine Zahl stehen, nicht " + QuotedInput(text) + "."};
+        throw Fault{"Nach " + std::string(keyword) + " muss eine Zahl stehen, nicht " + Quoted(text, kWordShown) + "."};
     if (value < low || value > high)
         throw Fault{"Die Zahl nach " + std::string(keyword) + " muss zwischen " + std::to_string(low) + " und " +
                     std::to_string(high) + " liegen, nicht " + std::to_string(value) + "."};
@@ -57,7 +60,7 @@ std::vector<std::string> Names(std::string_view keyword, const std::vector<std::
     std::vector<std::string> names;
     for (const std::string_view name : args) {
         if (!IsPrintableUtf8(name))
-            throw Fault{"Der Name " + QuotedInput(name) + " enthält ein Zeichen, das kein Name enthalten darf."};
+            throw Fault{"Der Name " + Quoted(name, kWordShown) + " enthält ein Zeichen, das kein Name enthalten darf."};
         names.emplace_back(name);
     }
     return names;
@@ -198,7 +201,7 @@ private:
                    keyword == ".label" || keyword == ".symbolic" || keyword == ".symbolic-output") {
             throw Fault{"Die Angabe " + std::string(keyword) + " wird nicht unterstützt."};
         } else {
-            throw Fault{"Unbekannte Angabe " + QuotedInput(keyword) + "."};
+            throw Fault{"Unbekannte Angabe " + Quoted(keyword, kWordShown) + "."};
         }
         return true;
     }
@@ -236,12 +239,12 @@ private:
                     if (c == '1')
                         cube.value |= bit;
                 } else if (c != '-') {
-                    throw Fault{"Das Zeichen " + QuotedInput(std::string_view(&c, 1)) + " an Stelle " +
+                    throw Fault{"Das Zeichen " + Quoted(std::string_view(&c, 1)) + " an Stelle " +
                                 std::to_string(column + 1) + " ist kein Eingangswert (0, 1 oder -)."};
                 }
             } else if (column < width) {
                 if (c != '0' && c != '1' && c != '-' && c != '~')
-                    throw Fault{"Das Zeichen " + QuotedInput(std::string_view(&c, 1)) + " an Stelle " +
+                    throw Fault{"Das Zeichen " + Quoted(std::string_view(&c, 1)) + " an Stelle " +
                                 std::to_string(column + 1) + " ist kein Ausgangswert (0, 1, - oder ~)."};
                 outputPart += c;
             }

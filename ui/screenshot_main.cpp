@@ -10,21 +10,8 @@
 
 #include "Main_unit.hpp"
 #include "kv/kv_page.hpp"
+#include "screenshot_keys.hpp"
 #include "steps/steps_screenshot.hpp"
-
-namespace {
-
-// Key presses go to whichever widget has the focus at that moment, as
-// they would from a keyboard.
-void Type(const QString& keys)
-{
-    for (const QChar key : keys) {
-        QTest::keyPress(QApplication::focusWidget(), key.toLatin1());
-        QTest::keyRelease(QApplication::focusWidget(), key.toLatin1());
-    }
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -47,7 +34,7 @@ int main(int argc, char* argv[])
     StringGrid* grid = window.StringGrid_DCBA;
     const QRect firstOutput = grid->ShowCell(grid->ColCount() - 1, 1);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, firstOutput.center());
-    Type(QStringLiteral("11100010"));
+    TypeKeys(QStringLiteral("11100010"));
     QTest::mouseClick(window.KNF_CheckBox, Qt::LeftButton);
     QTest::mouseClick(window.Minimieren_BitBtn, Qt::LeftButton);
 

@@ -9,28 +9,15 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTabWidget>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <random>
 
 #include "ui/Main_unit.hpp"
 #include "ui/kv/kv_model.hpp"
 #include "ui/kv/kv_page.hpp"
 #include "ui/kv/kv_view.hpp"
+#include "window_bench_support.hpp"
 
 namespace {
-
-constexpr unsigned kSeed = 20240615;
-
-QStringList RandomOutputColumn(int rows)
-{
-    std::mt19937 generator(kSeed);
-    std::bernoulli_distribution one(0.5);
-    QStringList column;
-    for (int r = 0; r < rows; ++r)
-        column << (one(generator) ? QStringLiteral("1") : QStringLiteral("0"));
-    return column;
-}
 
 void BM_EightVariablesOnTheKvPage(benchmark::State& state)
 {
@@ -52,9 +39,7 @@ void BM_EightVariablesOnTheKvPage(benchmark::State& state)
         state.ResumeTiming();
 
         form.AnzahlVar_RadioGroup->SetItemIndex(7);
-        StringGrid& grid = *form.StringGrid_DCBA;
-        for (int r = 1; r <= 256; ++r)
-            grid.SetCell(9, r, outputs[r - 1]);
+        SetOutputColumn(form, outputs);
         form.TabbedNotebook1->setCurrentWidget(page);
         page->Map->viewport()->repaint();
         page->Legend->viewport()->repaint();
@@ -70,20 +55,12 @@ BENCHMARK(BM_EightVariablesOnTheKvPage)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(8)
     ->Repetitions(5)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("min", MinOf)
     ->DisplayAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreen(argc, argv);
 }

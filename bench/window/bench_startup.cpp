@@ -4,18 +4,16 @@
 // accessibility bridge on and a screen reader listening, as on a desktop
 // where one runs. Wall-clock time, as a user waits for it.
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "desktop_session.hpp"
-#include "screen_reader_listener.hpp"
+#include "listening_desktop.hpp"
+#include "window_bench_support.hpp"
 
 namespace {
 
@@ -77,23 +75,16 @@ BENCHMARK(BM_StartToFirstPaint)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->Repetitions(3)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("min", MinOf)
     ->DisplayAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const DesktopSession desktop;
-    if (!desktop.Error().empty()) {
-        std::fprintf(stderr, "bench_startup: %s\n", desktop.Error().c_str());
+    const ListeningDesktop desktop("bench_startup");
+    if (!desktop.Ready())
         return 1;
-    }
-    const ScreenReader reader;
-    if (!reader.Error().empty()) {
-        std::fprintf(stderr, "bench_startup: %s\n", reader.Error().c_str());
-        return 1;
-    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -7,12 +7,12 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <bit>
 
 #include "ui/Main_unit.hpp"
 #include "ui/steps/steps_page.hpp"
+#include "window_bench_support.hpp"
 
 namespace {
 
@@ -82,25 +82,12 @@ void BM_StepSelected(benchmark::State& state)
     Report(state, *w.page);
 }
 
-auto Min(const std::vector<double>& v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
-BENCHMARK(BM_StepsPageShown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Min)->DisplayAggregatesOnly(true);
-BENCHMARK(BM_StepSelected)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Min)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_StepsPageShown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", MinOf)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_StepSelected)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", MinOf)->DisplayAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreen(argc, argv);
 }

@@ -15,29 +15,16 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <random>
 
-#include "desktop_session.hpp"
-#include "screen_reader_listener.hpp"
+#include "listening_desktop.hpp"
 #include "ui/Main_unit.hpp"
+#include "window_bench_support.hpp"
 
 namespace {
 
-constexpr unsigned kSeed = 20240615;
 constexpr qint64 kListenMs = 300;
-
-QStringList RandomOutputColumn(int rows)
-{
-    std::mt19937 generator(kSeed);
-    std::bernoulli_distribution one(0.5);
-    QStringList column;
-    for (int r = 0; r < rows; ++r)
-        column << (one(generator) ? QStringLiteral("1") : QStringLiteral("0"));
-    return column;
-}
 
 // The reader's questions come in after the events that caused them; the
 // window answers them on its thread. Waiting costs no CPU time.
@@ -73,9 +60,7 @@ void BM_EightVariablesWithKnfAccessibilityOn(benchmark::State& state)
         state.ResumeTiming();
 
         form.AnzahlVar_RadioGroup->SetItemIndex(7);
-        StringGrid& grid = *form.StringGrid_DCBA;
-        for (int r = 1; r <= 256; ++r)
-            grid.SetCell(9, r, outputs[r - 1]);
+        SetOutputColumn(form, outputs);
         form.Minimieren_BitBtn->Click();
         UntilQuiet();
     }
@@ -85,23 +70,16 @@ void BM_EightVariablesWithKnfAccessibilityOn(benchmark::State& state)
 BENCHMARK(BM_EightVariablesWithKnfAccessibilityOn)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("min", MinOf)
     ->DisplayAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const DesktopSession desktop;
-    if (!desktop.Error().empty()) {
-        std::fprintf(stderr, "bench_window_a11y: %s\n", desktop.Error().c_str());
+    const ListeningDesktop desktop("bench_window_a11y");
+    if (!desktop.Ready())
         return 1;
-    }
-    const ScreenReader reader;
-    if (!reader.Error().empty()) {
-        std::fprintf(stderr, "bench_window_a11y: %s\n", reader.Error().c_str());
-        return 1;
-    }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
     int status = 0;

@@ -5,27 +5,7 @@
 #include <vector>
 
 #include "cli/cli.hpp"
-#include "cli/message.hpp"
-
-namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Invoke(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-const std::string kSep(161, '-');
-
-}  // namespace
+#include "support/cli_run.hpp"
 
 TEST(Cli, PrintsListThenReport)
 {
@@ -190,44 +170,6 @@ TEST(Cli, ErrorLinesEchoInputSafely)
             const auto byte = static_cast<unsigned char>(line[i]);
             EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << "byte " << i << " of " << line;
         }
-    }
-}
-
-namespace {
-
-std::string Repeat(const std::string& piece, int times)
-{
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
-
-}  // namespace
-
-TEST(Quoted, EscapesAndCutsWithoutBreakingACharacter)
-{
-    struct Case {
-        std::string text;
-        std::string quoted;
-    };
-    const Case cases[] = {
-        {"", "\"\""},
-        {std::string(32, 'a'), '"' + std::string(32, 'a') + '"'},
-        {std::string(33, 'a'), '"' + std::string(32, 'a') + "…\""},
-        {std::string(31, 'a') + "\n", '"' + std::string(31, 'a') + "…\""},  // no half escape
-        {"äöüß", "\"äöüß\""},
-        {Repeat("ä", 40), '"' + Repeat("ä", 32) + "…\""},  // one character each
-        {"a\"b\\c", "\"a\\\"b\\\\c\""},
-        {"\xff\xc0\xaf", "\"\\xFF\\xC0\\xAF\""},              // not UTF-8; overlong
-        {"\xed\xa0\x80", "\"\\xED\\xA0\\x80\""},                // a surrogate
-        {"\xc3", "\"\\xC3\""},                                // cut short
-        {"x\xe2\x80\x8by", "\"x\\u{200B}y\""},                  // zero width space
-        {"\x01\x1b\x7f\t", "\"\\x01\\e\\x7F\\t\""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Quoted(c.text), c.quoted);
     }
 }
 

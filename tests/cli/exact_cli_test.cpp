@@ -6,22 +6,9 @@
 
 #include "cli/cli.hpp"
 #include "cli/exact_output.hpp"
+#include "support/cli_run.hpp"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Invoke(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string Call(const std::vector<std::string>& args)
 {

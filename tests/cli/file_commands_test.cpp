@@ -10,25 +10,10 @@
 
 #include "cli/cli.hpp"
 #include "pla/pla_reader.hpp"
+#include "support/cli_run.hpp"
 #include "support/column.hpp"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Invoke(const std::vector<std::string>& args, const std::string& input = "")
-{
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-const std::string kSep(161, '-');
 
 // The list and report termwerk-cli prints for one function given as a column.
 std::string Printed(const std::string& column) { return Invoke({"--column", column}).out; }

@@ -8,19 +8,8 @@
 #include <QTest>
 
 #include "ui/Main_unit.hpp"
+#include "ui/screenshot_keys.hpp"
 #include "ui/steps/steps_page.hpp"
-
-namespace {
-
-void Type(const QString& keys)
-{
-    for (const QChar key : keys) {
-        QTest::keyPress(QApplication::focusWidget(), key.toLatin1());
-        QTest::keyRelease(QApplication::focusWidget(), key.toLatin1());
-    }
-}
-
-}  // namespace
 
 bool SaveStepsScreenshot(TForm1& window, const QString& path)
 {
@@ -30,7 +19,7 @@ bool SaveStepsScreenshot(TForm1& window, const QString& path)
     StringGrid* grid = window.StringGrid_DCBA;
     const QRect firstOutput = grid->ShowCell(grid->ColCount() - 1, 1);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, firstOutput.center());
-    Type(QStringLiteral("11100111"));
+    TypeKeys(QStringLiteral("11100111"));
 
     auto* page = window.findChild<StepsPage*>();
     if (!page)

@@ -1,4 +1,4 @@
-#include "message.hpp"
+#include "text/quoted.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -124,4 +124,22 @@ std::string Quoted(std::string_view text, std::size_t limit)
     }
     quoted += '"';
     return quoted;
+}
+
+bool IsPrintableUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte > ' ' && byte < 0x7F) {
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const std::size_t length = DecodeUtf8(text, i, cp);
+        if (length == 0 || (cp >= 0x80 && cp <= 0x9F)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
 }
