@@ -18,9 +18,9 @@ std::string Bits(int value, int width)
     return bits;
 }
 
-// Maximal runs of positions 0 .. count - 1 whose Gray code g satisfies
-// (g & care) == value, as (start, length).
-std::vector<std::pair<int, int>> Runs(int count, int care, int value)
+}  // namespace
+
+std::vector<std::pair<int, int>> GrayRuns(int count, int care, int value)
 {
     std::vector<std::pair<int, int>> runs;
     for (int i = 0; i < count; ++i) {
@@ -33,8 +33,6 @@ std::vector<std::pair<int, int>> Runs(int count, int care, int value)
     }
     return runs;
 }
-
-}  // namespace
 
 KvLayout MakeKvLayout(int n)
 {
@@ -73,9 +71,9 @@ std::string RowCode(const KvLayout& layout, int row) { return Bits(GrayCode(row)
 std::vector<KvBlock> CubeBlocks(const KvLayout& layout, const Cube& cube)
 {
     const int rowMask = layout.rows - 1;
-    const auto rowRuns = Runs(layout.rows, cube.care & rowMask, cube.value & rowMask);
+    const auto rowRuns = GrayRuns(layout.rows, cube.care & rowMask, cube.value & rowMask);
     const auto columnRuns =
-        Runs(layout.columns, cube.care >> layout.rowVariables, cube.value >> layout.rowVariables);
+        GrayRuns(layout.columns, cube.care >> layout.rowVariables, cube.value >> layout.rowVariables);
     std::vector<KvBlock> blocks;
     for (const auto& [row, rows] : rowRuns)
         for (const auto& [column, columns] : columnRuns)

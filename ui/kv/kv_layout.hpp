@@ -10,6 +10,7 @@
 // map row r and column c holds v = g(c) << rowVariables | g(r).
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exact/cube.hpp"
@@ -25,6 +26,11 @@ struct KvLayout {
 KvLayout MakeKvLayout(int n);
 
 constexpr int GrayCode(int i) { return i ^ (i >> 1); }
+
+// Maximal runs of positions 0 .. count - 1 along an axis whose Gray code g
+// satisfies (g & care) == value, as (start, length): the blocks of a term,
+// and the bars beside the map where one variable is 1.
+std::vector<std::pair<int, int>> GrayRuns(int count, int care, int value);
 
 // The table's row value of a cell and back.
 int CellRowValue(const KvLayout& layout, int row, int column);

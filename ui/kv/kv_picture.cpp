@@ -24,22 +24,6 @@ QFont PixelFont(double pixels, bool bold = false)
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-// Runs of positions along an axis where one variable is 1: the bars that
-// German textbooks draw beside a KV diagram.
-std::vector<std::pair<int, int>> BarRuns(int count, int bit)
-{
-    std::vector<std::pair<int, int>> runs;
-    for (int i = 0; i < count; ++i) {
-        if (((GrayCode(i) >> bit) & 1) == 0)
-            continue;
-        if (!runs.empty() && runs.back().first + runs.back().second == i)
-            ++runs.back().second;
-        else
-            runs.emplace_back(i, 1);
-    }
-    return runs;
-}
-
 void PaintLabels(QPainter& p, const KvGeometry& g)
 {
     const KvLayout& l = g.layout;
@@ -98,7 +82,9 @@ void PaintLabels(QPainter& p, const KvGeometry& g)
     for (int k = 0; k < l.columnVariables; ++k) {
         const double y = g.cells.bottom() + g.barGap * (k + 0.8);
         const QString name(QChar('A' + k));
-        for (const auto& [start, length] : BarRuns(l.columns, l.columnVariables - 1 - k)) {
+        // The bar runs where the variable is 1.
+        const int bit = 1 << (l.columnVariables - 1 - k);
+        for (const auto& [start, length] : GrayRuns(l.columns, bit, bit)) {
             const double x0 = g.cells.left() + start * g.cell + 3;
             const double x1 = g.cells.left() + (start + length) * g.cell - 3;
             barLine({x0, y}, {x1, y}, true);
@@ -112,7 +98,8 @@ void PaintLabels(QPainter& p, const KvGeometry& g)
     for (int k = 0; k < l.rowVariables; ++k) {
         const double x = g.cells.right() + g.barGap * (k + 0.8);
         const QString name(QChar('A' + l.columnVariables + k));
-        for (const auto& [start, length] : BarRuns(l.rows, l.rowVariables - 1 - k)) {
+        const int bit = 1 << (l.rowVariables - 1 - k);
+        for (const auto& [start, length] : GrayRuns(l.rows, bit, bit)) {
             const double y0 = g.cells.top() + start * g.cell + 3;
             const double y1 = g.cells.top() + (start + length) * g.cell - 3;
             barLine({x, y0}, {x, y1}, false);
