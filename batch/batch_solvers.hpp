@@ -14,5 +14,6 @@ BatchSolver ExactBatchSolver();
 BatchSolver TableBatchSolver();
 
 // Terms and literals of an expression written like the report's last line:
-// "(a*b)+C" has 2 terms and 3 literals; "1" has one term, "0" none.
+// "(a*b)+C" has 2 terms and 3 literals; "1" has one term, "0" none. Throws
+// std::invalid_argument for anything that is not a sum of products.
 BatchAnswer AnswerFromExpression(const std::string& expression);

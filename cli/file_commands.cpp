@@ -11,6 +11,7 @@
 #include "batch/batch_solvers.hpp"
 #include "cli/cli.hpp"
 #include "cli/message.hpp"
+#include "exact/expression.hpp"
 #include "exact/minimum.hpp"
 #include "minimise/table_result.hpp"
 #include "pla/pla_reader.hpp"
@@ -42,30 +43,6 @@ void Exclude(const GivenOptions& given, const char* option, std::initializer_lis
             throw BadInput(Message("Die Option ", option, " geht nicht zusammen mit ", other, "."));
 }
 
-// The cubes of the report's minimised DNF as its last line writes it:
-// "(a*b)+(B*c)", "B+A", "(A*B)", "A", "1".
-std::vector<Cube> CubesOfReportDnf(const std::string& text, int n)
-{
-    std::vector<Cube> cubes;
-    if (text.empty())
-        return cubes;
-    Cube cube;
-    for (const char c : text + "+") {
-        if (c == '+') {
-            cubes.push_back(cube);
-            cube = Cube{};
-        } else if ((c >= 'A' && c <= 'H') || (c >= 'a' && c <= 'h')) {
-            const bool positive = c <= 'H';
-            const int variable = positive ? c - 'A' : c - 'a';
-            const auto bit = static_cast<std::uint8_t>(1U << (n - 1 - variable));
-            cube.care |= bit;
-            if (positive)
-                cube.value |= bit;
-        }
-    }
-    return cubes;
-}
-
 // The whole stream, or nullopt when reading fails part-way (a directory, an
 // I/O error): the file buffer throws then, or the stream goes bad.
 std::optional<std::string> ReadAll(std::istream& in)
@@ -78,14 +55,6 @@ std::optional<std::string> ReadAll(std::istream& in)
     } catch (const std::exception&) {
         return std::nullopt;
     }
-}
-
-std::string ColumnOf(const TruthFunction& f)
-{
-    std::string column;
-    for (int row = 0; row < (1 << f.n); ++row)
-        column += f.ones.Test(row) ? '1' : '0';
-    return column;
 }
 
 }  // namespace
@@ -171,7 +140,10 @@ std::string PlaOfMinimised(const FunctionSet& set, bool exact)
             params.count_solutions = false;
             output.cover = MinimiseExact(named.f, Form::Dnf, params).cover;
         } else {
-            output.cover = CubesOfReportDnf(MinimiseLikeTable(ColumnOf(named.f)).dnf, named.f.n);
+            // The report's last line always reads as a sum of products.
+            const std::string dnf = MinimiseLikeTable(ColumnText(named.f)).dnf;
+            if (!dnf.empty())
+                output.cover = ReadCover(dnf, named.f.n, Form::Dnf).value().terms;
         }
         outputs.push_back(std::move(output));
     }

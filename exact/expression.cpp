@@ -395,3 +395,12 @@ std::variant<ParsedExpression, ParseError> ParseExpression(std::string_view text
     }
     return parsed;
 }
+
+std::optional<ParsedExpression::Reading> ReadCover(std::string_view text, int n, Form form)
+{
+    const auto parsed = ParseExpression(text, n);
+    const auto* expression = std::get_if<ParsedExpression>(&parsed);
+    if (!expression)
+        return std::nullopt;
+    return form == Form::Dnf ? expression->as_sum_of_products : expression->as_product_of_sums;
+}

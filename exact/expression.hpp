@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exact/cube.hpp"
+#include "exact/function.hpp"
 #include "exact/row_set.hpp"
 
 struct ParseError {
@@ -53,3 +54,9 @@ struct ParsedExpression {
 inline constexpr std::size_t kMaxExpressionLength = 10000;
 inline constexpr int kMaxExpressionDepth = 200;
 std::variant<ParsedExpression, ParseError> ParseExpression(std::string_view text, int n);
+
+// The cover an expression writes in `form`: its products (Dnf) or clauses
+// (Knf) as cubes, with their texts and literal count, as ParseExpression
+// reads them. For the report's minimised lines and anything written like
+// them; nullopt for bad text or an expression that is no such form.
+std::optional<ParsedExpression::Reading> ReadCover(std::string_view text, int n, Form form);

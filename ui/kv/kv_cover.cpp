@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <variant>
 
 #include "exact/expression.hpp"
 #include "exact/text.hpp"
@@ -13,14 +12,6 @@ namespace {
 int Index(Form form) { return form == Form::Dnf ? 0 : 1; }
 
 char Separator(Form form) { return form == Form::Dnf ? '+' : '*'; }
-
-int LiteralCount(const std::vector<Cube>& cubes)
-{
-    int literals = 0;
-    for (const Cube& cube : cubes)
-        literals += cube.Literals();
-    return literals;
-}
 
 std::string Terms(int count) { return std::to_string(count) + (count == 1 ? " Term" : " Terme"); }
 
@@ -46,39 +37,6 @@ std::vector<std::string> TopLevelOperands(const std::string& expression, char se
     if (!current.empty())
         operands.push_back(current);
     return operands;
-}
-
-std::optional<Cube> CubeOfRows(const RowSet& rows, int n)
-{
-    if (rows.None())
-        return std::nullopt;
-    const int all = (1 << n) - 1;
-    int ones = all;   // bits that are 1 in every row
-    int zeros = all;  // bits that are 0 in every row
-    for (int v = rows.Next(); v < RowSet::kRows; v = rows.Next(v + 1)) {
-        ones &= v;
-        zeros &= ~v & all;
-    }
-    const Cube cube{static_cast<std::uint8_t>(ones | zeros), static_cast<std::uint8_t>(ones)};
-    if (rows.Count() != (1 << (n - cube.Literals())))
-        return std::nullopt;
-    return cube;
-}
-
-std::vector<Cube> ExpressionCubes(const std::vector<std::string>& operands, int n, Form form)
-{
-    std::vector<Cube> cubes;
-    for (const std::string& operand : operands) {
-        const auto parsed = ParseExpression(operand, n);
-        if (const auto* error = std::get_if<ParseError>(&parsed))
-            throw std::invalid_argument("'" + operand + "': " + error->message);
-        const RowSet value = std::get<ParsedExpression>(parsed).value;
-        const auto cube = CubeOfRows(form == Form::Dnf ? value : RowSet::All(n) - value, n);
-        if (!cube)
-            throw std::invalid_argument("'" + operand + "' is not a single term");
-        cubes.push_back(*cube);
-    }
-    return cubes;
 }
 
 KvCovers::KvCovers(const TruthFunction& f) : function_(f) {}
@@ -134,8 +92,11 @@ const KvTableCover& KvCovers::Table(Form form)
             cover.written = !cover.expression.empty();
             if (cover.written) {
                 cover.termTexts = TopLevelOperands(cover.expression, Separator(f));
-                cover.cubes = ExpressionCubes(cover.termTexts, function_.n, f);
-                cover.literals = LiteralCount(cover.cubes);
+                const auto read = ReadCover(cover.expression, function_.n, f);
+                if (!read)
+                    throw std::invalid_argument("the report's line is no cover: " + cover.expression);
+                cover.cubes = read->terms;
+                cover.literals = read->literals;
             }
             table_[Index(f)] = std::move(cover);
         }

@@ -41,14 +41,6 @@ struct KvTableCover {
 // ('+' for a sum, '*' for a product): "(a*b)+C" gives "(a*b)" and "C".
 std::vector<std::string> TopLevelOperands(const std::string& expression, char separator);
 
-// The cube whose rows are exactly `rows`, if they form one.
-std::optional<Cube> CubeOfRows(const RowSet& rows, int n);
-
-// The cubes of an expression the report wrote for `form`: each product of a
-// DNF is the cube of its 1-rows, each clause of a KNF the cube of its 0-rows.
-// Throws std::invalid_argument when an operand is not such a term.
-std::vector<Cube> ExpressionCubes(const std::vector<std::string>& operands, int n, Form form);
-
 // Enumerating every minimal cover can take far longer than finding one (at
 // eight variables up to seconds where the cover takes a millisecond), so the
 // minimum is computed without counting, and the solutions are searched
