@@ -15,16 +15,9 @@ std::string TableColumn(const StringGrid& grid)
 
 TruthFunction TableFunction(const StringGrid& grid)
 {
-    TruthFunction f;
-    const std::string column = TableColumn(grid);
-    int n = 0;
-    while ((std::size_t{1} << n) < column.size())
-        ++n;
-    f.n = n < 1 ? 1 : n;
-    for (std::size_t v = 0; v < column.size() && v < RowSet::kRows; ++v)
-        if (column[v] == '1')
-            f.ones.Set(static_cast<int>(v));
-    return f;
+    // The grid always has 2^n data rows; a shape between two builds gives the
+    // constant 0 of one variable rather than a wrong function.
+    return FunctionFromColumn(TableColumn(grid)).value_or(TruthFunction{});
 }
 
 void WatchTableFunction(const StringGrid& grid, QObject* context, std::function<void()> changed)
