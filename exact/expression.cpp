@@ -1,14 +1,16 @@
 #include "exact/expression.hpp"
 
 #include <cctype>
-#include <cstdio>
+#include <initializer_list>
+
+#include "text/quoted.hpp"
 
 namespace {
 
 // Recursive descent over
-//   sum     = product { "+" product }
-//   product = factor { ["*"] factor }
-//   factor  = letter | "0" | "1" | "(" sum ")"
+//   sum     = product { or product }
+//   product = factor { [and] factor }
+//   factor  = { not } (letter | "0" | "1") { "'" } | "(" sum ")"
 // building a small tree whose nodes carry their value on every row, so the
 // text is read and evaluated in one pass. The first error ends the reading.
 struct Node {
@@ -33,29 +35,23 @@ std::size_t CharacterNumber(std::string_view text, std::size_t pos)
     return number;
 }
 
-// The character at `pos` quoted for a message: itself when printable ASCII or
-// a well-formed UTF-8 sequence, otherwise its byte in hex.
-std::string Quoted(std::string_view text, std::size_t pos)
+// The signs learners write besides the report's own '*' and '+'. A text
+// with any negation sign names its variables in either case.
+constexpr std::string_view kAndSigns[] = {"*", "&", "·", "∧"};
+constexpr std::string_view kOrSigns[] = {"+", "|", "∨"};
+constexpr std::string_view kPrefixNotSigns[] = {"!", "/", "~", "¬"};
+constexpr std::string_view kPostfixNot = "'";
+
+bool HasNegationSign(std::string_view text)
 {
-    const auto c = static_cast<unsigned char>(text[pos]);
-    if (c >= 0x20 && c < 0x7F)
-        return "„" + std::string(1, static_cast<char>(c)) + "“";
-    const std::size_t length = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-    bool wellFormed = length > 0 && pos + length <= text.size();
-    for (std::size_t i = 1; wellFormed && i < length; ++i)
-        wellFormed = (static_cast<unsigned char>(text[pos + i]) & 0xC0) == 0x80;
-    if (wellFormed) {
-        // No overlong forms, surrogates or values past U+10FFFF.
-        const auto second = static_cast<unsigned char>(text[pos + 1]);
-        wellFormed = !(c == 0xE0 && second < 0xA0) && !(c == 0xED && second >= 0xA0) &&
-                     !(c == 0xF0 && second < 0x90) && !(c == 0xF4 && second >= 0x90);
-    }
-    if (wellFormed)
-        return "„" + std::string(text.substr(pos, length)) + "“";
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "(Byte 0x%02X)", c);
-    return hex;
+    for (const std::string_view sign : kPrefixNotSigns)
+        if (text.find(sign) != std::string_view::npos)
+            return true;
+    return text.find(kPostfixNot) != std::string_view::npos;
 }
+
+// The character at `pos` quoted for a message, escaped as every echo is.
+std::string Quoted(std::string_view text, std::size_t pos) { return QuotedGerman(CharacterAt(text, pos)); }
 
 std::string VariableRange(int n)
 {
@@ -67,7 +63,10 @@ std::string VariableRange(int n)
 
 class Reader {
 public:
-    Reader(std::string_view text, int n) : text_(text), n_(n), all_(RowSet::All(n)) {}
+    Reader(std::string_view text, int n)
+        : text_(text), n_(n), all_(RowSet::All(n)), names_(HasNegationSign(text))
+    {
+    }
 
     std::optional<ParseError> error;
     std::vector<Node> nodes;
@@ -114,6 +113,18 @@ private:
     std::string Where(std::size_t pos) const { return std::to_string(CharacterNumber(text_, pos)); }
     bool AtEnd() const { return pos_ >= text_.size(); }
     char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+    // The length of the sign among `signs` that starts at pos_, or 0.
+    template <std::size_t N>
+    std::size_t SignAt(const std::string_view (&signs)[N]) const
+    {
+        for (const std::string_view sign : signs)
+            if (text_.substr(pos_).starts_with(sign))
+                return sign.size();
+        return 0;
+    }
+    std::size_t AndAt() const { return SignAt(kAndSigns); }
+    std::size_t OrAt() const { return SignAt(kOrSigns); }
+    std::size_t NotAt() const { return SignAt(kPrefixNotSigns); }
     void SkipBlanks()
     {
         while (!AtEnd() && IsBlank(text_[pos_]))
@@ -153,15 +164,16 @@ private:
     int ReadSum(int depth, std::size_t opening = std::string_view::npos)
     {
         const int first = ReadProduct(depth, opening);
-        if (error || Peek() != '+')
+        if (error || OrAt() == 0)
             return first;
         Node sum;
         sum.kind = Node::Kind::Or;
         sum.begin = nodes[static_cast<std::size_t>(first)].begin;
         sum.value = nodes[static_cast<std::size_t>(first)].value;
         sum.children.push_back(first);
-        while (!error && Peek() == '+') {
-            const std::size_t op = pos_++;
+        while (!error && OrAt() != 0) {
+            const std::size_t op = pos_;
+            pos_ += OrAt();
             SkipBlanks();
             const int next = ReadProduct(depth, op);
             if (error)
@@ -176,23 +188,24 @@ private:
     bool StartsFactor() const
     {
         const char c = Peek();
-        return c == '(' || c == '0' || c == '1' || std::isalpha(static_cast<unsigned char>(c));
+        return c == '(' || c == '0' || c == '1' || std::isalpha(static_cast<unsigned char>(c)) || NotAt() != 0;
     }
 
     int ReadProduct(int depth, std::size_t op)
     {
         const int first = ReadFactor(depth, op);
-        if (error || (Peek() != '*' && !StartsFactor()))
+        if (error || (AndAt() == 0 && !StartsFactor()))
             return first;
         Node product;
         product.kind = Node::Kind::And;
         product.begin = nodes[static_cast<std::size_t>(first)].begin;
         product.value = nodes[static_cast<std::size_t>(first)].value;
         product.children.push_back(first);
-        while (!error && (Peek() == '*' || StartsFactor())) {
+        while (!error && (AndAt() != 0 || StartsFactor())) {
             std::size_t star = std::string_view::npos;
-            if (Peek() == '*') {
-                star = pos_++;
+            if (AndAt() != 0) {
+                star = pos_;
+                pos_ += AndAt();
                 SkipBlanks();
             }
             const int next = ReadFactor(depth, star);
@@ -214,12 +227,12 @@ private:
                 Unexpected();
             return;
         }
-        const std::string what = text_[op] == '(' ? "der öffnenden Klammer" : "„" + std::string(1, text_[op]) + "“";
+        const std::string what = text_[op] == '(' ? "der öffnenden Klammer" : Quoted(text_, op);
         if (AtEnd())
             Fail(pos_, "Nach " + what + " an Stelle " + Where(op) + " fehlt ein Operand.");
         else if (Peek() == ')')
             Fail(pos_, "Nach " + what + " an Stelle " + Where(op) + " fehlt vor der schließenden Klammer ein Operand.");
-        else if (Peek() == '+' || Peek() == '*')
+        else if (OrAt() != 0 || AndAt() != 0)
             Fail(pos_, "Nach " + what + " an Stelle " + Where(op) + " fehlt ein Operand vor " + Quoted(text_, pos_) +
                            ".");
         else
@@ -228,13 +241,28 @@ private:
 
     int ReadFactor(int depth, std::size_t op)
     {
-        const char c = Peek();
         Node node;
         node.begin = pos_;
+        bool negated = false;
+        std::size_t sign = std::string_view::npos;
+        while (NotAt() != 0) {
+            sign = pos_;
+            negated = !negated;
+            pos_ += NotAt();
+            SkipBlanks();
+        }
+        const char c = Peek();
+        if (sign != std::string_view::npos && c == '(') {
+            Fail(sign, NotOnGroup(sign));
+            return -1;
+        }
+        if (sign != std::string_view::npos && !(c == '0' || c == '1' || std::isalpha(static_cast<unsigned char>(c)))) {
+            MissingOperand(sign);
+            return -1;
+        }
         if (c == '0' || c == '1') {
             node.kind = Node::Kind::Constant;
             node.positive = c == '1';
-            node.value = node.positive ? all_ : RowSet{};
             ++pos_;
         } else if (std::isalpha(static_cast<unsigned char>(c))) {
             const int variable = std::toupper(static_cast<unsigned char>(c)) - 'A';
@@ -244,8 +272,8 @@ private:
             }
             node.kind = Node::Kind::Literal;
             node.variable = variable;
-            node.positive = std::isupper(static_cast<unsigned char>(c)) != 0;
-            node.value = RowSet::WithBit(n_ - 1 - variable, node.positive) & all_;
+            // Without any negation sign in the text, case is the negation.
+            node.positive = names_ || std::isupper(static_cast<unsigned char>(c)) != 0;
             highest = std::max(highest, variable);
             ++pos_;
         } else if (c == '(') {
@@ -276,6 +304,10 @@ private:
             group.begin = open;
             group.end = pos_;
             SkipBlanks();
+            if (Peek() == kPostfixNot.front()) {
+                Fail(pos_, NotOnGroup(pos_));
+                return -1;
+            }
             return inner;
         } else {
             MissingOperand(op);
@@ -283,12 +315,30 @@ private:
         }
         node.end = pos_;
         SkipBlanks();
+        while (Peek() == kPostfixNot.front()) {
+            negated = !negated;
+            node.end = ++pos_;
+            SkipBlanks();
+        }
+        if (negated)
+            node.positive = !node.positive;
+        if (node.kind == Node::Kind::Constant)
+            node.value = node.positive ? all_ : RowSet{};
+        else
+            node.value = RowSet::WithBit(n_ - 1 - node.variable, node.positive) & all_;
         return Add(std::move(node));
+    }
+
+    std::string NotOnGroup(std::size_t sign) const
+    {
+        return "Das Zeichen " + Quoted(text_, sign) + " an Stelle " + Where(sign) +
+               " verneint nur eine Variable, keine Klammer.";
     }
 
     std::string_view text_;
     int n_;
     RowSet all_;
+    bool names_;  // letters name variables in either case; negation by sign only
     std::size_t pos_ = 0;
 };
 
@@ -304,10 +354,21 @@ void Flatten(const std::vector<Node>& nodes, int node, Node::Kind kind, std::vec
         Flatten(nodes, child, kind, out);
 }
 
+std::string WithoutBlanks(std::string_view text)
+{
+    std::string out;
+    for (const char c : text)
+        if (!IsBlank(c))
+            out += c;
+    return out;
+}
+
 // The cube of a product of literals (`product`) or of the rows a clause of
 // literals is 0 on; nullopt when the node is not such a product/clause or
-// holds a variable in both cases (then it is a constant, not a cube).
-std::optional<Cube> CubeOf(const std::vector<Node>& nodes, int node, int n, bool product, int& literals)
+// holds a variable in both cases (then it is a constant, not a cube). A
+// literal written a second time goes to `repeated` as written.
+std::optional<Cube> CubeOf(const std::vector<Node>& nodes, int node, int n, bool product, int& literals,
+                           std::string_view text, std::string& repeated)
 {
     std::vector<int> leaves;
     Flatten(nodes, node, product ? Node::Kind::And : Node::Kind::Or, leaves);
@@ -319,23 +380,18 @@ std::optional<Cube> CubeOf(const std::vector<Node>& nodes, int node, int n, bool
         const auto bit = static_cast<std::uint8_t>(1 << (n - 1 - x.variable));
         // A clause is 0 where each of its literals is 0.
         const bool one = x.positive == product;
-        if ((cube.care & bit) != 0 && ((cube.value & bit) != 0) != one)
-            return std::nullopt;
+        if ((cube.care & bit) != 0) {
+            if (((cube.value & bit) != 0) != one)
+                return std::nullopt;
+            if (repeated.empty())
+                repeated = WithoutBlanks(text.substr(x.begin, x.end - x.begin));
+        }
         cube.care |= bit;
         if (one)
             cube.value |= bit;
         ++literals;
     }
     return cube;
-}
-
-std::string WithoutBlanks(std::string_view text)
-{
-    std::string out;
-    for (const char c : text)
-        if (!IsBlank(c))
-            out += c;
-    return out;
 }
 
 // The reading as a sum of products (product = true: terms joined by '+',
@@ -350,20 +406,49 @@ std::optional<ParsedExpression::Reading> ReadingOf(const std::vector<Node>& node
         if (top.positive == products) {
             reading.terms.push_back(Cube{});
             reading.term_texts.push_back(top.positive ? "1" : "0");
+            reading.repeated_literals.emplace_back();
         }
         return reading;
     }
     std::vector<int> terms;
     Flatten(nodes, root, products ? Node::Kind::Or : Node::Kind::And, terms);
     for (const int term : terms) {
-        const auto cube = CubeOf(nodes, term, n, products, reading.literals);
+        std::string repeated;
+        const auto cube = CubeOf(nodes, term, n, products, reading.literals, text, repeated);
         if (!cube)
             return std::nullopt;
         const Node& x = nodes[static_cast<std::size_t>(term)];
         reading.terms.push_back(*cube);
         reading.term_texts.push_back(WithoutBlanks(text.substr(x.begin, x.end - x.begin)));
+        reading.repeated_literals.push_back(std::move(repeated));
     }
     return reading;
+}
+
+// The tree in the report's notation: upper case for the variable, lower
+// case for its negation, products in parentheses inside a sum and sums in
+// parentheses inside a product.
+std::string Written(const std::vector<Node>& nodes, int node, Node::Kind outer)
+{
+    const Node& x = nodes[static_cast<std::size_t>(node)];
+    switch (x.kind) {
+    case Node::Kind::Constant:
+        return x.positive ? "1" : "0";
+    case Node::Kind::Literal:
+        return std::string(1, static_cast<char>((x.positive ? 'A' : 'a') + x.variable));
+    case Node::Kind::And:
+    case Node::Kind::Or:
+        break;
+    }
+    const char sign = x.kind == Node::Kind::And ? '*' : '+';
+    std::string text;
+    for (const int child : x.children) {
+        if (!text.empty())
+            text += sign;
+        text += Written(nodes, child, x.kind);
+    }
+    const bool nested = outer == Node::Kind::And || outer == Node::Kind::Or;
+    return nested && outer != x.kind ? "(" + text + ")" : text;
 }
 
 }  // namespace
@@ -382,6 +467,7 @@ std::variant<ParsedExpression, ParseError> ParseExpression(std::string_view text
     parsed.value = reader.nodes[static_cast<std::size_t>(root)].value;
     parsed.as_sum_of_products = ReadingOf(reader.nodes, root, n, true, text);
     parsed.as_product_of_sums = ReadingOf(reader.nodes, root, n, false, text);
+    parsed.reading = Written(reader.nodes, root, Node::Kind::Constant);
     if (reader.nodes[static_cast<std::size_t>(root)].kind == Node::Kind::Constant)
         parsed.shape = ParsedExpression::Shape::Constant;
     else if (parsed.as_sum_of_products)

@@ -1,9 +1,15 @@
 #pragma once
-// Reading an expression a user typed, in the notation of the report: an upper
+// Reading an expression a user typed. In the notation of the report an upper
 // case letter A .. H is the variable, a lower case one its negation; '*' or
 // nothing between operands is AND, '+' is OR (AND binds tighter); parentheses;
 // the constants 1 and 0; blanks are ignored; a leading "Q =" is allowed, so a
 // report line can be pasted as it is.
+//
+// Learners also write AND as '&', '·' or '∧', OR as '|' or '∨', and negate a
+// letter (or constant) with '!', '/', '~' or '¬' before it or "'" after it.
+// A text with any such negation sign names its variables in either case (a
+// and A are both the variable A); without one, case is the negation as in the
+// report. Negation signs apply to letters and constants, not to parentheses.
 
 #include <optional>
 #include <string>
@@ -42,9 +48,16 @@ struct ParsedExpression {
         std::vector<Cube> terms;              // as `terms` above
         std::vector<std::string> term_texts;  // as `term_texts` above
         int literals = 0;                     // literal letters as written
+        // Per term: a literal the term holds twice, as written the second
+        // time ("a" in "a*a*b"), or "" when it holds none twice.
+        std::vector<std::string> repeated_literals;
     };
     std::optional<Reading> as_sum_of_products;
     std::optional<Reading> as_product_of_sums;
+
+    // The whole expression as it was read, in the report's notation
+    // ("(a*b)+(B*c)" for "a'b' + Bc'"), without "Q = ".
+    std::string reading;
 };
 
 // Parses `text` for a function of n variables; a letter beyond the n-th is an

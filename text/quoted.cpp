@@ -1,5 +1,6 @@
 #include "text/quoted.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -106,9 +107,11 @@ std::string Shown(std::string_view text, std::size_t i, std::size_t& used, std::
 
 }  // namespace
 
-std::string Quoted(std::string_view text, std::size_t limit)
+namespace {
+
+std::string QuotedBetween(std::string_view text, std::size_t limit, std::string_view open, std::string_view close)
 {
-    std::string quoted = "\"";
+    std::string quoted(open);
     std::size_t shownWidth = 0;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t used = 0;
@@ -122,8 +125,22 @@ std::string Quoted(std::string_view text, std::size_t limit)
         shownWidth += width;
         i += used;
     }
-    quoted += '"';
+    quoted += close;
     return quoted;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text, std::size_t limit) { return QuotedBetween(text, limit, "\"", "\""); }
+
+std::string QuotedGerman(std::string_view text, std::size_t limit) { return QuotedBetween(text, limit, "„", "“"); }
+
+std::string_view CharacterAt(std::string_view text, std::size_t pos)
+{
+    if (pos >= text.size())
+        return {};
+    char32_t cp = 0;
+    return text.substr(pos, std::max<std::size_t>(DecodeUtf8(text, pos, cp), 1));
 }
 
 bool IsPrintableUtf8(std::string_view text)
@@ -136,7 +153,7 @@ bool IsPrintableUtf8(std::string_view text)
         }
         char32_t cp = 0;
         const std::size_t length = DecodeUtf8(text, i, cp);
-        if (length == 0 || (cp >= 0x80 && cp <= 0x9F)) {
+        if (length == 0 || IsHiddenControl(cp)) {
             return false;
         }
         i += length;

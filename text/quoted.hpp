@@ -14,6 +14,15 @@
 // ordinary printable characters, umlauts included, stay as they are.
 std::string Quoted(std::string_view text, std::size_t limit = 32);
 
+// The same between German quotation marks („…“), for the sentences of the
+// window and of the expression reader.
+std::string QuotedGerman(std::string_view text, std::size_t limit = 32);
+
+// The character that starts at text[pos]: its whole UTF-8 sequence, or the
+// single byte when no well-formed sequence starts there.
+std::string_view CharacterAt(std::string_view text, std::size_t pos);
+
 // Only printable ASCII (no blank) and well-formed UTF-8 sequences of
-// non-ASCII characters other than C1 controls.
+// non-ASCII characters other than the ones Quoted escapes (C1 controls,
+// bidirectional overrides, zero-width characters).
 bool IsPrintableUtf8(std::string_view text);

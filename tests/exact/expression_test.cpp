@@ -52,6 +52,48 @@ TEST(ParseExpression, ValuesOnEveryRow)
         EXPECT_EQ(Read(row.text, row.n), row.column) << row.text;
 }
 
+// The notations learners write, and how each is read: with a negation sign
+// anywhere, letters name variables in either case; without one, the case is
+// the negation as in the report.
+TEST(ParseExpression, LearnersNotationsAndHowTheyAreRead)
+{
+    struct Row {
+        const char* text;
+        int n;
+        std::string column;
+        const char* reading;
+    } const rows[] = {
+        {"a'b'+Bc'", 3, "11100010", "(a*b)+(B*c)"},
+        {"!a*!b", 2, "1000", "a*b"},
+        {"!A*!B", 2, "1000", "a*b"},
+        {"~a~b", 2, "1000", "a*b"},
+        {"/a /b", 2, "1000", "a*b"},
+        {"¬a", 1, "10", "a"},
+        {"¬a ∧ b", 2, "0100", "a*B"},
+        {"a' ∨ b", 2, "1101", "a+B"},
+        {"a · b'", 2, "0010", "A*b"},
+        {"ab'", 2, "0010", "A*b"},      // a negation sign makes "a" the variable A
+        {"a''", 1, "01", "A"},          // negated twice
+        {"!1 + A", 1, "01", "0+A"},
+        {"(a | !b) & c", 3, "01000101", "(A+b)*C"},
+        // Without a negation sign the report's notation holds, whatever the operators.
+        {"a&b", 2, "1000", "a*b"},
+        {"a ∧ B | A", 2, "0111", "(a*B)+A"},
+        {"Q = (a*b)+(B*c)", 3, "11100010", "(a*b)+(B*c)"},
+        {"((A))", 1, "01", "A"},
+        {"(A*B)*C + (A+B)", 3, "00111111", "(A*B*C)+A+B"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Read(row.text, row.n), row.column) << row.text;
+        const auto parsed = ParseExpression(row.text, row.n);
+        if (const auto* e = std::get_if<ParsedExpression>(&parsed)) {
+            EXPECT_EQ(e->reading, row.reading) << row.text;
+            // The reading is in the report's notation and reads back the same.
+            EXPECT_EQ(Read(e->reading, row.n), row.column) << row.text;
+        }
+    }
+}
+
 TEST(ParseExpression, BadTextNamesThePlace)
 {
     struct Row {
@@ -79,9 +121,20 @@ TEST(ParseExpression, BadTextNamesThePlace)
         {"ä+A", 3, "@0: Unerwartetes Zeichen „ä“ an Stelle 1."},
         {"A+ä", 3, "@2: Unerwartetes Zeichen „ä“ an Stelle 3."},
         {"äö+!", 3, "@0: Unerwartetes Zeichen „ä“ an Stelle 1."},
-        {"A+\x01", 3, "@2: Unerwartetes Zeichen (Byte 0x01) an Stelle 3."},
-        {"A+\xff", 3, "@2: Unerwartetes Zeichen (Byte 0xFF) an Stelle 3."},
-        {"A \xed\xa0\x80", 3, "@2: Unerwartetes Zeichen (Byte 0xED) an Stelle 3."},  // a surrogate
+        // Bytes that could steer the terminal or the line's direction are escaped.
+        {"!(A+B)", 2, "@0: Das Zeichen „!“ an Stelle 1 verneint nur eine Variable, keine Klammer."},
+        {"(AB)'", 2, "@4: Das Zeichen „'“ an Stelle 5 verneint nur eine Variable, keine Klammer."},
+        {"A+¬", 2, "@4: Nach „¬“ an Stelle 3 fehlt ein Operand."},
+        {"A ∧∧ B", 2, "@5: Nach „∧“ an Stelle 3 fehlt ein Operand vor „∧“."},
+        {"'A", 2, "@0: Unerwartetes Zeichen „'“ an Stelle 1."},
+        {"A+\x01", 3, "@2: Unerwartetes Zeichen „\\x01“ an Stelle 3."},
+        {"A+\xff", 3, "@2: Unerwartetes Zeichen „\\xFF“ an Stelle 3."},
+        {"A+\xf5\x80\x80", 3, "@2: Unerwartetes Zeichen „\\xF5“ an Stelle 3."},
+        {"A \xed\xa0\x80", 3, "@2: Unerwartetes Zeichen „\\xED“ an Stelle 3."},  // a surrogate
+        {"A+\xc2\x9b", 3, "@2: Unerwartetes Zeichen „\\u{009B}“ an Stelle 3."},      // C1 control CSI
+        {"A+\xe2\x80\xae", 3, "@2: Unerwartetes Zeichen „\\u{202E}“ an Stelle 3."},  // right-to-left override
+        {"A+\xe2\x81\xa6", 3, "@2: Unerwartetes Zeichen „\\u{2066}“ an Stelle 3."},
+        {"A \xe2\x80\xaa", 3, "@2: Unerwartetes Zeichen „\\u{202A}“ an Stelle 3."},
         {"A äB", 3, "@2: Unerwartetes Zeichen „ä“ an Stelle 3."},
     };
     for (const Row& row : rows)

@@ -62,8 +62,38 @@ TEST(IsPrintableUtf8, AcceptsOnlyVisibleCharacters)
         {"\xc3", false},          // cut short
         {"\xe0\x80\x80", false},  // overlong
         {"\xed\xa0\x80", false},  // a surrogate
+        {"Q\xe2\x80\xae", false},  // U+202E turns the rest of the line round
+        {"\xe2\x81\xa6Q", false},  // U+2066, an isolate
+        {"\xe2\x80\x8b", false},  // zero-width space
+        {"\xf5\x80\x80\x80", false},  // no UTF-8 lead byte
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsPrintableUtf8(c.text), c.printable) << c.text;
     }
+}
+
+TEST(QuotedGerman, EscapesLikeQuotedBetweenGermanMarks)
+{
+    EXPECT_EQ(QuotedGerman("ä"), "„ä“");
+    EXPECT_EQ(QuotedGerman("\xc2\x9b"), "„\\u{009B}“");
+    EXPECT_EQ(QuotedGerman("\xe2\x80\xae"), "„\\u{202E}“");
+    EXPECT_EQ(QuotedGerman("\xf5"), "„\\xF5“");
+}
+
+TEST(CharacterAt, TakesAWholeSequenceOrOneByte)
+{
+    struct Case {
+        std::string text;
+        std::size_t pos;
+        std::string character;
+    };
+    const Case cases[] = {
+        {"aäb", 1, "ä"},
+        {"a\xe2\x88\xa7" "b", 1, "\xe2\x88\xa7"},
+        {"\xf5\x80\x80", 0, "\xf5"},  // 0xF5 leads no sequence: not three bytes
+        {"\xe2\x88", 0, "\xe2"},      // cut short
+        {"ab", 2, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CharacterAt(c.text, c.pos), c.character) << c.text;
 }
