@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/term.hpp"
+#include "exact/checker.hpp"
 #include "exact_output.hpp"
 #include "file_commands.hpp"
 #include "message.hpp"
@@ -379,7 +380,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     try {
         const GivenOptions given = ReadOptions(args, kOptions);
         if (given.help) {
-            out << kUsage << kExactUsage << kUsageFiles;
+            out << kUsage << kExactUsage << kUsageFiles << "\nAusdrücke für --check:\n";
+            for (const char* line : kNotationLines)
+                out << "  " << line << '\n';
             return Finish(out, err);
         }
         if (given.Has("--version")) {

@@ -16,7 +16,7 @@ const char* const kExactUsage =
     "  --dc LISTE     freie Zeilen (Ausgang beliebig), Syntax wie --ones; nur mit\n"
     "                 --exact oder --check; in --column steht dafür -; Beispiel:\n"
     "                 termwerk-cli --vars 3 --ones 0,1 --dc 2,3 --exact\n"
-    "  --check AUSDR  prüft einen Ausdruck in der Schreibweise des Berichts gegen\n"
+    "  --check AUSDR  prüft einen Ausdruck (Schreibweisen siehe unten) gegen\n"
     "                 die Funktion: gleich, und wenn ja, ob minimal; Rückgabewert\n"
     "                 0 gleich, 1 ungleich, 2 fehlerhafte Eingabe; Beispiel:\n"
     "                 termwerk-cli --column 11100010 --check 'Q = (a*b)+(B*c)'\n";

@@ -21,6 +21,9 @@ bool IsPrime(const Cube& cube, int n, const RowSet& allowed)
     return true;
 }
 
+// "Gelesen als: Q = …": how the text was read, in the report's notation.
+std::string ReadingLine(const CheckVerdict& verdict) { return "Gelesen als: Q = " + verdict.reading; }
+
 std::string Counted(int count, const char* one, const char* many)
 {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -45,6 +48,7 @@ CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form
         return verdict;
     }
     const ParsedExpression& expression = std::get<ParsedExpression>(parsed);
+    verdict.reading = expression.reading;
 
     const RowSet differ = (expression.value ^ f.ones) - f.free;
     verdict.equal = differ.None();
@@ -76,9 +80,31 @@ CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form
                       (verdict.terms == minimum.terms && verdict.literals <= minimum.literals);
 
     const RowSet allowed = f.OnSet(form) | f.free;
-    for (std::size_t i = 0; i < reading.terms.size(); ++i)
-        if (!IsPrime(reading.terms[i], f.n, allowed))
-            verdict.non_prime_terms.push_back(reading.term_texts[i]);
+    const RowSet needed = f.OnSet(form);
+    const std::size_t count = reading.terms.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Cube& term = reading.terms[i];
+        const std::string& text = reading.term_texts[i];
+        const bool prime = IsPrime(term, f.n, allowed);
+        if (!prime)
+            verdict.non_prime_terms.push_back(text);
+        if (!reading.repeated_literals[i].empty())
+            verdict.repeated_literals.push_back({text, reading.repeated_literals[i]});
+        bool earlier = false, later = false;
+        RowSet others;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (k == i)
+                continue;
+            earlier = earlier || (k < i && reading.terms[k] == term);
+            later = later || (k > i && reading.terms[k] == term);
+            others |= reading.terms[k].Rows(f.n);
+        }
+        // A repeat is named once, at its second writing, not as redundant.
+        if (earlier)
+            verdict.repeated_terms.push_back(text);
+        else if (prime && !later && needed.SubsetOf(others))
+            verdict.redundant_terms.push_back(text);
+    }
     return verdict;
 }
 
@@ -91,6 +117,7 @@ std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFu
     }
     if (!verdict.equal) {
         lines.push_back("Ihr Ausdruck ist nicht gleich der Funktion.");
+        lines.push_back(ReadingLine(verdict));
         lines.push_back("Zeile " + RowName(verdict.first_difference, f.n) + ": Ihr Ausdruck ergibt " +
                         std::to_string(verdict.expression_value) + ", die Funktion " +
                         std::to_string(verdict.function_value) + ".");
@@ -98,6 +125,7 @@ std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFu
     }
     lines.push_back(f.free.Any() ? "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt)."
                                  : "Ihr Ausdruck ist gleich der Funktion.");
+    lines.push_back(ReadingLine(verdict));
     if (!verdict.form) {
         lines.push_back("Er ist weder eine disjunktive noch eine konjunktive Normalform; ob er minimal ist, wird "
                         "nicht beurteilt.");
@@ -115,7 +143,22 @@ std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFu
         lines.push_back("Er ist nicht minimal.");
     if (!verdict.minimum_proved)
         lines.push_back("Das Minimum ist nicht bewiesen: die Suche hat ihre Zeitgrenze erreicht.");
+    const std::string the = dnf ? "Der Term " : "Die Klausel ";
     for (const std::string& term : verdict.non_prime_terms)
-        lines.push_back((dnf ? "Der Term " : "Die Klausel ") + term + (dnf ? " ist kein Primterm." : " ist keine Primklausel."));
+        lines.push_back(the + term + (dnf ? " ist kein Primterm." : " ist keine Primklausel."));
+    for (const std::string& term : verdict.repeated_terms)
+        lines.push_back(the + term + " steht doppelt da; einmal genügt.");
+    for (const std::string& term : verdict.redundant_terms)
+        lines.push_back(the + term + " kann weg: die übrigen " + (dnf ? "Terme" : "Klauseln") +
+                        " decken die Funktion schon ab.");
+    for (const CheckVerdict::RepeatedLiteral& repeat : verdict.repeated_literals)
+        lines.push_back((dnf ? "Im Term " : "In der Klausel ") + repeat.term + " steht das Literal " + repeat.literal +
+                        " doppelt; einmal genügt.");
+    const bool reasoned = !verdict.non_prime_terms.empty() || !verdict.repeated_terms.empty() ||
+                          !verdict.redundant_terms.empty() || !verdict.repeated_literals.empty();
+    if (!verdict.minimal && !reasoned)
+        lines.push_back(std::string(dnf ? "Jeder Term ist ein Primterm und keiner überflüssig" :
+                                          "Jede Klausel ist eine Primklausel und keine überflüssig") +
+                        "; eine andere Auswahl kommt mit weniger aus.");
     return lines;
 }

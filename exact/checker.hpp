@@ -14,6 +14,7 @@
 
 struct CheckVerdict {
     std::optional<ParseError> error;   // bad text: nothing else is set
+    std::string reading;               // the text as read, in the report's notation
 
     bool equal = false;
     // When not equal: the first row (lowest row value) where they differ and
@@ -29,6 +30,23 @@ struct CheckVerdict {
     bool minimum_proved = true;
     bool minimal = false;                    // same counts as the minimum
     std::vector<std::string> non_prime_terms;  // the user's terms that are not prime, as written
+    // Why else it is not minimal, each as written: a term written a second
+    // time; a prime term the others already cover; a term and the literal
+    // it holds twice.
+    std::vector<std::string> repeated_terms;
+    std::vector<std::string> redundant_terms;
+    struct RepeatedLiteral {
+        std::string term, literal;
+    };
+    std::vector<RepeatedLiteral> repeated_literals;
+};
+
+// The two notations the checker reads, in three lines for the help, the
+// manual page and the page "Lösung prüfen".
+inline constexpr const char* kNotationLines[3] = {
+    "Wie im Bericht: A ist die Variable, a die Negation; UND: * oder nichts, ODER: +.",
+    "Mit Negationszeichen (a', !a, /a, ~a, ¬a) sind a und A dieselbe Variable.",
+    "UND auch &, · oder ∧, ODER auch | oder ∨; „Gelesen als“ zeigt die Lesart.",
 };
 
 // `preferred` decides the reading of an expression that is both a sum of

@@ -31,71 +31,141 @@ TEST(CheckExpression, Verdicts)
     } const rows[] = {
         {kExample, "Q = (a*b)+(B*c)", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (a*b)+(B*c)\n"
          "Als disjunktive Normalform hat er 2 Terme und 4 Literale, das Minimum 2 Terme und 4 Literale.\n"
          "Er ist minimal."},
         {kExample, "(b+c)*(a+B)", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (b+c)*(a+B)\n"
          "Als konjunktive Normalform hat er 2 Terme und 4 Literale, das Minimum 2 Terme und 4 Literale.\n"
          "Er ist minimal."},
         {kExample, "a*b*c + a*b*C + B*c", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (a*b*c)+(a*b*C)+(B*c)\n"
          "Als disjunktive Normalform hat er 3 Terme und 8 Literale, das Minimum 2 Terme und 4 Literale.\n"
          "Er ist nicht minimal.\n"
          "Der Term a*b*c ist kein Primterm.\n"
          "Der Term a*b*C ist kein Primterm."},
         {kExample, "(a+B)*(b+c)*(a+b+c)", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (a+B)*(b+c)*(a+b+c)\n"
          "Als konjunktive Normalform hat er 3 Terme und 7 Literale, das Minimum 2 Terme und 4 Literale.\n"
          "Er ist nicht minimal.\n"
          "Die Klausel (a+b+c) ist keine Primklausel."},
         // Not equal: the first differing row and both values.
         {kExample, "a*b + B*C", Form::Dnf,
          "Ihr Ausdruck ist nicht gleich der Funktion.\n"
+         "Gelesen als: Q = (a*b)+(B*C)\n"
          "Zeile 2 (aBc): Ihr Ausdruck ergibt 0, die Funktion 1."},
         {kExample, "a", Form::Dnf,
          "Ihr Ausdruck ist nicht gleich der Funktion.\n"
+         "Gelesen als: Q = a\n"
          "Zeile 3 (aBC): Ihr Ausdruck ergibt 1, die Funktion 0."},
         {kExample, "1", Form::Dnf,
          "Ihr Ausdruck ist nicht gleich der Funktion.\n"
+         "Gelesen als: Q = 1\n"
          "Zeile 3 (aBC): Ihr Ausdruck ergibt 1, die Funktion 0."},
         // A single product reads as a DNF of one term or a KNF of two clauses.
         {"0001", "A*B", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = A*B\n"
          "Als disjunktive Normalform hat er 1 Term und 2 Literale, das Minimum 1 Term und 2 Literale.\n"
          "Er ist minimal."},
         {"0001", "A*B", Form::Knf,
          "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = A*B\n"
          "Als konjunktive Normalform hat er 2 Terme und 2 Literale, das Minimum 2 Terme und 2 Literale.\n"
          "Er ist minimal."},
         {"01", "A", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = A\n"
          "Als disjunktive Normalform hat er 1 Term und 1 Literal, das Minimum 1 Term und 1 Literal.\n"
          "Er ist minimal."},
         {"1111", "1", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = 1\n"
          "Als disjunktive Normalform hat er 1 Term und 0 Literale, das Minimum 1 Term und 0 Literale.\n"
          "Er ist minimal."},
         {"0000", "0", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = 0\n"
          "Als disjunktive Normalform hat er 0 Terme und 0 Literale, das Minimum 0 Terme und 0 Literale.\n"
          "Er ist minimal."},
         // Free rows may take either value; a term reaching into them can be prime.
         {"1-0-", "a", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt).\n"
+         "Gelesen als: Q = a\n"
          "Als disjunktive Normalform hat er 1 Term und 1 Literal, das Minimum 1 Term und 1 Literal.\n"
          "Er ist minimal."},
         {"1-0-", "a*b", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt).\n"
+         "Gelesen als: Q = a*b\n"
          "Als disjunktive Normalform hat er 1 Term und 2 Literale, das Minimum 1 Term und 1 Literal.\n"
          "Er ist nicht minimal.\n"
          "Der Term a*b ist kein Primterm."},
         {"1-0-", "1", Form::Dnf,
          "Ihr Ausdruck ist nicht gleich der Funktion.\n"
+         "Gelesen als: Q = 1\n"
          "Zeile 2 (Ab): Ihr Ausdruck ergibt 1, die Funktion 0."},
         // Equal, but neither form: no minimality verdict.
         {kExample, "a*(b+B*c) + B*c", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (a*(b+(B*c)))+(B*c)\n"
          "Er ist weder eine disjunktive noch eine konjunktive Normalform; ob er minimal ist, wird nicht beurteilt."},
+        // The learners' notations, and the line that shows how the text was read.
+        {kExample, "a'b' + Bc'", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (a*b)+(B*c)\n"
+         "Als disjunktive Normalform hat er 2 Terme und 4 Literale, das Minimum 2 Terme und 4 Literale.\n"
+         "Er ist minimal."},
+        {kExample, "(!b ∨ ¬c) ∧ (a' | b)", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (b+c)*(a+B)\n"
+         "Als konjunktive Normalform hat er 2 Terme und 4 Literale, das Minimum 2 Terme und 4 Literale.\n"
+         "Er ist minimal."},
+        // "ab" meant as A and B reads in the report's notation as a*b; the reading shows why.
+        {"0001", "ab", Form::Dnf,
+         "Ihr Ausdruck ist nicht gleich der Funktion.\n"
+         "Gelesen als: Q = a*b\n"
+         "Zeile 0 (ab): Ihr Ausdruck ergibt 1, die Funktion 0."},
+        // Not minimal: which term or literal can go.
+        {"11100111", "a*b+B*c+A*C+a*c", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (a*b)+(B*c)+(A*C)+(a*c)\n"
+         "Als disjunktive Normalform hat er 4 Terme und 8 Literale, das Minimum 3 Terme und 6 Literale.\n"
+         "Er ist nicht minimal.\n"
+         "Der Term a*c kann weg: die übrigen Terme decken die Funktion schon ab."},
+        {kExample, "a*b + B*c + a*b", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (a*b)+(B*c)+(a*b)\n"
+         "Als disjunktive Normalform hat er 3 Terme und 6 Literale, das Minimum 2 Terme und 4 Literale.\n"
+         "Er ist nicht minimal.\n"
+         "Der Term a*b steht doppelt da; einmal genügt."},
+        {kExample, "a*a*b + B*c", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (a*a*b)+(B*c)\n"
+         "Als disjunktive Normalform hat er 2 Terme und 5 Literale, das Minimum 2 Terme und 4 Literale.\n"
+         "Er ist nicht minimal.\n"
+         "Im Term a*a*b steht das Literal a doppelt; einmal genügt."},
+        {kExample, "(b+c+c)*(a+B)", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (b+c+c)*(a+B)\n"
+         "Als konjunktive Normalform hat er 2 Terme und 5 Literale, das Minimum 2 Terme und 4 Literale.\n"
+         "Er ist nicht minimal.\n"
+         "In der Klausel (b+c+c) steht das Literal c doppelt; einmal genügt."},
+        {kExample, "(a+B)*(b+c)*(b+c)", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (a+B)*(b+c)*(b+c)\n"
+         "Als konjunktive Normalform hat er 3 Terme und 6 Literale, das Minimum 2 Terme und 4 Literale.\n"
+         "Er ist nicht minimal.\n"
+         "Die Klausel (b+c) steht doppelt da; einmal genügt."},
+        // Every term prime and needed, yet another choice is smaller.
+        {"11100111", "b*C + B*c + a*c + A*C", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (b*C)+(B*c)+(a*c)+(A*C)\n"
+         "Als disjunktive Normalform hat er 4 Terme und 8 Literale, das Minimum 3 Terme und 6 Literale.\n"
+         "Er ist nicht minimal.\n"
+         "Jeder Term ist ein Primterm und keiner überflüssig; eine andere Auswahl kommt mit weniger aus."},
         // Bad text: the reader's message alone.
         {kExample, "a*b +", Form::Dnf, "Nach „+“ an Stelle 5 fehlt ein Operand."},
         {kExample, "a*D", Form::Dnf,
