@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <exception>
 #include <istream>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "batch/batch_line.hpp"
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct Slot {
     std::string line;
@@ -67,6 +72,31 @@ void SolveAll(std::vector<Slot>& slots, const BatchSolver& solve, int jobs)
     work();
 }
 
+enum class LineEnd { Line, End, TooLong };
+
+// One line without its '\n' into `line`, at most `limit` bytes of it. Reads
+// the stream buffer directly: getline would keep a line of any length.
+LineEnd ReadLine(std::istream& in, std::string& line, std::size_t limit)
+{
+    line.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            // As getline: the end after a last line without '\n' fails only the next read.
+            in.setstate(any ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+            return any ? LineEnd::Line : LineEnd::End;
+        }
+        if (c == '\n')
+            return LineEnd::Line;
+        if (line.size() == limit)
+            return LineEnd::TooLong;
+        line.push_back(static_cast<char>(c));
+        any = true;
+    }
+}
+
 }  // namespace
 
 BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchSolver& solve,
@@ -75,14 +105,23 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
     BatchSummary summary;
     int lineNumber = 0;
     std::vector<Slot> slots;
-    while (in) {
+    bool tooLong = false;
+    while (in && !tooLong) {
         slots.clear();
         std::string line;
         try {
-            while (slots.size() < std::max<std::size_t>(params.chunk_lines, 1) && std::getline(in, line))
+            while (slots.size() < std::max<std::size_t>(params.chunk_lines, 1)) {
+                const LineEnd end = ReadLine(in, line, kBatchMaxLineLength);
+                tooLong = end == LineEnd::TooLong;
+                if (end != LineEnd::Line)
+                    break;
+                if (lineNumber == 0 && slots.empty() && line.starts_with(kByteOrderMark))
+                    line.erase(0, kByteOrderMark.size());
                 slots.push_back(Slot{std::move(line), false, false, {}});
-        } catch (const std::exception&) {
+            }
+        } catch (const std::ios_base::failure&) {
             // A file buffer throws on a read error; the stream then counts as bad.
+            summary.input_error = errno;
             in.setstate(std::ios::badbit);
         }
         SolveAll(slots, solve, params.jobs);
@@ -98,6 +137,17 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
                 out << lineNumber << '\t' << slot.text << '\n';
             }
         }
+        // A full disk or a closed pipe shows only when the buffer goes out.
+        if (!out.flush()) {
+            summary.output_failed = true;
+            return summary;
+        }
+    }
+    if (tooLong) {
+        ++summary.bad_lines;
+        err << params.error_prefix << "Zeile " << lineNumber + 1 << ": Die Zeile ist länger als "
+            << kBatchMaxLineLength << " Zeichen; hier endet die Eingabe.\n";
+        return summary;
     }
     summary.input_failed = in.bad();
     return summary;

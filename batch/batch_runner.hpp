@@ -20,6 +20,10 @@ struct BatchAnswer {
 // no shared state.
 using BatchSolver = std::function<std::variant<BatchAnswer, std::string>(const TruthFunction&)>;
 
+// A function line is at most 256 characters plus blanks; a longer line ends
+// the run (it is no batch input, and /dev/zero has no line end at all).
+inline constexpr std::size_t kBatchMaxLineLength = 4096;
+
 struct BatchParams {
     int jobs = 1;                   // threads; 1 runs everything on the caller's thread
     std::size_t chunk_lines = 4096; // lines read, solved and written together
@@ -30,11 +34,15 @@ struct BatchSummary {
     int functions = 0;   // lines answered
     int bad_lines = 0;   // lines with an error on err
     bool input_failed = false;  // reading stopped on an error, not at the end
+    int input_error = 0;        // errno of that error, 0 when unknown
+    bool output_failed = false; // writing to `out` failed; nothing after it was read or solved
 };
 
 // Reads `in` to its end. For each function line writes to `out`
 // "LINE\tTERMS\tLITERALS\tEXPRESSION"; for each bad line writes to `err`
 // "<prefix>Zeile LINE: MESSAGE". Blank lines are skipped. Lines are numbered
-// from 1 as in the input.
+// from 1 as in the input; a byte-order mark before the first is skipped.
+// Stops, as a bad line, at a line longer than kBatchMaxLineLength, and at the
+// first chunk whose answers `out` fails to take.
 BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchSolver& solve,
                       const BatchParams& params = {});

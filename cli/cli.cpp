@@ -109,15 +109,24 @@ int ParseVars(const std::string& text)
     return *n;
 }
 
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 int ParseRowValue(std::string_view text, int rows)
 {
-    const auto v = ParseNumber(text);
-    if (!v) {
-        throw BadInput(Message(Quoted(text), " ist kein Zeilenwert."));
-    }
-    if (*v < 0 || *v >= rows) {
-        throw BadInput(Message("Der Zeilenwert ", std::to_string(*v), " liegt nicht zwischen 0 und ",
+    const std::string range = Message(" liegt nicht zwischen 0 und ", std::to_string(rows - 1), ".");
+    if (!AllDigits(text)) {
+        throw BadInput(Message(Quoted(text), " ist keine Zahl; Zeilenwerte sind ganze Zahlen von 0 bis ",
                                std::to_string(rows - 1), "."));
+    }
+    const auto v = ParseNumber(text);
+    if (!v) {  // digits, but more than an int holds
+        throw BadInput(Message("Der Zeilenwert ", Quoted(text), range));
+    }
+    if (*v >= rows) {
+        throw BadInput(Message("Der Zeilenwert ", std::to_string(*v), range));
     }
     return *v;
 }
@@ -134,6 +143,13 @@ std::vector<int> ParseOnes(const std::string& list, int rows, std::string_view l
             throw BadInput(Message("Leerer Eintrag in der Liste ", listName, ": ", Quoted(list), "."));
         }
         const std::size_t dash = item.find('-');
+        if (dash == 0 && AllDigits(item.substr(1))) {
+            throw BadInput(Message("Der Zeilenwert ", Quoted(item), " ist negativ; erlaubt sind 0 bis ",
+                                   std::to_string(rows - 1), "."));
+        }
+        if (dash == 0 || dash + 1 == item.size()) {
+            throw BadInput(Message("Dem Bereich ", Quoted(item), " fehlt ", dash == 0 ? "der Anfang." : "das Ende."));
+        }
         if (dash == std::string_view::npos) {
             values.push_back(ParseRowValue(item, rows));
         } else {

@@ -10,6 +10,7 @@
 #include "batch/batch_runner.hpp"
 #include "batch/batch_solvers.hpp"
 #include "cli/cli.hpp"
+#include "cli/input_file.hpp"
 #include "cli/message.hpp"
 #include "exact/expression.hpp"
 #include "exact/minimum.hpp"
@@ -41,20 +42,6 @@ void Exclude(const GivenOptions& given, const char* option, std::initializer_lis
     for (const char* other : others)
         if (given.Has(other))
             throw BadInput(Message("Die Option ", option, " geht nicht zusammen mit ", other, "."));
-}
-
-// The whole stream, or nullopt when reading fails part-way (a directory, an
-// I/O error): the file buffer throws then, or the stream goes bad.
-std::optional<std::string> ReadAll(std::istream& in)
-{
-    try {
-        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad())
-            return std::nullopt;
-        return text;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -100,8 +87,11 @@ int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& 
         params.jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const BatchSummary summary =
         RunBatch(in, out, err, request.exact ? ExactBatchSolver() : TableBatchSolver(), params);
+    // A failed write ends the run; the caller's final flush reports it.
+    if (summary.output_failed)
+        return kCliOk;
     if (summary.input_failed) {
-        err << "termwerk-cli: Die Standardeingabe lässt sich nicht weiter lesen.\n";
+        err << "termwerk-cli: " << ReadFailureMessage(summary.input_error, true, "") << '\n';
         return kCliBadInput;
     }
     return summary.bad_lines > 0 ? kCliBadInput : kCliOk;
@@ -109,18 +99,11 @@ int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& 
 
 FunctionSet LoadPla(const std::string& path, std::istream& in)
 {
-    const bool standardInput = path == "-";
-    const std::string shownName = standardInput ? "Standardeingabe" : Quoted(path, kPathShown);
-    std::optional<std::string> text;
-    if (standardInput) {
-        text = ReadAll(in);
-    } else if (std::ifstream file(path, std::ios::binary); file) {
-        text = ReadAll(file);
-    }
-    if (!text)
-        throw BadInput(standardInput ? std::string("Die Standardeingabe lässt sich nicht lesen.")
-                                     : Message("Die Datei ", shownName, " lässt sich nicht lesen."));
-    const auto read = ReadPla(*text);
+    const std::string shownName = path == "-" ? "Standardeingabe" : Quoted(path, kPathShown);
+    const auto input = ReadInput(path, in, kPlaMaxSize, shownName);
+    if (const auto* failure = std::get_if<InputFailure>(&input))
+        throw BadInput(failure->message);
+    const auto read = ReadPla(std::get<InputText>(input).text);
     if (const auto* error = std::get_if<PlaError>(&read))
         throw BadInput(Message(shownName, ", Zeile ", std::to_string(error->line), ": ", error->message));
     const Pla& pla = std::get<Pla>(read);

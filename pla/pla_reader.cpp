@@ -41,11 +41,14 @@ int Number(std::string_view keyword, const std::vector<std::string_view>& args, 
     int value = 0;
     const std::string_view text = args[0];
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
+    const bool whole = end == text.data() + text.size();
+    // A number too large for an int is still a number, only out of range.
+    const bool tooLarge = ec == std::errc::result_out_of_range && whole;
+    if (!tooLarge && (ec != std::errc() || !whole))
         throw Fault{"Nach " + std::string(keyword) + " muss eine Zahl stehen, nicht " + Quoted(text, kWordShown) + "."};
-    if (value < low || value > high)
+    if (tooLarge || value < low || value > high)
         throw Fault{"Die Zahl nach " + std::string(keyword) + " muss zwischen " + std::to_string(low) + " und " +
-                    std::to_string(high) + " liegen, nicht " + std::to_string(value) + "."};
+                    std::to_string(high) + " liegen, nicht " + (tooLarge ? Quoted(text, kWordShown) : std::to_string(value)) + "."};
     return value;
 }
 
@@ -299,12 +302,17 @@ std::variant<Pla, PlaError> ReadPla(std::string_view text)
     Reader reader;
     int lineNumber = 0;
     try {
-        std::size_t start = 0;
+        std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
         while (start < text.size()) {
             const std::size_t end = text.find('\n', start);
             const std::string_view line =
                 text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
             ++lineNumber;
+            if (line.size() > kPlaMaxLineLength)
+                throw Fault{"Die Zeile ist länger als " + std::to_string(kPlaMaxLineLength) + " Zeichen."};
+            if (start + line.size() > kPlaMaxSize)
+                throw Fault{"Die Datei ist länger als " + std::to_string(kPlaMaxSize >> 20) + " MiB (" +
+                            std::to_string(kPlaMaxSize) + " Bytes)."};
             if (!reader.Line(line))
                 break;
             start = end == std::string_view::npos ? text.size() : end + 1;

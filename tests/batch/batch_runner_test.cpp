@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -111,4 +113,99 @@ TEST(BatchRunner, ASolverRefusalOrExceptionIsABadLine)
     const Outcome run = RunOn("01\n0-\n00\n", picky, 2);
     EXPECT_EQ(run.out, "1\t1\t1\tA\n");
     EXPECT_EQ(run.err, "tw: Zeile 2: Freie Zeilen nicht hier.\ntw: Zeile 3: interner Fehler: leer\n");
+}
+
+namespace {
+
+// Zero bytes up to `size`, counting how many were taken: /dev/zero with an end.
+class ZeroBuffer : public std::streambuf {
+public:
+    explicit ZeroBuffer(std::size_t size) : left_(size) {}
+    std::size_t taken = 0;
+
+protected:
+    int_type underflow() override
+    {
+        if (left_ == 0)
+            return traits_type::eof();
+        const std::size_t n = std::min(left_, sizeof block_);
+        left_ -= n;
+        taken += n;
+        setg(block_, block_, block_ + n);
+        return traits_type::to_int_type(block_[0]);
+    }
+
+private:
+    std::size_t left_;
+    char block_[4096] = {};
+};
+
+// Takes nothing: every write fails, as on a full disk or a closed pipe.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+}  // namespace
+
+TEST(BatchRunner, ALineBeyondTheLimitEndsTheRunWithItsNumber)
+{
+    const std::string longest = "0110" + std::string(kBatchMaxLineLength - 4, ' ');
+    const struct {
+        std::string input;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"0110\n" + longest + "\n01\n", "1\t2\t0\t0110\n2\t2\t0\t0110\n3\t1\t0\t01\n", ""},
+        {"0110\n" + longest + " \n01\n", "1\t2\t0\t0110\n",
+         "tw: Zeile 2: Die Zeile ist länger als 4096 Zeichen; hier endet die Eingabe.\n"},
+        {std::string(100000, '1'), "", "tw: Zeile 1: Die Zeile ist länger als 4096 Zeichen; hier endet die Eingabe.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunOn(c.input, EchoSolver, 1, 1);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.summary.bad_lines, c.err.empty() ? 0 : 1);
+    }
+}
+
+TEST(BatchRunner, EndlessInputWithoutLineEndsIsNotKept)
+{
+    ZeroBuffer zeros(std::size_t{64} << 20);
+    std::istream in(&zeros);
+    std::ostringstream out, err;
+    const BatchSummary summary = RunBatch(in, out, err, EchoSolver, {1, 4096, ""});
+    EXPECT_EQ(err.str(), "Zeile 1: Die Zeile ist länger als 4096 Zeichen; hier endet die Eingabe.\n");
+    EXPECT_LT(zeros.taken, std::size_t{1} << 20);
+    EXPECT_EQ(summary.functions, 0);
+}
+
+TEST(BatchRunner, AByteOrderMarkBeforeTheFirstLineIsSkipped)
+{
+    const Outcome run = RunOn("\xEF\xBB\xBF" "0110\n\xEF\xBB\xBF" "01\n", EchoSolver, 1);
+    EXPECT_EQ(run.out, "1\t2\t0\t0110\n");
+    EXPECT_EQ(run.err, "tw: Zeile 2: Das Zeichen \"\\xEF\" an Stelle 1 gehört nicht in eine Spalte aus 0, 1 und -.\n");
+}
+
+TEST(BatchRunner, StopsReadingAndSolvingAtTheFirstFailedWrite)
+{
+    std::string input;
+    for (int line = 0; line < 10000; ++line)
+        input += "0110\n";
+    std::atomic<int> solved{0};
+    const BatchSolver counting = [&solved](const TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
+        ++solved;
+        return BatchAnswer{1, 1, TestColumn(f)};
+    };
+    for (const int jobs : {1, 2}) {
+        solved = 0;
+        std::istringstream in(input);
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        const BatchSummary summary = RunBatch(in, out, err, counting, {jobs, 100, ""});
+        EXPECT_TRUE(summary.output_failed) << jobs;
+        EXPECT_LE(solved.load(), 100) << jobs;  // the first chunk only
+    }
 }

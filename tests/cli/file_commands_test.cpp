@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cli/cli.hpp"
 #include "pla/pla_reader.hpp"
 #include "support/cli_run.hpp"
@@ -60,8 +62,12 @@ TEST(CliPla, BadInputIsOneLineWithFileAndLineAndNothingOnStdout)
          "Ausgang).\n"},
         {{"--pla", "-"}, ".i 2\n.o 1\n-1 -\n",
          "termwerk-cli: Ausgang Q hat freie Zeilen (-); die gibt es nur mit --exact oder --check.\n"},
-        {{"--pla", "/nicht/da.pla"}, "", "termwerk-cli: Die Datei \"/nicht/da.pla\" lässt sich nicht lesen.\n"},
-        {{"--pla", "/"}, "", "termwerk-cli: Die Datei \"/\" lässt sich nicht lesen.\n"},
+        // The cause of an unreadable file, each its own.
+        {{"--pla", "/nicht/da.pla"}, "", "termwerk-cli: Die Datei \"/nicht/da.pla\" gibt es nicht.\n"},
+        {{"--pla", "/"}, "", "termwerk-cli: \"/\" ist ein Verzeichnis, keine Datei.\n"},
+        {{"--pla", "-"}, "\xEF\xBB\xBF.i 1\n.o 1\n.ob Q\xe2\x80\xae\n",
+         "termwerk-cli: Standardeingabe, Zeile 3: Der Name \"Q\\u{202E}\" enthält ein Zeichen, das kein Name enthalten "
+         "darf.\n"},
         {{"--pla", "-", "--column", "01"}, "", "termwerk-cli: Die Option --pla geht nicht zusammen mit --column.\n"},
         {{"--batch", "--pla", "-"}, "", "termwerk-cli: Die Option --batch geht nicht zusammen mit --pla.\n"},
         {{"--batch", "--knf"}, "", "termwerk-cli: Die Option --batch geht nicht zusammen mit --knf.\n"},
@@ -78,6 +84,32 @@ TEST(CliPla, BadInputIsOneLineWithFileAndLineAndNothingOnStdout)
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, c.err);
     }
+}
+
+TEST(CliPla, AFileThatCannotBeReadSaysWhy)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("termwerk-unreadable-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "f.pla").string();
+    std::ofstream(file) << ".i 1\n.o 1\n1 1\n";
+    const struct {
+        std::string path;
+        std::string err;
+        bool asRoot;  // root reads a file whatever its permissions
+    } cases[] = {
+        {file + "/x.pla", "Den Pfad \"" + file + "/x.pla\" gibt es nicht: ein Teil davor ist kein Verzeichnis.", true},
+        {folder.string(), "\"" + folder.string() + "\" ist ein Verzeichnis, keine Datei.", true},
+        {file, "Die Datei \"" + file + "\" darf nicht gelesen werden (keine Leseberechtigung).", false},
+    };
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    for (const auto& c : cases) {
+        if (!c.asRoot && ::geteuid() == 0)
+            continue;
+        const Outcome outcome = Invoke({"--pla", c.path});
+        EXPECT_EQ(outcome.status, kCliBadInput) << c.path;
+        EXPECT_EQ(outcome.err, "termwerk-cli: " + c.err + "\n");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CliPla, FileNamedInTheMessageAndWrittenFileReadsBack)

@@ -64,6 +64,13 @@ TEST(PlaReader, ReadsEachTypeNamesAndComments)
     }
 }
 
+TEST(PlaReader, SkipsAByteOrderMarkAtTheStart)
+{
+    const auto result = ReadPla("\xEF\xBB\xBF.i 1\n.o 1\n1 1\n.e\n");
+    ASSERT_TRUE(std::holds_alternative<Pla>(result));
+    EXPECT_EQ(Columns(std::get<Pla>(result)), std::vector<std::string>{"01"});
+}
+
 TEST(PlaReader, NamesTheLineOfEveryFault)
 {
     const BadFile files[] = {
@@ -93,6 +100,20 @@ TEST(PlaReader, NamesTheLineOfEveryFault)
         {".i 1\n.o 1\n.mv 3 1\n", 3, "Die Angabe .mv wird nicht unterstützt."},
         {".i 1\n.o 1\n.foo\n", 3, "Unbekannte Angabe \".foo\"."},
         {".i 1\n.o 1\n.p -1\n", 3, "Die Zahl nach .p muss zwischen 0 und 1073741824 liegen, nicht -1."},
+        // Too large for any counter: out of range, not "no number".
+        {".i 99999999999\n", 1, "Die Zahl nach .i muss zwischen 1 und 8 liegen, nicht \"99999999999\"."},
+        {".i 1\n.o -99999999999\n", 2, "Die Zahl nach .o muss zwischen 1 und 256 liegen, nicht \"-99999999999\"."},
+        // Names that would steer the terminal or turn the line round.
+        {".i 1\n.o 1\n.ob Q\xe2\x80\xae\n", 3,
+         "Der Name \"Q\\u{202E}\" enthält ein Zeichen, das kein Name enthalten darf."},
+        {".i 2\n.ilb A \xc2\x9b\n", 2, "Der Name \"\\u{009B}\" enthält ein Zeichen, das kein Name enthalten darf."},
+        {".i 1\n.ilb \xe2\x81\xa6x\n", 2, "Der Name \"\\u{2066}x\" enthält ein Zeichen, das kein Name enthalten darf."},
+        // Bounds: the line that passes them, and the limit.
+        {".i 1\n.o 1\n# " + std::string(kPlaMaxLineLength, 'x') + "\n", 3,
+         "Die Zeile ist länger als 16384 Zeichen."},
+        {std::string(kPlaMaxLineLength + 1, '\0'), 1, "Die Zeile ist länger als 16384 Zeichen."},
+        {".i 1\n.o 1\n" + [] { std::string lines; while (lines.size() <= kPlaMaxSize) lines += "1 1\n"; return lines; }(),
+         3 + static_cast<int>((kPlaMaxSize - 10) / 4), "Die Datei ist länger als 16 MiB (16777216 Bytes)."},
     };
     for (const BadFile& file : files) {
         const auto result = ReadPla(file.text);
