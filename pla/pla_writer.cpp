@@ -53,6 +53,11 @@ std::string WritePla(const std::vector<std::string>& input_names, const std::vec
         products.emplace_back(RowCube(n, row), part);
     }
 
+    // With no product at all, one that sets no output: a file without any
+    // product line is more than some readers take.
+    if (products.empty())
+        products.emplace_back(Cube{}, std::string(m, '0'));
+
     std::vector<std::string> outputNames;
     for (const PlaCoverOutput& output : outputs)
         outputNames.push_back(output.name);

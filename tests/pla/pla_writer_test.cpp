@@ -18,7 +18,30 @@ TEST(PlaWriter, SharesProductsAndListsFreeRows)
     EXPECT_EQ(WritePla({"x", "y"}, {{"f", {ab, AB}, free}, {"g", {AB}, {}}}),
               ".i 2\n.o 2\n.ilb x y\n.ob f g\n.type fd\n.p 3\n00 10\n11 11\n10 -0\n.e\n");
     EXPECT_EQ(WritePla({"A"}, {{"Q", {Cube{}}, {}}}), ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n- 1\n.e\n");
-    EXPECT_EQ(WritePla({"A"}, {{"Q", {}, {}}}), ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 0\n.e\n");
+}
+
+// Every output 0: one product line that sets no output, not ".p 0" alone,
+// and it reads back as the constant 0.
+TEST(PlaWriter, AllOutputsZeroGetAProductLine)
+{
+    const struct {
+        std::vector<std::string> inputs;
+        std::vector<PlaCoverOutput> outputs;
+        std::string text;
+    } cases[] = {
+        {{"A"}, {{"Q", {}, {}}}, ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n- 0\n.e\n"},
+        {{"A", "B", "C"}, {{"f", {}, {}}, {"g", {}, {}}}, ".i 3\n.o 2\n.ilb A B C\n.ob f g\n.type f\n.p 1\n--- 00\n.e\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = WritePla(c.inputs, c.outputs);
+        EXPECT_EQ(text, c.text);
+        const auto back = ReadPla(text);
+        ASSERT_TRUE(std::holds_alternative<Pla>(back)) << text;
+        for (const TruthFunction& f : std::get<Pla>(back).outputs) {
+            EXPECT_TRUE(f.ones.None()) << text;
+            EXPECT_TRUE(f.free.None()) << text;
+        }
+    }
 }
 
 // Written with a cover that may include free rows, read back gives the same
