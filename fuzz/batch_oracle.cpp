@@ -9,13 +9,20 @@
 
 namespace {
 
-// The input lines as the runner numbers them (std::getline).
+// The input lines as the runner numbers them (std::getline), without a
+// byte-order mark before the first, and none after the first line beyond
+// the length limit: the run ends there.
 std::vector<std::string> Lines(std::string_view data)
 {
     std::vector<std::string> lines;
     std::istringstream in{std::string(data)};
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        if (lines.empty() && line.starts_with("\xEF\xBB\xBF"))
+            line.erase(0, 3);
         lines.push_back(line);
+        if (line.size() > kBatchMaxLineLength)
+            break;
+    }
     return lines;
 }
 

@@ -67,6 +67,13 @@ void CheckExpressionInput(std::string_view data)
     Require(e.highest_variable < n, "letter beyond the n-th accepted");
     Require(e.terms.size() == e.term_texts.size(), "one text per term");
 
+    // The reading shown to the user ("Gelesen als") is in the report's
+    // notation and has the same value.
+    const auto reading = ParseExpression(e.reading, n);
+    Require(std::holds_alternative<ParsedExpression>(reading) &&
+                std::get<ParsedExpression>(reading).value == e.value,
+            "reading does not read back the same: " + e.reading);
+
     // The terms give the value, and written out they read back the same.
     if (e.shape == ParsedExpression::Shape::SumOfProducts) {
         Require(Union(e.terms, n) == e.value, "products do not give the value");
