@@ -62,6 +62,9 @@ $(printf '%s\n' "$expected" > "$work/expected"; printf '%s\n' "$files" | diff "$
 root=$work/root
 dpkg-deb --extract "$deb" "$root"
 [ "$("$root/usr/bin/termwerk-cli" --version)" = "termwerk-cli $version" ] || fail "the packaged termwerk-cli --version is wrong"
+# The window program answers without a display and opens no window.
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/termwerk" --version)" = "termwerk $version" ] ||
+    fail "the packaged termwerk --version is wrong"
 desktop-file-validate "$root/usr/share/applications/termwerk.desktop" || fail "desktop-file-validate"
 # --no-net: the metainfo's web address is a placeholder (docs/packaging.md).
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.termwerk.Termwerk.metainfo.xml" ||
