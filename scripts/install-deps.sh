@@ -9,7 +9,7 @@
 set -eu
 
 usage() {
-    echo "Aufruf: $0 [run|test|package|fuzz|all]" >&2
+    echo "usage: $0 [run|test|package|fuzz|all]" >&2
     exit 2
 }
 [ $# -le 1 ] || usage
