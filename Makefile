@@ -1,5 +1,7 @@
 # The two everyday commands are `make run` and `make test`; both install what
-# is missing first (scripts/install-deps.sh, Debian packages only).
+# is missing first (scripts/install-deps.sh, Debian packages only): `make run`
+# only what the two programs need, the other targets also what the tests,
+# benchmarks, the package and the fuzzers use.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -15,20 +17,29 @@ all: build
 deps:
 	./scripts/install-deps.sh
 
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+configure:
+	./scripts/install-deps.sh test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTERMWERK_TESTS=ON -DTERMWERK_BENCH=ON
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
-	./$(BUILD)/termwerk
+# Builds only the two programs. A new build folder is set up without tests
+# and benchmarks; one that `make test` set up keeps them, and `make test`
+# turns them back on after this.
+run:
+	./scripts/install-deps.sh run
+	@[ -f $(BUILD)/CMakeCache.txt ] || \
+	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTERMWERK_TESTS=OFF -DTERMWERK_BENCH=OFF
+	cmake --build $(BUILD) -j$(JOBS) --target termwerk termwerk-cli
+	$(BUILD)/termwerk
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 # The suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: deps
+test-sanitize:
+	./scripts/install-deps.sh test
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERMWERK_SANITIZE=ON -DTERMWERK_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
@@ -36,7 +47,8 @@ test-sanitize: deps
 # Each libFuzzer target for FUZZ_SECONDS, in a clang build of its own. New
 # inputs go to $(FUZZ_BUILD)/corpus, a finding to $(FUZZ_BUILD)/findings;
 # the committed seeds in fuzz/corpus are only read.
-fuzz: deps
+fuzz:
+	./scripts/install-deps.sh fuzz
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTERMWERK_FUZZ=ON -DTERMWERK_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@for t in $(FUZZ_TARGETS); do \
@@ -65,6 +77,7 @@ screenshot: build
 
 # The Debian package from the Release build: $(BUILD)/termwerk_<version>_amd64.deb.
 package: build
+	./scripts/install-deps.sh package
 	cd $(BUILD) && cpack -G DEB
 
 clean:

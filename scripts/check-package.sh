@@ -30,9 +30,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
 field Maintainer | grep -qE '^[^<]+ <[^@> ]+@[^> ]+>$' || fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 [ "$(field Description | wc -l)" -ge 3 ] || fail "Description lacks a long text"
-# Read from the binaries: the C and C++ run time and the three Qt libraries.
+# Read from the binaries: the C and C++ run time and the three Qt libraries;
+# named in data/package.cmake: Qt's German texts for its menus and dialogs.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
     printf '%s\n' "$depends" | grep -qxF "$lib" || fail "Depends lacks $lib: $(field Depends)"
 done
 
@@ -61,7 +62,13 @@ $(printf '%s\n' "$expected" > "$work/expected"; printf '%s\n' "$files" | diff "$
 root=$work/root
 dpkg-deb --extract "$deb" "$root"
 [ "$("$root/usr/bin/termwerk-cli" --version)" = "termwerk-cli $version" ] || fail "the packaged termwerk-cli --version is wrong"
+# The window program answers without a display and opens no window.
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/termwerk" --version)" = "termwerk $version" ] ||
+    fail "the packaged termwerk --version is wrong"
 desktop-file-validate "$root/usr/share/applications/termwerk.desktop" || fail "desktop-file-validate"
+# --no-net: the metainfo's web address is a placeholder (docs/packaging.md).
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.termwerk.Termwerk.metainfo.xml" ||
+    fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 
 # apt can resolve its dependencies on this system (a simulation, nothing is installed).

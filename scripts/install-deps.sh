@@ -1,37 +1,72 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests, the benchmarks and the
-# Debian package (make package, scripts/check-package.sh) need.
+# Installs the Debian packages one use of Termwerk needs:
+#   run      build and run the two programs (make run)
+#   test     also the tests and benchmarks (make test, make test-sanitize, make bench)
+#   package  also the Debian package and its checks (make package, scripts/check-package.sh)
+#   fuzz     also the libFuzzer build (make fuzz)
+#   all      everything above; the default
 # Idempotent: asks apt only for what dpkg does not already report installed.
 set -eu
 
-PACKAGES="
+usage() {
+    echo "usage: $0 [run|test|package|fuzz|all]" >&2
+    exit 2
+}
+[ $# -le 1 ] || usage
+use=${1:-all}
+
+# The compiler, Qt with its German translations (the right-click menus), the
+# SVG module the KV page saves with, rsvg-convert for the icons, the fonts
+# the window asks for by name, and a virtual display for machines without one.
+RUN="
 build-essential
 cmake
 make
-libgtest-dev
-libbenchmark-dev
 qt6-base-dev
-qt6-translations-l10n
 qt6-svg-dev
-xvfb
-xauth
-xdotool
-imagemagick
+qt6-translations-l10n
+librsvg2-bin
 fonts-liberation2
 fonts-wine
 fonts-dejavu-core
-librsvg2-bin
+xvfb
+xauth
+"
+
+# GoogleTest and Google Benchmark; the desktop entry and AppStream
+# validators of the installation test; a session bus and the accessibility
+# bus for the window benchmark with a screen reader listening.
+TEST="
+libgtest-dev
+libbenchmark-dev
 desktop-file-utils
 appstream
-dpkg-dev
-file
-lintian
 dbus-daemon
 dbus-bin
 at-spi2-core
+"
+
+# dpkg-shlibdeps (dpkg-dev) and file, which CPack uses to find the
+# binaries' dependencies; lintian for the package check.
+PACKAGE="
+dpkg-dev
+file
+lintian
+"
+
+FUZZ="
 clang
 libclang-rt-14-dev
 "
+
+case $use in
+    run) PACKAGES=$RUN ;;
+    test) PACKAGES="$RUN $TEST" ;;
+    package) PACKAGES="$RUN $TEST $PACKAGE" ;;
+    fuzz) PACKAGES="$RUN $TEST $FUZZ" ;;
+    all) PACKAGES="$RUN $TEST $PACKAGE $FUZZ" ;;
+    *) usage ;;
+esac
 
 missing=""
 for p in $PACKAGES; do

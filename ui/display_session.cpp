@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -27,13 +28,15 @@ bool LacksDisplaySession(int argc, char** argv)
            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !NamesPlatform(argc, argv);
 }
 
-const char* NoDisplayMessage()
+std::string NoDisplayMessage(const std::string& command)
 {
     return "termwerk: Keine grafische Oberfläche erreichbar (X11 oder Wayland); ohne Bildschirm starten mit: "
-           "xvfb-run -a build/termwerk";
+           "xvfb-run -a " +
+           command;
 }
 
-PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(&PlatformStartGuard::Handle))
+PlatformStartGuard::PlatformStartGuard(std::string noDisplayMessage)
+    : noDisplayMessage_(std::move(noDisplayMessage)), previous_(qInstallMessageHandler(&PlatformStartGuard::Handle))
 {
     liveGuard = this;
 }
@@ -53,7 +56,8 @@ void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& contex
     if (type == QtFatalMsg) {
         // Qt would abort when this returns; the held messages name Qt's
         // internals and are left out.
-        std::fprintf(stderr, "%s\n", NoDisplayMessage());
+        const std::string line = liveGuard ? liveGuard->noDisplayMessage_ : NoDisplayMessage("termwerk");
+        std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Main_unit.hpp"
+#include "command_line.hpp"
 #include "data/window_icon.hpp"
 #include "display_session.hpp"
 #include "exception_display.hpp"
@@ -13,11 +17,16 @@
 
 int main(int argc, char* argv[])
 {
+    const std::string command = StartCommand(argc > 0 ? argv[0] : nullptr, std::getenv("PATH"));
+    if (const std::optional<std::string> answer = CommandLineAnswer(argc, argv, command)) {
+        std::fputs(answer->c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     if (LacksDisplaySession(argc, argv)) {
-        std::fprintf(stderr, "%s\n", NoDisplayMessage());
+        std::fprintf(stderr, "%s\n", NoDisplayMessage(command).c_str());
         return 1;
     }
-    auto platformStart = std::make_unique<PlatformStartGuard>();
+    auto platformStart = std::make_unique<PlatformStartGuard>(NoDisplayMessage(command));
     QApplication app(argc, argv);
     platformStart.reset();
 

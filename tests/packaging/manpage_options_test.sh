@@ -3,9 +3,10 @@
 # drift from the program. From --help: every --name in its text. From the
 # manual page: the option lines of the OPTIONEN section, i.e. the line after
 # each .TP there.
-# Usage: manpage_options_test.sh TERMWERK_CLI MANPAGE_SOURCE
+# Usage: manpage_options_test.sh PROGRAM MANPAGE_SOURCE
 set -eu
 cli=$1 page=$2
+name=$(basename "$cli")
 
 help_options=$("$cli" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u)
 page_options=$(awk '
@@ -22,15 +23,15 @@ fi
 status=0
 for o in $help_options; do
     printf '%s\n' "$page_options" | grep -qxF -- "$o" || {
-        echo "FAIL: $o is listed by termwerk-cli --help but has no entry under OPTIONEN in $page" \
+        echo "FAIL: $o is listed by $name --help but has no entry under OPTIONEN in $page" \
              "(add '.TP', a line such as '.B \\-\\-${o#--}' and its text)" >&2
         status=1
     }
 done
 for o in $page_options; do
     printf '%s\n' "$help_options" | grep -qxF -- "$o" || {
-        echo "FAIL: $o has an entry under OPTIONEN in $page but termwerk-cli --help does not list it" \
-             "(add it to the help text in cli/cli.cpp, or drop the entry)" >&2
+        echo "FAIL: $o has an entry under OPTIONEN in $page but $name --help does not list it" \
+             "(add it to the program's help text, or drop the entry)" >&2
         status=1
     }
 done

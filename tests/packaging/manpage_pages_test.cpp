@@ -1,0 +1,84 @@
+// The manual page termwerk(1) describes the window the program builds: one
+// subsection (.SS) per page, named and ordered as the tabs, and the box
+// "Lösung prüfen" of the page "Lösungsweg" named in German quotes. A new
+// page without its description fails here, as does a description of a
+// page that is gone.
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+
+#include "ui/Main_unit.hpp"
+
+namespace {
+
+QString ManualSource()
+{
+    QFile file(QStringLiteral(TERMWERK_MANPAGE));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// The subsection titles, with roff's escaped hyphen read as a hyphen.
+QStringList Subsections(const QString& manual)
+{
+    QStringList titles;
+    static const QRegularExpression heading(QStringLiteral("^\\.SS (.+)$"), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : heading.globalMatch(manual))
+        titles << match.captured(1).replace(QStringLiteral("\\-"), QStringLiteral("-")).trimmed();
+    return titles;
+}
+
+}  // namespace
+
+class ManpagePagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPageHasItsSubsection()
+    {
+        const QString manual = ManualSource();
+        QVERIFY2(!manual.isEmpty(), TERMWERK_MANPAGE);
+        TForm1 window;
+        QStringList pages;
+        for (int i = 0; i < window.TabbedNotebook1->count(); ++i)
+            pages << window.TabbedNotebook1->tabText(i);
+        QCOMPARE(Subsections(manual), pages);
+    }
+
+    void theAnswerCheckIsDescribed()
+    {
+        const QString manual = ManualSource();
+        TForm1 window;
+        QWidget* steps = nullptr;
+        for (int i = 0; i < window.TabbedNotebook1->count(); ++i) {
+            if (window.TabbedNotebook1->tabText(i) == QStringLiteral("Lösungsweg"))
+                steps = window.TabbedNotebook1->widget(i);
+        }
+        QVERIFY(steps != nullptr);
+        bool checked = false;
+        for (const QGroupBox* box : steps->findChildren<QGroupBox*>()) {
+            if (box->title() != QStringLiteral("Lösung prüfen"))
+                continue;
+            checked = true;
+            const QString quoted = QStringLiteral("„%1“").arg(box->title());
+            QVERIFY2(manual.contains(quoted), qPrintable(quoted));
+        }
+        QVERIFY2(checked, "the page Lösungsweg has no box \"Lösung prüfen\"");
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ManpagePagesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "manpage_pages_test.moc"
