@@ -57,8 +57,9 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
     window.ClearReport();
     const StatusGuard status(window);
 
-    // The run's own term tables and texts, made and dropped here: no other
-    // run, window or caller sees them.
+    // The run's own term tables, texts and scratch space, made and dropped
+    // here: no other run, window or caller sees them.
+    ReportRun run;
     TermTable OneTerms;
     TermTable ZeroTerms;
     int OneCount = 0;
@@ -89,14 +90,14 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
     }
 
     const std::string DnfText = CanonicalDnfLine(OneTerms, OneCount);
-    OneCount = steps.mergeUntilStable(OneTerms, OneCount);
-    LoadExpression(MinimisedDnfLine(OneTerms, OneCount));
-    ReportDnf(window, DnfText, steps.reduce);
+    OneCount = steps.mergeUntilStable(OneTerms, OneCount, run.merge);
+    LoadExpression(run, MinimisedDnfLine(OneTerms, OneCount));
+    ReportDnf(window, run, DnfText, steps.reduce);
 
     if (window.KnfChecked() && ZeroCount > 0) {
         const std::string KnfText = CanonicalKnfLine(ZeroTerms, ZeroCount);
-        ZeroCount = steps.mergeUntilStable(ZeroTerms, ZeroCount);
-        LoadExpression(MinimisedKnfLine(ZeroTerms, ZeroCount));
-        ReportKnf(window, KnfText, steps.reduce);
+        ZeroCount = steps.mergeUntilStable(ZeroTerms, ZeroCount, run.merge);
+        LoadExpression(run, MinimisedKnfLine(ZeroTerms, ZeroCount));
+        ReportKnf(window, run, KnfText, steps.reduce);
     }
 }

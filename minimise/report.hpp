@@ -4,12 +4,10 @@
 #include <string>
 
 #include "engine/term.hpp"
+#include "report_run.hpp"
 #include "window_ops.hpp"
 
-extern std::string Separator;  // closes every report block: 161 '-'
-
-// Builds Separator; the window does this once when it is created.
-void BuildSeparator();
+extern const std::string Separator;  // closes every report block: 161 '-'
 
 // "AbC" with '*' gives "A*b*C".
 std::string JoinLiterals(const Term& term, char op);
@@ -26,15 +24,15 @@ std::string CanonicalKnfLine(const TermTable& terms, int count);
 std::string MinimisedDnfLine(const TermTable& terms, int count);
 std::string MinimisedKnfLine(const TermTable& terms, int count);
 
-// Puts the expression of a line into ExprBuffer as the evaluator reads it:
-// "Q =  (a*b) + C" becomes "(a*b)+C".
-void LoadExpression(const std::string& line);
+// Puts the expression of a line into the run's ExprBuffer as the reduction
+// reads it: "Q =  (a*b) + C" becomes "(a*b)+C".
+void LoadExpression(ReportRun& run, const std::string& line);
 
-// Reduces the expression in ExprBuffer; returns the number of operands dropped.
-using ReduceStep = int (*)(int n, char separator);
+// Reduces an expression in place; returns the number of operands dropped.
+using ReduceStep = int (*)(std::string& expression, int n, char separator);
 
 // Write one report block each: the heading, the canonical line the run made
-// (CanonicalDnfLine, CanonicalKnfLine) and the expression in ExprBuffer
-// after reducing it.
-void ReportDnf(MinimiseWindow& window, const std::string& canonicalLine, ReduceStep reduce);
-void ReportKnf(MinimiseWindow& window, const std::string& canonicalLine, ReduceStep reduce);
+// (CanonicalDnfLine, CanonicalKnfLine) and the run's ExprBuffer after
+// reducing it.
+void ReportDnf(MinimiseWindow& window, ReportRun& run, const std::string& canonicalLine, ReduceStep reduce);
+void ReportKnf(MinimiseWindow& window, ReportRun& run, const std::string& canonicalLine, ReduceStep reduce);
