@@ -92,12 +92,7 @@ int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& 
 {
     BatchParams params;
     params.error_prefix = "termwerk-cli: ";
-    // The report engine still keeps state in process-wide variables (the
-    // evaluator's buffer, the merge pass's tables), so without --exact the
-    // lines run one after another.
-    params.jobs = 1;
-    if (request.exact)
-        params.jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    params.jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const BatchSummary summary =
         RunBatch(in, out, err, request.exact ? ExactBatchSolver() : TableBatchSolver(), params);
     if (summary.input_failed) {
