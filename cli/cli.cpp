@@ -12,8 +12,7 @@
 #include "exact_output.hpp"
 #include "file_commands.hpp"
 #include "message.hpp"
-#include "minimise/memory_window.hpp"
-#include "minimise/minimise_run.hpp"
+#include "minimise/table_report.hpp"
 #include "options.hpp"
 #include "pla/pla.hpp"
 
@@ -267,21 +266,22 @@ int Finish(std::ostream& out, std::ostream& err)
 // The list and the report, as the window shows them.
 void PrintReport(const Request& request, std::ostream& out, std::ostream& err)
 {
-    MemoryWindow window(request.n, request.knf);
-    for (std::size_t v = 0; v < request.column.size(); ++v) {
-        window.SetOutput(static_cast<int>(v), request.column[v]);
+    // As the window's run reads its cells: an empty one is a 0-row.
+    std::string rows;
+    for (const std::string& cell : request.column) {
+        rows += cell == "1" ? '1' : cell == "0" || cell.empty() ? '0' : '?';
     }
-    RunMinimise(window);
+    const TableReport result = MinimiseTable(request.n, rows, request.knf);
 
-    if (window.listLines.empty()) {
+    if (result.list.empty()) {
         err << "termwerk-cli: Keine Zeile hat den Ausgang 1, es gibt nichts zu minimieren.\n";
         return;
     }
-    for (const std::string& line : window.listLines) {
+    for (const std::string& line : result.list) {
         out << line << '\n';
     }
     out << '\n';
-    for (const std::string& line : window.reportLines) {
+    for (const std::string& line : result.report) {
         out << line << '\n';
     }
 }

@@ -135,10 +135,8 @@ std::string PlaOfMinimised(const FunctionSet& set, bool exact)
             params.count_solutions = false;
             output.cover = MinimiseExact(named.f, Form::Dnf, params).cover;
         } else {
-            // The report's last line always reads as a sum of products.
-            const std::string dnf = MinimiseLikeTable(ColumnText(named.f)).dnf;
-            if (!dnf.empty())
-                output.cover = ReadCover(dnf, named.f.n, Form::Dnf).value().terms;
+            if (const auto dnf = MinimiseLikeTable(ColumnText(named.f)).dnf)
+                output.cover = dnf->cubes;
         }
         outputs.push_back(std::move(output));
     }

@@ -102,34 +102,36 @@ struct BlockTexts {
 // Writes the heading, the canonical line and the reduced expression of the
 // run's ExprBuffer. The headings are the program's own texts, spelling
 // included.
-void ReportBlock(MinimiseWindow& window, ReportRun& run, const BlockTexts& texts, ReduceStep reduce)
+void ReportBlock(std::vector<std::string>& report, int n, ReportRun& run, const BlockTexts& texts,
+                 ReduceStep reduce)
 {
-    const int n = window.VariableCount();
-    window.AppendReportLine(texts.heading);
-    window.AppendReportLine(*texts.canonical);
+    report.push_back(texts.heading);
+    report.push_back(*texts.canonical);
     const std::string saved = "Q = " + run.ExprBuffer;
     if (reduce(run.ExprBuffer, n, texts.separator) > 0) {
-        window.AppendReportLine(texts.reducedHeading);
-        window.AppendReportLine("Q = " + run.ExprBuffer);
+        report.push_back(texts.reducedHeading);
+        report.push_back("Q = " + run.ExprBuffer);
     } else {
-        window.AppendReportLine(texts.unreducedHeading);
-        window.AppendReportLine(saved);
+        report.push_back(texts.unreducedHeading);
+        report.push_back(saved);
     }
-    window.AppendReportLine(Separator);
+    report.push_back(Separator);
 }
 
 }  // namespace
 
-void ReportDnf(MinimiseWindow& window, ReportRun& run, const std::string& canonicalLine, ReduceStep reduce)
+void ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+               ReduceStep reduce)
 {
-    ReportBlock(window, run, {"Disjuktive Normalform (ODER-Normalform):", &canonicalLine, '+',
+    ReportBlock(report, n, run, {"Disjuktive Normalform (ODER-Normalform):", &canonicalLine, '+',
                          "Mnimierte disjuktive Normalform:", "Mnimierte disjuktive Normalform:"},
                 reduce);
 }
 
-void ReportKnf(MinimiseWindow& window, ReportRun& run, const std::string& canonicalLine, ReduceStep reduce)
+void ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+               ReduceStep reduce)
 {
-    ReportBlock(window, run, {"Kojuktive Normalform (UND-Normalform):", &canonicalLine, '*',
+    ReportBlock(report, n, run, {"Kojuktive Normalform (UND-Normalform):", &canonicalLine, '*',
                          "Mnimierte konjutive Normalform:", "Mnimierte kojuntive Normalform:"},
                 reduce);
 }

@@ -2,10 +2,10 @@
 // The report blocks and the texts they are built from.
 
 #include <string>
+#include <vector>
 
 #include "engine/term.hpp"
 #include "report_run.hpp"
-#include "window_ops.hpp"
 
 extern const std::string Separator;  // closes every report block: 161 '-'
 
@@ -31,8 +31,10 @@ void LoadExpression(ReportRun& run, const std::string& line);
 // Reduces an expression in place; returns the number of operands dropped.
 using ReduceStep = int (*)(std::string& expression, int n, char separator);
 
-// Write one report block each: the heading, the canonical line the run made
-// (CanonicalDnfLine, CanonicalKnfLine) and the run's ExprBuffer after
-// reducing it.
-void ReportDnf(MinimiseWindow& window, ReportRun& run, const std::string& canonicalLine, ReduceStep reduce);
-void ReportKnf(MinimiseWindow& window, ReportRun& run, const std::string& canonicalLine, ReduceStep reduce);
+// Append one report block each to `report`: the heading, the canonical line
+// the run made (CanonicalDnfLine, CanonicalKnfLine) and the run's ExprBuffer
+// after reducing it for n variables.
+void ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+               ReduceStep reduce);
+void ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+               ReduceStep reduce);
