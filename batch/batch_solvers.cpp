@@ -22,8 +22,13 @@ BatchSolver TableBatchSolver()
     return [](const TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
         if (f.free.Any())
             return std::string("Freie Zeilen (-) sind nur mit --exact erlaubt.");
-        const std::string dnf = MinimiseLikeTable(ColumnText(f)).dnf;
-        return AnswerFromExpression(dnf.empty() ? "0" : dnf);
+        const auto dnf = MinimiseLikeTable(ColumnText(f)).dnf;
+        if (!dnf)
+            return BatchAnswer{0, 0, "0"};
+        int literals = 0;
+        for (const Cube& cube : dnf->cubes)
+            literals += cube.Literals();
+        return BatchAnswer{static_cast<int>(dnf->cubes.size()), literals, dnf->expression};
     };
 }
 

@@ -8,12 +8,13 @@
 // state: safe on any number of threads.
 BatchSolver ExactBatchSolver();
 
-// The report's minimised DNF (minimise/table_result.hpp). The report engine
-// still keeps state in process-wide variables (the evaluator's buffer, the
-// merge pass's tables), so this solver must run on one thread only. A function with free rows is an error: the table has none.
+// The report's minimised DNF (minimise/table_result.hpp). Each run keeps its
+// state to itself: safe on any number of threads. A function with free rows
+// is an error: the table has none.
 BatchSolver TableBatchSolver();
 
-// Terms and literals of an expression written like the report's last line:
+// Terms and literals of an expression written like the report's last line,
+// read from its text (the batch oracle's independent count):
 // "(a*b)+C" has 2 terms and 3 literals; "1" has one term, "0" none. Throws
 // std::invalid_argument for anything that is not a sum of products.
 BatchAnswer AnswerFromExpression(const std::string& expression);

@@ -13,8 +13,7 @@
 #include "exact_output.hpp"
 #include "file_commands.hpp"
 #include "message.hpp"
-#include "minimise/memory_window.hpp"
-#include "minimise/minimise_run.hpp"
+#include "minimise/table_report.hpp"
 #include "options.hpp"
 #include "pla/pla.hpp"
 
@@ -25,7 +24,7 @@ const char* const kUsage =
     "        termwerk-cli --column BITS [--knf]\n"
     "        termwerk-cli ... [--dc LISTE] --exact [--all] | --check AUSDRUCK\n"
     "        termwerk-cli --pla DATEI [--knf] [--write-pla DATEI]\n"
-    "        termwerk-cli --batch [--exact [--jobs N]] < SPALTEN\n"
+    "        termwerk-cli --batch [--exact] [--jobs N] < SPALTEN\n"
     "\n"
     "Minimiert eine logische Funktion von 1 bis 8 Variablen und gibt die\n"
     "ausgewählten Therme und die disjunktive (mit --knf auch die konjunktive)\n"
@@ -53,8 +52,8 @@ const char* const kUsageFiles =
     "                 der minimierte Ausdruck, durch Tabulatoren getrennt.\n"
     "                 Fehlerhafte Zeilen meldet stderr, Exit-Status dann 2.\n"
     "                 Beispiel: printf '0110\\n0001\\n' | termwerk-cli --batch\n"
-    "  --jobs N       Threads für --batch --exact (Vorgabe: alle Kerne); ohne\n"
-    "                 --exact läuft --batch auf einem Kern\n"
+    "  --jobs N       Threads für --batch (Vorgabe: alle Kerne); die Ausgabe\n"
+    "                 ist dieselbe wie mit --jobs 1\n"
     "  --help         diese Hilfe\n"
     "  --version      die Versionsnummer\n"
     "\n"
@@ -284,21 +283,22 @@ int Finish(std::ostream& out, std::ostream& err)
 // The list and the report, as the window shows them.
 void PrintReport(const Request& request, std::ostream& out, std::ostream& err)
 {
-    MemoryWindow window(request.n, request.knf);
-    for (std::size_t v = 0; v < request.column.size(); ++v) {
-        window.SetOutput(static_cast<int>(v), request.column[v]);
+    // As the window's run reads its cells: an empty one is a 0-row.
+    std::string rows;
+    for (const std::string& cell : request.column) {
+        rows += cell == "1" ? '1' : cell == "0" || cell.empty() ? '0' : '?';
     }
-    RunMinimise(window);
+    const TableReport result = MinimiseTable(request.n, rows, request.knf);
 
-    if (window.listLines.empty()) {
+    if (result.list.empty()) {
         err << "termwerk-cli: Keine Zeile hat den Ausgang 1, es gibt nichts zu minimieren.\n";
         return;
     }
-    for (const std::string& line : window.listLines) {
+    for (const std::string& line : result.list) {
         out << line << '\n';
     }
     out << '\n';
-    for (const std::string& line : window.reportLines) {
+    for (const std::string& line : result.report) {
         out << line << '\n';
     }
 }

@@ -79,12 +79,7 @@ int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& 
 {
     BatchParams params;
     params.error_prefix = "termwerk-cli: ";
-    // The report engine still keeps state in process-wide variables (the
-    // evaluator's buffer, the merge pass's tables), so without --exact the
-    // lines run one after another.
-    params.jobs = 1;
-    if (request.exact)
-        params.jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    params.jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const BatchSummary summary =
         RunBatch(in, out, err, request.exact ? ExactBatchSolver() : TableBatchSolver(), params);
     // A failed write ends the run; the caller's final flush reports it.
@@ -123,10 +118,8 @@ std::string PlaOfMinimised(const FunctionSet& set, bool exact)
             params.count_solutions = false;
             output.cover = MinimiseExact(named.f, Form::Dnf, params).cover;
         } else {
-            // The report's last line always reads as a sum of products.
-            const std::string dnf = MinimiseLikeTable(ColumnText(named.f)).dnf;
-            if (!dnf.empty())
-                output.cover = ReadCover(dnf, named.f.n, Form::Dnf).value().terms;
+            if (const auto dnf = MinimiseLikeTable(ColumnText(named.f)).dnf)
+                output.cover = dnf->cubes;
         }
         outputs.push_back(std::move(output));
     }

@@ -79,12 +79,14 @@ void UnpackTable(const std::vector<Key>& keys, std::size_t length, TermTable& ta
     }
 }
 
+}  // namespace
+
 // One pass over packed keys, in place. The key-indexed tables are left as
 // they were found (all -1, all clear), so a pass costs O(count * n log n)
 // and nothing per key of the key space.
-class PackedPass {
+class MergeTables::Pass {
 public:
-    PackedPass() { first_.fill(-1); }
+    Pass() { first_.fill(-1); }
 
     bool Run(std::vector<Key>& keys)
     {
@@ -104,7 +106,7 @@ private:
     // belongs to an input key or a merged key, so clearing those suffices.
     class CleanUp {
     public:
-        CleanUp(PackedPass& pass, const std::vector<Key>& keys) : pass_(pass), keys_(keys) {}
+        CleanUp(Pass& pass, const std::vector<Key>& keys) : pass_(pass), keys_(keys) {}
         ~CleanUp()
         {
             for (const Key key : keys_) {
@@ -119,7 +121,7 @@ private:
         CleanUp& operator=(const CleanUp&) = delete;
 
     private:
-        PackedPass& pass_;
+        Pass& pass_;
         const std::vector<Key>& keys_;
     };
 
@@ -195,15 +197,12 @@ private:
     std::vector<std::pair<int, int>> partners_;  // (j, position)
 };
 
-PackedPass& ThePass()
-{
-    static PackedPass pass;
-    return pass;
-}
+MergeTables::MergeTables() : pass_(std::make_unique<Pass>()) {}
+MergeTables::~MergeTables() = default;
+MergeTables::MergeTables(MergeTables&&) noexcept = default;
+MergeTables& MergeTables::operator=(MergeTables&&) noexcept = default;
 
-}  // namespace
-
-MergeResult MergePass(TermTable& table, int count)
+MergeResult MergePass(TermTable& table, int count, MergeTables& tables)
 {
     std::vector<Key> keys = PackTable(table, count);
     if (keys.empty()) {
@@ -211,12 +210,12 @@ MergeResult MergePass(TermTable& table, int count)
         return {};
     }
     const std::size_t length = table[0].size();
-    const bool changed = ThePass().Run(keys);
+    const bool changed = tables.Get().Run(keys);
     UnpackTable(keys, length, table);
     return {static_cast<int>(keys.size()), changed};
 }
 
-int MergeUntilStable(TermTable& table, int count)
+int MergeUntilStable(TermTable& table, int count, MergeTables& tables)
 {
     // The same passes as repeated MergePass calls, without turning the terms
     // back into text in between.
@@ -226,7 +225,7 @@ int MergeUntilStable(TermTable& table, int count)
         return 0;
     }
     const std::size_t length = table[0].size();
-    while (ThePass().Run(keys)) {
+    while (tables.Get().Run(keys)) {
     }
     UnpackTable(keys, length, table);
     return static_cast<int>(keys.size());

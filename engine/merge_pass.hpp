@@ -1,5 +1,25 @@
 #pragma once
+#include <memory>
+
 #include "term.hpp"
+
+// The key-indexed tables a pass works in (about 330 KB). A run owns one and
+// hands it to every pass it makes, so passes neither share state between
+// runs nor pay for a fresh table each time. Every pass leaves them as it
+// found them, also when it throws.
+class MergeTables {
+public:
+    MergeTables();
+    ~MergeTables();
+    MergeTables(MergeTables&&) noexcept;
+    MergeTables& operator=(MergeTables&&) noexcept;
+
+    class Pass;
+    Pass& Get() { return *pass_; }
+
+private:
+    std::unique_ptr<Pass> pass_;
+};
 
 struct MergeResult {
     int count = 0;         // terms left in the table after de-duplication
@@ -23,10 +43,10 @@ struct MergeResult {
 // Requires the terms the system makes: all of one length n (1 .. 8), with the
 // letter 'A'+k or 'a'+k or a blank at position k. Throws std::invalid_argument
 // otherwise. The table is resized to the returned count. A pass that throws
-// (std::bad_alloc included) leaves the table as it was and the next pass
-// unaffected.
-MergeResult MergePass(TermTable& table, int count);
+// (std::bad_alloc included) leaves the table as it was and `tables` ready for
+// the next pass.
+MergeResult MergePass(TermTable& table, int count, MergeTables& tables);
 
 // Repeats MergePass until a pass reports no change; returns the final count.
 // What remains are the prime terms of the function the table started with.
-int MergeUntilStable(TermTable& table, int count);
+int MergeUntilStable(TermTable& table, int count, MergeTables& tables);

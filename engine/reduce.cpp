@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "evaluate.hpp"
+#include "term.hpp"
 
 namespace {
 
@@ -162,12 +162,12 @@ struct Operands {
     RowSet all;  // every row of the table
 };
 
-void Split(int n, char separator, Operands& ops)
+void Split(const std::string& expression, int n, char separator, Operands& ops)
 {
     if (separator != '+' && separator != '*') {
         throw std::invalid_argument("ReduceExpression: separator must be '+' or '*'");
     }
-    ops.text = ExprBuffer;
+    ops.text = expression;
     std::string_view rest = ops.text;
     while (!rest.empty()) {
         const std::size_t end = rest.find(separator);
@@ -221,7 +221,7 @@ bool Removable(const Operands& ops, std::size_t d, const RowCounts& counts, std:
     return !alone;
 }
 
-void Join(const Operands& ops, const std::vector<bool>& dropped, char separator)
+std::string Join(const Operands& ops, const std::vector<bool>& dropped, char separator)
 {
     std::string result;
     for (std::size_t i = 0; i < ops.pieces.size(); ++i) {
@@ -233,31 +233,15 @@ void Join(const Operands& ops, const std::vector<bool>& dropped, char separator)
         }
         result += ops.pieces[i];
     }
-    ExprBuffer = result;
+    return result;
 }
 
 }  // namespace
 
-bool DropRedundantTerm(int n, char separator)
+int ReduceExpression(std::string& expression, int n, char separator)
 {
     Operands ops;
-    Split(n, separator, ops);
-    const RowCounts counts = Count(ops);
-    for (std::size_t d = 0; d < ops.pieces.size(); ++d) {
-        if (Removable(ops, d, counts, ops.pieces.size(), separator)) {
-            std::vector<bool> dropped(ops.pieces.size(), false);
-            dropped[d] = true;
-            Join(ops, dropped, separator);
-            return true;
-        }
-    }
-    return false;
-}
-
-int ReduceExpression(int n, char separator)
-{
-    Operands ops;
-    Split(n, separator, ops);
+    Split(expression, n, separator, ops);
     RowCounts counts = Count(ops);
     std::vector<bool> dropped(ops.pieces.size(), false);
     std::size_t left = ops.pieces.size();
@@ -271,7 +255,7 @@ int ReduceExpression(int n, char separator)
         }
     }
     if (drops > 0) {
-        Join(ops, dropped, separator);
+        expression = Join(ops, dropped, separator);
     }
     return drops;
 }

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-TermTable RowTerms;
-
 namespace {
 
 void CheckCount(int n)
@@ -40,7 +38,7 @@ TermTable MakeRowTerms(int n)
     return terms;
 }
 
-int BuildRowTerms(int n)
+int BuildRowTerms(TermTable& RowTerms, int n)
 {
     RowTerms = MakeRowTerms(n);
     return 1 << n;

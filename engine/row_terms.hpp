@@ -1,6 +1,6 @@
 #pragma once
 // The row terms of a truth table. Each caller makes the ones it needs from
-// the variable count; RowTerms is only the copy the grid shows.
+// the variable count; the window keeps the copy its grid shows.
 
 #include "term.hpp"
 
@@ -13,9 +13,7 @@ Term RowTerm(int n, int rowValue);
 // r - 1); slot 0 is empty. Throws std::invalid_argument unless 1 <= n <= 8.
 TermTable MakeRowTerms(int n);
 
-// The row terms of the grid's current table, as MakeRowTerms builds them.
-extern TermTable RowTerms;
-
-// Fills RowTerms for n variables (1 .. 8) and returns the number of rows, 2^n.
-// Throws std::invalid_argument for any other n.
-int BuildRowTerms(int n);
+// Fills a window's RowTerms for n variables (1 .. 8) as MakeRowTerms builds
+// them and returns the number of rows, 2^n. Throws std::invalid_argument for
+// any other n, leaving RowTerms as it was.
+int BuildRowTerms(TermTable& RowTerms, int n);

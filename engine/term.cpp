@@ -50,3 +50,5 @@ int SingleDifference(const Term& a, const Term& b)
     }
     return twins == 1 ? position : -1;
 }
+
+int LetterIndex(char c) { return std::toupper(static_cast<unsigned char>(c)) - 'A'; }

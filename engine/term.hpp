@@ -12,6 +12,9 @@ inline constexpr int kMaxRows = 1 << kMaxVariables;
 using Term = std::string;
 using TermTable = std::vector<Term>;
 
+// 'A'/'a' -> 0 ... 'H'/'h' -> 7.
+int LetterIndex(char c);
+
 // Turns the row term of a 0-row into the literals of its KNF clause:
 // "aBc" becomes "AbC". Blanks pass through, so applying it twice is identity.
 void SwapCase(Term& term);

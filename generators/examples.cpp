@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-int ExampleIndex = 0;
-
 namespace {
 
 struct Example {
@@ -27,7 +25,7 @@ constexpr int kExampleCount = static_cast<int>(std::size(kExamples));
 
 }  // namespace
 
-void ShowNextExample(GeneratorWindow& window)
+void ShowNextExample(GeneratorWindow& window, int& ExampleIndex)
 {
     ++ExampleIndex;
     if (ExampleIndex < 1 || ExampleIndex > kExampleCount) {

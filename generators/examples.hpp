@@ -1,8 +1,7 @@
 #pragma once
 #include "generator_window.hpp"
 
-// Number of the example shown last; 0 before the first.
-extern int ExampleIndex;
-
 // Shows the next of the six built-in examples and minimises it.
-void ShowNextExample(GeneratorWindow& window);
+// `ExampleIndex` is the number of the example shown last, 0 before the
+// first; the window owns it and this advances it.
+void ShowNextExample(GeneratorWindow& window, int& ExampleIndex);

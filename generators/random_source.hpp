@@ -1,9 +1,16 @@
 #pragma once
-// The pseudo-random generator behind "Zulalll". The variable-count handler
-// reseeds it from the clock whenever the count changes; tests seed it.
+// The pseudo-random generator behind "Zulalll", as a value: the window owns
+// one and the variable-count handler reseeds it from the clock whenever the
+// count changes; tests make their own with a fixed seed.
 
-// Reseeds the generator.
-void ReseedRandom(unsigned seed);
+#include <random>
 
-// Next non-negative integer.
-unsigned DrawRandom();
+class RandomSource {
+public:
+    void Reseed(unsigned seed) { engine_.seed(seed); }
+    // Next non-negative integer.
+    unsigned Draw() { return static_cast<unsigned>(engine_()); }
+
+private:
+    std::mt19937 engine_;
+};

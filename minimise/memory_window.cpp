@@ -10,8 +10,6 @@ MemoryWindow::MemoryWindow(int n, bool knf) : n_(n), knf_(knf)
     if (n < 1 || n > kMaxVariables) {
         throw std::invalid_argument("MemoryWindow: variable count out of range 1..8");
     }
-    // As the real window does when it is created.
-    BuildSeparator();
     const int rows = 1 << n;
     cells_.assign(static_cast<std::size_t>(rows) + 1,
                   std::vector<std::string>(static_cast<std::size_t>(n) + 2));

@@ -10,9 +10,8 @@
 
 class MemoryWindow : public MinimiseWindow {
 public:
-    // A table of n variables (1 .. 8) with an empty output column; also
-    // builds the report's separator. Throws std::invalid_argument for any
-    // other n.
+    // A table of n variables (1 .. 8) with an empty output column. Throws
+    // std::invalid_argument for any other n.
     MemoryWindow(int n, bool knf);
 
     // Writes the output cell of row value v (grid row v + 1).

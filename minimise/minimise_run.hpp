@@ -15,8 +15,8 @@
 // The two steps that do the work. Tests and benchmarks put the step-by-step
 // algorithms in their place to compare whole runs.
 struct MinimiseSteps {
-    int (*mergeUntilStable)(TermTable& table, int count) = MergeUntilStable;
-    int (*reduce)(int n, char separator) = ReduceExpression;  // returns operands dropped
+    int (*mergeUntilStable)(TermTable& table, int count, MergeTables& tables) = MergeUntilStable;
+    int (*reduce)(std::string& expression, int n, char separator) = ReduceExpression;  // returns operands dropped
 };
 
 void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps = {});

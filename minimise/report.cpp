@@ -1,16 +1,7 @@
 #include "report.hpp"
 
-#include "engine/evaluate.hpp"
 
-std::string Separator;
-
-void BuildSeparator()
-{
-    Separator.clear();
-    for (int i = 0; i < 161; ++i) {
-        Separator += "-";
-    }
-}
+const std::string Separator(161, '-');
 
 std::string JoinLiterals(const Term& term, char op)
 {
@@ -92,10 +83,10 @@ std::string MinimisedKnfLine(const TermTable& terms, int count)
     return MinimisedLine("Q = ", terms, count, '+', " * ");
 }
 
-void LoadExpression(const std::string& line)
+void LoadExpression(ReportRun& run, const std::string& line)
 {
-    ExprBuffer = line.substr(line.find('=') + 1);
-    StripBlanks(ExprBuffer);
+    run.ExprBuffer = line.substr(line.find('=') + 1);
+    StripBlanks(run.ExprBuffer);
 }
 
 namespace {
@@ -108,36 +99,39 @@ struct BlockTexts {
     const char* unreducedHeading;  // when none was
 };
 
-// Writes the heading, the canonical line and the reduced expression of
-// ExprBuffer. The headings are the program's own texts, spelling included.
-void ReportBlock(MinimiseWindow& window, const BlockTexts& texts, ReduceStep reduce)
+// Writes the heading, the canonical line and the reduced expression of the
+// run's ExprBuffer. The headings are the program's own texts, spelling
+// included.
+void ReportBlock(std::vector<std::string>& report, int n, ReportRun& run, const BlockTexts& texts,
+                 ReduceStep reduce)
 {
-    const int n = window.VariableCount();
-    window.AppendReportLine(texts.heading);
-    window.AppendReportLine(*texts.canonical);
-    const std::string saved = "Q = " + ExprBuffer;
-    if (reduce(n, texts.separator) > 0) {
-        window.AppendReportLine(texts.reducedHeading);
-        window.AppendReportLine("Q = " + ExprBuffer);
+    report.push_back(texts.heading);
+    report.push_back(*texts.canonical);
+    const std::string saved = "Q = " + run.ExprBuffer;
+    if (reduce(run.ExprBuffer, n, texts.separator) > 0) {
+        report.push_back(texts.reducedHeading);
+        report.push_back("Q = " + run.ExprBuffer);
     } else {
-        window.AppendReportLine(texts.unreducedHeading);
-        window.AppendReportLine(saved);
+        report.push_back(texts.unreducedHeading);
+        report.push_back(saved);
     }
-    window.AppendReportLine(Separator);
+    report.push_back(Separator);
 }
 
 }  // namespace
 
-void ReportDnf(MinimiseWindow& window, const std::string& canonicalLine, ReduceStep reduce)
+void ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+               ReduceStep reduce)
 {
-    ReportBlock(window, {"Disjuktive Normalform (ODER-Normalform):", &canonicalLine, '+',
+    ReportBlock(report, n, run, {"Disjuktive Normalform (ODER-Normalform):", &canonicalLine, '+',
                          "Mnimierte disjuktive Normalform:", "Mnimierte disjuktive Normalform:"},
                 reduce);
 }
 
-void ReportKnf(MinimiseWindow& window, const std::string& canonicalLine, ReduceStep reduce)
+void ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+               ReduceStep reduce)
 {
-    ReportBlock(window, {"Kojuktive Normalform (UND-Normalform):", &canonicalLine, '*',
+    ReportBlock(report, n, run, {"Kojuktive Normalform (UND-Normalform):", &canonicalLine, '*',
                          "Mnimierte konjutive Normalform:", "Mnimierte kojuntive Normalform:"},
                 reduce);
 }

@@ -2,14 +2,12 @@
 // The report blocks and the texts they are built from.
 
 #include <string>
+#include <vector>
 
 #include "engine/term.hpp"
-#include "window_ops.hpp"
+#include "report_run.hpp"
 
-extern std::string Separator;  // closes every report block: 161 '-'
-
-// Builds Separator; the window does this once when it is created.
-void BuildSeparator();
+extern const std::string Separator;  // closes every report block: 161 '-'
 
 // "AbC" with '*' gives "A*b*C".
 std::string JoinLiterals(const Term& term, char op);
@@ -26,15 +24,17 @@ std::string CanonicalKnfLine(const TermTable& terms, int count);
 std::string MinimisedDnfLine(const TermTable& terms, int count);
 std::string MinimisedKnfLine(const TermTable& terms, int count);
 
-// Puts the expression of a line into ExprBuffer as the evaluator reads it:
-// "Q =  (a*b) + C" becomes "(a*b)+C".
-void LoadExpression(const std::string& line);
+// Puts the expression of a line into the run's ExprBuffer as the reduction
+// reads it: "Q =  (a*b) + C" becomes "(a*b)+C".
+void LoadExpression(ReportRun& run, const std::string& line);
 
-// Reduces the expression in ExprBuffer; returns the number of operands dropped.
-using ReduceStep = int (*)(int n, char separator);
+// Reduces an expression in place; returns the number of operands dropped.
+using ReduceStep = int (*)(std::string& expression, int n, char separator);
 
-// Write one report block each: the heading, the canonical line the run made
-// (CanonicalDnfLine, CanonicalKnfLine) and the expression in ExprBuffer
-// after reducing it.
-void ReportDnf(MinimiseWindow& window, const std::string& canonicalLine, ReduceStep reduce);
-void ReportKnf(MinimiseWindow& window, const std::string& canonicalLine, ReduceStep reduce);
+// Append one report block each to `report`: the heading, the canonical line
+// the run made (CanonicalDnfLine, CanonicalKnfLine) and the run's ExprBuffer
+// after reducing it for n variables.
+void ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+               ReduceStep reduce);
+void ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+               ReduceStep reduce);

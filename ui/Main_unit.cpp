@@ -25,7 +25,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CentreOnScreen();
 
     TabbedNotebook1->setCurrentIndex(0);
-    BuildSeparator();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -66,11 +65,11 @@ void TForm1::Minimieren_BitBtnClick(QObject*)
 void TForm1::Beispiele_BitBtnClick(QObject*)
 {
     const StringGrid::Update gridUpdate(*StringGrid_DCBA);
-    ShowNextExample(*this);
+    ShowNextExample(*this, ExampleIndex);
 }
 
 void TForm1::BitBtn1Click(QObject*)
 {
     const StringGrid::Update gridUpdate(*StringGrid_DCBA);
-    ShowRandomFunction(*this);
+    ShowRandomFunction(*this, Random);
 }

@@ -11,7 +11,9 @@
 #include "controls/radio_group.hpp"
 #include "controls/status_line.hpp"
 #include "controls/string_grid.hpp"
+#include "engine/term.hpp"
 #include "generators/generator_window.hpp"
+#include "generators/random_source.hpp"
 #include "minimise/window_ops.hpp"
 
 class QCheckBox;
@@ -52,6 +54,12 @@ public:
     int PrevVarCount = 0;
     // The grid row where keyboard entry continues; rebuilds leave it alone.
     int EntryRow = 1;
+    // The row terms of the current table, indexed by grid row (slot 0 empty).
+    TermTable RowTerms;
+    // The number of the example shown last; 0 before the first.
+    int ExampleIndex = 0;
+    // Behind "Zulalll"; the count handler reseeds it from the clock.
+    RandomSource Random;
 
     // Start-up (Main_unit.cpp).
     void FormShow(QObject* Sender);

@@ -8,7 +8,6 @@
 
 #include "Main_unit.hpp"
 #include "engine/row_terms.hpp"
-#include "generators/random_source.hpp"
 
 void TForm1::BuildTable()
 {
@@ -35,7 +34,7 @@ void TForm1::BuildTable()
     for (int r = 1; r <= dataRows; ++r)
         grid->SetCell(0, r, QString::asprintf("%3d", r - 1));
 
-    BuildRowTerms(n);
+    BuildRowTerms(RowTerms, n);
     for (int r = 1; r <= dataRows; ++r) {
         const Term& term = RowTerms[static_cast<std::size_t>(r)];
         for (int j = 1; j <= n; ++j) {
@@ -64,7 +63,7 @@ void TForm1::ClearTable()
 
 void TForm1::AnzahlVar_RadioGroupClick(QObject*)
 {
-    ReseedRandom(static_cast<unsigned>(std::time(nullptr)));
+    Random.Reseed(static_cast<unsigned>(std::time(nullptr)));
     BuildTable();
     ListBox1->clear();
 }

@@ -237,3 +237,23 @@ TEST(CliBatch, ExactKeepsOrderOnTwoThreadsWithFreeRowsAndABadLine)
     // A line with free rows gets the minimum that may use them.
     EXPECT_EQ(Invoke({"--batch", "--exact"}, "0-11\n").out, "1\t1\t1\tA\n");
 }
+
+// The table's minimiser keeps each run to itself, so its lines run on
+// several threads too, and the output is the one of a single thread.
+TEST(CliBatch, TableRunsKeepOrderAndTextOnTwoThreads)
+{
+    std::mt19937 rng(20261215);
+    std::string input;
+    for (int line = 1; line <= 400; ++line) {
+        const int rows = 1 << (1 + line % 8);
+        for (int row = 0; row < rows; ++row)
+            input += "01"[rng() % 2];
+        input += '\n';
+    }
+    const Outcome one = Invoke({"--batch", "--jobs", "1"}, input);
+    const Outcome two = Invoke({"--batch", "--jobs", "2"}, input);
+    EXPECT_EQ(one.status, kCliOk);
+    EXPECT_EQ(two.status, kCliOk);
+    EXPECT_EQ(std::count(two.out.begin(), two.out.end(), '\n'), 400);
+    EXPECT_EQ(two.out, one.out);
+}

@@ -62,12 +62,14 @@ TEST(MergePass, AFailedPassLeavesNothingForTheNext)
     TermTable expected = part;
     const MergeResult expectedResult = ReferenceMergePass(expected, static_cast<int>(expected.size()));
 
+    // One run's tables, kept across the failed passes as a run keeps them.
+    MergeTables tables;
     int failures = 0;
     for (long k = 1; k < 1000; ++k) {
         TermTable table = all;
         failAfter = k;
         try {
-            MergePass(table, static_cast<int>(table.size()));
+            MergePass(table, static_cast<int>(table.size()), tables);
             failAfter = 0;
             break;
         } catch (const std::bad_alloc&) {
@@ -76,7 +78,7 @@ TEST(MergePass, AFailedPassLeavesNothingForTheNext)
         }
         EXPECT_EQ(table, all) << "a failed pass leaves its table as it was";
         TermTable check = part;
-        const MergeResult result = MergePass(check, static_cast<int>(check.size()));
+        const MergeResult result = MergePass(check, static_cast<int>(check.size()), tables);
         ASSERT_EQ(check, expected) << "after failing at allocation " << k;
         ASSERT_EQ(result.count, expectedResult.count);
         ASSERT_EQ(result.changed, expectedResult.changed);
@@ -85,6 +87,6 @@ TEST(MergePass, AFailedPassLeavesNothingForTheNext)
 
     TermTable table = all;
     TermTable reference = all;
-    EXPECT_EQ(MergeUntilStable(table, 256), ReferenceMergeUntilStable(reference, 256));
+    EXPECT_EQ(MergeUntilStable(table, 256, tables), ReferenceMergeUntilStable(reference, 256, tables));
     EXPECT_EQ(table, reference);
 }

@@ -19,6 +19,7 @@ struct PassCase {
 
 TEST(MergePass, SinglePasses)
 {
+    MergeTables tables;  // one for all cases: each pass leaves them clean
     const PassCase cases[] = {
         {"worked example", {"abc", "abC", "aBc", "ABc"}, {"ab ", "a c", " Bc"}, true},
         {"primes stay", {"ab ", "a c", " Bc"}, {"ab ", "a c", " Bc"}, false},
@@ -32,7 +33,7 @@ TEST(MergePass, SinglePasses)
     };
     for (const PassCase& c : cases) {
         TermTable table = c.input;
-        const MergeResult result = MergePass(table, static_cast<int>(table.size()));
+        const MergeResult result = MergePass(table, static_cast<int>(table.size()), tables);
         EXPECT_EQ(table, c.output) << c.name;
         EXPECT_EQ(result.count, static_cast<int>(c.output.size())) << c.name;
         EXPECT_EQ(result.changed, c.changed) << c.name;
@@ -45,14 +46,16 @@ TEST(MergePass, SinglePasses)
 
 TEST(MergePass, OnlyTheFirstCountTermsTakePart)
 {
+    MergeTables tables;
     TermTable table = {"abc", "ABC", "abC"};
-    const MergeResult result = MergePass(table, 2);
+    const MergeResult result = MergePass(table, 2, tables);
     EXPECT_EQ(table, (TermTable{"abc", "ABC"}));
     EXPECT_FALSE(result.changed);
 }
 
 TEST(MergePass, ConstantOneEndsAsAllBlanksAfterNPlusOnePasses)
 {
+    MergeTables tables;
     for (int n = 1; n <= 8; ++n) {
         TermTable table;
         for (int v = 0; v < (1 << n); ++v) {
@@ -65,7 +68,7 @@ TEST(MergePass, ConstantOneEndsAsAllBlanksAfterNPlusOnePasses)
         int count = static_cast<int>(table.size());
         int passes = 0;
         for (MergeResult result{count, true}; result.changed; ++passes) {
-            result = MergePass(table, count);
+            result = MergePass(table, count, tables);
             count = result.count;
         }
         EXPECT_EQ(passes, n + 1) << "n=" << n;
@@ -75,12 +78,13 @@ TEST(MergePass, ConstantOneEndsAsAllBlanksAfterNPlusOnePasses)
 
 TEST(MergePass, RejectsTablesItCannotPack)
 {
+    MergeTables tables;
     const TermTable bad[] = {{"abc", "ab"}, {"xyz"}, {"bac"}, {"abcdefghi"}, {""}};
     for (const TermTable& input : bad) {
         TermTable table = input;
-        EXPECT_THROW(MergePass(table, static_cast<int>(table.size())), std::invalid_argument)
+        EXPECT_THROW(MergePass(table, static_cast<int>(table.size()), tables), std::invalid_argument)
             << input.front();
     }
     TermTable table = {"abc"};
-    EXPECT_THROW(MergePass(table, 2), std::invalid_argument);
+    EXPECT_THROW(MergePass(table, 2, tables), std::invalid_argument);
 }

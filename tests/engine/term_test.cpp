@@ -66,15 +66,18 @@ TEST(RowTerms, MostSignificantBitIsA)
     for (const Case& c : cases) {
         EXPECT_EQ(RowTerm(c.n, c.rowValue), c.term) << "n=" << c.n << " v=" << c.rowValue;
         EXPECT_EQ(MakeRowTerms(c.n).at(static_cast<std::size_t>(c.rowValue) + 1), c.term);
-        EXPECT_EQ(BuildRowTerms(c.n), 1 << c.n);
-        EXPECT_EQ(RowTerms, MakeRowTerms(c.n));
+        TermTable rowTerms;
+        EXPECT_EQ(BuildRowTerms(rowTerms, c.n), 1 << c.n);
+        EXPECT_EQ(rowTerms, MakeRowTerms(c.n));
     }
 }
 
 TEST(RowTerms, RejectsCountsAndRowsOutsideTheTable)
 {
     for (const int n : {0, 9, -1, 40}) {
-        EXPECT_THROW(BuildRowTerms(n), std::invalid_argument) << n;
+        TermTable rowTerms{"kept"};
+        EXPECT_THROW(BuildRowTerms(rowTerms, n), std::invalid_argument) << n;
+        EXPECT_EQ(rowTerms, TermTable{"kept"}) << n;
         EXPECT_THROW(MakeRowTerms(n), std::invalid_argument) << n;
         EXPECT_THROW(RowTerm(n, 0), std::invalid_argument) << n;
     }

@@ -21,11 +21,11 @@ using Lines = std::vector<std::string>;
 TEST(Examples, CycleThroughAllSixAndStartOver)
 {
     for (const bool knf : {false, true}) {
-        ExampleIndex = 0;
+        int ExampleIndex = 0;
         TableWindow window(3, knf);
         for (int click = 0; click < 7; ++click) {
             const ExampleFunction& e = Examples().at(static_cast<std::size_t>(click % 6));
-            ShowNextExample(window);
+            ShowNextExample(window, ExampleIndex);
             SCOPED_TRACE(std::string(e.caption) + (knf ? " with KNF" : ""));
             EXPECT_EQ(window.caption, e.caption);
             EXPECT_EQ(window.Table().VariableCount(), e.n);
@@ -47,21 +47,21 @@ TEST(Examples, CycleThroughAllSixAndStartOver)
 
 TEST(Examples, SameCountKeepsTheTable)
 {
-    ExampleIndex = 0;
+    int ExampleIndex = 0;
     TableWindow window(2, false);
     window.SetCellText(3, 3, "1");  // the user's ones in rows 3 and 4
     window.SetCellText(3, 4, "1");
-    ShowNextExample(window);
+    ShowNextExample(window, ExampleIndex);
     EXPECT_EQ(window.rebuilds, 0);
     EXPECT_EQ(window.Column(), "1111");
     EXPECT_EQ(window.Table().reportLines.at(3), "Q = 1");
 
-    ShowNextExample(window);  // example 2: same count, every row set anyway
+    ShowNextExample(window, ExampleIndex);  // example 2: same count, every row set anyway
     EXPECT_EQ(window.rebuilds, 0);
     EXPECT_EQ(window.caption, "Beispiel:2");
     EXPECT_EQ(window.Table().reportLines.at(3), "Q = 1");
 
-    ShowNextExample(window);  // example 3: three variables, a fresh table
+    ShowNextExample(window, ExampleIndex);  // example 3: three variables, a fresh table
     EXPECT_EQ(window.rebuilds, 1);
     EXPECT_EQ(window.Column(), "11100010");
 }
@@ -69,11 +69,12 @@ TEST(Examples, SameCountKeepsTheTable)
 TEST(RandomFunction, SeededDrawsGiveSmallNonZeroFunctionsReportedLikeTheEngine)
 {
     const unsigned seed = 1234;
-    ReseedRandom(seed);
+    RandomSource random;
+    random.Reseed(seed);
     std::vector<int> seen(7, 0);
     TableWindow window(3, true);
     for (int i = 0; i < 500; ++i) {
-        ShowRandomFunction(window);
+        ShowRandomFunction(window, random);
         const int n = window.Table().VariableCount();
         const std::string column = window.Column();
         SCOPED_TRACE("seed " + std::to_string(seed) + " draw " + std::to_string(i) + " column " + column);
@@ -101,21 +102,22 @@ TEST(RandomFunction, AllZeroDrawGetsOneRowSet)
     // Search for a seed whose draws for the output column are all even, so
     // the fallback row must be set.
     for (unsigned seed = 0; seed < 200000; ++seed) {
-        ReseedRandom(seed);
+        RandomSource random;
+        random.Reseed(seed);
         unsigned n = 0;
         while (n < 1) {
-            n = DrawRandom() % 7;
+            n = random.Draw() % 7;
         }
         bool allZero = true;
         for (unsigned r = 0; r < (1u << n) && allZero; ++r) {
-            allZero = DrawRandom() % 2 == 0;
+            allZero = random.Draw() % 2 == 0;
         }
         if (!allZero) {
             continue;
         }
-        ReseedRandom(seed);
+        random.Reseed(seed);
         TableWindow window(3, false);
-        ShowRandomFunction(window);
+        ShowRandomFunction(window, random);
         const std::string column = window.Column();
         EXPECT_EQ(std::count(column.begin(), column.end(), '1'), 1) << "seed " << seed << " " << column;
         return;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/evaluate.hpp"
+#include "reference/evaluate.hpp"
 #include "engine/merge_pass.hpp"
 #include "engine/reduce.hpp"
 #include "engine/row_terms.hpp"
@@ -33,8 +33,9 @@ std::string CompareMerge(TermTable table, TermTable& primes)
 {
     TermTable reference = table;
     int count = static_cast<int>(table.size());
+    MergeTables tables;
     for (int pass = 1;; ++pass) {
-        const MergeResult fast = MergePass(table, count);
+        const MergeResult fast = MergePass(table, count, tables);
         const MergeResult slow = ReferenceMergePass(reference, count);
         if (table != reference || fast.count != slow.count || fast.changed != slow.changed) {
             return "pass " + std::to_string(pass) + ": " + Show(table) + " vs " + Show(reference);
@@ -50,25 +51,17 @@ std::string CompareMerge(TermTable table, TermTable& primes)
 // Reduces both ways; returns "" or where they part.
 std::string CompareReduction(int n, const std::string& line, char separator)
 {
-    LoadExpression(line);
-    const std::string expression = ExprBuffer;
+    ReportRun run;
+    LoadExpression(run, line);
+    const std::string expression = run.ExprBuffer;
 
-    const bool fastDrop = DropRedundantTerm(n, separator);
-    const std::string afterFastDrop = ExprBuffer;
-    ExprBuffer = expression;
-    const bool slowDrop = ReferenceDropRedundantTerm(n, separator);
-    if (fastDrop != slowDrop || (fastDrop && afterFastDrop != ExprBuffer)) {
-        return "first call on " + expression + ": " + afterFastDrop + " vs " + ExprBuffer;
-    }
-
-    ExprBuffer = expression;
-    const int fastDrops = ReduceExpression(n, separator);
-    const std::string fastResult = ExprBuffer;
-    ExprBuffer = expression;
-    const int slowDrops = ReferenceReduce(n, separator);
-    if (fastDrops != slowDrops || fastResult != ExprBuffer) {
+    std::string fastResult = expression;
+    const int fastDrops = ReduceExpression(fastResult, n, separator);
+    std::string slowResult = expression;
+    const int slowDrops = ReferenceReduce(slowResult, n, separator);
+    if (fastDrops != slowDrops || fastResult != slowResult) {
         return "reducing " + expression + ": " + fastResult + " (" + std::to_string(fastDrops) +
-               ") vs " + ExprBuffer + " (" + std::to_string(slowDrops) + ")";
+               ") vs " + slowResult + " (" + std::to_string(slowDrops) + ")";
     }
     return "";
 }

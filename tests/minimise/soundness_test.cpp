@@ -76,5 +76,6 @@ TEST(Soundness, LargestKnownFunctionIsReportedWhole)
             ones.push_back(RowTerm(8, static_cast<int>(v)));
         }
     }
-    EXPECT_EQ(MergeUntilStable(ones, static_cast<int>(ones.size())), 576);
+    MergeTables tables;
+    EXPECT_EQ(MergeUntilStable(ones, static_cast<int>(ones.size()), tables), 576);
 }

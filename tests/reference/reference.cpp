@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/evaluate.hpp"
+#include "reference/evaluate.hpp"
 
 MergeResult ReferenceMergePass(TermTable& table, int count)
 {
@@ -45,7 +45,7 @@ MergeResult ReferenceMergePass(TermTable& table, int count)
     return {static_cast<int>(kept.size()), changed};
 }
 
-int ReferenceMergeUntilStable(TermTable& table, int count)
+int ReferenceMergeUntilStable(TermTable& table, int count, MergeTables&)
 {
     for (;;) {
         const MergeResult result = ReferenceMergePass(table, count);
@@ -92,14 +92,15 @@ bool ReferenceDropRedundantTerm(int n, char separator)
     return false;
 }
 
-int ReferenceReduce(int n, char separator)
+int ReferenceReduce(std::string& expression, int n, char separator)
 {
+    ExprBuffer = expression;
     int drops = 0;
     std::string last = ExprBuffer;
     while (ReferenceDropRedundantTerm(n, separator)) {
         ++drops;
         last = ExprBuffer;
     }
-    ExprBuffer = last;
+    expression = last;
     return drops;
 }

@@ -4,15 +4,20 @@
 // every candidate for the reduction. Slow, obviously right; the fast engine
 // must agree with them byte for byte.
 
+#include <string>
+
 #include "engine/merge_pass.hpp"
 
 MergeResult ReferenceMergePass(TermTable& table, int count);
-int ReferenceMergeUntilStable(TermTable& table, int count);
+// Takes the run's merge tables so that it can stand in for MergeUntilStable;
+// the step-by-step pass needs none.
+int ReferenceMergeUntilStable(TermTable& table, int count, MergeTables& unused);
 
 // One call: drops the first operand of ExprBuffer whose removal keeps the
 // truth vector. On false, ExprBuffer holds the last candidate tried.
 bool ReferenceDropRedundantTerm(int n, char separator);
 
-// Calls ReferenceDropRedundantTerm until it fails; returns the number of
-// drops. ExprBuffer holds the result (restored after the failing call).
-int ReferenceReduce(int n, char separator);
+// Calls ReferenceDropRedundantTerm on `expression` until it fails; returns
+// the number of drops, and `expression` holds the result. Stands in for
+// ReduceExpression.
+int ReferenceReduce(std::string& expression, int n, char separator);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/evaluate.hpp"
+#include "reference/evaluate.hpp"
 
 // The expression printed after the first line that starts with `heading`
 // ("Mnimierte d" or "Mnimierte k"), without its "Q = ", or "" when absent.

@@ -35,7 +35,6 @@ void GeneratorButtonsTest::examples()
     QFETCH(QStringList, output);
     QFETCH(QString, minimised);
 
-    ExampleIndex = 0;
     ShownWindow w;
     QVERIFY(w.active);
     TForm1& form = *w.form;
@@ -56,7 +55,7 @@ void GeneratorButtonsTest::randomFunction()
     ShownWindow w;
     QVERIFY(w.active);
     TForm1& form = *w.form;
-    ReseedRandom(7);
+    form.Random.Reseed(7);
     for (int attempt = 0; attempt < 5; ++attempt) {
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
 

@@ -151,15 +151,15 @@ void TruthTableTest::currentCountAgainRunsNothing()
 
     // A run of the count handler would reseed the generator, rebuild the
     // table (current cell back to row 1) and clear the list.
-    ReseedRandom(1234);
-    const unsigned firstDraw = DrawRandom();
-    ReseedRandom(1234);
+    form.Random.Reseed(1234);
+    const unsigned firstDraw = form.Random.Draw();
+    form.Random.Reseed(1234);
     if (byCode)
         form.SelectVariableCount(3);
     else
         ChooseItem(*form.AnzahlVar_RadioGroup, 2);
 
-    QCOMPARE(DrawRandom(), firstDraw);
+    QCOMPARE(form.Random.Draw(), firstDraw);
     QCOMPARE(grid.Row(), 5);
     QCOMPARE(ListLines(*form.ListBox1), QStringList{"  4 = hex 04: Abc"});
     QCOMPARE(w.errors, QStringList());
@@ -178,20 +178,21 @@ void TruthTableTest::countChangeReseedsFromTheClock()
 
     ShownWindow w;
     QVERIFY(w.active);
-    ReseedRandom(1234);
+    w.form->Random.Reseed(1234);
     const auto before = static_cast<unsigned>(std::time(nullptr));
     if (byCode)
         w.form->SelectVariableCount(4);
     else
         ChooseItem(*w.form->AnzahlVar_RadioGroup, 3);
     const auto after = static_cast<unsigned>(std::time(nullptr));
-    const unsigned drawn = DrawRandom();
+    const unsigned drawn = w.form->Random.Draw();
 
     // The seed is the time in seconds when the count changed.
     QList<unsigned> fromTheClock;
     for (unsigned second = before; second <= after; ++second) {
-        ReseedRandom(second);
-        fromTheClock << DrawRandom();
+        RandomSource clockSeeded;
+        clockSeeded.Reseed(second);
+        fromTheClock << clockSeeded.Draw();
     }
     QVERIFY2(fromTheClock.contains(drawn), "the count change did not reseed the generator from the clock");
     QCOMPARE(w.form->StringGrid_DCBA->ColCount(), 6);

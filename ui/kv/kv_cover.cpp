@@ -85,18 +85,17 @@ const KvTableCover& KvCovers::Table(Form form)
 {
     auto& slot = table_[Index(form)];
     if (!slot) {
-        const TableResult result = MinimiseLikeTable(ColumnText(function_));
+        const TableReport result = MinimiseLikeTable(ColumnText(function_));
         for (const Form f : {Form::Dnf, Form::Knf}) {
             KvTableCover cover;
-            cover.expression = f == Form::Dnf ? result.dnf : result.knf;
-            cover.written = !cover.expression.empty();
+            const auto& form = f == Form::Dnf ? result.dnf : result.knf;
+            cover.written = form.has_value();
             if (cover.written) {
+                cover.expression = form->expression;
                 cover.termTexts = TopLevelOperands(cover.expression, Separator(f));
-                const auto read = ReadCover(cover.expression, function_.n, f);
-                if (!read)
-                    throw std::invalid_argument("the report's line is no cover: " + cover.expression);
-                cover.cubes = read->terms;
-                cover.literals = read->literals;
+                cover.cubes = form->cubes;
+                for (const Cube& cube : cover.cubes)
+                    cover.literals += cube.Literals();
             }
             table_[Index(f)] = std::move(cover);
         }

@@ -1,5 +1,6 @@
 #pragma once
-// A left-to-right evaluator for the expressions the minimise run writes:
+// The reference the table's results are checked against: a left-to-right
+// evaluator for the expressions the minimise run writes:
 // operands (a literal letter, a parenthesised group, or the digit 1) joined by
 // '+' (OR) or '*' (AND), no blanks and no precedence. Every operand of more
 // than one literal is parenthesised, so strict left-to-right order gives the
@@ -12,14 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "term.hpp"
+#include "engine/term.hpp"
 
 extern std::string ExprBuffer;  // the expression being evaluated or reduced
 extern int ExprPos;             // read position in ExprBuffer
 extern Term Assignment;         // row term that gives the variable values
-
-// 'A'/'a' -> 0 ... 'H'/'h' -> 7.
-int LetterIndex(char c);
 
 // Evaluates ExprBuffer from ExprPos with the values of Assignment; the
 // top-level call passes acc = 0. Reads past the end of the text as NUL, so a

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "row_terms.hpp"
+#include "engine/row_terms.hpp"
 
 std::string ExprBuffer;
 int ExprPos = 0;
@@ -31,8 +31,6 @@ int LiteralTruth(char c)
 }
 
 }  // namespace
-
-int LetterIndex(char c) { return std::toupper(static_cast<unsigned char>(c)) - 'A'; }
 
 int Evaluate(int acc)
 {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/evaluate.hpp"
+#include "reference/evaluate.hpp"
 #include "support/builders.hpp"
 #include "support/examples.hpp"
 
