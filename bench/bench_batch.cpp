@@ -1,6 +1,7 @@
-// Many functions per call: the batch runner with the exact solver over
-// 10,000 seeded random eight-variable functions (density one half), as
-// `termwerk-cli --batch --exact` runs them, on one thread and on every core.
+// Many functions per call: the batch runner over 10,000 seeded random
+// eight-variable functions (density one half), with the exact solver as
+// `termwerk-cli --batch --exact` runs them and with the table's report as
+// `termwerk-cli --batch` does, on one thread and on every core.
 // Reported: functions per second of wall-clock time (items_per_second), the
 // same per thread, and functions per second of processor time summed over
 // all threads (per_cpu_second): on a machine shared with other work the
@@ -45,10 +46,9 @@ double ProcessSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void BM_BatchExact(benchmark::State& state)
+void RunBatches(benchmark::State& state, const BatchSolver& solve)
 {
     const int jobs = static_cast<int>(state.range(0));
-    const BatchSolver solve = ExactBatchSolver();
     double processSeconds = 0;
     for (auto _ : state) {
         const double start = ProcessSeconds();
@@ -66,6 +66,9 @@ void BM_BatchExact(benchmark::State& state)
     state.counters["per_cpu_second"] = static_cast<double>(state.iterations()) * kFunctions / processSeconds;
 }
 
+void BM_BatchExact(benchmark::State& state) { RunBatches(state, ExactBatchSolver()); }
+void BM_BatchTable(benchmark::State& state) { RunBatches(state, TableBatchSolver()); }
+
 void Jobs(benchmark::internal::Benchmark* b)
 {
     b->Arg(1);
@@ -77,5 +80,6 @@ void Jobs(benchmark::internal::Benchmark* b)
 }  // namespace
 
 BENCHMARK(BM_BatchExact)->Apply(Jobs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_BatchTable)->Apply(Jobs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 
 BENCHMARK_MAIN();
