@@ -11,8 +11,6 @@
 #include "minimise/minimise_run.hpp"
 #include "minimise/report.hpp"
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     LoadApplicationFonts();

@@ -135,6 +135,3 @@ private:
     void BindEvents();
     void CentreOnScreen();
 };
-
-// The one window of the program, made by the program entry.
-extern TForm1* Form1;

@@ -36,14 +36,10 @@ int main(int argc, char* argv[])
     InstallQtGermanTranslations(app);
     try {
         TForm1 window;
-        Form1 = &window;
         ExitAfterFirstPaintIfAsked(window);
         window.show();
-        const int status = QApplication::exec();
-        Form1 = nullptr;
-        return status;
+        return QApplication::exec();
     } catch (...) {
-        Form1 = nullptr;
         ShowCurrentException();
         return 1;
     }

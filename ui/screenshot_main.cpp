@@ -23,7 +23,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     TForm1 window;
-    Form1 = &window;
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
@@ -59,6 +58,5 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[3]);
         return 1;
     }
-    Form1 = nullptr;
     return 0;
 }
