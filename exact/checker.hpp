@@ -45,8 +45,8 @@ struct CheckVerdict {
 // manual page and the page "Lösung prüfen".
 inline constexpr const char* kNotationLines[3] = {
     "Wie im Bericht: A ist die Variable, a die Negation; UND: * oder nichts, ODER: +.",
-    "Mit Negationszeichen (a', !a, /a, ~a, ¬a) sind a und A dieselbe Variable.",
-    "UND auch &, · oder ∧, ODER auch | oder ∨; „Gelesen als“ zeigt die Lesart.",
+    "Üblich: NICHT a', !a, /a, ~a, ¬a; UND auch &, ·, ∧; ODER auch |, ∨.",
+    "Mit einem dieser Zeichen sind a und A dieselbe Variable; „Gelesen als“ zeigt die Lesart.",
 };
 
 // `preferred` decides the reading of an expression that is both a sum of

@@ -36,18 +36,20 @@ std::size_t CharacterNumber(std::string_view text, std::size_t pos)
 }
 
 // The signs learners write besides the report's own '*' and '+'. A text
-// with any negation sign names its variables in either case.
+// with any of them (kLearnersSigns) names its variables in either case: who
+// writes a' or a&b means the variable a, not the report's "a is 0".
 constexpr std::string_view kAndSigns[] = {"*", "&", "·", "∧"};
 constexpr std::string_view kOrSigns[] = {"+", "|", "∨"};
 constexpr std::string_view kPrefixNotSigns[] = {"!", "/", "~", "¬"};
 constexpr std::string_view kPostfixNot = "'";
+constexpr std::string_view kLearnersSigns[] = {"!", "/", "~", "¬", "'", "&", "·", "∧", "|", "∨"};
 
-bool HasNegationSign(std::string_view text)
+bool HasLearnersSign(std::string_view text)
 {
-    for (const std::string_view sign : kPrefixNotSigns)
+    for (const std::string_view sign : kLearnersSigns)
         if (text.find(sign) != std::string_view::npos)
             return true;
-    return text.find(kPostfixNot) != std::string_view::npos;
+    return false;
 }
 
 // The character at `pos` quoted for a message, escaped as every echo is.
@@ -64,7 +66,7 @@ std::string VariableRange(int n)
 class Reader {
 public:
     Reader(std::string_view text, int n)
-        : text_(text), n_(n), all_(RowSet::All(n)), names_(HasNegationSign(text))
+        : text_(text), n_(n), all_(RowSet::All(n)), names_(HasLearnersSign(text))
     {
     }
 

@@ -7,8 +7,8 @@
 //
 // Learners also write AND as '&', '·' or '∧', OR as '|' or '∨', and negate a
 // letter (or constant) with '!', '/', '~' or '¬' before it or "'" after it.
-// A text with any such negation sign names its variables in either case (a
-// and A are both the variable A); without one, case is the negation as in the
+// A text with any of these signs names its variables in either case (a and A
+// are both the variable A); without one, case is the negation as in the
 // report. Negation signs apply to letters and constants, not to parentheses.
 
 #include <optional>

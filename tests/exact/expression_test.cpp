@@ -76,9 +76,11 @@ TEST(ParseExpression, LearnersNotationsAndHowTheyAreRead)
         {"a''", 1, "01", "A"},          // negated twice
         {"!1 + A", 1, "01", "0+A"},
         {"(a | !b) & c", 3, "01000101", "(A+b)*C"},
-        // Without a negation sign the report's notation holds, whatever the operators.
-        {"a&b", 2, "1000", "a*b"},
-        {"a ∧ B | A", 2, "0111", "(a*B)+A"},
+        // A learner's operator also makes letters the variables' names.
+        {"a&b", 2, "0001", "A*B"},
+        {"a ∧ B | A", 2, "0011", "(A*B)+A"},
+        // With only the report's signs its notation holds: ab is a = 0 and b = 0.
+        {"ab + C", 3, "11010101", "(a*b)+C"},
         {"Q = (a*b)+(B*c)", 3, "11100010", "(a*b)+(B*c)"},
         {"((A))", 1, "01", "A"},
         {"(A*B)*C + (A+B)", 3, "00111111", "(A*B*C)+A+B"},
