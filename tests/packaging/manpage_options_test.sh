@@ -35,18 +35,21 @@ for o in $page_options; do
         status=1
     }
 done
-# The three lines on the notations of --check, word for word.
-"$cli" --help | sed -n '/^Ausdrücke für --check:$/,$p' | sed -n '2,4s/^  //p' > "${TMPDIR:-/tmp}/notation.$$"
-if [ "$(wc -l < "${TMPDIR:-/tmp}/notation.$$")" -ne 3 ]; then
-    echo "FAIL: $cli --help has no three lines under \"Ausdrücke für --check:\"" >&2
-    status=1
-fi
-while IFS= read -r line; do
-    grep -qxF -- "$line" "$page" || {
-        echo "FAIL: $page lacks the line of --help: $line" >&2
+# The three lines on the notations of --check, word for word, for the
+# program that has --check.
+if printf '%s\n' "$help_options" | grep -qxF -- --check; then
+    "$cli" --help | sed -n '/^Ausdrücke für --check:$/,$p' | sed -n '2,4s/^  //p' > "${TMPDIR:-/tmp}/notation.$$"
+    if [ "$(wc -l < "${TMPDIR:-/tmp}/notation.$$")" -ne 3 ]; then
+        echo "FAIL: $cli --help has no three lines under \"Ausdrücke für --check:\"" >&2
         status=1
-    }
-done < "${TMPDIR:-/tmp}/notation.$$"
-rm -f "${TMPDIR:-/tmp}/notation.$$"
+    fi
+    while IFS= read -r line; do
+        grep -qxF -- "$line" "$page" || {
+            echo "FAIL: $page lacks the line of --help: $line" >&2
+            status=1
+        }
+    done < "${TMPDIR:-/tmp}/notation.$$"
+    rm -f "${TMPDIR:-/tmp}/notation.$$"
+fi
 [ "$status" -eq 0 ] && echo "--help and $page name the same options:" $help_options
 exit "$status"
