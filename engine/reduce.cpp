@@ -9,50 +9,22 @@
 #include <string_view>
 #include <vector>
 
+#include "exact/row_set.hpp"
 #include "term.hpp"
 
 namespace {
 
-// The rows of the truth table (row value v = grid row - 1) on which something
-// holds.
-struct RowSet {
-    std::array<std::uint64_t, kMaxRows / 64> words{};
-
-    void Add(int row) { words[static_cast<std::size_t>(row) / 64] |= std::uint64_t{1} << (row % 64); }
-    RowSet& operator&=(const RowSet& other)
-    {
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            words[i] &= other.words[i];
-        }
-        return *this;
-    }
-    RowSet& operator|=(const RowSet& other)
-    {
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            words[i] |= other.words[i];
-        }
-        return *this;
-    }
-    bool operator==(const RowSet&) const = default;
-    bool Empty() const
-    {
-        for (const std::uint64_t w : words) {
-            if (w != 0) {
-                return false;
-            }
-        }
-        return true;
-    }
-    template <typename F>
-    void ForEach(F f) const
-    {
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            for (std::uint64_t w = words[i]; w != 0; w &= w - 1) {
-                f(static_cast<int>(i * 64) + std::countr_zero(w));
-            }
+// Calls f(row) for each row of s, lowest first.
+template <typename F>
+void ForEachRow(const RowSet& s, F f)
+{
+    const auto& words = s.Words();
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
+            f(static_cast<int>(w * 64) + std::countr_zero(bits));
         }
     }
-};
+}
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
@@ -63,12 +35,7 @@ bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0;
 // can be combined by set operations. Anything else is rejected.
 class OperandValues {
 public:
-    explicit OperandValues(int n) : n_(CheckedCount(n)), rows_(1 << n_)
-    {
-        for (int v = 0; v < rows_; ++v) {
-            all_.Add(v);
-        }
-    }
+    explicit OperandValues(int n) : n_(CheckedCount(n)), all_(RowSet::All(n_)) {}
 
     const RowSet& All() const { return all_; }
 
@@ -105,13 +72,7 @@ private:
         if (!known_[slot]) {
             const int k = LetterIndex(c);
             const bool upper = std::isupper(slot) != 0;
-            RowSet set;
-            for (int v = 0; k >= 0 && k < n_ && v < rows_; ++v) {
-                if (((v >> (n_ - 1 - k)) & 1) == (upper ? 1 : 0)) {
-                    set.Add(v);
-                }
-            }
-            literal_[slot] = set;
+            literal_[slot] = k >= 0 && k < n_ ? RowSet::WithBit(n_ - 1 - k, upper) & all_ : RowSet{};
             known_[slot] = true;
         }
         return literal_[slot];
@@ -142,7 +103,6 @@ private:
     }
 
     int n_;
-    int rows_;
     RowSet all_;
     std::array<RowSet, 256> literal_{};
     std::array<bool, 256> known_{};
@@ -183,11 +143,7 @@ void Split(const std::string& expression, int n, char separator, Operands& ops)
     for (const std::string_view piece : ops.pieces) {
         RowSet rows = values.TrueRows(piece, ops.pieces.size() == 1);
         if (separator == '*') {
-            RowSet falseRows = values.All();
-            for (std::size_t i = 0; i < rows.words.size(); ++i) {
-                falseRows.words[i] &= ~rows.words[i];
-            }
-            rows = falseRows;
+            rows = values.All() - rows;
         }
         ops.decisive.push_back(rows);
     }
@@ -200,7 +156,7 @@ RowCounts Count(const Operands& ops)
 {
     RowCounts counts{};
     for (const RowSet& rows : ops.decisive) {
-        rows.ForEach([&counts](int v) { ++counts[static_cast<std::size_t>(v)]; });
+        ForEachRow(rows, [&counts](int v) { ++counts[static_cast<std::size_t>(v)]; });
     }
     return counts;
 }
@@ -214,10 +170,10 @@ bool Removable(const Operands& ops, std::size_t d, const RowCounts& counts, std:
                char separator)
 {
     if (left == 1) {
-        return separator == '+' ? ops.decisive[d].Empty() : ops.decisive[d] == ops.all;
+        return separator == '+' ? ops.decisive[d].None() : ops.decisive[d] == ops.all;
     }
     bool alone = false;
-    ops.decisive[d].ForEach([&](int v) { alone = alone || counts[static_cast<std::size_t>(v)] == 1; });
+    ForEachRow(ops.decisive[d], [&](int v) { alone = alone || counts[static_cast<std::size_t>(v)] == 1; });
     return !alone;
 }
 
@@ -248,7 +204,7 @@ int ReduceExpression(std::string& expression, int n, char separator)
     int drops = 0;
     for (std::size_t d = 0; d < ops.pieces.size(); ++d) {
         if (Removable(ops, d, counts, left, separator)) {
-            ops.decisive[d].ForEach([&counts](int v) { --counts[static_cast<std::size_t>(v)]; });
+            ForEachRow(ops.decisive[d], [&counts](int v) { --counts[static_cast<std::size_t>(v)]; });
             dropped[d] = true;
             --left;
             ++drops;
