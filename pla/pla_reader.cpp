@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "text/counted.hpp"
 #include "text/quoted.hpp"
 
 namespace {
@@ -76,11 +77,6 @@ RowSet RowsOf(const Cube& cube, int n)
         if (cube.Contains(r))
             rows.Set(r);
     return rows;
-}
-
-std::string Counted(int count, const char* one, const char* many)
-{
-    return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 
 std::string Assignment(int row, int n)
