@@ -10,6 +10,7 @@
 
 #include "engine/term.hpp"
 #include "exact/checker.hpp"
+#include "exact/function.hpp"
 #include "exact_output.hpp"
 #include "file_commands.hpp"
 #include "message.hpp"
@@ -170,22 +171,18 @@ std::vector<int> ParseOnes(const std::string& list, int rows, std::string_view l
 
 std::vector<std::string> ParseColumn(const std::string& bits, int& n)
 {
-    int length = 2;
-    n = 1;
-    while (length < static_cast<int>(bits.size()) && n < kMaxVariables) {
-        length *= 2;
-        ++n;
+    auto read = ReadColumn(bits);
+    if (const auto* fault = std::get_if<ColumnFault>(&read)) {
+        if (fault->bad_length) {
+            throw BadInput(Message("Die Spalte braucht 2, 4, 8, 16, 32, 64, 128 oder 256 Zeichen, nicht ",
+                                   std::to_string(bits.size()), "."));
+        }
+        throw BadInput(
+            Message("Die Spalte darf nur 0 und 1 (und - für freie Zeilen) enthalten: ", Quoted(bits), "."));
     }
-    if (static_cast<int>(bits.size()) != length) {
-        throw BadInput(Message("Die Spalte braucht 2, 4, 8, 16, 32, 64, 128 oder 256 Zeichen, nicht ",
-                               std::to_string(bits.size()), "."));
-    }
+    n = std::get<TruthFunction>(read).n;
     std::vector<std::string> column;
     for (const char c : bits) {
-        if (c != '0' && c != '1' && c != '-') {
-            throw BadInput(
-                Message("Die Spalte darf nur 0 und 1 (und - für freie Zeilen) enthalten: ", Quoted(bits), "."));
-        }
         column.emplace_back(1, c);
     }
     return column;

@@ -1,23 +1,32 @@
 #include "exact/function.hpp"
 
-std::optional<TruthFunction> FunctionFromColumn(std::string_view column)
+#include <bit>
+
+std::variant<TruthFunction, ColumnFault> ReadColumn(std::string_view column)
 {
-    int n = 1;
-    while (n < kExactMaxVariables && (std::size_t{1} << n) < column.size())
-        ++n;
-    if (column.size() != (std::size_t{1} << n))
-        return std::nullopt;
+    ColumnFault fault;
+    fault.bad_character = column.find_first_not_of("01-");
+    const std::size_t rows = column.size();
+    fault.bad_length = rows < 2 || rows > RowSet::kRows || !std::has_single_bit(rows);
+    if (fault.bad_length || fault.bad_character != std::string_view::npos)
+        return fault;
     TruthFunction f;
-    f.n = n;
-    for (std::size_t v = 0; v < column.size(); ++v) {
-        switch (column[v]) {
-        case '0': break;
-        case '1': f.ones.Set(static_cast<int>(v)); break;
-        case '-': f.free.Set(static_cast<int>(v)); break;
-        default: return std::nullopt;
-        }
+    f.n = std::countr_zero(rows);
+    for (std::size_t v = 0; v < rows; ++v) {
+        if (column[v] == '1')
+            f.ones.Set(static_cast<int>(v));
+        else if (column[v] == '-')
+            f.free.Set(static_cast<int>(v));
     }
     return f;
+}
+
+std::optional<TruthFunction> FunctionFromColumn(std::string_view column)
+{
+    auto read = ReadColumn(column);
+    if (auto* f = std::get_if<TruthFunction>(&read))
+        return *f;
+    return std::nullopt;
 }
 
 std::string ColumnText(const TruthFunction& f)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "exact/row_set.hpp"
 
@@ -27,8 +28,18 @@ struct TruthFunction {
     bool operator==(const TruthFunction&) const = default;
 };
 
+// Why a text is not an output column: both faults are given, so that each
+// front end can name the one it puts first.
+struct ColumnFault {
+    std::size_t bad_character = std::string_view::npos;  // first character other than 0, 1, -
+    bool bad_length = false;                              // not 2, 4, .., 256 characters
+};
+
 // The output column top to bottom ('0', '1', '-' for a free row); its length
-// 2, 4, .., 256 gives n. Anything else gives nullopt.
+// 2, 4, .., 256 gives n. The one reader of columns: the command line, batch
+// lines and the window's table all come here.
+std::variant<TruthFunction, ColumnFault> ReadColumn(std::string_view column);
+// The same without the reason: nullopt for anything that is not a column.
 std::optional<TruthFunction> FunctionFromColumn(std::string_view column);
 // The inverse: one character per row.
 std::string ColumnText(const TruthFunction& f);
