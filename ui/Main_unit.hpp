@@ -13,6 +13,7 @@
 #include "controls/string_grid.hpp"
 #include "generators/generator_window.hpp"
 #include "minimise/window_ops.hpp"
+#include "window_minimum.hpp"
 
 class QCheckBox;
 class QFrame;
@@ -52,6 +53,9 @@ public:
     int PrevVarCount = 0;
     // The grid row where keyboard entry continues; rebuilds leave it alone.
     int EntryRow = 1;
+
+    // The proved minimum of the table's function, shared by the pages.
+    WindowMinimum Minimum;
 
     // Start-up (Main_unit.cpp).
     void FormShow(QObject* Sender);
@@ -124,6 +128,7 @@ private:
     void CreateOutputControls(QWidget* panel);
     void CreateHelpPage();
     void CreateStepsPage();  // steps/steps_page.cpp
+    std::shared_ptr<const ExactResult> MinimumOf(const TruthFunction& f, Form form);
     void BindEvents();
     void CentreOnScreen();
 };

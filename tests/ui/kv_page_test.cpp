@@ -203,6 +203,14 @@ void KvPageTest::switches_data()
                                        << "Die Tabelle schreibt keine DNF: keine Zeile ist 1.";
     QTest::newRow("no 0-row, KNF") << "1111" << true << false << "Q = 1"
                                    << "Die Tabelle schreibt keine KNF: keine Zeile ist 0.";
+    QTest::newRow("no 0-row, KNF of the table") << "1111" << true << true << ""
+                                                << "Die Tabelle schreibt keine KNF: keine Zeile ist 0.";
+    // Without a 1-row the table's run ends before its report: every row is 0.
+    QTest::newRow("no 1-row, KNF") << "0000" << true << false << "Q = 0"
+                                   << "Die Tabelle schreibt keine KNF: ohne eine Zeile mit 1 schreibt sie keinen Bericht.";
+    QTest::newRow("no 1-row, KNF of the table")
+        << "0000" << true << true << ""
+        << "Die Tabelle schreibt keine KNF: ohne eine Zeile mit 1 schreibt sie keinen Bericht.";
 }
 
 void KvPageTest::switches()

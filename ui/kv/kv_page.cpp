@@ -48,7 +48,8 @@ QIcon Swatch(const QColor& colour)
 
 }  // namespace
 
-KvPage::KvPage(StringGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid), model_(new KvModel(this))
+KvPage::KvPage(StringGrid& grid, KvCovers::MinimumSource minimum, QWidget* parent)
+    : QWidget(parent), grid_(grid), minimum_(std::move(minimum)), model_(new KvModel(this))
 {
     setObjectName(QStringLiteral("KvPage"));
     CreateControls();
@@ -58,7 +59,7 @@ KvPage::KvPage(StringGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid)
 
 KvPage::~KvPage()
 {
-    // A search ends within its budget; it must not outlive the page.
+    // A search must not outlive the page.
     for (QThread* search : searches_) {
         search->wait();
         delete search;
@@ -237,7 +238,7 @@ void KvPage::Refresh()
     const TruthFunction f = TableFunction(grid_);
     if (covers_ && covers_->Function() == f)
         return;
-    covers_ = std::make_unique<KvCovers>(f);
+    covers_ = std::make_unique<KvCovers>(f, minimum_);
     ++generation_;
     searching_[0] = searching_[1] = false;
     solution_ = 0;
@@ -274,7 +275,7 @@ void KvPage::ShowCover()
 
     const QString counts = Count(shown_.terms, "Term", "Terme") + QStringLiteral(", ") +
                            Count(shown_.literals, "Literal", "Literale");
-    const std::string comparison = ComparisonLine(covers_->Table(form), covers_->Minimum(form), form);
+    const std::string comparison = ComparisonLine(covers_->Function(), covers_->Table(form), covers_->Minimum(form), form);
     ComparisonLabel->setText(QString::fromStdString(comparison));
     if (source == KvSource::Minimum)
         CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – bewiesen minimal")
@@ -340,9 +341,9 @@ void KvPage::SaveImageAs()
                              QStringLiteral("Das Bild konnte nicht nach %1 geschrieben werden.").arg(path));
 }
 
-KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid)
+KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid, KvCovers::MinimumSource minimum)
 {
-    auto* page = new KvPage(grid);
+    auto* page = new KvPage(grid, std::move(minimum));
     notebook.addTab(page, QStringLiteral("KV-Diagramm"));
     return page;
 }

@@ -32,7 +32,7 @@ class StringGrid;
 class KvPage : public QWidget {
     Q_OBJECT
 public:
-    KvPage(StringGrid& grid, QWidget* parent = nullptr);
+    KvPage(StringGrid& grid, KvCovers::MinimumSource minimum, QWidget* parent = nullptr);
     ~KvPage() override;
 
     // Controls; the page owns them.
@@ -82,6 +82,7 @@ private:
     KvSource ChosenSource() const;
 
     StringGrid& grid_;
+    KvCovers::MinimumSource minimum_;
     KvModel* model_;
     std::unique_ptr<KvCovers> covers_;
     KvShownCover shown_;
@@ -96,4 +97,4 @@ private:
 };
 
 // Adds the page to the window's notebook, after the pages already there.
-KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid);
+KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid, KvCovers::MinimumSource minimum);
