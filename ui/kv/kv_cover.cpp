@@ -173,6 +173,10 @@ std::string ComparisonLine(const TruthFunction& f, const KvTableCover& table, co
         return form == Form::Dnf ? "Die Tabelle schreibt keine DNF." : "Die Tabelle schreibt keine KNF.";
     }
     const int terms = static_cast<int>(table.cubes.size());
+    // An unproved cover is no minimum to measure the table by.
+    if (!minimum.proved)
+        return "Die Tabelle liefert " + Terms(terms) + "; die beste gefundene Lösung hat " +
+               std::to_string(minimum.terms) + ", als minimal bewiesen ist sie nicht.";
     if (terms != minimum.terms)
         return "Die Tabelle liefert " + Terms(terms) + ", das Minimum hat " + std::to_string(minimum.terms) + ".";
     if (table.literals != minimum.literals)

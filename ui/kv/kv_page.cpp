@@ -35,7 +35,7 @@ QString Count(int count, const char* one, const char* many)
     return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
 }
 
-QIcon Swatch(const QColor& colour)
+QIcon SwatchIcon(const QColor& colour)
 {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
@@ -266,8 +266,8 @@ void KvPage::ShowCover()
     {
         const QSignalBlocker block(Legend);
         Legend->clear();
-        for (const KvTerm& term : terms)
-            Legend->addItem(new QListWidgetItem(Swatch(term.colour), term.text));
+        for (std::size_t i = 0; i < terms.size(); ++i)
+            Legend->addItem(new QListWidgetItem(Swatch(static_cast<int>(i)), terms[i].text));
         Legend->setCurrentRow(-1);
     }
     Legend->setUpdatesEnabled(true);
@@ -307,6 +307,13 @@ void KvPage::UpdateSolutionControls()
     NextSolutionButton->setEnabled(counted.solutionCount > 1);
 }
 
+const QIcon& KvPage::Swatch(int term)
+{
+    while (static_cast<int>(swatches_.size()) <= term)
+        swatches_.push_back(SwatchIcon(TermColour(static_cast<int>(swatches_.size()))));
+    return swatches_[static_cast<std::size_t>(term)];
+}
+
 QString KvPage::Expression() const { return QString::fromStdString(shown_.expression); }
 
 void KvPage::ToggleRow(int rowValue)
@@ -331,11 +338,13 @@ void KvPage::CopyExpression()
 
 void KvPage::SaveImageAs()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
-                                                      QDir::home().filePath(QStringLiteral("kv-diagramm.png")),
-                                                      QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
-    if (path.isEmpty())
+    QString filter;
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Bild speichern"), QDir::home().filePath(QStringLiteral("kv-diagramm.png")),
+        QStringLiteral("%1;;%2").arg(QLatin1String(kPngFilter), QLatin1String(kSvgFilter)), &filter);
+    if (chosen.isEmpty())
         return;
+    const QString path = WithImageSuffix(chosen, filter);
     if (!SaveImage(path))
         QMessageBox::warning(this, QStringLiteral("Bild speichern"),
                              QStringLiteral("Das Bild konnte nicht nach %1 geschrieben werden.").arg(path));
