@@ -68,10 +68,13 @@ FoundSolutions SearchSolutions(const ExactResult& minimum, int limit)
     FoundSolutions found;
     if (!minimum.proved)
         return found;
-    // One more than the limit tells whether there are more. No clock: what
-    // the page says must not depend on how busy the machine is.
+    // One more than the limit tells whether there are more. The page reads
+    // no clock; the list is known to be whole when the library's own count
+    // (made with the minimum) is complete and matches it.
     found.covers = MinimalSolutions(minimum, limit + 1);
-    found.all = static_cast<int>(found.covers.size()) <= limit && !found.covers.empty();
+    const int listed = static_cast<int>(found.covers.size());
+    const bool counted = minimum.solutions && minimum.solutions->complete && !minimum.solutions->more;
+    found.all = listed <= limit && listed > 0 && counted && minimum.solutions->count == listed;
     if (static_cast<int>(found.covers.size()) > limit)
         found.covers.resize(static_cast<std::size_t>(limit));
     return found;

@@ -78,8 +78,10 @@ struct FoundSolutions {
     std::vector<std::vector<Cube>> covers;
     bool all = false;  // every minimal cover is in `covers`
 };
-// Every minimal cover of a solved minimum, up to `limit`. Pure: safe on a
-// worker thread with its own copy of `minimum`.
+// Every minimal cover of a solved minimum, up to `limit`, within the
+// library's own limits; `all` only when the minimum's solution count says
+// the list is whole. Pure: safe on a worker thread with its own copy of
+// `minimum`.
 FoundSolutions SearchSolutions(const ExactResult& minimum, int limit = 1000);
 
 // "Die Tabelle liefert 7 Terme, das Minimum hat 6." and its variants; for
