@@ -3,6 +3,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
+#include "controls/page_keys.hpp"
 #include "exception_display.hpp"
 #include "fonts.hpp"
 #include "generators/examples.hpp"
@@ -16,13 +17,20 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     LoadApplicationFonts();
     SetupForm();
     CreateTablePage();
-    CreateKvPage(*TabbedNotebook1, *StringGrid_DCBA);
+    CreateKvPage(*TabbedNotebook1, *StringGrid_DCBA,
+                 [this](const TruthFunction& f, Form form) { return MinimumOf(f, form); });
     CreateHelpPage();
     CreateStepsPage();
     BindEvents();
+    AddPageKeys(*TabbedNotebook1);
     CentreOnScreen();
 
     TabbedNotebook1->setCurrentIndex(0);
+}
+
+std::shared_ptr<const ExactResult> TForm1::MinimumOf(const TruthFunction& f, Form form)
+{
+    return Minimum.Of(f, form);
 }
 
 void TForm1::showEvent(QShowEvent* event)

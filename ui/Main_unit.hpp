@@ -15,6 +15,7 @@
 #include "generators/generator_window.hpp"
 #include "generators/random_source.hpp"
 #include "minimise/window_ops.hpp"
+#include "window_minimum.hpp"
 
 class QCheckBox;
 class QFrame;
@@ -60,6 +61,9 @@ public:
     int ExampleIndex = 0;
     // Behind "Zulalll"; the count handler reseeds it from the clock.
     RandomSource Random;
+
+    // The proved minimum of the table's function, shared by the pages.
+    WindowMinimum Minimum;
 
     // Start-up (Main_unit.cpp).
     void FormShow(QObject* Sender);
@@ -132,6 +136,7 @@ private:
     void CreateOutputControls(QWidget* panel);
     void CreateHelpPage();
     void CreateStepsPage();  // steps/steps_page.cpp
+    std::shared_ptr<const ExactResult> MinimumOf(const TruthFunction& f, Form form);
     void BindEvents();
     void CentreOnScreen();
 };

@@ -214,7 +214,9 @@ void TForm1::CreateHelpPage()
     Panel2 = FillPage(page);
     Panel2->setObjectName(QStringLiteral("Panel2"));
 
-    Memo1 = new GuardedTextEdit(Panel2);
+    auto* help = new GuardedTextEdit(Panel2);
+    help->SetPasteLimit(kHelpPasteLimit);
+    Memo1 = help;
     Memo1->setObjectName(QStringLiteral("Memo1"));
     auto* layout = new QVBoxLayout(Panel2);
     layout->setContentsMargins(1, 1, 1, 1);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "ui/kv/kv_cover.hpp"
 #include "ui/kv/kv_model.hpp"
 #include "ui/kv/kv_page.hpp"
 #include "ui/kv/kv_view.hpp"
@@ -75,6 +76,11 @@ private slots:
     void steppingThroughMinimalSolutions();
     void copyPutsTheExpressionLineOnTheClipboard();
     void savesPngAndSvg();
+    void legendIconsAreMadeOncePerColour();
+    void comparisonWithHandMadeResults_data();
+    void comparisonWithHandMadeResults();
+    void savedNamesGetTheChosenSuffix_data();
+    void savedNamesGetTheChosenSuffix();
     void assistiveTechnologiesReadTheMap();
 };
 
@@ -203,6 +209,14 @@ void KvPageTest::switches_data()
                                        << "Die Tabelle schreibt keine DNF: keine Zeile ist 1.";
     QTest::newRow("no 0-row, KNF") << "1111" << true << false << "Q = 1"
                                    << "Die Tabelle schreibt keine KNF: keine Zeile ist 0.";
+    QTest::newRow("no 0-row, KNF of the table") << "1111" << true << true << ""
+                                                << "Die Tabelle schreibt keine KNF: keine Zeile ist 0.";
+    // Without a 1-row the table's run ends before its report: every row is 0.
+    QTest::newRow("no 1-row, KNF") << "0000" << true << false << "Q = 0"
+                                   << "Die Tabelle schreibt keine KNF: ohne eine Zeile mit 1 schreibt sie keinen Bericht.";
+    QTest::newRow("no 1-row, KNF of the table")
+        << "0000" << true << true << ""
+        << "Die Tabelle schreibt keine KNF: ohne eine Zeile mit 1 schreibt sie keinen Bericht.";
 }
 
 void KvPageTest::switches()
@@ -273,6 +287,96 @@ void KvPageTest::copyPutsTheExpressionLineOnTheClipboard()
     QTest::mouseClick(page.CopyButton, Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Q = (b+c)*(a+B)"));
     QCOMPARE(w.errors, QStringList());
+}
+
+void KvPageTest::comparisonWithHandMadeResults_data()
+{
+    QTest::addColumn<int>("tableTerms");
+    QTest::addColumn<int>("tableLiterals");
+    QTest::addColumn<int>("minTerms");
+    QTest::addColumn<int>("minLiterals");
+    QTest::addColumn<bool>("proved");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("more terms") << 4 << 10 << 3 << 6 << true << "Die Tabelle liefert 4 Terme, das Minimum hat 3.";
+    QTest::newRow("more literals") << 3 << 8 << 3 << 6 << true
+                                   << "Die Tabelle liefert 3 Terme wie das Minimum, aber 8 statt 6 Literale.";
+    QTest::newRow("the same") << 1 << 1 << 1 << 1 << true << "Die Tabelle liefert wie das Minimum 1 Term mit 1 Literal.";
+    QTest::newRow("not proved, fewer found")
+        << 41 << 200 << 39 << 190 << false
+        << "Die Tabelle liefert 41 Terme; die beste gefundene Lösung hat 39, als minimal bewiesen ist sie nicht.";
+    QTest::newRow("not proved, as many found")
+        << 38 << 180 << 38 << 180 << false
+        << "Die Tabelle liefert 38 Terme; die beste gefundene Lösung hat 38, als minimal bewiesen ist sie nicht.";
+}
+
+void KvPageTest::comparisonWithHandMadeResults()
+{
+    QFETCH(int, tableTerms);
+    QFETCH(int, tableLiterals);
+    QFETCH(int, minTerms);
+    QFETCH(int, minLiterals);
+    QFETCH(bool, proved);
+    QFETCH(QString, line);
+
+    TruthFunction f;
+    f.n = 3;
+    f.ones.Set(0);
+    f.ones.Set(5);
+    KvTableCover table;
+    table.written = true;
+    table.cubes.resize(static_cast<std::size_t>(tableTerms));
+    table.literals = tableLiterals;
+    ExactResult minimum;
+    minimum.terms = minTerms;
+    minimum.literals = minLiterals;
+    minimum.proved = proved;
+    QCOMPARE(QString::fromStdString(ComparisonLine(f, table, minimum, Form::Dnf)), line);
+}
+
+// Qt keeps every icon it draws in its pixmap cache under the icon's key; a
+// new icon for every shown cover made the window grow round after round.
+void KvPageTest::legendIconsAreMadeOncePerColour()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    KvPage& page = PageOf(form);
+    QSet<qint64> keys;
+    int longestLegend = 0;
+    for (int round = 0; round < 40; ++round) {
+        form.TabbedNotebook1->setCurrentIndex(0);
+        form.BitBtn1->Click();
+        ShowPage(form);
+        page.Legend->viewport()->repaint();
+        for (int i = 0; i < page.Legend->count(); ++i)
+            keys.insert(page.Legend->item(i)->icon().cacheKey());
+        longestLegend = std::max(longestLegend, page.Legend->count());
+    }
+    QVERIFY(longestLegend > 0);
+    QCOMPARE(keys.size(), longestLegend);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void KvPageTest::savedNamesGetTheChosenSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    const QString png = QLatin1String(kPngFilter);
+    const QString svg = QLatin1String(kSvgFilter);
+    QTest::newRow("no suffix, PNG") << "/tmp/karte" << png << "/tmp/karte.png";
+    QTest::newRow("no suffix, SVG") << "/tmp/karte" << svg << "/tmp/karte.svg";
+    QTest::newRow("own suffix kept, PNG chosen") << "/tmp/karte.svg" << png << "/tmp/karte.svg";
+    QTest::newRow("own suffix kept, SVG chosen") << "/tmp/karte.png" << svg << "/tmp/karte.png";
+    QTest::newRow("a dot in the folder only") << "/tmp/v1.2/karte" << svg << "/tmp/v1.2/karte.svg";
+    QTest::newRow("no filter reported") << "/tmp/karte" << "" << "/tmp/karte.png";
+}
+
+void KvPageTest::savedNamesGetTheChosenSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QCOMPARE(WithImageSuffix(typed, filter), written);
 }
 
 void KvPageTest::savesPngAndSvg()

@@ -2,6 +2,7 @@
 
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
 
@@ -87,6 +88,16 @@ void OutputEntryTest::typing_data()
         << QStringList{"@7", "1", "0", "1"} << QStringList{e, e, e, e, e, e, "1", "1"} << 8;
     QTest::newRow("Backspace and letters are cancelled")
         << QStringList{"@2", "1", "@2", "Backspace", "a"} << QStringList{e, "1", e, e, e, e, e, e} << 2;
+    // Delete types no character: the editor deletes the text, and the edit
+    // leaves the cell empty; the entry row stays.
+    QTest::newRow("Delete empties the cell")
+        << QStringList{"@2", "1", "@2", "Delete"} << QStringList{e, e, e, e, e, e, e, e} << 2;
+    QTest::newRow("Delete in an empty cell") << QStringList{"@3", "Delete"} << QStringList{e, e, e, e, e, e, e, e} << 3;
+    // The entry row follows clicks and accepted keys only: after the arrow
+    // keys an accepted key writes where they went, and the next goes on
+    // from the entry row.
+    QTest::newRow("arrow keys move the cell, not the entry row")
+        << QStringList{"@1", "1", "Down", "Down", "Down", "1", "1"} << QStringList{"1", e, "1", e, "1", e, e, e} << 4;
     // Fixed: the cursor before the old text used to keep the old text.
     QTest::newRow("a digit typed before the old one replaces it")
         << QStringList{"@1", "0", "@1", "Left", "1"} << QStringList{"1", e, e, e, e, e, e, e} << 2;
@@ -228,23 +239,28 @@ void OutputEntryTest::keysSentWithoutDelay()
 
 void OutputEntryTest::pasteIntoTheOutputColumn_data()
 {
+    QTest::addColumn<QString>("before");     // the first output cell's text
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("firstOutput");
     QTest::addColumn<int>("currentRow");
 
-    for (const char* how : {"Shift+Insert", "menu", "drop"}) {
-        QTest::addRow("1 by %s", how) << "1" << how << "1" << 2;
-        QTest::addRow("0 by %s", how) << "0" << how << "0" << 2;
-        QTest::addRow("x by %s", how) << "x" << how << "" << 1;
-        QTest::addRow("10x by %s", how) << "10x" << how << "" << 1;
-        QTest::addRow("01 by %s", how) << "01" << how << "" << 1;
-        QTest::addRow("1 over 1 by %s", how) << "1" << how << "1" << 2;
+    // One rule for every way: a single 0 or 1 is typed, anything else refused.
+    for (const char* how : {"Ctrl+V", "Shift+Insert", "menu", "middle click", "drop"}) {
+        QTest::addRow("1 by %s", how) << "" << "1" << how << "1" << 2;
+        QTest::addRow("0 by %s", how) << "" << "0" << how << "0" << 2;
+        QTest::addRow("x by %s", how) << "" << "x" << how << "" << 1;
+        QTest::addRow("10x by %s", how) << "" << "10x" << how << "" << 1;
+        QTest::addRow("01 by %s", how) << "" << "01" << how << "" << 1;
+        QTest::addRow("1 over 1 by %s", how) << "1" << "1" << how << "1" << 2;
+        QTest::addRow("10 over 0 by %s", how) << "0" << "10" << how << "0" << 1;
+        QTest::addRow("0 over 1 by %s", how) << "1" << "0" << how << "0" << 2;
     }
 }
 
 void OutputEntryTest::pasteIntoTheOutputColumn()
 {
+    QFETCH(QString, before);
     QFETCH(QString, clipboard);
     QFETCH(QString, how);
     QFETCH(QString, firstOutput);
@@ -253,22 +269,35 @@ void OutputEntryTest::pasteIntoTheOutputColumn()
     ShownWindow w;
     QVERIFY(w.active);
     StringGrid& grid = *w.form->StringGrid_DCBA;
+    if (how == QLatin1String("middle click") && !QApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection to paste with the middle button");
     Enter(grid, {"@1"});
-    if (QTest::currentDataTag() == QStringLiteral("1 over 1 by ") + how)
-        Enter(grid, {"1", "@1"});
+    if (!before.isEmpty())
+        Enter(grid, {before, "@1"});
     QLineEdit* editor = grid.Editor();
     QApplication::clipboard()->setText(clipboard);
 
-    if (how == QLatin1String("Shift+Insert")) {
+    if (how == QLatin1String("Ctrl+V")) {
+        PressKey(Qt::Key_V, Qt::ControlModifier);
+    } else if (how == QLatin1String("Shift+Insert")) {
         PressKey(Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (how == QLatin1String("middle click")) {
+        QApplication::clipboard()->setText(clipboard, QClipboard::Selection);
+        QTest::mouseClick(editor, Qt::MiddleButton, {}, editor->rect().center());
     } else if (how == QLatin1String("menu")) {
-        std::unique_ptr<QMenu> menu(editor->createStandardContextMenu());
+        // The menu a right click opens, as the user sees it.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, editor->rect().center(),
+                                  editor->mapToGlobal(editor->rect().center()));
+        QApplication::sendEvent(editor, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
         const QList<QAction*> actions = menu->actions();
         const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
             return a->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"));
         });
         QVERIFY(paste != actions.end());
         (*paste)->trigger();
+        menu->close();
     } else {
         QMimeData data;
         data.setText(clipboard);

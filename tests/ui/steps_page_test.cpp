@@ -7,10 +7,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
+#include "ui/kv/kv_page.hpp"
 #include "ui/steps/steps_page.hpp"
 #include "window_fixture.hpp"
 
@@ -98,6 +101,10 @@ private slots:
     void highlightsAreDrawn();
     void checkingAnAnswer_data();
     void checkingAnAnswer();
+    void aLongVerdictIsNeverCutOff();
+    void oneMinimumForTheWholeWindow();
+    void chartColumnsAreNamedAsTerms_data();
+    void chartColumnsAreNamedAsTerms();
     void followsTheTable();
     void everyControlIsNamed();
 };
@@ -326,6 +333,9 @@ void StepsPageTest::checkingAnAnswer()
         QTest::mouseClick(check.Pruefen_Button, Qt::LeftButton);
 
     QCOMPARE(check.Urteil_Label->text().split(QLatin1Char('\n')), verdict);
+    // The focus stays in the line (or is put there); a screen reader speaks
+    // the focused control's new description.
+    QCOMPARE(check.Ausdruck_Edit->accessibleDescription(), verdict.join(QLatin1Char('\n')));
     QCOMPARE(check.Ausdruck_Edit->selectionStart(), selectionStart);
     QCOMPARE(check.Ausdruck_Edit->selectedText(), selected);
     if (selectionStart >= 0)
@@ -334,6 +344,89 @@ void StepsPageTest::checkingAnAnswer()
     OpenTab(*w.form, w.form->Panel1->parentWidget());
     QCOMPARE(OutputColumn(grid), column);
     QCOMPARE(w.errors, QStringList());
+}
+
+void StepsPageTest::aLongVerdictIsNeverCutOff()
+{
+    ShownWindow w;
+    TypeColumn(*w.form->StringGrid_DCBA, QStringLiteral("11100111"));
+    SolutionCheck& check = *OpenSteps(*w.form).Pruefen_GroupBox;
+    QTest::mouseClick(check.Ausdruck_Edit, Qt::LeftButton);
+    // Five lines: more than the box has room for.
+    TypeText(check.Ausdruck_Edit, QStringLiteral("a*b*c + a*b*C + B*c + A*C"));
+    QTest::keyClick(check.Ausdruck_Edit, Qt::Key_Return);
+    QApplication::processEvents();
+
+    QLabel& verdict = *check.Urteil_Label;
+    QCOMPARE(verdict.text().count(QLatin1Char('\n')), 4);
+    // The label has the height all its lines need, and what does not fit
+    // is reached by scrolling; the first line shows.
+    QVERIFY2(verdict.height() >= verdict.heightForWidth(verdict.width()),
+             qPrintable(QStringLiteral("%1 < %2").arg(verdict.height()).arg(verdict.heightForWidth(verdict.width()))));
+    QScrollBar& scroll = *check.Urteil_Area->verticalScrollBar();
+    QCOMPARE(scroll.maximum(), std::max(0, verdict.height() - check.Urteil_Area->viewport()->height()));
+    QCOMPARE(scroll.value(), 0);
+    QVERIFY(verdict.visibleRegion().boundingRect().contains(QPoint(1, 1)));
+}
+
+void StepsPageTest::oneMinimumForTheWholeWindow()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    TypeColumn(*form.StringGrid_DCBA, QStringLiteral("11100111"));
+    auto* kv = form.findChild<KvPage*>();
+    OpenTab(form, kv);
+    StepsPage& page = OpenSteps(form);
+    SolutionCheck& check = *page.Pruefen_GroupBox;
+    QTest::mouseClick(check.Ausdruck_Edit, Qt::LeftButton);
+    TypeText(check.Ausdruck_Edit, QStringLiteral("a*b + B*c + A*C"));
+    QTest::keyClick(check.Ausdruck_Edit, Qt::Key_Return);
+
+    // The KV page, the steps and the check all used the one minimum.
+    QCOMPARE(form.Minimum.Computed(), 1);
+    QVERIFY(kv->CountsLabel->text().startsWith(QStringLiteral("3 Terme, 6 Literale – bewiesen minimal")));
+    QCOMPARE(page.Schritte_ListBox->item(page.Schritte_ListBox->count() - 1)->text().contains(QStringLiteral("3 Terme")),
+             true);
+    QVERIFY(check.Urteil_Label->text().contains(QStringLiteral("das Minimum 3 Terme und 6 Literale")));
+
+    // Another function: computed once more, not once per page.
+    OpenTab(form, form.Panel1->parentWidget());
+    TypeColumn(*form.StringGrid_DCBA, QStringLiteral("11110001"));
+    OpenTab(form, kv);
+    OpenSteps(form);
+    QCOMPARE(form.Minimum.Computed(), 2);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void StepsPageTest::chartColumnsAreNamedAsTerms_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("header");    // the first column's tool tip
+    QTest::addColumn<QString>("cell");      // the first cell's description
+    // Rows 0, 1, 2, 5, 6, 7 are 1; rows 3 and 4 are 0.
+    QTest::newRow("DNF") << 0 << "Minterm 0 (abc): " << " überdeckt Minterm 0 (abc)";
+    QTest::newRow("KNF") << 1 << "Maxterm 3 (aBC): " << " überdeckt Maxterm 3 (aBC)";
+}
+
+void StepsPageTest::chartColumnsAreNamedAsTerms()
+{
+    QFETCH(int, form);
+    QFETCH(QString, header);
+    QFETCH(QString, cell);
+
+    ShownWindow w;
+    TypeColumn(*w.form->StringGrid_DCBA, QStringLiteral("11100111"));
+    StepsPage& page = OpenSteps(*w.form);
+    ChooseItem(*page.Form_RadioGroup, form);
+    const PrimeChartModel& chart = *page.Chart;
+
+    QVERIFY2(chart.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith(header),
+             qPrintable(chart.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString()));
+    int covering = 0;
+    while (chart.data(chart.index(covering, 0), Qt::AccessibleTextRole) != QStringLiteral("überdeckt"))
+        ++covering;
+    QVERIFY2(chart.data(chart.index(covering, 0), Qt::AccessibleDescriptionRole).toString().endsWith(cell),
+             qPrintable(chart.data(chart.index(covering, 0), Qt::AccessibleDescriptionRole).toString()));
 }
 
 void StepsPageTest::followsTheTable()

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "ui/help_text.hpp"
 #include "ui/qt_translations.hpp"
 #include "window_fixture.hpp"
 
@@ -50,6 +51,8 @@ private slots:
     void pasteFromAnEmptyClipboardChangesNothing();
     void contextMenusAreGerman_data();
     void contextMenusAreGerman();
+    void helpPageRefusesLongPastes_data();
+    void helpPageRefusesLongPastes();
 };
 
 void TextControlsTest::pasteFromAnEmptyClipboardChangesNothing_data()
@@ -120,6 +123,39 @@ void TextControlsTest::contextMenusAreGerman()
         for (const char* german : {"Rückgängig", "Ausschneiden", "Einfügen"})
             QVERIFY2(texts.contains(QString::fromUtf8(german)), qPrintable(texts.join(", ")));
     }
+}
+
+void TextControlsTest::helpPageRefusesLongPastes_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("accepted");
+
+    const QString line = QStringLiteral("Notiz zur Hilfe\n");
+    QTest::newRow("a short note") << QStringLiteral("Notiz") << true;
+    QTest::newRow("exactly the limit") << QString(kHelpPasteLimit, QLatin1Char('x')) << true;
+    QTest::newRow("one character more") << QString(kHelpPasteLimit + 1, QLatin1Char('x')) << false;
+    QTest::newRow("200 kB of lines") << line.repeated(200 * 1024 / line.size()) << false;
+    QTest::newRow("one 200 kB line") << QString(200 * 1024, QLatin1Char('y')) << false;
+}
+
+void TextControlsTest::helpPageRefusesLongPastes()
+{
+    QFETCH(QString, pasted);
+    QFETCH(bool, accepted);
+
+    ShownWindow w;
+    QVERIFY(w.active);
+    w.form->TabbedNotebook1->setCurrentIndex(w.form->TabbedNotebook1->indexOf(w.form->Panel2->parentWidget()));
+    w.form->Memo1->setFocus();
+    w.form->Memo1->moveCursor(QTextCursor::End);
+    const QString before = w.form->Memo1->toPlainText();
+    QApplication::clipboard()->setText(pasted);
+
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(w.form->Memo1->toPlainText(), accepted ? before + pasted : before);
+    // The menu's "Einfügen" asks the same question.
+    QCOMPARE(w.form->Memo1->canPaste(), accepted);
 }
 
 TERMWERK_UI_TEST_MAIN(TextControlsTest)

@@ -120,7 +120,8 @@ inline void PressChar(char c)
 }
 
 // A user's steps in the table: "@r" clicks the output cell of row r,
-// "Enter", "Backspace", "Left", "KP0" and "KP1" (keypad digits) press those keys,
+// "Enter", "Backspace", "Delete", "Left", "Down", "KP0" and "KP1" (keypad
+// digits) press those keys,
 // anything else types its one character.
 inline void Enter(StringGrid& grid, const QStringList& steps)
 {
@@ -131,8 +132,12 @@ inline void Enter(StringGrid& grid, const QStringList& steps)
             PressKey(Qt::Key_Return);
         else if (step == QLatin1String("Backspace"))
             PressKey(Qt::Key_Backspace);
+        else if (step == QLatin1String("Delete"))
+            PressKey(Qt::Key_Delete);
         else if (step == QLatin1String("Left"))
             PressKey(Qt::Key_Left);
+        else if (step == QLatin1String("Down"))
+            PressKey(Qt::Key_Down);
         else if (step == QLatin1String("KP0"))
             PressKey(Qt::Key_0, Qt::KeypadModifier);
         else if (step == QLatin1String("KP1"))

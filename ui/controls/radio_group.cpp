@@ -25,6 +25,16 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     // idToggled fires for user and code changes alike, twice per change;
     // comparing with the last index seen leaves one event per real change.
     connect(group_, &QButtonGroup::idToggled, this, [this](int, bool) { SelectionToggled(); });
+    MoveTabStop();
+}
+
+void RadioGroup::MoveTabStop()
+{
+    // Only the tab stop takes the focus from Tab; the others still take it
+    // from a click or an arrow key.
+    const int stop = std::max(group_->checkedId(), 0);
+    for (int i = 0; i < ItemCount(); ++i)
+        buttons_[static_cast<std::size_t>(i)]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int RadioGroup::ItemIndex() const
@@ -52,6 +62,7 @@ void RadioGroup::SetItemIndex(int index)
         const QSignalBlocker quiet(group_);
         CheckOnly(index);
     }
+    MoveTabStop();
     lastIndex_ = index;
     RunGuarded([this] {
         if (OnClick)
@@ -76,6 +87,7 @@ void RadioGroup::CheckOnly(int index)
 void RadioGroup::SelectionToggled()
 {
     const int now = group_->checkedId();
+    MoveTabStop();
     if (now == lastIndex_)
         return;
     lastIndex_ = now;

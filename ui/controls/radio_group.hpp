@@ -5,6 +5,9 @@
 // user picked another item or code set the index; picking the item that is
 // already selected, or setting the current index again, fires nothing. The
 // table and the generators rely on that to rebuild only on a real change.
+//
+// The group is one stop in the focus chain, on its checked item (on the
+// first while none is checked); arrow keys move between the items.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -33,6 +36,7 @@ public:
 private:
     void SelectionToggled();
     void CheckOnly(int index);
+    void MoveTabStop();
 
     QButtonGroup* group_;
     std::vector<QRadioButton*> buttons_;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -239,6 +240,10 @@ bool StringGrid::EditorKeyPress(QLineEdit* editor, QKeyEvent* event)
     if (event->nativeScanCode() != 0)
         pressedCodes_[event->nativeScanCode()] = VirtualKeyCode(*event);
     lastPressAt_[KeyIdentity(*event)] = event->timestamp();
+    if (event->matches(QKeySequence::Paste)) {
+        TextArrived(editor, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        return true;
+    }
     switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -248,6 +253,15 @@ bool StringGrid::EditorKeyPress(QLineEdit* editor, QKeyEvent* event)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         QTableView::keyPressEvent(event);
+        return true;
+    case Qt::Key_Delete:
+        // Not a character (some systems give it the text DEL): the editor
+        // deletes the cell's text, and the edit reaches the handlers as any
+        // other. A cell holds at most one character, so all of it goes.
+        editor->selectAll();
+        replaying_ = true;
+        QCoreApplication::sendEvent(editor, event);
+        replaying_ = false;
         return true;
     default:
         break;
@@ -339,20 +353,12 @@ void StringGrid::EditorTextEdited(QLineEdit* editor, const QString& text)
         return;
     const int col = editorIndex_.column() + 1;
     const int row = editorIndex_.row() + 1;
-    if (!replaying_) {
-        // Text that came another way than by a typed key: a paste from the
-        // menu or Shift+Insert, a middle click, a drop, an undo from the menu.
-        // It is taken back; one character arrives as that key typed, so that
-        // it meets the same handlers, and anything longer is refused.
-        const QString before = model_->Cell(col, row);
-        // The same text again: it replaced the whole of itself.
-        const QString inserted = text == before ? text : InsertedText(before, text);
-        if (!inserted.isEmpty()) {
-            QMetaObject::invokeMethod(
-                this, [this, target = QPointer<QLineEdit>(editor), inserted] { RetypeArrivedText(target, inserted); },
-                Qt::QueuedConnection);
-            return;
-        }
+    if (!replaying_ && text != model_->Cell(col, row)) {
+        // A change that came neither by a typed key nor by a paste (those
+        // are caught before they reach the editor): an undo or redo.
+        QMetaObject::invokeMethod(
+            this, [this, target = QPointer<QLineEdit>(editor)] { TakeBackText(target); }, Qt::QueuedConnection);
+        return;
     }
     model_->SetCell(col, row, text);
     RunGuarded([&] {
@@ -361,29 +367,24 @@ void StringGrid::EditorTextEdited(QLineEdit* editor, const QString& text)
     });
 }
 
-QString StringGrid::InsertedText(const QString& before, const QString& after)
+void StringGrid::TakeBackText(QLineEdit* editor)
 {
-    qsizetype prefix = 0;
-    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    return after.mid(prefix, after.size() - prefix - suffix);
+    if (editor && editor == editor_ && editorIndex_.isValid())
+        editor->setText(model_->Cell(editorIndex_.column() + 1, editorIndex_.row() + 1));
 }
 
-void StringGrid::RetypeArrivedText(QLineEdit* editor, const QString& inserted)
+void StringGrid::TextArrived(QLineEdit* editor, const QString& text)
 {
     if (!editor || editor != editor_ || !editorIndex_.isValid())
         return;
-    editor->setText(model_->Cell(editorIndex_.column() + 1, editorIndex_.row() + 1));
-    if (inserted.size() != 1)
+    // Whatever way it came, text is what could have been typed: one value
+    // of the column, which meets the key handlers as that key would.
+    if (text != QLatin1String("0") && text != QLatin1String("1"))
         return;
-    const auto key = static_cast<Qt::Key>(inserted.at(0).toUpper().unicode());
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, inserted);
+    const auto key = static_cast<Qt::Key>(text.at(0).unicode());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(editor, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, inserted);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     if (editor_)
         QCoreApplication::sendEvent(editor_, &release);
 }

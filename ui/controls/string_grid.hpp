@@ -7,9 +7,11 @@
 //     replace it or cancel it (set it to NUL); it may also move the current
 //     cell, and the character then goes to the editor of the new cell, where
 //     it replaces the text wherever the text cursor stands;
-//   - text that reaches the editor another way (paste, middle click, drop,
-//     undo from the menu) is taken back; a single character is then typed
-//     as its key (press and release), anything longer is refused;
+//   - text that reaches the editor another way (Ctrl+V, Shift+Insert, the
+//     menu's paste, a middle click, a drop) follows one rule: a single "0"
+//     or "1" is typed as its key (press and release), anything else is
+//     refused; any other change of the text (undo, redo) is taken back;
+//   - Delete is no character: it empties the cell, as an edit;
 //   - OnSetEditText runs after an edit has stored the editor's text in the
 //     cell; what the handler writes into the cell shows in the editor;
 //   - OnKeyUp gets the key code (see key_codes.hpp) and may clear it to 0;
@@ -97,8 +99,9 @@ private:
     bool EditorKeyRelease(QKeyEvent* event);
     void EditorClicked();
     void EditorTextEdited(QLineEdit* editor, const QString& text);
-    void RetypeArrivedText(QLineEdit* editor, const QString& inserted);
-    static QString InsertedText(const QString& before, const QString& after);
+    // Text that arrived by a paste, a middle click or a drop.
+    void TextArrived(QLineEdit* editor, const QString& text);
+    void TakeBackText(QLineEdit* editor);
     static quint32 KeyIdentity(const QKeyEvent& event);
 
     void Reshape(int cols, int rows);

@@ -39,16 +39,13 @@ std::vector<std::string> TopLevelOperands(const std::string& expression, char se
     return operands;
 }
 
-KvCovers::KvCovers(const TruthFunction& f) : function_(f) {}
+KvCovers::KvCovers(const TruthFunction& f, MinimumSource minimum) : function_(f), source_(std::move(minimum)) {}
 
 const ExactResult& KvCovers::Minimum(Form form)
 {
     auto& slot = minimum_[Index(form)];
-    if (!slot) {
-        ExactParams params;
-        params.count_solutions = false;
-        slot = MinimiseExact(function_, form, params);
-    }
+    if (!slot)
+        slot = source_(function_, form);
     return *slot;
 }
 
@@ -66,16 +63,18 @@ void KvCovers::SetSolutions(Form form, std::vector<std::vector<Cube>> solutions,
     allSolutions_[Index(form)] = all;
 }
 
-FoundSolutions SearchSolutions(const ExactResult& minimum, int limit, std::chrono::milliseconds budget)
+FoundSolutions SearchSolutions(const ExactResult& minimum, int limit)
 {
     FoundSolutions found;
     if (!minimum.proved)
         return found;
-    const auto start = std::chrono::steady_clock::now();
-    // One more than the limit tells whether there are more.
-    found.covers = MinimalSolutions(minimum, limit + 1, budget);
-    const bool intime = std::chrono::steady_clock::now() - start < budget;
-    found.all = intime && static_cast<int>(found.covers.size()) <= limit && !found.covers.empty();
+    // One more than the limit tells whether there are more. The page reads
+    // no clock; the list is known to be whole when the library's own count
+    // (made with the minimum) is complete and matches it.
+    found.covers = MinimalSolutions(minimum, limit + 1);
+    const int listed = static_cast<int>(found.covers.size());
+    const bool counted = minimum.solutions && minimum.solutions->complete && !minimum.solutions->more;
+    found.all = listed <= limit && listed > 0 && counted && minimum.solutions->count == listed;
     if (static_cast<int>(found.covers.size()) > limit)
         found.covers.resize(static_cast<std::size_t>(limit));
     return found;
@@ -137,12 +136,49 @@ KvShownCover KvCovers::Shown(Form form, KvSource source, int solution)
     return shown;
 }
 
-std::string ComparisonLine(const KvTableCover& table, const ExactResult& minimum, Form form)
+namespace {
+
+// Which constant a column is, as far as the table's run cares: without a
+// 1-row it writes no report at all, without a 0-row no KNF block.
+enum class ColumnKind { NoOne, NoZero, Both };
+
+ColumnKind KindOf(const TruthFunction& f)
 {
-    if (!table.written)
-        return form == Form::Dnf ? "Die Tabelle schreibt keine DNF: keine Zeile ist 1."
-                                 : "Die Tabelle schreibt keine KNF: keine Zeile ist 0.";
+    if (f.ones.Count() == 0)
+        return ColumnKind::NoOne;
+    return f.Zeros().Count() == 0 ? ColumnKind::NoZero : ColumnKind::Both;
+}
+
+struct Silence {
+    ColumnKind kind;
+    Form form;
+    const char* sentence;
+};
+
+// Why the table writes no expression of the form, for every constant
+// column; a column with both values has both forms written.
+constexpr Silence kSilences[] = {
+    {ColumnKind::NoOne, Form::Dnf, "Die Tabelle schreibt keine DNF: keine Zeile ist 1."},
+    {ColumnKind::NoOne, Form::Knf, "Die Tabelle schreibt keine KNF: ohne eine Zeile mit 1 schreibt sie keinen Bericht."},
+    {ColumnKind::NoZero, Form::Knf, "Die Tabelle schreibt keine KNF: keine Zeile ist 0."},
+};
+
+}  // namespace
+
+std::string ComparisonLine(const TruthFunction& f, const KvTableCover& table, const ExactResult& minimum, Form form)
+{
+    if (!table.written) {
+        const ColumnKind kind = KindOf(f);
+        for (const Silence& silence : kSilences)
+            if (silence.kind == kind && silence.form == form)
+                return silence.sentence;
+        return form == Form::Dnf ? "Die Tabelle schreibt keine DNF." : "Die Tabelle schreibt keine KNF.";
+    }
     const int terms = static_cast<int>(table.cubes.size());
+    // An unproved cover is no minimum to measure the table by.
+    if (!minimum.proved)
+        return "Die Tabelle liefert " + Terms(terms) + "; die beste gefundene Lösung hat " +
+               std::to_string(minimum.terms) + ", als minimal bewiesen ist sie nicht.";
     if (terms != minimum.terms)
         return "Die Tabelle liefert " + Terms(terms) + ", das Minimum hat " + std::to_string(minimum.terms) + ".";
     if (table.literals != minimum.literals)

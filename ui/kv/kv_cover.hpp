@@ -4,6 +4,8 @@
 // DNF or the KNF, with the counts and the comparison of the two. Computed
 // as asked and kept until the function changes. No Qt.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "exact/cube.hpp"
 #include "exact/function.hpp"
 #include "exact/minimum.hpp"
+#include "ui/window_minimum.hpp"
 
 enum class KvSource { Minimum, Table };
 
@@ -47,7 +50,10 @@ std::vector<std::string> TopLevelOperands(const std::string& expression, char se
 // separately (SearchSolutions, on any thread) and handed in when found.
 class KvCovers {
 public:
-    explicit KvCovers(const TruthFunction& f);
+    // Where the minimum of a form comes from: the window computes it once
+    // for all its pages.
+    using MinimumSource = ::MinimumSource;
+    KvCovers(const TruthFunction& f, MinimumSource minimum);
 
     const TruthFunction& Function() const { return function_; }
 
@@ -61,7 +67,8 @@ public:
 
 private:
     TruthFunction function_;
-    std::optional<ExactResult> minimum_[2];
+    MinimumSource source_;
+    std::shared_ptr<const ExactResult> minimum_[2];
     std::optional<std::vector<std::vector<Cube>>> solutions_[2];
     bool allSolutions_[2] = {false, false};
     std::optional<KvTableCover> table_[2];
@@ -71,10 +78,12 @@ struct FoundSolutions {
     std::vector<std::vector<Cube>> covers;
     bool all = false;  // every minimal cover is in `covers`
 };
-// Every minimal cover of a solved minimum, up to `limit`, searched for at
-// most `budget`. Pure: safe on a worker thread with its own copy of `minimum`.
-FoundSolutions SearchSolutions(const ExactResult& minimum, int limit = 1000,
-                               std::chrono::milliseconds budget = std::chrono::milliseconds(1000));
+// Every minimal cover of a solved minimum, up to `limit`, within the
+// library's own limits; `all` only when the minimum's solution count says
+// the list is whole. Pure: safe on a worker thread with its own copy of
+// `minimum`.
+FoundSolutions SearchSolutions(const ExactResult& minimum, int limit = 1000);
 
-// "Die Tabelle liefert 7 Terme, das Minimum hat 6." and its variants.
-std::string ComparisonLine(const KvTableCover& table, const ExactResult& minimum, Form form);
+// "Die Tabelle liefert 7 Terme, das Minimum hat 6." and its variants; for
+// a column the table writes no expression of, why not.
+std::string ComparisonLine(const TruthFunction& f, const KvTableCover& table, const ExactResult& minimum, Form form);

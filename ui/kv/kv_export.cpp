@@ -17,6 +17,13 @@ QString FormName(Form form) { return form == Form::Dnf ? QStringLiteral("DNF") :
 
 }  // namespace
 
+QString WithImageSuffix(const QString& path, const QString& chosenFilter)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + (chosenFilter == QLatin1String(kSvgFilter) ? QStringLiteral(".svg") : QStringLiteral(".png"));
+}
+
 bool KvPage::SaveImage(const QString& path) const
 {
     KvPictureText text;

@@ -80,3 +80,37 @@ std::vector<KvBlock> CubeBlocks(const KvLayout& layout, const Cube& cube)
             blocks.push_back({row, column, rows, columns});
     return blocks;
 }
+
+namespace {
+
+// Whether the runs along an axis wrap round its edges: the first run starts
+// at the low edge, the last ends at the high edge, and they are two runs (one
+// run over the whole axis does not wrap, it fills it).
+bool Wraps(const std::vector<std::pair<int, int>>& runs, int count)
+{
+    return runs.size() > 1 && runs.front().first == 0 && runs.back().first + runs.back().second == count;
+}
+
+}  // namespace
+
+std::vector<KvLoop> CubeLoops(const KvLayout& layout, const Cube& cube)
+{
+    const int rowMask = layout.rows - 1;
+    const auto rowRuns = GrayRuns(layout.rows, cube.care & rowMask, cube.value & rowMask);
+    const auto columnRuns =
+        GrayRuns(layout.columns, cube.care >> layout.rowVariables, cube.value >> layout.rowVariables);
+    const bool rowsWrap = Wraps(rowRuns, layout.rows);
+    const bool columnsWrap = Wraps(columnRuns, layout.columns);
+    std::vector<KvLoop> loops;
+    for (std::size_t r = 0; r < rowRuns.size(); ++r)
+        for (std::size_t c = 0; c < columnRuns.size(); ++c) {
+            KvLoop loop;
+            loop.block = {rowRuns[r].first, columnRuns[c].first, rowRuns[r].second, columnRuns[c].second};
+            loop.openTop = rowsWrap && r == 0;
+            loop.openBottom = rowsWrap && r + 1 == rowRuns.size();
+            loop.openLeft = columnsWrap && c == 0;
+            loop.openRight = columnsWrap && c + 1 == columnRuns.size();
+            loops.push_back(loop);
+        }
+    return loops;
+}

@@ -64,3 +64,19 @@ struct KvBlock {
 // each edge, as drawn by hand. Blocks do not overlap; they are ordered by
 // row, then column.
 std::vector<KvBlock> CubeBlocks(const KvLayout& layout, const Cube& cube);
+
+// One loop of a term's outline: a block, and the sides on which it is open
+// because the term goes on across the map's edge there. Drawn by hand, the
+// two parts of a term that wraps round an edge are loops that run out of
+// the map on that edge; two closed boxes would read as two terms.
+struct KvLoop {
+    KvBlock block;
+    bool openTop = false;
+    bool openBottom = false;
+    bool openLeft = false;
+    bool openRight = false;
+    bool operator==(const KvLoop&) const = default;
+};
+
+// The loops of a cube, one per block of CubeBlocks in the same order.
+std::vector<KvLoop> CubeLoops(const KvLayout& layout, const Cube& cube);

@@ -35,7 +35,7 @@ QString Count(int count, const char* one, const char* many)
     return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
 }
 
-QIcon Swatch(const QColor& colour)
+QIcon SwatchIcon(const QColor& colour)
 {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
@@ -48,7 +48,8 @@ QIcon Swatch(const QColor& colour)
 
 }  // namespace
 
-KvPage::KvPage(StringGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid), model_(new KvModel(this))
+KvPage::KvPage(StringGrid& grid, KvCovers::MinimumSource minimum, QWidget* parent)
+    : QWidget(parent), grid_(grid), minimum_(std::move(minimum)), model_(new KvModel(this))
 {
     setObjectName(QStringLiteral("KvPage"));
     CreateControls();
@@ -58,7 +59,7 @@ KvPage::KvPage(StringGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid)
 
 KvPage::~KvPage()
 {
-    // A search ends within its budget; it must not outlive the page.
+    // A search must not outlive the page.
     for (QThread* search : searches_) {
         search->wait();
         delete search;
@@ -237,7 +238,7 @@ void KvPage::Refresh()
     const TruthFunction f = TableFunction(grid_);
     if (covers_ && covers_->Function() == f)
         return;
-    covers_ = std::make_unique<KvCovers>(f);
+    covers_ = std::make_unique<KvCovers>(f, minimum_);
     ++generation_;
     searching_[0] = searching_[1] = false;
     solution_ = 0;
@@ -265,8 +266,8 @@ void KvPage::ShowCover()
     {
         const QSignalBlocker block(Legend);
         Legend->clear();
-        for (const KvTerm& term : terms)
-            Legend->addItem(new QListWidgetItem(Swatch(term.colour), term.text));
+        for (std::size_t i = 0; i < terms.size(); ++i)
+            Legend->addItem(new QListWidgetItem(Swatch(static_cast<int>(i)), terms[i].text));
         Legend->setCurrentRow(-1);
     }
     Legend->setUpdatesEnabled(true);
@@ -274,7 +275,7 @@ void KvPage::ShowCover()
 
     const QString counts = Count(shown_.terms, "Term", "Terme") + QStringLiteral(", ") +
                            Count(shown_.literals, "Literal", "Literale");
-    const std::string comparison = ComparisonLine(covers_->Table(form), covers_->Minimum(form), form);
+    const std::string comparison = ComparisonLine(covers_->Function(), covers_->Table(form), covers_->Minimum(form), form);
     ComparisonLabel->setText(QString::fromStdString(comparison));
     if (source == KvSource::Minimum)
         CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – bewiesen minimal")
@@ -306,6 +307,13 @@ void KvPage::UpdateSolutionControls()
     NextSolutionButton->setEnabled(counted.solutionCount > 1);
 }
 
+const QIcon& KvPage::Swatch(int term)
+{
+    while (static_cast<int>(swatches_.size()) <= term)
+        swatches_.push_back(SwatchIcon(TermColour(static_cast<int>(swatches_.size()))));
+    return swatches_[static_cast<std::size_t>(term)];
+}
+
 QString KvPage::Expression() const { return QString::fromStdString(shown_.expression); }
 
 void KvPage::ToggleRow(int rowValue)
@@ -330,19 +338,21 @@ void KvPage::CopyExpression()
 
 void KvPage::SaveImageAs()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
-                                                      QDir::home().filePath(QStringLiteral("kv-diagramm.png")),
-                                                      QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
-    if (path.isEmpty())
+    QString filter;
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Bild speichern"), QDir::home().filePath(QStringLiteral("kv-diagramm.png")),
+        QStringLiteral("%1;;%2").arg(QLatin1String(kPngFilter), QLatin1String(kSvgFilter)), &filter);
+    if (chosen.isEmpty())
         return;
+    const QString path = WithImageSuffix(chosen, filter);
     if (!SaveImage(path))
         QMessageBox::warning(this, QStringLiteral("Bild speichern"),
                              QStringLiteral("Das Bild konnte nicht nach %1 geschrieben werden.").arg(path));
 }
 
-KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid)
+KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid, KvCovers::MinimumSource minimum)
 {
-    auto* page = new KvPage(grid);
+    auto* page = new KvPage(grid, std::move(minimum));
     notebook.addTab(page, QStringLiteral("KV-Diagramm"));
     return page;
 }

@@ -10,6 +10,7 @@
 // brings it up to date. It changes nothing in the window but output cells,
 // and those only on a click into the map.
 
+#include <QIcon>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -32,7 +33,7 @@ class StringGrid;
 class KvPage : public QWidget {
     Q_OBJECT
 public:
-    KvPage(StringGrid& grid, QWidget* parent = nullptr);
+    KvPage(StringGrid& grid, KvCovers::MinimumSource minimum, QWidget* parent = nullptr);
     ~KvPage() override;
 
     // Controls; the page owns them.
@@ -80,8 +81,15 @@ private:
     void SearchSolutionsInBackground(Form form);
     Form ChosenForm() const;
     KvSource ChosenSource() const;
+    const QIcon& Swatch(int term);
 
     StringGrid& grid_;
+    KvCovers::MinimumSource minimum_;
+    // The legend's colour swatch of the i-th term, made once: Qt keeps every
+    // icon it has drawn in its pixmap cache under the icon's own key, so a
+    // new icon per shown cover would fill that cache round after round.
+    // At most one per term of the largest cover shown (128 at eight variables).
+    std::vector<QIcon> swatches_;
     KvModel* model_;
     std::unique_ptr<KvCovers> covers_;
     KvShownCover shown_;
@@ -95,5 +103,13 @@ private:
     bool searching_[2] = {false, false};
 };
 
+// The file types "Bild speichern" offers.
+inline const char* const kPngFilter = "PNG-Bild (*.png)";
+inline const char* const kSvgFilter = "SVG-Grafik (*.svg)";
+
+// The name to write to: a name without a suffix gets the suffix of the file
+// type chosen in the dialog, so that the file says what it holds.
+QString WithImageSuffix(const QString& path, const QString& chosenFilter);
+
 // Adds the page to the window's notebook, after the pages already there.
-KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid);
+KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid, KvCovers::MinimumSource minimum);

@@ -117,7 +117,6 @@ void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
     const KvLayout& l = g.layout;
     const int highlighted = model.HighlightedTerm();
     const QFont valueFont = PixelFont(g.cell * 0.42, true);
-    const QFont rowFont = PixelFont(std::clamp(g.cell * 0.2, 7.0, 13.0));
     for (int r = 0; r < l.rows; ++r)
         for (int c = 0; c < l.columns; ++c) {
             const QRectF cell = g.CellRect(r, c);
@@ -131,10 +130,6 @@ void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
             p.setPen(model.OnSet(r, c) ? kLabel : QColor(0x80, 0x80, 0x80));
             p.setFont(valueFont);
             p.drawText(cell, Qt::AlignCenter, model.Value(r, c) ? QStringLiteral("1") : QStringLiteral("0"));
-            p.setPen(QColor(0x60, 0x60, 0x60));
-            p.setFont(rowFont);
-            p.drawText(cell.adjusted(g.cell * 0.07, g.cell * 0.03, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                       QString::number(v));
         }
     p.setPen(QPen(kGrid, 1));
     for (int r = 0; r <= l.rows; ++r)
@@ -145,6 +140,54 @@ void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
                    QPointF(g.cells.left() + c * g.cell, g.cells.bottom()));
     p.setPen(QPen(kGrid, 2));
     p.drawRect(g.cells);
+}
+
+// A loop round a block, `inset` inside it. A side where the term goes on
+// across the map's edge is left open and the two sides beside it run out to
+// the edge; only corners between two closed sides are rounded.
+void PaintLoop(QPainter& p, const KvGeometry& g, const KvLoop& loop, double inset)
+{
+    const KvBlock& b = loop.block;
+    double left = g.cells.left() + b.column * g.cell + inset;
+    double top = g.cells.top() + b.row * g.cell + inset;
+    double right = g.cells.left() + (b.column + b.columns) * g.cell - inset;
+    double bottom = g.cells.top() + (b.row + b.rows) * g.cell - inset;
+    if (loop.openLeft)
+        left = g.cells.left();
+    if (loop.openRight)
+        right = g.cells.right();
+    if (loop.openTop)
+        top = g.cells.top();
+    if (loop.openBottom)
+        bottom = g.cells.bottom();
+    const double r = std::min(right - left, bottom - top) * 0.3;
+    const bool topLeft = !loop.openTop && !loop.openLeft;
+    const bool topRight = !loop.openTop && !loop.openRight;
+    const bool bottomRight = !loop.openBottom && !loop.openRight;
+    const bool bottomLeft = !loop.openBottom && !loop.openLeft;
+    if (topLeft && topRight && bottomRight && bottomLeft) {
+        p.drawRoundedRect(QRectF(QPointF(left, top), QPointF(right, bottom)), r, r);
+        return;
+    }
+    const auto cut = [r](bool round) { return round ? r : 0.0; };
+    if (!loop.openTop)
+        p.drawLine(QPointF(left + cut(topLeft), top), QPointF(right - cut(topRight), top));
+    if (!loop.openRight)
+        p.drawLine(QPointF(right, top + cut(topRight)), QPointF(right, bottom - cut(bottomRight)));
+    if (!loop.openBottom)
+        p.drawLine(QPointF(right - cut(bottomRight), bottom), QPointF(left + cut(bottomLeft), bottom));
+    if (!loop.openLeft)
+        p.drawLine(QPointF(left, bottom - cut(bottomLeft)), QPointF(left, top + cut(topLeft)));
+    // Qt's angles: 0 at three o'clock, counter-clockwise, in 1/16 degree.
+    const double d = 2 * r;
+    if (topLeft)
+        p.drawArc(QRectF(left, top, d, d), 90 * 16, 90 * 16);
+    if (topRight)
+        p.drawArc(QRectF(right - d, top, d, d), 0, 90 * 16);
+    if (bottomRight)
+        p.drawArc(QRectF(right - d, bottom - d, d, d), 270 * 16, 90 * 16);
+    if (bottomLeft)
+        p.drawArc(QRectF(left, bottom - d, d, d), 180 * 16, 90 * 16);
 }
 
 // Each term gets its own inset, cycling through four depths, so that
@@ -164,14 +207,28 @@ void PaintOutlines(QPainter& p, const KvModel& model, const KvGeometry& g)
             colour.setAlpha(70);
         p.setPen(QPen(colour, model.HighlightedTerm() == static_cast<int>(i) ? width * 1.6 : width));
         p.setBrush(Qt::NoBrush);
-        for (const KvBlock& b : CubeBlocks(g.layout, term.cube)) {
-            const QRectF rect(g.cells.left() + b.column * g.cell, g.cells.top() + b.row * g.cell, b.columns * g.cell,
-                              b.rows * g.cell);
-            const QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
-            const double radius = std::min(inner.width(), inner.height()) * 0.3;
-            p.drawRoundedRect(inner, radius, radius);
-        }
+        for (const KvLoop& loop : CubeLoops(g.layout, term.cube))
+            PaintLoop(p, g, loop, inset);
     }
+}
+
+// The small row values sit in the cells' corners, where the loops run; drawn
+// after them on a light ground, they stay readable under any outline.
+void PaintRowValues(QPainter& p, const KvModel& model, const KvGeometry& g)
+{
+    const QFont rowFont = PixelFont(std::clamp(g.cell * 0.2, 7.0, 13.0));
+    const QFontMetricsF metrics(rowFont);
+    p.setFont(rowFont);
+    for (int r = 0; r < g.layout.rows; ++r)
+        for (int c = 0; c < g.layout.columns; ++c) {
+            const QRectF cell = g.CellRect(r, c);
+            const QString value = QString::number(model.RowValue(r, c));
+            const QRectF text(cell.left() + g.cell * 0.07, cell.top() + g.cell * 0.03, metrics.horizontalAdvance(value),
+                              metrics.height());
+            p.fillRect(text.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 190));
+            p.setPen(QColor(0x60, 0x60, 0x60));
+            p.drawText(text, Qt::AlignLeft | Qt::AlignTop, value);
+        }
 }
 
 }  // namespace
@@ -224,6 +281,7 @@ void PaintKvMap(QPainter& painter, const KvModel& model, const KvGeometry& geome
     PaintCells(painter, model, geometry);
     PaintLabels(painter, geometry);
     PaintOutlines(painter, model, geometry);
+    PaintRowValues(painter, model, geometry);
     if (options.focused && options.current.isValid()) {
         const QRectF cell = geometry.CellRect(options.current.row(), options.current.column());
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));

@@ -6,7 +6,7 @@
 
 #include "kv_model.hpp"
 
-KvView::KvView(KvModel* model, QWidget* parent) : QTableView(parent), model_(model)
+KvView::KvView(KvModel* model, QWidget* parent) : GridView(parent), model_(model)
 {
     setModel(model);
     // The headers stay for the accessibility table (its row and column
@@ -24,8 +24,17 @@ KvView::KvView(KvModel* model, QWidget* parent) : QTableView(parent), model_(mod
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Base);
 
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const QModelIndex current = currentIndex();
+        keptCell_ = current.isValid() ? QPoint(current.column(), current.row()) : QPoint(-1, -1);
+    });
+    // Runs after the view's own reset, which forgets the current cell: a
+    // learner moving through the map by keyboard goes on from where they were.
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         UpdateGeometry();
+        const QModelIndex kept = model_->index(keptCell_.y(), keptCell_.x());
+        if (kept.isValid())
+            selectionModel()->setCurrentIndex(kept, QItemSelectionModel::NoUpdate);
         viewport()->update();
     });
     connect(model, &KvModel::highlightChanged, viewport(), qOverload<>(&QWidget::update));
@@ -77,6 +86,6 @@ void KvView::keyPressEvent(QKeyEvent* event)
         emit cellActivated(model_->RowValue(current.row(), current.column()));
         return;
     }
-    QTableView::keyPressEvent(event);
+    GridView::keyPressEvent(event);
     viewport()->update();
 }

@@ -4,13 +4,13 @@
 // them, so that clicks, the keyboard's current cell and the accessibility
 // table (cells, headers, their places on screen) come from Qt's table view.
 
-#include <QTableView>
+#include "ui/controls/page_keys.hpp"
 
 #include "kv_picture.hpp"
 
 class KvModel;
 
-class KvView : public QTableView {
+class KvView : public GridView {
     Q_OBJECT
 public:
     explicit KvView(KvModel* model, QWidget* parent = nullptr);
@@ -38,4 +38,7 @@ private:
 
     KvModel* model_;
     KvGeometry geometry_;
+    // The current cell across a reset of the model (a toggle redraws the
+    // whole map); row -1 for none.
+    QPoint keptCell_{-1, -1};
 };

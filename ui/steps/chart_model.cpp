@@ -192,6 +192,13 @@ QVariant PrimeChartModel::CellBackground(int term, int column) const
     return {};
 }
 
+QString PrimeChartModel::ColumnName(int row) const
+{
+    // The chart's rows are terms; "Zeile" for its columns would confuse the two.
+    return (result_->form == Form::Dnf ? QStringLiteral("Minterm ") : QStringLiteral("Maxterm ")) +
+           QString::fromStdString(RowName(row, result_->n));
+}
+
 QVariant PrimeChartModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || !result_)
@@ -208,7 +215,7 @@ QVariant PrimeChartModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         return termTexts_[static_cast<std::size_t>(term)] + (covers ? QStringLiteral(" überdeckt ") : QStringLiteral(" überdeckt nicht ")) +
-               QStringLiteral("Zeile ") + QString::fromStdString(RowName(row, result_->n));
+               ColumnName(row);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignCenter);
     case Qt::BackgroundRole:
@@ -266,7 +273,7 @@ QVariant PrimeChartModel::headerData(int section, Qt::Orientation orientation, i
     case Qt::DisplayRole:
         return QString::number(row);
     case Qt::ToolTipRole:
-        return QStringLiteral("Zeile ") + QString::fromStdString(RowName(row, result_->n)) + QStringLiteral(": ") +
+        return ColumnName(row) + QStringLiteral(": ") +
                RowStateWord(state);
     case Qt::AccessibleDescriptionRole:
         return RowStateWord(state) + (focus ? QStringLiteral(", dieser Schritt") : QString());

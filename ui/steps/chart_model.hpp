@@ -46,6 +46,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // A column by the truth-table row it stands for: "Minterm 5 (AbC)".
+    QString ColumnName(int row) const;
     QVariant CellBackground(int term, int column) const;
 
     QFont font_;

@@ -4,11 +4,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "exact/checker.hpp"
 #include "ui/exception_display.hpp"
 
-SolutionCheck::SolutionCheck(QWidget* parent) : QGroupBox(QStringLiteral("Lösung prüfen"), parent)
+CheckVerdict AgainstMinimum(CheckVerdict verdict, const ExactResult& minimum)
+{
+    if (verdict.error || !verdict.equal || !verdict.form || *verdict.form != minimum.form)
+        return verdict;
+    verdict.min_terms = minimum.terms;
+    verdict.min_literals = minimum.literals;
+    verdict.minimum_proved = minimum.proved;
+    verdict.minimal = verdict.terms == minimum.terms && verdict.literals == minimum.literals;
+    return verdict;
+}
+
+SolutionCheck::SolutionCheck(MinimumSource minimum, QWidget* parent)
+    : QGroupBox(QStringLiteral("Lösung prüfen"), parent), minimum_(std::move(minimum))
 {
     Ausdruck_Edit = new QLineEdit(this);
     Ausdruck_Edit->setObjectName(QStringLiteral("Ausdruck_Edit"));
@@ -27,6 +41,16 @@ SolutionCheck::SolutionCheck(QWidget* parent) : QGroupBox(QStringLiteral("Lösun
     Urteil_Label->setWordWrap(true);
     Urteil_Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Urteil_Label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A verdict for eight variables can have more lines than the box shows.
+    Urteil_Area = new QScrollArea(this);
+    Urteil_Area->setObjectName(QStringLiteral("Urteil_Area"));
+    Urteil_Area->setWidget(Urteil_Label);
+    Urteil_Area->setWidgetResizable(true);
+    Urteil_Area->setFrameShape(QFrame::NoFrame);
+    Urteil_Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Urteil_Area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Urteil_Area->viewport()->setAutoFillBackground(false);
+    Urteil_Label->setAutoFillBackground(false);
 
     auto* line = new QHBoxLayout;
     line->addWidget(Ausdruck_Edit, 1);
@@ -34,7 +58,7 @@ SolutionCheck::SolutionCheck(QWidget* parent) : QGroupBox(QStringLiteral("Lösun
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 6, 10, 6);
     column->addLayout(line);
-    column->addWidget(Urteil_Label, 1);
+    column->addWidget(Urteil_Area, 1);
 
     connect(Pruefen_Button, &QPushButton::clicked, this, [this] { RunGuarded([this] { Check(); }); });
     connect(Ausdruck_Edit, &QLineEdit::returnPressed, this, [this] { RunGuarded([this] { Check(); }); });
@@ -52,9 +76,9 @@ void SolutionCheck::SetFunction(const TruthFunction& f, Form form)
 void SolutionCheck::Check()
 {
     const QByteArray text = Ausdruck_Edit->text().toUtf8();
-    // A click may wait a little longer than the page does for the minimum.
-    const CheckVerdict verdict = CheckExpression(function_, std::string_view(text.constData(), text.size()), form_,
-                                                 ExactParams{.budget = std::chrono::milliseconds{300}});
+    CheckVerdict verdict = CheckExpression(function_, std::string_view(text.constData(), text.size()), form_);
+    if (verdict.form && !verdict.error && verdict.equal)
+        verdict = AgainstMinimum(std::move(verdict), *minimum_(function_, *verdict.form));
     QStringList lines;
     for (const std::string& line : VerdictLines(verdict, function_))
         lines << QString::fromStdString(line);
@@ -91,5 +115,8 @@ void SolutionCheck::ShowVerdict(const QString& text, bool error)
     Urteil_Label->setText(text);
     // The name says what the label is; the verdict itself is read as its description.
     Urteil_Label->setAccessibleDescription(text);
+    Ausdruck_Edit->setAccessibleDescription(text);
+    // The first line, whether the answer is right, is the one to see first.
+    Urteil_Area->verticalScrollBar()->setValue(0);
     Ausdruck_Edit->setPalette(palette());
 }

@@ -4,20 +4,31 @@
 // under them. Bad text gets the reader's message, and the character it
 // stumbled on is selected in the line, where the typing goes on.
 //
+// The verdict is also the line's accessible description: the focus stays in
+// the line after Enter, and a screen reader speaks a changed description of
+// the focused control, not a change of a label elsewhere.
+//
 // It only reads the function it is given; nothing typed here reaches the table.
 
 #include <QGroupBox>
 
+#include "exact/checker.hpp"
 #include "exact/function.hpp"
+#include "ui/window_minimum.hpp"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
+
+// The verdict measured against `minimum` (the window's one minimum) rather
+// than against one the checker finds for itself.
+CheckVerdict AgainstMinimum(CheckVerdict verdict, const ExactResult& minimum);
 
 class SolutionCheck : public QGroupBox {
     Q_OBJECT
 public:
-    explicit SolutionCheck(QWidget* parent = nullptr);
+    explicit SolutionCheck(MinimumSource minimum, QWidget* parent = nullptr);
 
     // The function answers are checked against, and the form read first for
     // an expression that is both a product and a sum. Clears the verdict,
@@ -29,11 +40,14 @@ public:
     QLineEdit* Ausdruck_Edit = nullptr;
     QPushButton* Pruefen_Button = nullptr;
     QLabel* Urteil_Label = nullptr;
+    // Holds the verdict; scrolls when it has more lines than fit.
+    QScrollArea* Urteil_Area = nullptr;
 
 private:
     void MarkError(std::size_t bytePosition);
     void ShowVerdict(const QString& text, bool error);
 
+    MinimumSource minimum_;
     TruthFunction function_;
     Form form_ = Form::Dnf;
 };

@@ -1,7 +1,6 @@
 #include "steps_page.hpp"
 
 #include <QBoxLayout>
-#include <chrono>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <QTableView>
 
 #include "ui/Main_unit.hpp"
+#include "ui/controls/page_keys.hpp"
 #include "ui/exception_display.hpp"
 #include "ui/fonts.hpp"
 #include "ui/table_function.hpp"
@@ -22,10 +22,6 @@ namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
 
-// The search over a cyclic rest can take long on eight variables; the page
-// must not freeze while it does. Past this the page shows the best cover
-// found, marked as not proved minimal, and says so.
-constexpr std::chrono::milliseconds kPageBudget{50};
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 // A group box whose one child fills it below the caption.
@@ -40,7 +36,8 @@ Child* FilledGroup(QGroupBox* box, Child* child)
 
 }  // namespace
 
-StepsPage::StepsPage(FunctionSource source, QWidget* parent) : QFrame(parent), source_(std::move(source))
+StepsPage::StepsPage(FunctionSource source, MinimumSource minimum, QWidget* parent)
+    : QFrame(parent), source_(std::move(source)), minimum_(std::move(minimum))
 {
     setObjectName(QStringLiteral("Loesungsweg_Panel"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -94,7 +91,7 @@ void StepsPage::CreateControls()
     Tafel_GroupBox->setObjectName(QStringLiteral("Tafel_GroupBox"));
     Tafel_GroupBox->setGeometry(354, 12, 527, 512);
     Tafel_GroupBox->setFont(NamedFont(kTahoma, 13, true));
-    Tafel_Grid = FilledGroup(Tafel_GroupBox, new QTableView);
+    Tafel_Grid = FilledGroup(Tafel_GroupBox, new GridView);
     Tafel_Grid->setObjectName(QStringLiteral("Tafel_Grid"));
     Tafel_Grid->setFont(NamedFont(kTahoma, 12));
     Chart = new PrimeChartModel(Tafel_Grid);
@@ -122,7 +119,7 @@ void StepsPage::CreateControls()
     Legende_Label->setAccessibleName(QStringLiteral("Legende"));
     Tafel_GroupBox->layout()->addWidget(Legende_Label);
 
-    Pruefen_GroupBox = new SolutionCheck(this);
+    Pruefen_GroupBox = new SolutionCheck(minimum_, this);
     Pruefen_GroupBox->setObjectName(QStringLiteral("Pruefen_GroupBox"));
     Pruefen_GroupBox->setGeometry(12, 530, 869, 104);
     Pruefen_GroupBox->setFont(NamedFont(kTahoma, 13, true));
@@ -158,7 +155,9 @@ void StepsPage::Recompute()
     const Form form = ChosenForm();
     const FormWords words = WordsFor(form);
     const TruthFunction f = source_();
-    auto result = std::make_shared<const ExactResult>(MinimiseExact(f, form, ExactParams{.budget = kPageBudget}));
+    // The window's one minimum: the page explains the cover the KV page
+    // draws and the answers are graded against.
+    const std::shared_ptr<const ExactResult> result = minimum_(f, form);
     entries_ = DescribeSteps(*result);
 
     const int ones = f.ones.Count();
@@ -207,7 +206,8 @@ void StepsPage::ShowEntry(int index)
 void TForm1::CreateStepsPage()
 {
     auto* page = new QWidget;
-    auto* steps = new StepsPage([grid = StringGrid_DCBA] { return TableFunction(*grid); }, page);
+    auto* steps = new StepsPage([grid = StringGrid_DCBA] { return TableFunction(*grid); },
+                                [this](const TruthFunction& f, Form form) { return MinimumOf(f, form); }, page);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(steps);

@@ -17,6 +17,7 @@
 #include "ui/steps/chart_model.hpp"
 #include "ui/steps/solution_check.hpp"
 #include "ui/steps/step_texts.hpp"
+#include "ui/window_minimum.hpp"
 
 class QGroupBox;
 class QLabel;
@@ -28,7 +29,7 @@ class StepsPage : public QFrame {
     Q_OBJECT
 public:
     using FunctionSource = std::function<TruthFunction()>;
-    explicit StepsPage(FunctionSource source, QWidget* parent = nullptr);
+    StepsPage(FunctionSource source, MinimumSource minimum, QWidget* parent = nullptr);
 
     // The table changed.
     void FunctionChanged();
@@ -55,6 +56,7 @@ private:
     void ShowEntry(int index);
 
     FunctionSource source_;
+    MinimumSource minimum_;
     bool outOfDate_ = true;
     std::vector<StepEntry> entries_;
 };

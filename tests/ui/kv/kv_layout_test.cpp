@@ -109,3 +109,66 @@ TEST(KvLayout, BlocksCoverExactlyTheCubesCells)
 }
 
 }  // namespace
+
+namespace {
+
+// A loop written compactly: its block, then the open sides as letters
+// t(op), b(ottom), l(eft), r(ight).
+struct LoopCase {
+    int row, column, rows, columns;
+    std::string open;
+};
+
+KvLoop LoopOf(const LoopCase& c)
+{
+    KvLoop loop;
+    loop.block = {c.row, c.column, c.rows, c.columns};
+    loop.openTop = c.open.find('t') != std::string::npos;
+    loop.openBottom = c.open.find('b') != std::string::npos;
+    loop.openLeft = c.open.find('l') != std::string::npos;
+    loop.openRight = c.open.find('r') != std::string::npos;
+    return loop;
+}
+
+TEST(KvLayout, TermsThatWrapRoundAnEdgeAreOpenLoopsThere)
+{
+    struct Case { int n; std::string cube; std::vector<LoopCase> loops; };
+    const Case cases[] = {
+        {1, "a", {{0, 0, 1, 1, ""}}},
+        {2, "B", {{1, 0, 1, 2, ""}}},
+        {3, "b", {{0, 0, 2, 1, "l"}, {0, 3, 2, 1, "r"}}},        // columns 00 and 10
+        {3, "aC", {{1, 0, 1, 2, ""}}},
+        {4, "", {{0, 0, 4, 4, ""}}},                              // the whole map: filled, not wrapped
+        {4, "AB", {{0, 2, 4, 1, ""}}},
+        {4, "D", {{1, 0, 2, 4, ""}}},
+        {4, "b", {{0, 0, 4, 1, "l"}, {0, 3, 4, 1, "r"}}},
+        {4, "bd", {{0, 0, 1, 1, "tl"}, {0, 3, 1, 1, "tr"}, {3, 0, 1, 1, "bl"}, {3, 3, 1, 1, "br"}}},  // corners
+        {5, "c", {{0, 0, 4, 1, "l"}, {0, 3, 4, 2, ""}, {0, 7, 4, 1, "r"}}},
+        {8, "h", {{0, 0, 1, 16, "t"}, {3, 0, 2, 16, ""}, {7, 0, 2, 16, ""}, {11, 0, 2, 16, ""}, {15, 0, 1, 16, "b"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.n) + " " + c.cube);
+        const KvLayout layout = MakeKvLayout(c.n);
+        const Cube cube = CubeOf(c.n, c.cube);
+        std::vector<KvLoop> expected;
+        for (const LoopCase& loop : c.loops)
+            expected.push_back(LoopOf(loop));
+        const std::vector<KvLoop> loops = CubeLoops(layout, cube);
+        ASSERT_EQ(loops.size(), expected.size());
+        for (std::size_t i = 0; i < loops.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(loops[i].block, expected[i].block);
+            EXPECT_EQ(loops[i].openTop, expected[i].openTop);
+            EXPECT_EQ(loops[i].openBottom, expected[i].openBottom);
+            EXPECT_EQ(loops[i].openLeft, expected[i].openLeft);
+            EXPECT_EQ(loops[i].openRight, expected[i].openRight);
+        }
+        // The same cells as the blocks.
+        std::vector<KvBlock> blocks;
+        for (const KvLoop& loop : loops)
+            blocks.push_back(loop.block);
+        EXPECT_EQ(blocks, CubeBlocks(layout, cube));
+    }
+}
+
+}  // namespace
