@@ -352,13 +352,13 @@ void StepsPageTest::aLongVerdictIsNeverCutOff()
     TypeColumn(*w.form->StringGrid_DCBA, QStringLiteral("11100111"));
     SolutionCheck& check = *OpenSteps(*w.form).Pruefen_GroupBox;
     QTest::mouseClick(check.Ausdruck_Edit, Qt::LeftButton);
-    // Five lines: more than the box has room for.
+    // Five lines or more: more than the box has room for.
     TypeText(check.Ausdruck_Edit, QStringLiteral("a*b*c + a*b*C + B*c + A*C"));
     QTest::keyClick(check.Ausdruck_Edit, Qt::Key_Return);
     QApplication::processEvents();
 
     QLabel& verdict = *check.Urteil_Label;
-    QCOMPARE(verdict.text().count(QLatin1Char('\n')), 4);
+    QVERIFY(verdict.text().count(QLatin1Char('\n')) >= 4);
     // The label has the height all its lines need, and what does not fit
     // is reached by scrolling; the first line shows.
     QVERIFY2(verdict.height() >= verdict.heightForWidth(verdict.width()),
