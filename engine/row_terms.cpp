@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "exact/cube.hpp"
+
 namespace {
 
 void CheckCount(int n)
@@ -19,12 +21,7 @@ Term RowTerm(int n, int rowValue)
     if (rowValue < 0 || rowValue >= (1 << n)) {
         throw std::invalid_argument("RowTerm: row value outside the table");
     }
-    Term term(static_cast<std::size_t>(n), ' ');
-    for (int k = 0; k < n; ++k) {
-        const bool one = (rowValue >> (n - 1 - k)) & 1;
-        term[static_cast<std::size_t>(k)] = static_cast<char>((one ? 'A' : 'a') + k);
-    }
-    return term;
+    return RowLetters(n, rowValue);
 }
 
 TermTable MakeRowTerms(int n)

@@ -33,10 +33,7 @@ std::string Counted(int count, const char* one, const char* many)
 
 std::string RowName(int row, int n)
 {
-    std::string name = std::to_string(row) + " (";
-    for (int k = 0; k < n; ++k)
-        name += static_cast<char>((((row >> (n - 1 - k)) & 1) != 0 ? 'A' : 'a') + k);
-    return name + ")";
+    return std::to_string(row) + " (" + RowLetters(n, row) + ")";
 }
 
 CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form preferred, const ExactParams& params)

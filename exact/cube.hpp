@@ -35,6 +35,17 @@ constexpr Cube RowCube(int n, int row)
     return Cube{static_cast<std::uint8_t>((1 << n) - 1), static_cast<std::uint8_t>(row)};
 }
 
+// A row of n variables written as the table writes it: one letter per
+// variable, upper case for 1 ("AbC" for row 5 of three). The one way rows
+// become letters, in the report, the checker and the pages.
+inline std::string RowLetters(int n, int row)
+{
+    std::string letters(static_cast<std::size_t>(n), ' ');
+    for (int k = 0; k < n; ++k)
+        letters[static_cast<std::size_t>(k)] = static_cast<char>((((row >> (n - 1 - k)) & 1) != 0 ? 'A' : 'a') + k);
+    return letters;
+}
+
 // The literals of a product in the report's notation, joined by '*'
 // ("A*b*C"); the empty cube (constant 1) gives "".
 std::string ProductLiterals(const Cube& cube, int n);

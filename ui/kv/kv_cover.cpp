@@ -6,6 +6,7 @@
 #include "exact/expression.hpp"
 #include "exact/text.hpp"
 #include "minimise/table_result.hpp"
+#include "text/counted.hpp"
 
 namespace {
 
@@ -13,7 +14,7 @@ int Index(Form form) { return form == Form::Dnf ? 0 : 1; }
 
 char Separator(Form form) { return form == Form::Dnf ? '+' : '*'; }
 
-std::string Terms(int count) { return std::to_string(count) + (count == 1 ? " Term" : " Terme"); }
+std::string Terms(int count) { return Counted(count, "Term", "Terme"); }
 
 }  // namespace
 

@@ -1,19 +1,6 @@
 #include "kv_model.hpp"
 
-namespace {
-
-// The table's name of a row: its letters, upper case for 1 ("AbC").
-QString RowLetters(int rowValue, int n)
-{
-    QString letters;
-    for (int k = 0; k < n; ++k) {
-        const bool one = ((rowValue >> (n - 1 - k)) & 1) != 0;
-        letters += QChar(one ? 'A' + k : 'a' + k);
-    }
-    return letters;
-}
-
-}  // namespace
+#include "exact/cube.hpp"
 
 KvModel::KvModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -61,7 +48,7 @@ QVariant KvModel::data(const QModelIndex& index, int role) const
     case OnSetRole:
         return OnSet(index.row(), index.column());
     case Qt::AccessibleTextRole:
-        return QStringLiteral("%1, Zeile %2 (%3)").arg(value).arg(v).arg(RowLetters(v, layout_.n));
+        return QStringLiteral("%1, Zeile %2 (%3)").arg(value).arg(v).arg(QString::fromStdString(RowLetters(layout_.n, v)));
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         QStringList covering;

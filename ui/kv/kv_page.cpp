@@ -25,6 +25,7 @@
 #include "ui/exception_display.hpp"
 #include "ui/fonts.hpp"
 #include "ui/table_function.hpp"
+#include "text/counted.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 QString Count(int count, const char* one, const char* many)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
+    return QString::fromStdString(Counted(count, one, many));
 }
 
 QIcon SwatchIcon(const QColor& colour)

@@ -4,13 +4,9 @@
 
 #include "exact/checker.hpp"
 #include "exact/text.hpp"
+#include "text/counted.hpp"
 
 namespace {
-
-std::string Counted(long long k, const char* one, const char* many)
-{
-    return std::to_string(k) + ' ' + (k == 1 ? one : many);
-}
 
 std::string Literals(const Cube& cube)
 {
