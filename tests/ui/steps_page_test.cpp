@@ -102,6 +102,7 @@ private slots:
     void checkingAnAnswer_data();
     void checkingAnAnswer();
     void aLongVerdictIsNeverCutOff();
+    void theNotationsAreExplainedBeforeTheFirstCheck();
     void oneMinimumForTheWholeWindow();
     void chartColumnsAreNamedAsTerms_data();
     void chartColumnsAreNamedAsTerms();
@@ -367,6 +368,31 @@ void StepsPageTest::aLongVerdictIsNeverCutOff()
     QCOMPARE(scroll.maximum(), std::max(0, verdict.height() - check.Urteil_Area->viewport()->height()));
     QCOMPARE(scroll.value(), 0);
     QVERIFY(verdict.visibleRegion().boundingRect().contains(QPoint(1, 1)));
+}
+
+// Before a verdict, and again for a new function, the verdict's place holds
+// the three lines on the notations; the line's tool tip keeps them.
+void StepsPageTest::theNotationsAreExplainedBeforeTheFirstCheck()
+{
+    ShownWindow w;
+    TypeColumn(*w.form->StringGrid_DCBA, QStringLiteral("11100111"));
+    SolutionCheck& check = *OpenSteps(*w.form).Pruefen_GroupBox;
+    QStringList notation;
+    for (const char* line : kNotationLines)
+        notation << QString::fromUtf8(line);
+    QCOMPARE(check.Urteil_Label->text().split(QLatin1Char('\n')), notation);
+    QCOMPARE(check.Ausdruck_Edit->toolTip().split(QLatin1Char('\n')), notation);
+
+    QTest::mouseClick(check.Ausdruck_Edit, Qt::LeftButton);
+    TypeText(check.Ausdruck_Edit, QStringLiteral("a*b + B*c + A*C"));
+    QTest::keyClick(check.Ausdruck_Edit, Qt::Key_Return);
+    QVERIFY(check.Urteil_Label->text().startsWith(QStringLiteral("Ihr Ausdruck ist gleich")));
+
+    OpenTab(*w.form, w.form->Panel1->parentWidget());
+    TypeColumn(*w.form->StringGrid_DCBA, QStringLiteral("11110001"));
+    OpenSteps(*w.form);
+    QCOMPARE(check.Urteil_Label->text().split(QLatin1Char('\n')), notation);
+    QCOMPARE(w.errors, QStringList());
 }
 
 void StepsPageTest::oneMinimumForTheWholeWindow()

@@ -29,6 +29,7 @@ SolutionCheck::SolutionCheck(MinimumSource minimum, QWidget* parent)
     Ausdruck_Edit->setAccessibleName(QStringLiteral("Ihr Ausdruck"));
     Ausdruck_Edit->setPlaceholderText(QStringLiteral("z. B. (a*b)+(B*C) oder (A+b)*(a+C)"));
     Ausdruck_Edit->setClearButtonEnabled(true);
+    Ausdruck_Edit->setToolTip(NotationText());
 
     Pruefen_Button = new QPushButton(QStringLiteral("Prüfen"), this);
     Pruefen_Button->setObjectName(QStringLiteral("Pruefen_Button"));
@@ -70,7 +71,9 @@ void SolutionCheck::SetFunction(const TruthFunction& f, Form form)
 {
     function_ = f;
     form_ = form;
-    ShowVerdict({}, false);
+    // Until there is a verdict, its place says how an answer may be written.
+    ShowVerdict(NotationText(), false);
+    Urteil_Label->setPalette(Muted());
 }
 
 void SolutionCheck::Check()
@@ -104,6 +107,21 @@ void SolutionCheck::MarkError(std::size_t bytePosition)
         Ausdruck_Edit->setSelection(at, 1);
     else
         Ausdruck_Edit->setCursorPosition(at);
+}
+
+QString SolutionCheck::NotationText()
+{
+    QStringList lines;
+    for (const char* line : kNotationLines)
+        lines << QString::fromUtf8(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QPalette SolutionCheck::Muted() const
+{
+    QPalette muted = palette();
+    muted.setColor(QPalette::WindowText, muted.color(QPalette::Disabled, QPalette::WindowText));
+    return muted;
 }
 
 void SolutionCheck::ShowVerdict(const QString& text, bool error)

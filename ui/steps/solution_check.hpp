@@ -44,6 +44,9 @@ public:
     QScrollArea* Urteil_Area = nullptr;
 
 private:
+    // The three lines on the notations an answer may use.
+    static QString NotationText();
+    QPalette Muted() const;
     void MarkError(std::size_t bytePosition);
     void ShowVerdict(const QString& text, bool error);
 
