@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "minimise/memory_window.hpp"
+#include "support/memory_window.hpp"
 
 namespace bench {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "minimise/memory_window.hpp"
+#include "support/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
 
 struct RunResult {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "generators/generator_window.hpp"
-#include "minimise/memory_window.hpp"
+#include "support/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
 
 class TableWindow : public GeneratorWindow {

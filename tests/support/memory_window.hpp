@@ -1,12 +1,12 @@
 #pragma once
 // A window that exists only in memory: the truth table of n variables with
 // its output column, the list, the report and the status line as plain
-// strings. The command-line front end and the tests run the minimiser on it.
+// strings. Tests and benchmarks run the minimiser on it as the window does.
 
 #include <string>
 #include <vector>
 
-#include "window_ops.hpp"
+#include "minimise/window_ops.hpp"
 
 class MemoryWindow : public MinimiseWindow {
 public:

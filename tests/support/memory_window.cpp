@@ -1,9 +1,8 @@
-#include "memory_window.hpp"
+#include "support/memory_window.hpp"
 
 #include <stdexcept>
 
 #include "engine/term.hpp"
-#include "report.hpp"
 
 MemoryWindow::MemoryWindow(int n, bool knf) : n_(n), knf_(knf)
 {
