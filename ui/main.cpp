@@ -9,7 +9,7 @@
 
 #include "Main_unit.hpp"
 #include "command_line.hpp"
-#include "data/window_icon.hpp"
+#include "ui/window_icon.hpp"
 #include "display_session.hpp"
 #include "exception_display.hpp"
 #include "first_paint.hpp"

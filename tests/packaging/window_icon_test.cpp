@@ -6,7 +6,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "data/window_icon.hpp"
+#include "ui/window_icon.hpp"
 
 class WindowIconTest : public QObject {
     Q_OBJECT
