@@ -15,7 +15,7 @@
 #include "generators/generator_window.hpp"
 #include "generators/random_source.hpp"
 #include "minimise/window_ops.hpp"
-#include "window_minimum.hpp"
+#include "pages/window_minimum.hpp"
 
 class QCheckBox;
 class QFrame;

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include "ui/kv/kv_cover.hpp"
+#include "pages/kv_cover.hpp"
 #include "ui/kv/kv_model.hpp"
 #include "ui/kv/kv_page.hpp"
 #include "ui/kv/kv_view.hpp"

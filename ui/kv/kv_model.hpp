@@ -10,7 +10,7 @@
 
 #include "exact/cube.hpp"
 #include "exact/function.hpp"
-#include "kv_layout.hpp"
+#include "pages/kv_layout.hpp"
 
 struct KvTerm {
     Cube cube;

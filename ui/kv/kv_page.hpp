@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "kv_cover.hpp"
+#include "pages/kv_cover.hpp"
 
 class KvModel;
 class KvView;

@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-#include "kv_layout.hpp"
+#include "pages/kv_layout.hpp"
 
 class KvModel;
 class QPainter;

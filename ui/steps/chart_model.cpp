@@ -5,7 +5,7 @@
 #include <QFont>
 
 #include "exact/checker.hpp"
-#include "step_texts.hpp"
+#include "pages/step_texts.hpp"
 
 namespace {
 

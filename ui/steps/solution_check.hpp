@@ -14,7 +14,7 @@
 
 #include "exact/checker.hpp"
 #include "exact/function.hpp"
-#include "ui/window_minimum.hpp"
+#include "pages/window_minimum.hpp"
 
 class QLabel;
 class QLineEdit;

@@ -16,8 +16,8 @@
 #include "ui/controls/radio_group.hpp"
 #include "ui/steps/chart_model.hpp"
 #include "ui/steps/solution_check.hpp"
-#include "ui/steps/step_texts.hpp"
-#include "ui/window_minimum.hpp"
+#include "pages/step_texts.hpp"
+#include "pages/window_minimum.hpp"
 
 class QGroupBox;
 class QLabel;

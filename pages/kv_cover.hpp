@@ -13,7 +13,7 @@
 #include "exact/cube.hpp"
 #include "exact/function.hpp"
 #include "exact/minimum.hpp"
-#include "ui/window_minimum.hpp"
+#include "pages/window_minimum.hpp"
 
 enum class KvSource { Minimum, Table };
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "ui/kv/kv_layout.hpp"
+#include "pages/kv_layout.hpp"
 
 namespace {
 
