@@ -403,7 +403,7 @@ std::vector<int> BranchColumns(const CoverProblem& problem, const Chart& chart, 
 
 struct Searcher {
     const CoverProblem& problem;
-    std::chrono::steady_clock::time_point deadline;
+    std::int64_t work_limit;
     CoverSearch result;
     bool found = false;
     bool stopped = false;
@@ -428,7 +428,7 @@ struct Searcher {
     void Visit(Chart chart)
     {
         ++result.stats.nodes;
-        if (found && std::chrono::steady_clock::now() > deadline) {
+        if (found && result.stats.nodes > work_limit) {
             stopped = true;
             return;
         }
@@ -473,14 +473,15 @@ struct Searcher {
 struct Enumerator {
     const CoverProblem& problem;
     std::int64_t target;
-    std::chrono::steady_clock::time_point deadline;
+    std::int64_t work_limit;
     const std::function<bool(const std::vector<int>&)>& visit;
     bool stopped = false;
     bool late = false;
+    std::int64_t nodes = 0;
 
     void Visit(Chart chart)
     {
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (++nodes > work_limit) {
             stopped = late = true;
             return;
         }
@@ -517,20 +518,19 @@ struct Enumerator {
 
 }  // namespace
 
-CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::chrono::steady_clock::time_point deadline)
+CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit)
 {
-    Searcher searcher{problem, deadline, {}, false, false, {}, std::numeric_limits<std::size_t>::max()};
+    Searcher searcher{problem, work_limit, {}, false, false, {}, std::numeric_limits<std::size_t>::max()};
     searcher.Visit(chart);
     searcher.result.proved = !searcher.stopped;
     std::sort(searcher.result.cover.begin(), searcher.result.cover.end());
     return searcher.result;
 }
 
-bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target,
-                            std::chrono::steady_clock::time_point deadline,
+bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit,
                             const std::function<bool(const std::vector<int>&)>& visit)
 {
-    Enumerator enumerator{problem, target, deadline, visit};
+    Enumerator enumerator{problem, target, work_limit, visit};
     enumerator.Visit(RootChart(problem));
     return !enumerator.late;
 }

@@ -13,7 +13,6 @@
 // closes every node on the path whose bound it reaches.
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -98,18 +97,17 @@ ChartState StateOf(const CoverProblem& problem, const Chart& chart);
 struct CoverSearch {
     std::vector<int> cover;  // best cover found (column indices, ascending)
     std::int64_t cost = 0;
-    bool proved = true;      // false when the deadline came first
+    bool proved = true;      // false when the work limit came first
     ExactStats stats;
 };
 
 // Branch and bound from a chart (reduced or not): the cheapest cover that
-// extends it. Without a deadline hit the result is proved minimal.
-CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart,
-                       std::chrono::steady_clock::time_point deadline);
+// extends it. Unless `work_limit` nodes were not enough, the result is proved
+// minimal.
+CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit);
 
 // Visits, in a fixed order, every cover of exactly `target` cost (the proved
-// minimum) until `visit` returns false. Returns false when the deadline came
-// first.
-bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target,
-                            std::chrono::steady_clock::time_point deadline,
+// minimum) until `visit` returns false. Returns false when `work_limit` nodes
+// were not enough.
+bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit,
                             const std::function<bool(const std::vector<int>&)>& visit);

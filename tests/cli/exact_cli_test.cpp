@@ -82,7 +82,9 @@ TEST(CliExact, ManySolutionsAndTheSymmetricFunction)
     int lines = 0;
     for (const char c : all.out)
         lines += c == '\n' ? 1 : 0;
-    EXPECT_EQ(lines, 1 + 1000);
+    // The heading, the first 1000 covers, and the notice that the list stops there.
+    EXPECT_EQ(lines, 1 + 1000 + 1);
+    EXPECT_TRUE(all.out.ends_with("Die Liste ist unvollständig: es gibt mehr als 1000 minimale Lösungen.\n"));
 }
 
 TEST(CliExact, CheckVerdictAndExitStatus)

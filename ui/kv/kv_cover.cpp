@@ -66,18 +66,14 @@ void KvCovers::SetSolutions(Form form, std::vector<std::vector<Cube>> solutions,
     allSolutions_[Index(form)] = all;
 }
 
-FoundSolutions SearchSolutions(const ExactResult& minimum, int limit, std::chrono::milliseconds budget)
+FoundSolutions SearchSolutions(const ExactResult& minimum, int limit, std::int64_t work_limit)
 {
     FoundSolutions found;
     if (!minimum.proved)
         return found;
-    const auto start = std::chrono::steady_clock::now();
-    // One more than the limit tells whether there are more.
-    found.covers = MinimalSolutions(minimum, limit + 1, budget);
-    const bool intime = std::chrono::steady_clock::now() - start < budget;
-    found.all = intime && static_cast<int>(found.covers.size()) <= limit && !found.covers.empty();
-    if (static_cast<int>(found.covers.size()) > limit)
-        found.covers.resize(static_cast<std::size_t>(limit));
+    MinimalCovers covers = MinimalSolutions(minimum, limit, work_limit);
+    found.covers = std::move(covers.covers);
+    found.all = covers.complete;
     return found;
 }
 

@@ -72,9 +72,9 @@ struct FoundSolutions {
     bool all = false;  // every minimal cover is in `covers`
 };
 // Every minimal cover of a solved minimum, up to `limit`, searched for at
-// most `budget`. Pure: safe on a worker thread with its own copy of `minimum`.
+// most `work_limit` nodes. Pure: safe on a worker thread with its own copy of `minimum`.
 FoundSolutions SearchSolutions(const ExactResult& minimum, int limit = 1000,
-                               std::chrono::milliseconds budget = std::chrono::milliseconds(1000));
+                               std::int64_t work_limit = kDefaultWorkLimit);
 
 // "Die Tabelle liefert 7 Terme, das Minimum hat 6." and its variants.
 std::string ComparisonLine(const KvTableCover& table, const ExactResult& minimum, Form form);

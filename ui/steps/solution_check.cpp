@@ -52,9 +52,8 @@ void SolutionCheck::SetFunction(const TruthFunction& f, Form form)
 void SolutionCheck::Check()
 {
     const QByteArray text = Ausdruck_Edit->text().toUtf8();
-    // A click may wait a little longer than the page does for the minimum.
-    const CheckVerdict verdict = CheckExpression(function_, std::string_view(text.constData(), text.size()), form_,
-                                                 ExactParams{.budget = std::chrono::milliseconds{300}});
+    const CheckVerdict verdict =
+        CheckExpression(function_, std::string_view(text.constData(), text.size()), form_, ExactParams{});
     QStringList lines;
     for (const std::string& line : VerdictLines(verdict, function_))
         lines << QString::fromStdString(line);

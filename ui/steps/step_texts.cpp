@@ -170,7 +170,7 @@ StepEntry ResultEntry(const ExactResult& r)
     if (r.solutions && r.solutions->complete && !r.solutions->more && r.solutions->count > 1 &&
         r.solutions->count <= kListedSolutions) {
         e.detail += " Alle:";
-        for (const auto& cover : MinimalSolutions(r, kListedSolutions, std::chrono::milliseconds{20}))
+        for (const auto& cover : MinimalSolutions(r, kListedSolutions).covers)
             e.detail += "\nQ = " + CoverExpression(cover, r.n, r.form);
     }
     return e;

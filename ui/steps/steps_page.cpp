@@ -22,10 +22,6 @@ namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
 
-// The search over a cyclic rest can take long on eight variables; the page
-// must not freeze while it does. Past this the page shows the best cover
-// found, marked as not proved minimal, and says so.
-constexpr std::chrono::milliseconds kPageBudget{50};
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 // A group box whose one child fills it below the caption.
@@ -158,7 +154,7 @@ void StepsPage::Recompute()
     const Form form = ChosenForm();
     const FormWords words = WordsFor(form);
     const TruthFunction f = source_();
-    auto result = std::make_shared<const ExactResult>(MinimiseExact(f, form, ExactParams{.budget = kPageBudget}));
+    auto result = std::make_shared<const ExactResult>(MinimiseExact(f, form, ExactParams{}));
     entries_ = DescribeSteps(*result);
 
     const int ones = f.ones.Count();
