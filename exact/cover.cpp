@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "exact/lagrange.hpp"
+
 namespace {
 
 // Calls f(row) for each row of s, lowest first.
@@ -370,6 +372,8 @@ bool DropColumnsOverBound(const CoverProblem& problem, Chart& chart, const Bound
             return;
         std::int64_t saved = 0;
         ForEachRow(rows & bound.independent, [&](int r) { saved += bound.cheapest[static_cast<std::size_t>(r)]; });
+        if (!rows.Intersects(bound.independent))
+            saved += bound.filler;
         if (chart.cost + problem.cost[static_cast<std::size_t>(c)] + bound.cost - saved >= limit) {
             chart.Close(c);
             changed = true;
@@ -401,9 +405,26 @@ std::vector<int> BranchColumns(const CoverProblem& problem, const Chart& chart, 
     return columns;
 }
 
+int CheapestOpen(const CoverProblem& problem, const Chart& chart)
+{
+    int cheapest = std::numeric_limits<int>::max();
+    ForEachOpenColumn(chart, [&](int c) {
+        if (problem.columns[static_cast<std::size_t>(c)].Intersects(chart.open_rows))
+            cheapest = std::min(cheapest, problem.cost[static_cast<std::size_t>(c)]);
+    });
+    return cheapest == std::numeric_limits<int>::max() ? 0 : cheapest;
+}
+
+// Subgradient rounds per node; the prices carry over from parent to child.
+constexpr int kLagrangeRounds = 30;
+// The root's prices start every node below it, so they are worth more rounds.
+constexpr int kLagrangeRootRounds = 300;
+
 struct Searcher {
     const CoverProblem& problem;
     std::int64_t work_limit;
+    int columns;           // fixed number of further columns, or -1
+    std::size_t start;     // columns chosen in the chart the search starts from
     CoverSearch result;
     bool found = false;
     bool stopped = false;
@@ -425,7 +446,7 @@ struct Searcher {
             }
     }
 
-    void Visit(Chart chart)
+    void Visit(Chart chart, RowPrices prices)
     {
         ++result.stats.nodes;
         if (found && result.stats.nodes > work_limit) {
@@ -442,20 +463,61 @@ struct Searcher {
                 return;
             }
             bound = LowerBound(problem, chart);
+            if (columns >= 0) {
+                const int left = columns - static_cast<int>(chart.chosen.size() - start);
+                if (left < bound.rows)
+                    return;
+                if (left > bound.rows) {
+                    bound.filler = CheapestOpen(problem, chart);
+                    bound.cost += static_cast<std::int64_t>(left - bound.rows) * bound.filler;
+                }
+            }
             if (found && chart.cost + bound.cost >= result.cost) {
                 ++result.stats.bound_cuts;
                 return;
             }
-            if (!found || !DropColumnsOverBound(problem, chart, bound, result.cost))
+            if (found && DropColumnsOverBound(problem, chart, bound, result.cost))
+                continue;
+            if (!found)
                 break;
+            const int left = columns >= 0 ? columns - static_cast<int>(chart.chosen.size() - start) : -1;
+            const LagrangeResult lagrange =
+                LagrangeBound(problem, chart, left, result.cost - chart.cost, prices,
+                              path.empty() ? kLagrangeRootRounds : kLagrangeRounds);
+            if (chart.cost + lagrange.bound >= result.cost) {
+                ++result.stats.bound_cuts;
+                return;
+            }
+            if (lagrange.close.empty() && lagrange.force.empty())
+                break;
+            for (const int c : lagrange.close)
+                chart.Close(c);
+            for (const int c : lagrange.force)
+                if (chart.IsOpen(c))
+                    Choose(problem, chart, c);
         }
-        const std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
+        std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
+        if (found) {
+            // With prices known, the column of least reduced cost is the one
+            // the relaxation would take: try it first.
+            std::vector<std::pair<double, int>> ranked;
+            for (const int c : columns) {
+                double rc = problem.cost[static_cast<std::size_t>(c)];
+                ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows,
+                           [&](int r) { rc -= std::max(0.0, prices[static_cast<std::size_t>(r)]); });
+                ranked.emplace_back(rc, c);
+            }
+            std::stable_sort(ranked.begin(), ranked.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 0; i < ranked.size(); ++i)
+                columns[i] = ranked[i].second;
+        }
         const std::size_t depth = path.size();
         path.push_back(chart.cost + bound.cost);
         for (const int column : columns) {
             Chart child = chart;
             Choose(problem, child, column);
-            Visit(std::move(child));
+            Visit(std::move(child), prices);
             if (stopped)
                 break;
             if (unwind <= depth) {
@@ -518,10 +580,27 @@ struct Enumerator {
 
 }  // namespace
 
-CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit)
+CoverProblem UnitCost(CoverProblem problem)
 {
-    Searcher searcher{problem, work_limit, {}, false, false, {}, std::numeric_limits<std::size_t>::max()};
-    searcher.Visit(chart);
+    std::fill(problem.cost.begin(), problem.cost.end(), 1);
+    return problem;
+}
+
+CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
+                       const CoverSearch* incumbent, int columns)
+{
+    Searcher searcher{problem, work_limit, columns, chart.chosen.size(), {}, false, false, {},
+                      std::numeric_limits<std::size_t>::max()};
+    if (incumbent) {
+        searcher.found = true;
+        searcher.result.cover = incumbent->cover;
+        searcher.result.cost = chart.cost;
+        for (const int c : incumbent->cover)
+            searcher.result.cost += problem.cost[static_cast<std::size_t>(c)];
+    }
+    RowPrices prices;
+    prices.fill(-1.0);
+    searcher.Visit(chart, prices);
     searcher.result.proved = !searcher.stopped;
     std::sort(searcher.result.cover.begin(), searcher.result.cover.end());
     return searcher.result;

@@ -49,7 +49,17 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
         Chart start = chart;
         start.chosen.clear();
         start.cost = 0;
-        const CoverSearch search = SolveCover(problem, start, params.work_limit);
+        // Fewest terms first, every term costing the same: there the bound
+        // cuts as soon as a cover of as many terms as it says is found. Then
+        // the fewest literals among covers of exactly that many terms, from
+        // that cover: each further term costs at least the cheapest open one.
+        const CoverSearch terms = SolveCover(UnitCost(problem), start, params.work_limit);
+        CoverSearch search = SolveCover(problem, start, params.work_limit - terms.stats.nodes, &terms,
+                                        static_cast<int>(terms.cover.size()));
+        search.proved = search.proved && terms.proved;
+        search.stats.nodes += terms.stats.nodes;
+        search.stats.bound_cuts += terms.stats.bound_cuts;
+        search.stats.reduction_rounds += terms.stats.reduction_rounds;
         cover.insert(cover.end(), search.cover.begin(), search.cover.end());
         result.proved = search.proved;
         result.stats.nodes += search.stats.nodes;
