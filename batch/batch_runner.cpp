@@ -16,6 +16,7 @@ struct Slot {
     std::string line;
     bool blank = false;
     bool bad = false;
+    bool unproved = false;
     std::string text;  // the answer line or the error message
 };
 
@@ -39,6 +40,10 @@ void Solve(Slot& slot, const BatchSolver& solve)
         }
         const BatchAnswer& a = std::get<BatchAnswer>(answer);
         slot.text = std::to_string(a.terms) + '\t' + std::to_string(a.literals) + '\t' + a.expression;
+        if (!a.proved) {
+            slot.unproved = true;
+            slot.text += std::string("\t") + kBatchNotProved;
+        }
     } catch (const std::exception& e) {
         // An exception must not leave a worker thread; the line reports it.
         slot.bad = true;
@@ -80,7 +85,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
         std::string line;
         try {
             while (slots.size() < std::max<std::size_t>(params.chunk_lines, 1) && std::getline(in, line))
-                slots.push_back(Slot{std::move(line), false, false, {}});
+                slots.push_back(Slot{std::move(line), false, false, false, {}});
         } catch (const std::exception&) {
             // A file buffer throws on a read error; the stream then counts as bad.
             in.setstate(std::ios::badbit);
@@ -95,6 +100,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
                 err << params.error_prefix << "Zeile " << lineNumber << ": " << slot.text << '\n';
             } else {
                 ++summary.functions;
+                summary.unproved += slot.unproved ? 1 : 0;
                 out << lineNumber << '\t' << slot.text << '\n';
             }
         }

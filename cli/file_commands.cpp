@@ -10,6 +10,7 @@
 #include "batch/batch_runner.hpp"
 #include "batch/batch_solvers.hpp"
 #include "cli/cli.hpp"
+#include "cli/exact_output.hpp"
 #include "cli/message.hpp"
 #include "exact/expression.hpp"
 #include "exact/minimum.hpp"
@@ -104,7 +105,9 @@ int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& 
         err << "termwerk-cli: Die Standardeingabe lässt sich nicht weiter lesen.\n";
         return kCliBadInput;
     }
-    return summary.bad_lines > 0 ? kCliBadInput : kCliOk;
+    if (summary.bad_lines > 0)
+        return kCliBadInput;
+    return summary.unproved > 0 ? kCliNotProved : kCliOk;
 }
 
 FunctionSet LoadPla(const std::string& path, std::istream& in)

@@ -540,15 +540,16 @@ struct Enumerator {
     bool stopped = false;
     bool late = false;
     std::int64_t nodes = 0;
+    int terms = static_cast<int>(target / kTermCost);  // every cover of that cost has this many columns
 
-    void Visit(Chart chart)
+    void Visit(Chart chart, RowPrices prices)
     {
         if (++nodes > work_limit) {
             stopped = late = true;
             return;
         }
         Bound bound;
-        do {
+        for (;;) {
             if (!Reduce(problem, chart, Dominance::EveryMinimum, nullptr) || chart.cost > target)
                 return;
             if (chart.open_rows.None()) {
@@ -561,16 +562,38 @@ struct Enumerator {
                 return;
             }
             bound = LowerBound(problem, chart);
+            const int left = terms - static_cast<int>(chart.chosen.size());
+            if (left < bound.rows)
+                return;
+            if (left > bound.rows) {
+                bound.filler = CheapestOpen(problem, chart);
+                bound.cost += static_cast<std::int64_t>(left - bound.rows) * bound.filler;
+            }
             if (chart.cost + bound.cost > target)
                 return;
-        } while (DropColumnsOverBound(problem, chart, bound, target + 1));
+            if (DropColumnsOverBound(problem, chart, bound, target + 1))
+                continue;
+            // As in the search for the minimum; a column or a cover reaching
+            // target + 1 cannot be in a minimal cover.
+            const LagrangeResult lagrange = LagrangeBound(problem, chart, left, target + 1 - chart.cost, prices,
+                                                          nodes == 1 ? kLagrangeRootRounds : kLagrangeRounds);
+            if (chart.cost + lagrange.bound > target)
+                return;
+            if (lagrange.close.empty() && lagrange.force.empty())
+                break;
+            for (const int c : lagrange.close)
+                chart.Close(c);
+            for (const int c : lagrange.force)
+                if (chart.IsOpen(c))
+                    Choose(problem, chart, c);
+        }
         const std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
         // Each cover is reached once: in the branch of the first of the
         // row's columns it holds, since earlier ones are closed there.
         for (const int c : columns) {
             Chart child = chart;
             Choose(problem, child, c);
-            Visit(std::move(child));
+            Visit(std::move(child), prices);
             if (stopped)
                 return;
             chart.Close(c);
@@ -610,6 +633,8 @@ bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target, st
                             const std::function<bool(const std::vector<int>&)>& visit)
 {
     Enumerator enumerator{problem, target, work_limit, visit};
-    enumerator.Visit(RootChart(problem));
+    RowPrices prices;
+    prices.fill(-1.0);
+    enumerator.Visit(RootChart(problem), prices);
     return !enumerator.late;
 }

@@ -117,13 +117,16 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
     double bestValue = -std::numeric_limits<double>::max();
     double step = 1.0;
     int still = 0;
+    // Halve the step after this many rounds without a better bound; a long
+    // run (the root) can afford to be patient.
+    const int patience = rounds >= 100 ? 30 : 8;
     for (int round = 0; round < rounds; ++round) {
         const double value = evaluate(u);
         if (value > bestValue + kSlack) {
             bestValue = value;
             best = u;
             still = 0;
-        } else if (++still >= 4) {
+        } else if (++still >= patience) {
             step /= 2;
             still = 0;
         }
