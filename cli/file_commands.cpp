@@ -141,6 +141,7 @@ std::string PlaOfMinimised(const FunctionSet& set, bool exact)
         if (exact || named.f.free.Any()) {
             ExactParams params;
             params.count_solutions = false;
+            params.record_steps = false;
             output.cover = MinimiseExact(named.f, Form::Dnf, params).cover;
         } else {
             // The report's last line always reads as a sum of products.

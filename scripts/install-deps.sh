@@ -10,6 +10,7 @@ cmake
 make
 libgtest-dev
 libbenchmark-dev
+coinor-cbc
 qt6-base-dev
 qt6-translations-l10n
 qt6-svg-dev
