@@ -62,6 +62,15 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
             c -= base;
     }
     const double fixed = columns >= 0 ? base * columns : 0.0;
+    // Without a fixed number, a cover under `limit` still has at most this
+    // many columns; the relaxation may take no more (with every column
+    // costing 1 this is what makes the bound count terms, not fractions).
+    int cap = n;
+    if (columns < 0) {
+        const double cheapest = *std::min_element(cost.begin(), cost.end());
+        if (cheapest > 0)
+            cap = static_cast<int>(std::clamp<double>(std::floor(static_cast<double>(limit - 1) / cheapest), 0.0, n));
+    }
     const double target = static_cast<double>(limit) - fixed;
 
     std::vector<double> u(static_cast<std::size_t>(m));
@@ -104,11 +113,17 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
                 value += rc[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
             }
         } else {
+            int negative = 0;
             for (int j = 0; j < n; ++j)
-                if (rc[static_cast<std::size_t>(j)] < 0) {
-                    taken[static_cast<std::size_t>(j)] = 1;
-                    value += rc[static_cast<std::size_t>(j)];
-                }
+                if (rc[static_cast<std::size_t>(j)] < 0)
+                    order[static_cast<std::size_t>(negative++)] = j;
+            const int take = std::min(negative, cap);
+            std::nth_element(order.begin(), order.begin() + take, order.begin() + negative,
+                             [&](int a, int b) { return rc[static_cast<std::size_t>(a)] < rc[static_cast<std::size_t>(b)]; });
+            for (int k = 0; k < take; ++k) {
+                taken[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])] = 1;
+                value += rc[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+            }
         }
         return value;
     };
@@ -157,6 +172,8 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
 
     // Reduced-cost fixing at the best prices.
     const double value = evaluate(best);
+    const int takenCount = static_cast<int>(std::count(taken.begin(), taken.end(), 1));
+    const bool full = columns < 0 && takenCount == cap;
     double lastIn = -std::numeric_limits<double>::max();   // dearest taken
     double firstOut = std::numeric_limits<double>::max();  // cheapest not taken
     for (int j = 0; j < n; ++j) {
@@ -169,13 +186,18 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
         const double r = rc[static_cast<std::size_t>(j)];
         if (!taken[static_cast<std::size_t>(j)]) {
             // Taking j: in place of the dearest taken one, or on top.
-            const double with = value + fixed + (columns >= 0 ? r - lastIn : r);
+            const double with = value + fixed + (columns >= 0 || full ? r - lastIn : r);
             if (Ceil(with) >= limit)
                 result.close.push_back(ids[static_cast<std::size_t>(j)]);
         } else {
             // Leaving j out: another one in its place, or nothing.
             const bool irreplaceable = columns >= 0 && firstOut == std::numeric_limits<double>::max();
-            const double without = value + fixed - r + (columns >= 0 && !irreplaceable ? firstOut : 0.0);
+            double instead = 0.0;
+            if (columns >= 0 && !irreplaceable)
+                instead = firstOut;
+            else if (full && firstOut < 0)
+                instead = firstOut;
+            const double without = value + fixed - r + instead;
             if (irreplaceable || Ceil(without) >= limit)
                 result.force.push_back(ids[static_cast<std::size_t>(j)]);
         }
