@@ -9,8 +9,9 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 15
 FUZZ_TARGETS = options pla expression batch
 JOBS       ?= $(shell nproc)
+PEERS_PER_SET ?= 6
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench bench-reference screenshot package clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench bench-peers bench-reference screenshot package clean
 
 all: build
 
@@ -68,6 +69,12 @@ bench: build
 	  case $$b in *_reference) continue ;; esac; \
 	  echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; \
 	done
+
+# The hard set through Espresso's exact mode (built from the npm package's C
+# sources in $(BUILD)/peers; needs npm) and CBC, side by side with ours. Opt-in:
+# it downloads, and a peer may take a minute per function.
+bench-peers: build
+	python3 scripts/bench_peers.py $(BUILD) $(PEERS_PER_SET)
 
 bench-reference: build
 	./$(BUILD)/bench_minimise_reference

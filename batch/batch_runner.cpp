@@ -21,6 +21,7 @@ struct Slot {
     std::string line;
     bool blank = false;
     bool bad = false;
+    bool unproved = false;
     std::string text;  // the answer line or the error message
 };
 
@@ -44,6 +45,10 @@ void Solve(Slot& slot, const BatchSolver& solve)
         }
         const BatchAnswer& a = std::get<BatchAnswer>(answer);
         slot.text = std::to_string(a.terms) + '\t' + std::to_string(a.literals) + '\t' + a.expression;
+        if (!a.proved) {
+            slot.unproved = true;
+            slot.text += std::string("\t") + kBatchNotProved;
+        }
     } catch (const std::exception& e) {
         // An exception must not leave a worker thread; the line reports it.
         slot.bad = true;
@@ -117,7 +122,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
                     break;
                 if (lineNumber == 0 && slots.empty() && line.starts_with(kByteOrderMark))
                     line.erase(0, kByteOrderMark.size());
-                slots.push_back(Slot{std::move(line), false, false, {}});
+                slots.push_back(Slot{std::move(line), false, false, false, {}});
             }
         } catch (const std::ios_base::failure&) {
             // A file buffer throws on a read error; the stream then counts as bad.
@@ -134,6 +139,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
                 err << params.error_prefix << "Zeile " << lineNumber << ": " << slot.text << '\n';
             } else {
                 ++summary.functions;
+                summary.unproved += slot.unproved ? 1 : 0;
                 out << lineNumber << '\t' << slot.text << '\n';
             }
         }

@@ -13,6 +13,7 @@ struct BatchAnswer {
     int terms = 0;
     int literals = 0;
     std::string expression;  // without "Q = "
+    bool proved = true;      // false: the work limit cut the proof (exact/minimum.hpp)
 };
 
 // Minimises one function, or says in German why it cannot. Called from
@@ -30,16 +31,21 @@ struct BatchParams {
     std::string error_prefix;       // put before each error line, e.g. the program name
 };
 
+// The fifth column of a line whose answer is not proved minimal.
+inline constexpr const char* kBatchNotProved = "nicht bewiesen";
+
 struct BatchSummary {
     int functions = 0;   // lines answered
     int bad_lines = 0;   // lines with an error on err
+    int unproved = 0;    // lines whose answer is not proved minimal
     bool input_failed = false;  // reading stopped on an error, not at the end
     int input_error = 0;        // errno of that error, 0 when unknown
     bool output_failed = false; // writing to `out` failed; nothing after it was read or solved
 };
 
 // Reads `in` to its end. For each function line writes to `out`
-// "LINE\tTERMS\tLITERALS\tEXPRESSION"; for each bad line writes to `err`
+// "LINE\tTERMS\tLITERALS\tEXPRESSION", and a fifth column
+// kBatchNotProved when the answer is not proved minimal; for each bad line writes to `err`
 // "<prefix>Zeile LINE: MESSAGE". Blank lines are skipped. Lines are numbered
 // from 1 as in the input; a byte-order mark before the first is skipped.
 // Stops, as a bad line, at a line longer than kBatchMaxLineLength, and at the

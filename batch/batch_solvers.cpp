@@ -12,8 +12,9 @@ BatchSolver ExactBatchSolver()
     return [](const TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
         ExactParams params;
         params.count_solutions = false;
+        params.record_steps = false;
         const ExactResult result = MinimiseExact(f, Form::Dnf, params);
-        return BatchAnswer{result.terms, result.literals, CoverExpression(result.cover, f.n, Form::Dnf)};
+        return BatchAnswer{result.terms, result.literals, CoverExpression(result.cover, f.n, Form::Dnf), result.proved};
     };
 }
 

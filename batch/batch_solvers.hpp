@@ -4,8 +4,9 @@
 
 #include "batch/batch_runner.hpp"
 
-// The minimal DNF (exact/minimum.hpp), without counting solutions. Keeps no
-// state: safe on any number of threads.
+// The minimal DNF (exact/minimum.hpp), without counting solutions; an answer
+// the work limit left unproved says so. Keeps no state: safe on any number of
+// threads.
 BatchSolver ExactBatchSolver();
 
 // The report's minimised DNF (minimise/table_result.hpp). Each run keeps its

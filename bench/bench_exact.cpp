@@ -1,123 +1,122 @@
-// The proved minimum of eight-variable functions: prime generation, the
-// reductions and the branch and bound, with the steps recorded as the
-// window will use them. Solution counting is measured on its own.
-//
-// The figures that matter per function set are in the counters: the median
-// and the slowest single function, timed one call at a time.
+// The proved minimum of eight-variable functions: primes, reductions and the
+// search with its proof; counting the minimal solutions is measured on its
+// own. Times are CPU time of this thread per call (the machine is shared, so
+// wall time would measure the neighbours), reported as median, 99th
+// percentile and maximum per set, with the slowest function named in the
+// label. The hard set is data: bench/data/hard_set.txt (bench/hard_set_gen.cpp).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "exact/minimum.hpp"
+#include "hard_set.hpp"
 #include "support/exact_builders.hpp"
 
 namespace {
 
-TruthFunction Random8(std::uint32_t seed)
+double ThreadCpuMs()
 {
-    std::mt19937 random(seed);
-    TruthFunction f;
-    f.n = 8;
-    for (int v = 0; v < 256; ++v)
-        if (std::bernoulli_distribution(0.5)(random))
-            f.ones.Set(v);
-    return f;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
-
-// 1, 3, 4, 5 or 7 ones: 576 prime terms, 72 in the minimum.
-const TruthFunction kSymmetric576 = Symmetric(0b010111010);
 
 ExactParams CoverOnly()
 {
     ExactParams params;
     params.count_solutions = false;
+    params.record_steps = false;
     return params;
 }
 
-struct Case {
-    TruthFunction f;
-    Form form;
-};
-
-// Runs every case once per iteration, timing each call; reports the median
-// and slowest call in milliseconds, and how many were not proved.
-void RunCases(benchmark::State& state, const std::vector<Case>& cases, const ExactParams& params)
+ExactParams Counting()
 {
-    std::vector<double> times;
+    ExactParams params;
+    params.record_steps = false;
+    return params;
+}
+
+// Runs every case once per iteration, timing each call in CPU time; the
+// counters are per call, the label names the slowest function.
+void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const ExactParams& params)
+{
+    std::vector<std::pair<double, std::size_t>> times;
     int unproved = 0;
+    std::int64_t nodes = 0;
     for (auto _ : state) {
-        for (const Case& c : cases) {
-            const auto start = std::chrono::steady_clock::now();
-            const ExactResult r = MinimiseExact(c.f, c.form, params);
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.clear();
+        unproved = 0;
+        nodes = 0;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const double start = ThreadCpuMs();
+            const ExactResult r = MinimiseExact(cases[i].f, cases[i].form, params);
+            times.emplace_back(ThreadCpuMs() - start, i);
             unproved += r.proved ? 0 : 1;
+            nodes = std::max(nodes, r.stats.nodes);
             benchmark::DoNotOptimize(r.terms);
         }
     }
     std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["slowest_ms"] = times.back();
+    const auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<std::size_t>(q * static_cast<double>(times.size())))].first; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = times.back().first;
     state.counters["unproved"] = unproved;
+    state.counters["max_nodes"] = static_cast<double>(nodes);
     state.counters["functions"] = static_cast<double>(cases.size());
+    const HardCase& slowest = cases[times.back().second];
+    state.SetLabel("slowest: " + slowest.group + " " + (slowest.form == Form::Dnf ? "DNF " : "KNF ") + slowest.column);
 }
 
-void BM_ExactDnfRandom8(benchmark::State& state)
+std::vector<HardCase> RandomHalf()
 {
-    std::vector<Case> cases;
-    for (std::uint32_t seed = 1; seed <= 101; ++seed)
-        cases.push_back({Random8(seed), Form::Dnf});
-    RunCases(state, cases, CoverOnly());
-}
-
-void BM_ExactDnfSymmetric576(benchmark::State& state)
-{
-    int terms = 0;
-    bool proved = true;
-    for (auto _ : state) {
-        const ExactResult r = MinimiseExact(kSymmetric576, Form::Dnf, CoverOnly());
-        terms = r.terms;
-        proved = proved && r.proved;
+    std::vector<HardCase> cases;
+    for (std::uint32_t seed = 1; seed <= 101; ++seed) {
+        const TruthFunction f = RandomFunction(8, seed);
+        for (const Form form : {Form::Dnf, Form::Knf})
+            cases.push_back({"random-0.5", form, f, ColumnText(f)});
     }
-    state.counters["terms"] = terms;
-    state.counters["proved"] = proved ? 1 : 0;
+    return cases;
 }
 
-void BM_ExactAllSymmetric8DnfKnf(benchmark::State& state)
+std::vector<HardCase> AllSymmetric()
 {
-    std::vector<Case> cases;
+    std::vector<HardCase> cases;
     for (int weights = 0; weights < 512; ++weights)
         for (const Form form : {Form::Dnf, Form::Knf})
-            cases.push_back({Symmetric(weights), form});
-    RunCases(state, cases, CoverOnly());
+            cases.push_back({"symmetric", form, Symmetric(weights), ColumnText(Symmetric(weights))});
+    return cases;
 }
 
-// Counting up to 1000 minimal solutions, after the minimum is known.
-void BM_CountSolutionsRandom8(benchmark::State& state)
+void Register(const std::string& name, std::vector<HardCase> cases, const ExactParams& params)
 {
-    std::vector<Case> cases;
-    for (std::uint32_t seed = 1; seed <= 101; ++seed)
-        cases.push_back({Random8(seed), Form::Dnf});
-    RunCases(state, cases, ExactParams{});
-}
-
-void BM_CountSolutionsSymmetric576(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const ExactResult r = MinimiseExact(kSymmetric576, Form::Dnf);
-        benchmark::DoNotOptimize(r.solutions);
-    }
+    benchmark::RegisterBenchmark(name.c_str(), [cases = std::move(cases), params](benchmark::State& state) {
+        RunCases(state, cases, params);
+    })->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 }  // namespace
 
-BENCHMARK(BM_ExactDnfRandom8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExactDnfSymmetric576)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExactAllSymmetric8DnfKnf)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CountSolutionsRandom8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CountSolutionsSymmetric576)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Register("ExactRandomHalf", RandomHalf(), CoverOnly());
+    Register("ExactAllSymmetric", AllSymmetric(), CoverOnly());
+    const std::vector<HardCase> hard = ReadHardSet(TERMWERK_HARD_SET);
+    std::map<std::string, std::vector<HardCase>> groups;
+    for (const HardCase& c : hard)
+        groups[c.group.substr(0, c.group.find("-free"))].push_back(c);
+    Register("ExactHardSet/all", hard, CoverOnly());
+    for (auto& [group, cases] : groups)
+        Register("ExactHardSet/" + group, cases, CoverOnly());
+    Register("CountHardSet/all", hard, Counting());
+    Register("CountRandomHalf", RandomHalf(), Counting());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

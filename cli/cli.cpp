@@ -61,7 +61,8 @@ const char* const kUsageFiles =
     "Jede Option darf nur einmal vorkommen.\n"
     "\n"
     "Exit-Status: 0 bei Erfolg, 1 bei einem internen Fehler, 2 bei ungültiger\n"
-    "Eingabe, 3 wenn die Ausgabe nicht geschrieben werden konnte.\n";
+    "Eingabe, 3 wenn die Ausgabe nicht geschrieben werden konnte, 4 wenn mit\n"
+    "--batch --exact ein Minimum nicht bewiesen wurde.\n";
 
 const OptionSpec kOptions[] = {
     {"--vars", true},

@@ -10,6 +10,9 @@ const char* const kExactUsage =
     "  --exact        statt Liste und Bericht die bewiesen minimale disjunktive\n"
     "                 (mit --knf auch konjunktive) Normalform, mit der Zahl ihrer\n"
     "                 Lösungen; Beispiel: termwerk-cli --column 11100111 --exact\n"
+    "                 Mit --batch: eine Zeile, deren Minimum die Arbeitsgrenze\n"
+    "                 nicht beweisen ließ, endet mit der Spalte \"nicht bewiesen\";\n"
+    "                 Exit-Status dann 4\n"
     "  --all          mit --exact: jede minimale Lösung, eine Zeile je Lösung\n"
     "                 (höchstens 1000); Beispiel:\n"
     "                 termwerk-cli --column 11100111 --exact --all\n"
@@ -59,16 +62,24 @@ void WriteExact(const TruthFunction& f, bool knf, bool all, std::ostream& out)
             break;
         ExactParams params;
         params.record_steps = false;
-        const ExactResult result = MinimiseExact(f, form, params);
-        out << ExactHeading(result) << '\n';
-        if (all && result.proved) {
-            ForEachMinimalSolution(result, params.solution_limit, [&](const std::vector<Cube>& cover) {
-                out << "Q = " << CoverExpression(cover, f.n, form) << '\n';
-                return true;
-            });
-        } else {
+        // With --all the list gives the count, so it is not searched twice.
+        params.count_solutions = !all;
+        ExactResult result = MinimiseExact(f, form, params);
+        if (!all || !result.proved) {
+            out << ExactHeading(result) << '\n';
             out << "Q = " << CoverExpression(result.cover, f.n, form) << '\n';
+            continue;
         }
+        const MinimalCovers list = MinimalSolutions(result, params.solution_limit, params.count_work_limit);
+        result.solutions = SolutionCount{static_cast<int>(list.covers.size()), list.more, list.complete || list.more};
+        out << ExactHeading(result) << '\n';
+        for (const auto& cover : list.covers)
+            out << "Q = " << CoverExpression(cover, f.n, form) << '\n';
+        if (list.more)
+            out << "Die Liste ist unvollständig: es gibt mehr als " << params.solution_limit
+                << " minimale Lösungen.\n";
+        else if (!list.complete)
+            out << "Die Liste ist unvollständig: die Suche nach weiteren Lösungen hat ihre Arbeitsgrenze erreicht.\n";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "batch/batch_runner.hpp"
 #include "batch/batch_solvers.hpp"
 #include "cli/cli.hpp"
+#include "cli/exact_output.hpp"
 #include "cli/input_file.hpp"
 #include "cli/message.hpp"
 #include "exact/expression.hpp"
@@ -89,7 +90,9 @@ int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& 
         err << "termwerk-cli: " << ReadFailureMessage(summary.input_error, true, "") << '\n';
         return kCliBadInput;
     }
-    return summary.bad_lines > 0 ? kCliBadInput : kCliOk;
+    if (summary.bad_lines > 0)
+        return kCliBadInput;
+    return summary.unproved > 0 ? kCliNotProved : kCliOk;
 }
 
 FunctionSet LoadPla(const std::string& path, std::istream& in)
@@ -116,6 +119,7 @@ std::string PlaOfMinimised(const FunctionSet& set, bool exact)
         if (exact || named.f.free.Any()) {
             ExactParams params;
             params.count_solutions = false;
+            params.record_steps = false;
             output.cover = MinimiseExact(named.f, Form::Dnf, params).cover;
         } else {
             if (const auto dnf = MinimiseLikeTable(ColumnText(named.f)).dnf)

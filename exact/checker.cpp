@@ -38,6 +38,16 @@ std::string RowName(int row, int n)
 
 CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form preferred, const ExactParams& params)
 {
+    ExactParams minimumParams = params;
+    minimumParams.count_solutions = false;
+    minimumParams.record_steps = false;
+    return CheckExpression(f, text, preferred, [&](Form form) {
+        return std::make_shared<const ExactResult>(MinimiseExact(f, form, minimumParams));
+    });
+}
+
+CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form preferred, const MinimumOf& minimumOf)
+{
     CheckVerdict verdict;
     auto parsed = ParseExpression(text, f.n);
     if (auto* error = std::get_if<ParseError>(&parsed)) {
@@ -66,10 +76,8 @@ CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form
     verdict.terms = static_cast<int>(reading.terms.size());
     verdict.literals = reading.literals;
 
-    ExactParams minimumParams = params;
-    minimumParams.count_solutions = false;
-    minimumParams.record_steps = false;
-    const ExactResult minimum = MinimiseExact(f, form, minimumParams);
+    const std::shared_ptr<const ExactResult> shared = minimumOf(form);
+    const ExactResult& minimum = *shared;
     verdict.min_terms = minimum.terms;
     verdict.min_literals = minimum.literals;
     verdict.minimum_proved = minimum.proved;
@@ -134,12 +142,16 @@ std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFu
                     Counted(verdict.literals, "Literal", "Literale") + ", das Minimum " +
                     Counted(verdict.min_terms, "Term", "Terme") + " und " +
                     Counted(verdict.min_literals, "Literal", "Literale") + ".");
-    if (verdict.minimal)
+    // Against a cover the search could not prove, "minimal" would be a
+    // guess: an answer at least as good is only said to be so.
+    if (!verdict.minimal)
+        lines.push_back("Er ist nicht minimal.");
+    else if (verdict.minimum_proved)
         lines.push_back("Er ist minimal.");
     else
-        lines.push_back("Er ist nicht minimal.");
+        lines.push_back("Er ist mindestens so gut wie die beste gefundene Lösung.");
     if (!verdict.minimum_proved)
-        lines.push_back("Das Minimum ist nicht bewiesen: die Suche hat ihre Zeitgrenze erreicht.");
+        lines.push_back("Das Minimum ist nicht bewiesen: die Suche hat ihre Arbeitsgrenze erreicht.");
     const std::string the = dnf ? "Der Term " : "Die Klausel ";
     for (const std::string& term : verdict.non_prime_terms)
         lines.push_back(the + term + (dnf ? " ist kein Primterm." : " ist keine Primklausel."));

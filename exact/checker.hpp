@@ -3,6 +3,8 @@
 // rows may take either value), and when it is a sum of products (or a product
 // of sums) whether it is minimal.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +28,9 @@ struct CheckVerdict {
     // When equal and a sum of products (DNF) or product of sums (KNF):
     std::optional<Form> form;
     int terms = 0, literals = 0;            // of the user's expression
-    int min_terms = 0, min_literals = 0;    // of the proved minimum
-    bool minimum_proved = true;
-    bool minimal = false;                    // same counts as the minimum
+    int min_terms = 0, min_literals = 0;    // of the minimum
+    bool minimum_proved = true;              // false: the best cover the work limit let the search find
+    bool minimal = false;                    // no more terms, then literals, than the minimum
     std::vector<std::string> non_prime_terms;  // the user's terms that are not prime, as written
     // Why else it is not minimal, each as written: a term written a second
     // time; a prime term the others already cover; a term and the literal
@@ -49,8 +51,15 @@ inline constexpr const char* kNotationLines[3] = {
     "Mit einem dieser Zeichen sind a und A dieselbe Variable; „Gelesen als“ zeigt die Lesart.",
 };
 
+// The minimum of f in a form, as the caller keeps it: a window grades
+// against the one minimum its pages share.
+using MinimumOf = std::function<std::shared_ptr<const ExactResult>(Form)>;
+
 // `preferred` decides the reading of an expression that is both a sum of
 // products and a product of sums (a single literal or a single product).
+CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form preferred,
+                             const MinimumOf& minimumOf);
+// The same against a minimum computed here with `params`.
 CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form preferred = Form::Dnf,
                              const ExactParams& params = {});
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "exact/lagrange.hpp"
+
 namespace {
 
 // Calls f(row) for each row of s, lowest first.
@@ -370,6 +372,8 @@ bool DropColumnsOverBound(const CoverProblem& problem, Chart& chart, const Bound
             return;
         std::int64_t saved = 0;
         ForEachRow(rows & bound.independent, [&](int r) { saved += bound.cheapest[static_cast<std::size_t>(r)]; });
+        if (!rows.Intersects(bound.independent))
+            saved += bound.filler;
         if (chart.cost + problem.cost[static_cast<std::size_t>(c)] + bound.cost - saved >= limit) {
             chart.Close(c);
             changed = true;
@@ -401,9 +405,26 @@ std::vector<int> BranchColumns(const CoverProblem& problem, const Chart& chart, 
     return columns;
 }
 
+int CheapestOpen(const CoverProblem& problem, const Chart& chart)
+{
+    int cheapest = std::numeric_limits<int>::max();
+    ForEachOpenColumn(chart, [&](int c) {
+        if (problem.columns[static_cast<std::size_t>(c)].Intersects(chart.open_rows))
+            cheapest = std::min(cheapest, problem.cost[static_cast<std::size_t>(c)]);
+    });
+    return cheapest == std::numeric_limits<int>::max() ? 0 : cheapest;
+}
+
+// Subgradient rounds per node; the prices carry over from parent to child.
+constexpr int kLagrangeRounds = 30;
+// The root's prices start every node below it, so they are worth more rounds.
+constexpr int kLagrangeRootRounds = 300;
+
 struct Searcher {
     const CoverProblem& problem;
-    std::chrono::steady_clock::time_point deadline;
+    std::int64_t work_limit;
+    int columns;           // fixed number of further columns, or -1
+    std::size_t start;     // columns chosen in the chart the search starts from
     CoverSearch result;
     bool found = false;
     bool stopped = false;
@@ -425,10 +446,10 @@ struct Searcher {
             }
     }
 
-    void Visit(Chart chart)
+    void Visit(Chart chart, RowPrices prices)
     {
         ++result.stats.nodes;
-        if (found && std::chrono::steady_clock::now() > deadline) {
+        if (found && result.stats.nodes > work_limit) {
             stopped = true;
             return;
         }
@@ -442,20 +463,61 @@ struct Searcher {
                 return;
             }
             bound = LowerBound(problem, chart);
+            if (columns >= 0) {
+                const int left = columns - static_cast<int>(chart.chosen.size() - start);
+                if (left < bound.rows)
+                    return;
+                if (left > bound.rows) {
+                    bound.filler = CheapestOpen(problem, chart);
+                    bound.cost += static_cast<std::int64_t>(left - bound.rows) * bound.filler;
+                }
+            }
             if (found && chart.cost + bound.cost >= result.cost) {
                 ++result.stats.bound_cuts;
                 return;
             }
-            if (!found || !DropColumnsOverBound(problem, chart, bound, result.cost))
+            if (found && DropColumnsOverBound(problem, chart, bound, result.cost))
+                continue;
+            if (!found)
                 break;
+            const int left = columns >= 0 ? columns - static_cast<int>(chart.chosen.size() - start) : -1;
+            const LagrangeResult lagrange =
+                LagrangeBound(problem, chart, left, result.cost - chart.cost, prices,
+                              path.empty() ? kLagrangeRootRounds : kLagrangeRounds);
+            if (chart.cost + lagrange.bound >= result.cost) {
+                ++result.stats.bound_cuts;
+                return;
+            }
+            if (lagrange.close.empty() && lagrange.force.empty())
+                break;
+            for (const int c : lagrange.close)
+                chart.Close(c);
+            for (const int c : lagrange.force)
+                if (chart.IsOpen(c))
+                    Choose(problem, chart, c);
         }
-        const std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
+        std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
+        if (found) {
+            // With prices known, the column of least reduced cost is the one
+            // the relaxation would take: try it first.
+            std::vector<std::pair<double, int>> ranked;
+            for (const int c : columns) {
+                double rc = problem.cost[static_cast<std::size_t>(c)];
+                ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows,
+                           [&](int r) { rc -= std::max(0.0, prices[static_cast<std::size_t>(r)]); });
+                ranked.emplace_back(rc, c);
+            }
+            std::stable_sort(ranked.begin(), ranked.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 0; i < ranked.size(); ++i)
+                columns[i] = ranked[i].second;
+        }
         const std::size_t depth = path.size();
         path.push_back(chart.cost + bound.cost);
         for (const int column : columns) {
             Chart child = chart;
             Choose(problem, child, column);
-            Visit(std::move(child));
+            Visit(std::move(child), prices);
             if (stopped)
                 break;
             if (unwind <= depth) {
@@ -473,19 +535,21 @@ struct Searcher {
 struct Enumerator {
     const CoverProblem& problem;
     std::int64_t target;
-    std::chrono::steady_clock::time_point deadline;
+    std::int64_t work_limit;
     const std::function<bool(const std::vector<int>&)>& visit;
     bool stopped = false;
     bool late = false;
+    std::int64_t nodes = 0;
+    int terms = static_cast<int>(target / kTermCost);  // every cover of that cost has this many columns
 
-    void Visit(Chart chart)
+    void Visit(Chart chart, RowPrices prices)
     {
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (++nodes > work_limit) {
             stopped = late = true;
             return;
         }
         Bound bound;
-        do {
+        for (;;) {
             if (!Reduce(problem, chart, Dominance::EveryMinimum, nullptr) || chart.cost > target)
                 return;
             if (chart.open_rows.None()) {
@@ -498,16 +562,38 @@ struct Enumerator {
                 return;
             }
             bound = LowerBound(problem, chart);
+            const int left = terms - static_cast<int>(chart.chosen.size());
+            if (left < bound.rows)
+                return;
+            if (left > bound.rows) {
+                bound.filler = CheapestOpen(problem, chart);
+                bound.cost += static_cast<std::int64_t>(left - bound.rows) * bound.filler;
+            }
             if (chart.cost + bound.cost > target)
                 return;
-        } while (DropColumnsOverBound(problem, chart, bound, target + 1));
+            if (DropColumnsOverBound(problem, chart, bound, target + 1))
+                continue;
+            // As in the search for the minimum; a column or a cover reaching
+            // target + 1 cannot be in a minimal cover.
+            const LagrangeResult lagrange = LagrangeBound(problem, chart, left, target + 1 - chart.cost, prices,
+                                                          nodes == 1 ? kLagrangeRootRounds : kLagrangeRounds);
+            if (chart.cost + lagrange.bound > target)
+                return;
+            if (lagrange.close.empty() && lagrange.force.empty())
+                break;
+            for (const int c : lagrange.close)
+                chart.Close(c);
+            for (const int c : lagrange.force)
+                if (chart.IsOpen(c))
+                    Choose(problem, chart, c);
+        }
         const std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
         // Each cover is reached once: in the branch of the first of the
         // row's columns it holds, since earlier ones are closed there.
         for (const int c : columns) {
             Chart child = chart;
             Choose(problem, child, c);
-            Visit(std::move(child));
+            Visit(std::move(child), prices);
             if (stopped)
                 return;
             chart.Close(c);
@@ -517,20 +603,38 @@ struct Enumerator {
 
 }  // namespace
 
-CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::chrono::steady_clock::time_point deadline)
+CoverProblem UnitCost(CoverProblem problem)
 {
-    Searcher searcher{problem, deadline, {}, false, false, {}, std::numeric_limits<std::size_t>::max()};
-    searcher.Visit(chart);
+    std::fill(problem.cost.begin(), problem.cost.end(), 1);
+    return problem;
+}
+
+CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
+                       const CoverSearch* incumbent, int columns)
+{
+    Searcher searcher{problem, work_limit, columns, chart.chosen.size(), {}, false, false, {},
+                      std::numeric_limits<std::size_t>::max()};
+    if (incumbent) {
+        searcher.found = true;
+        searcher.result.cover = incumbent->cover;
+        searcher.result.cost = chart.cost;
+        for (const int c : incumbent->cover)
+            searcher.result.cost += problem.cost[static_cast<std::size_t>(c)];
+    }
+    RowPrices prices;
+    prices.fill(-1.0);
+    searcher.Visit(chart, prices);
     searcher.result.proved = !searcher.stopped;
     std::sort(searcher.result.cover.begin(), searcher.result.cover.end());
     return searcher.result;
 }
 
-bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target,
-                            std::chrono::steady_clock::time_point deadline,
+bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit,
                             const std::function<bool(const std::vector<int>&)>& visit)
 {
-    Enumerator enumerator{problem, target, deadline, visit};
-    enumerator.Visit(RootChart(problem));
+    Enumerator enumerator{problem, target, work_limit, visit};
+    RowPrices prices;
+    prices.fill(-1.0);
+    enumerator.Visit(RootChart(problem), prices);
     return !enumerator.late;
 }

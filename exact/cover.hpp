@@ -13,7 +13,6 @@
 // closes every node on the path whose bound it reaches.
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -79,6 +78,10 @@ struct Bound {
     int rows = 0;          // how many independent rows (a bound in terms)
     int branch_row = -1;
     RowSet independent;    // the rows taken
+    // Part of `cost` that a column covering none of the taken rows replaces
+    // rather than adds to (the cheapest column a cover of a fixed number of
+    // columns still needs beyond one per taken row).
+    std::int64_t filler = 0;
     std::array<int, RowSet::kRows> cheapest{};  // per taken row, its cheapest column
 };
 Bound LowerBound(const CoverProblem& problem, const Chart& chart);
@@ -98,18 +101,26 @@ ChartState StateOf(const CoverProblem& problem, const Chart& chart);
 struct CoverSearch {
     std::vector<int> cover;  // best cover found (column indices, ascending)
     std::int64_t cost = 0;
-    bool proved = true;      // false when the deadline came first
+    bool proved = true;      // false when the work limit came first
     ExactStats stats;
 };
 
 // Branch and bound from a chart (reduced or not): the cheapest cover that
-// extends it. Without a deadline hit the result is proved minimal.
-CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart,
-                       std::chrono::steady_clock::time_point deadline);
+// extends it. Unless `work_limit` nodes were not enough, the result is proved
+// minimal. With `incumbent` (a cover of the chart, e.g. from a search on the
+// same chart with every column costing the same) the search starts from it
+// and only looks for cheaper ones. With `columns` >= 0 every cover it looks
+// for has exactly that many more columns: then each further column costs at
+// least the cheapest open one, which lifts the bound.
+CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
+                       const CoverSearch* incumbent = nullptr, int columns = -1);
+
+// The same problem with every column costing 1: its minimum is the fewest
+// columns.
+CoverProblem UnitCost(CoverProblem problem);
 
 // Visits, in a fixed order, every cover of exactly `target` cost (the proved
-// minimum) until `visit` returns false. Returns false when the deadline came
-// first.
-bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target,
-                            std::chrono::steady_clock::time_point deadline,
+// minimum) until `visit` returns false. Returns false when `work_limit` nodes
+// were not enough.
+bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit,
                             const std::function<bool(const std::vector<int>&)>& visit);

@@ -29,7 +29,6 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
 {
     if (f.n < 1 || f.n > kExactMaxVariables)
         throw std::invalid_argument("MinimiseExact: n must lie in 1 .. 8");
-    const auto deadline = std::chrono::steady_clock::now() + params.budget;
     const RowSet all = RowSet::All(f.n);
     ExactResult result;
     result.n = f.n;
@@ -50,7 +49,17 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
         Chart start = chart;
         start.chosen.clear();
         start.cost = 0;
-        const CoverSearch search = SolveCover(problem, start, deadline);
+        // Fewest terms first, every term costing the same: there the bound
+        // cuts as soon as a cover of as many terms as it says is found. Then
+        // the fewest literals among covers of exactly that many terms, from
+        // that cover: each further term costs at least the cheapest open one.
+        const CoverSearch terms = SolveCover(UnitCost(problem), start, params.work_limit);
+        CoverSearch search = SolveCover(problem, start, params.work_limit - terms.stats.nodes, &terms,
+                                        static_cast<int>(terms.cover.size()));
+        search.proved = search.proved && terms.proved;
+        search.stats.nodes += terms.stats.nodes;
+        search.stats.bound_cuts += terms.stats.bound_cuts;
+        search.stats.reduction_rounds += terms.stats.reduction_rounds;
         cover.insert(cover.end(), search.cover.begin(), search.cover.end());
         result.proved = search.proved;
         result.stats.nodes += search.stats.nodes;
@@ -90,7 +99,7 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
 
     if (params.count_solutions && result.proved) {
         SolutionCount count;
-        const bool complete = EnumerateMinimalCovers(problem, CostOf(result), deadline, [&](const std::vector<int>&) {
+        const bool complete = EnumerateMinimalCovers(problem, CostOf(result), params.count_work_limit, [&](const std::vector<int>&) {
             if (count.count == params.solution_limit) {
                 count.more = true;
                 return false;
@@ -99,32 +108,39 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
             return true;
         });
         count.complete = complete;
+        // Cut off before it met any cover, the count still has the one found.
+        count.count = std::max(count.count, 1);
         result.solutions = count;
     }
     return result;
 }
 
-std::vector<std::vector<Cube>> MinimalSolutions(const ExactResult& result, int limit)
+MinimalCovers MinimalSolutions(const ExactResult& result, int limit, std::int64_t work_limit)
 {
-    return MinimalSolutions(result, limit, ExactParams{}.budget);
-}
-
-std::vector<std::vector<Cube>> MinimalSolutions(const ExactResult& result, int limit, std::chrono::milliseconds budget)
-{
-    std::vector<std::vector<Cube>> solutions;
-    if (!result.proved || limit <= 0)
+    MinimalCovers solutions;
+    if (!result.proved || limit <= 0) {
+        solutions.complete = false;
         return solutions;
-    const auto deadline = std::chrono::steady_clock::now() + budget;
+    }
     const CoverProblem problem = ChartOfPrimes(result.primes, result.on, result.n);
     std::vector<std::vector<int>> covers;
-    EnumerateMinimalCovers(problem, CostOf(result), deadline, [&](const std::vector<int>& cover) {
+    bool more = false;
+    const bool finished = EnumerateMinimalCovers(problem, CostOf(result), work_limit, [&](const std::vector<int>& cover) {
+        if (static_cast<int>(covers.size()) == limit) {
+            more = true;
+            return false;
+        }
         covers.push_back(cover);
-        return static_cast<int>(covers.size()) < limit;
+        return true;
     });
+    solutions.more = more;
+    solutions.complete = finished && !more;
     // Column indices follow CoverOrder, so sorted index lists compare as the
     // covers written out do.
     std::sort(covers.begin(), covers.end());
     for (const auto& cover : covers)
-        solutions.push_back(CubesOf(result.primes, cover));
+        solutions.covers.push_back(CubesOf(result.primes, cover));
+    if (solutions.covers.empty())
+        solutions.covers.push_back(result.cover);
     return solutions;
 }

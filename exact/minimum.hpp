@@ -10,7 +10,6 @@
 // bound from a set of pairwise disjoint rows. Every step is kept as data for
 // a page that explains the method.
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -19,12 +18,24 @@
 #include "exact/function.hpp"
 #include "exact/row_set.hpp"
 
+// The one limit policy of the exact library. Work is counted in search nodes
+// (one node: a reduction, a bound and a branch choice on one chart), never in
+// time, so that the minimum, whether it is proved, and the solution count are
+// a function of the input alone: the same on an idle and on a busy machine.
+// The limit only keeps a caller from waiting without bound; the hard-set
+// benchmark (bench/bench_exact.cpp) proves every function far below it, and a
+// node takes a few microseconds, so the limit stands for a few seconds of
+// work on a slow machine. The same number bounds the search for the minimum
+// and, separately, the counting or listing of the minimal solutions.
+inline constexpr std::int64_t kDefaultWorkLimit = 1'000'000;
+
 struct ExactParams {
-    // Past this the search stops and returns the best cover found so far,
-    // marked as not proved minimal; counting the solutions shares it (its
-    // count is then marked incomplete). Never reached for eight variables in
-    // the benchmark; it only keeps a caller from waiting without bound.
-    std::chrono::milliseconds budget{2000};
+    // Past this many search nodes the search stops and returns the best cover
+    // found so far, marked as not proved minimal.
+    std::int64_t work_limit = kDefaultWorkLimit;
+    // Past this many nodes counting the solutions stops; the count is then
+    // marked incomplete.
+    std::int64_t count_work_limit = kDefaultWorkLimit;
     // Minimal solutions are counted exactly up to this number; above it the
     // count says "more than".
     int solution_limit = 1000;
@@ -71,9 +82,9 @@ struct CoverStep {
 };
 
 struct SolutionCount {
-    int count = 0;          // exact when !more
+    int count = 0;          // exact when !more and complete; at least 1 for a proved minimum
     bool more = false;      // more than ExactParams::solution_limit
-    bool complete = true;   // false when the budget ran out while counting: `count` is a lower bound
+    bool complete = true;   // false when the work limit cut the counting: `count` is a lower bound
 };
 
 struct ExactResult {
@@ -84,7 +95,7 @@ struct ExactResult {
     std::vector<Cube> cover;     // one minimal cover, in CoverOrder
     int terms = 0;
     int literals = 0;
-    bool proved = true;          // false when the budget ran out
+    bool proved = true;          // false when the work limit cut the search
     std::optional<SolutionCount> solutions;  // when counted
     std::vector<CoverStep> steps;            // the method, in order
     ExactStats stats;
@@ -96,26 +107,31 @@ struct ExactResult {
 // (written "0"); a KNF without 0-rows likewise (written "1").
 ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& params = {});
 
-// Every minimal cover of the problem solved in `result` (same term and literal
-// count as result.cover), each in CoverOrder, at most `limit`; `result.proved`
-// must be true (otherwise there are none). The order is fixed: the covers are
-// compared term by term in CoverOrder, the lower first; when there are more
-// than `limit`, the first `limit` the search finds are given, in that order.
-// Stops early when `visit` returns false. Returns how many were visited.
-template <typename Visit>
-int ForEachMinimalSolution(const ExactResult& result, int limit, Visit visit);
+// Up to `limit` minimal covers of the problem solved in `result` (same term
+// and literal count as result.cover), each in CoverOrder. `complete` tells
+// whether the list holds every minimal cover: false when there are more than
+// `limit`, or when the work limit stopped the search first.
+struct MinimalCovers {
+    std::vector<std::vector<Cube>> covers;
+    bool complete = true;
+    bool more = false;  // there are more than `limit` (so not complete either)
+};
 
-// Non-template core of ForEachMinimalSolution: collects up to `limit` covers.
-// Searching for them stops after `budget` (then fewer may be returned).
-std::vector<std::vector<Cube>> MinimalSolutions(const ExactResult& result, int limit);
-std::vector<std::vector<Cube>> MinimalSolutions(const ExactResult& result, int limit,
-                                                std::chrono::milliseconds budget);
+// `result.proved` must be true (otherwise there are none, and the list is
+// not complete). The order is fixed: the covers are compared term by term in
+// CoverOrder, the lower first; when the search stops early, the covers it
+// found are given, in that order. When the search found none before its
+// limit, the list holds result.cover: a proved minimum has a solution.
+MinimalCovers MinimalSolutions(const ExactResult& result, int limit,
+                               std::int64_t work_limit = kDefaultWorkLimit);
 
+// Visits the covers of MinimalSolutions until `visit` returns false. Returns
+// how many were visited.
 template <typename Visit>
 int ForEachMinimalSolution(const ExactResult& result, int limit, Visit visit)
 {
     int visited = 0;
-    for (const auto& cover : MinimalSolutions(result, limit)) {
+    for (const auto& cover : MinimalSolutions(result, limit).covers) {
         ++visited;
         if (!visit(cover))
             break;

@@ -64,20 +64,14 @@ void KvCovers::SetSolutions(Form form, std::vector<std::vector<Cube>> solutions,
     allSolutions_[Index(form)] = all;
 }
 
-FoundSolutions SearchSolutions(const ExactResult& minimum, int limit)
+FoundSolutions SearchSolutions(const ExactResult& minimum, int limit, std::int64_t work_limit)
 {
     FoundSolutions found;
     if (!minimum.proved)
         return found;
-    // One more than the limit tells whether there are more. The page reads
-    // no clock; the list is known to be whole when the library's own count
-    // (made with the minimum) is complete and matches it.
-    found.covers = MinimalSolutions(minimum, limit + 1);
-    const int listed = static_cast<int>(found.covers.size());
-    const bool counted = minimum.solutions && minimum.solutions->complete && !minimum.solutions->more;
-    found.all = listed <= limit && listed > 0 && counted && minimum.solutions->count == listed;
-    if (static_cast<int>(found.covers.size()) > limit)
-        found.covers.resize(static_cast<std::size_t>(limit));
+    MinimalCovers covers = MinimalSolutions(minimum, limit, work_limit);
+    found.covers = std::move(covers.covers);
+    found.all = covers.complete;
     return found;
 }
 

@@ -78,11 +78,10 @@ struct FoundSolutions {
     std::vector<std::vector<Cube>> covers;
     bool all = false;  // every minimal cover is in `covers`
 };
-// Every minimal cover of a solved minimum, up to `limit`, within the
-// library's own limits; `all` only when the minimum's solution count says
-// the list is whole. Pure: safe on a worker thread with its own copy of
-// `minimum`.
-FoundSolutions SearchSolutions(const ExactResult& minimum, int limit = 1000);
+// Every minimal cover of a solved minimum, up to `limit`, searched for at
+// most `work_limit` nodes. Pure: safe on a worker thread with its own copy of `minimum`.
+FoundSolutions SearchSolutions(const ExactResult& minimum, int limit = 1000,
+                               std::int64_t work_limit = kDefaultWorkLimit);
 
 // "Die Tabelle liefert 7 Terme, das Minimum hat 6." and its variants; for
 // a column the table writes no expression of, why not.

@@ -129,7 +129,7 @@ StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState
                                   : std::string("Untere Schranke: mindestens ")) +
                Counted(s.lower_bound, "Term", "Terme") + ".\n" + Counted(s.branches, "Zweig", "Zweige") +
                " versucht, davon " + std::to_string(r.stats.bound_cuts) + " durch die Schranke geschlossen." +
-               (r.proved ? "" : "\nDie Suche hat ihre Zeitgrenze erreicht, bevor sie das Minimum beweisen konnte.");
+               (r.proved ? "" : "\nDie Suche hat ihre Arbeitsgrenze erreicht, bevor sie das Minimum beweisen konnte.");
     return e;
 }
 
@@ -156,7 +156,7 @@ StepEntry ResultEntry(const ExactResult& r)
     e.detail = expression + "\n" + counts + ".\n" +
                (r.proved ? "Bewiesen minimal: keine Lösung kommt mit weniger Termen aus, und keine mit ebenso vielen "
                            "Termen mit weniger Literalen."
-                         : "Nicht bewiesen minimal: die Suche hat ihre Zeitgrenze erreicht; dies ist die beste "
+                         : "Nicht bewiesen minimal: die Suche hat ihre Arbeitsgrenze erreicht; dies ist die beste "
                            "gefundene Lösung.");
     if (r.solutions)
         e.detail += "\nEs gibt " + SolutionsText(*r.solutions) + '.';
@@ -166,7 +166,7 @@ StepEntry ResultEntry(const ExactResult& r)
     if (r.solutions && r.solutions->complete && !r.solutions->more && r.solutions->count > 1 &&
         r.solutions->count <= kListedSolutions) {
         e.detail += " Alle:";
-        for (const auto& cover : MinimalSolutions(r, kListedSolutions, std::chrono::milliseconds{20}))
+        for (const auto& cover : MinimalSolutions(r, kListedSolutions).covers)
             e.detail += "\nQ = " + CoverExpression(cover, r.n, r.form);
     }
     return e;

@@ -33,12 +33,14 @@ xvfb
 xauth
 "
 
-# GoogleTest and Google Benchmark; the desktop entry and AppStream
+# GoogleTest and Google Benchmark; CBC, the integer-program solver the
+# exact minimum is checked against; the desktop entry and AppStream
 # validators of the installation test; a session bus and the accessibility
 # bus for the window benchmark with a screen reader listening.
 TEST="
 libgtest-dev
 libbenchmark-dev
+coinor-cbc
 desktop-file-utils
 appstream
 dbus-daemon

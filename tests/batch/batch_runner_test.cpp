@@ -209,3 +209,30 @@ TEST(BatchRunner, StopsReadingAndSolvingAtTheFirstFailedWrite)
         EXPECT_LE(solved.load(), 100) << jobs;  // the first chunk only
     }
 }
+
+// A line the work limit left unproved gets the mark as a fifth column and is
+// counted, so the command can end with its own status; proved lines keep
+// four columns.
+TEST(BatchRunner, MarksUnprovedLines)
+{
+    const BatchSolver solver = [](const TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
+        return BatchAnswer{1, 2, TestColumn(f), f.ones.Test(0)};
+    };
+    const struct {
+        std::string input;
+        std::string out;
+        int unproved;
+    } cases[] = {
+        {"10\n", "1\t1\t2\t10\n", 0},
+        {"01\n", "1\t1\t2\t01\tnicht bewiesen\n", 1},
+        {"01\n11\n0100\n", "1\t1\t2\t01\tnicht bewiesen\n2\t1\t2\t11\n3\t1\t2\t0100\tnicht bewiesen\n", 2},
+    };
+    for (const auto& c : cases) {
+        for (const int jobs : {1, 2}) {
+            const Outcome o = RunOn(c.input, solver, jobs);
+            EXPECT_EQ(o.out, c.out) << c.input;
+            EXPECT_EQ(o.summary.unproved, c.unproved) << c.input;
+            EXPECT_EQ(o.summary.bad_lines, 0);
+        }
+    }
+}

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli.hpp"
 #include "cli/exact_output.hpp"
+#include "exact/text.hpp"
 #include "support/cli_run.hpp"
 
 namespace {
@@ -82,7 +85,9 @@ TEST(CliExact, ManySolutionsAndTheSymmetricFunction)
     int lines = 0;
     for (const char c : all.out)
         lines += c == '\n' ? 1 : 0;
-    EXPECT_EQ(lines, 1 + 1000);
+    // The heading, the first 1000 covers, and the notice that the list stops there.
+    EXPECT_EQ(lines, 1 + 1000 + 1);
+    EXPECT_TRUE(all.out.ends_with("Die Liste ist unvollständig: es gibt mehr als 1000 minimale Lösungen.\n"));
 }
 
 TEST(CliExact, CheckVerdictAndExitStatus)
@@ -138,4 +143,82 @@ TEST(CliExact, HelpNamesEveryNewOptionWithAnExample)
     for (const char* text : {"--exact", "--all", "--dc LISTE", "--check AUSDR", "termwerk-cli --column 11100111 --exact --all",
                              "--dc 2,3 --exact", "--check 'Q = (a*b)+(B*c)'"})
         EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
+}
+
+// The heading for results the library can give, hand-made: proved or not,
+// the count exact, above the limit, or cut off by the work limit.
+TEST(CliExact, HeadingSaysWhatIsProvedAndCounted)
+{
+    const auto result = [](bool proved, std::optional<SolutionCount> solutions) {
+        ExactResult r;
+        r.form = Form::Dnf;
+        r.terms = 52;
+        r.literals = 331;
+        r.proved = proved;
+        r.solutions = solutions;
+        return r;
+    };
+    const std::string head = "Minimale disjunktive Normalform (52 Terme, 331 Literale, ";
+    const struct {
+        ExactResult r;
+        std::string heading;
+    } cases[] = {
+        {result(true, SolutionCount{1, false, true}), head + "bewiesen minimal, 1 Lösung):"},
+        {result(true, SolutionCount{1000, true, true}), head + "bewiesen minimal, mehr als 1000 Lösungen):"},
+        {result(true, SolutionCount{7, false, false}), head + "bewiesen minimal, mindestens 7 Lösungen):"},
+        {result(true, SolutionCount{1, false, false}), head + "bewiesen minimal, mindestens 1 Lösung):"},
+        {result(true, std::nullopt), head + "bewiesen minimal):"},
+        {result(false, std::nullopt), head + "nicht als minimal bewiesen):"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExactHeading(c.r), c.heading);
+}
+
+namespace {
+
+// The 1-rows as one hexadecimal number, bit v for row v.
+std::string ColumnOfHex(const std::string& hex)
+{
+    std::string column(256, '0');
+    for (std::size_t i = 0; i < hex.size(); ++i) {
+        const int digit = std::stoi(hex.substr(hex.size() - 1 - i, 1), nullptr, 16);
+        for (int b = 0; b < 4; ++b)
+            if ((digit >> b) & 1)
+                column[4 * i + static_cast<std::size_t>(b)] = '1';
+    }
+    return column;
+}
+
+}  // namespace
+
+// A function whose minimum has 52 terms; its count once read "mindestens 0
+// Lösungen", --all printed only the heading, and --check called a 53-term
+// answer minimal.
+TEST(CliExact, FiftyTwoTermFunction)
+{
+    const std::string column = ColumnOfHex("a38d786fec397ec74cbd8bb7a68ac213b2368c3350dbb5e3c46f45db4984f27c");
+    const Outcome exact = Invoke({"--column", column, "--exact"});
+    EXPECT_EQ(exact.status, kCliOk);
+    EXPECT_TRUE(exact.out.starts_with("Minimale disjunktive Normalform (52 Terme, ")) << exact.out;
+    EXPECT_EQ(exact.out.find("mindestens 0"), std::string::npos) << exact.out;
+
+    const Outcome all = Invoke({"--column", column, "--exact", "--all"});
+    EXPECT_EQ(all.status, kCliOk);
+    EXPECT_NE(all.out.find("\nQ = "), std::string::npos) << all.out;
+
+    // The minimal cover and one prime more: equal to the function, 53 terms.
+    const TruthFunction f = *FunctionFromColumn(column);
+    const ExactResult minimum = MinimiseExact(f, Form::Dnf);
+    std::vector<Cube> cover = minimum.cover;
+    for (const Cube& prime : minimum.primes)
+        if (std::find(cover.begin(), cover.end(), prime) == cover.end()) {
+            cover.push_back(prime);
+            break;
+        }
+    std::sort(cover.begin(), cover.end(), CoverOrder);
+    ASSERT_EQ(cover.size(), 53U);
+    const Outcome check = Invoke({"--column", column, "--check", "Q = " + CoverExpression(cover, 8, Form::Dnf)});
+    EXPECT_EQ(check.status, kCliOk);
+    EXPECT_NE(check.out.find("Er ist nicht minimal."), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find("Er ist minimal."), std::string::npos) << check.out;
 }

@@ -204,3 +204,41 @@ TEST(RowName, AsTheTableNamesIt)
     EXPECT_EQ(RowName(0, 1), "0 (a)");
     EXPECT_EQ(RowName(255, 8), "255 (ABCDEFGH)");
 }
+
+// Against a cover the work limit left unproved, an answer as good is not
+// called minimal, a worse one still is not minimal, and the minimum the
+// caller hands in is the one graded against (not one found here).
+TEST(CheckExpression, AnUnprovedMinimumIsNeverCalledTheMinimum)
+{
+    const TruthFunction f = Fn(kExample);
+    for (const bool proved : {true, false}) {
+        auto minimum = std::make_shared<ExactResult>(MinimiseExact(f, Form::Dnf));
+        minimum->proved = proved;
+        int asked = 0;
+        const MinimumOf minimumOf = [&](Form) {
+            ++asked;
+            return std::shared_ptr<const ExactResult>(minimum);
+        };
+        struct Row {
+            const char* text;
+            const char* proved;    // the verdict's minimality lines against a proved minimum
+            const char* unproved;  // and against the same cover unproved
+        } const rows[] = {
+            {"a*b + B*c", "Er ist minimal.",
+             "Er ist mindestens so gut wie die beste gefundene Lösung.\n"
+             "Das Minimum ist nicht bewiesen: die Suche hat ihre Arbeitsgrenze erreicht."},
+            {"a*b + B*c + a*c", "Er ist nicht minimal.",
+             "Er ist nicht minimal.\n"
+             "Das Minimum ist nicht bewiesen: die Suche hat ihre Arbeitsgrenze erreicht."},
+        };
+        for (const Row& row : rows) {
+            const std::vector<std::string> lines = VerdictLines(CheckExpression(f, row.text, Form::Dnf, minimumOf), f);
+            ASSERT_GE(lines.size(), 4u) << row.text;
+            std::string minimality = lines[3];
+            if (lines.size() > 4 && lines[4].rfind("Das Minimum", 0) == 0)
+                minimality += "\n" + lines[4];
+            EXPECT_EQ(minimality, proved ? row.proved : row.unproved) << row.text;
+        }
+        EXPECT_EQ(asked, 2);
+    }
+}

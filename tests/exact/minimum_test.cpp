@@ -254,7 +254,9 @@ TEST(MinimalSolutions, ListsEachMinimalCoverOnceInOrder)
     for (const char* column : {"11100111", "11-0-11-00110110", "1101101111011011"}) {
         const TruthFunction f = Fn(column);
         const ExactResult r = MinimiseExact(f, Form::Dnf);
-        const auto solutions = MinimalSolutions(r, 1000);
+        const MinimalCovers list = MinimalSolutions(r, 1000);
+        EXPECT_TRUE(list.complete) << column;
+        const auto& solutions = list.covers;
         ASSERT_TRUE(r.solutions);
         EXPECT_EQ(static_cast<int>(solutions.size()), r.solutions->count) << column;
         for (const auto& cover : solutions) {
@@ -280,15 +282,18 @@ TEST(MinimalSolutions, ManySolutionsStopAtTheLimit)
     ASSERT_TRUE(r.solutions);
     EXPECT_TRUE(r.solutions->more);
     EXPECT_EQ(r.solutions->count, 1000);
-    EXPECT_EQ(MinimalSolutions(r, 7).size(), 7U);
+    const MinimalCovers seven = MinimalSolutions(r, 7);
+    EXPECT_EQ(seven.covers.size(), 7U);
+    EXPECT_TRUE(seven.more);
+    EXPECT_FALSE(seven.complete);
     int visited = 0;
     EXPECT_EQ(ForEachMinimalSolution(r, 100, [&](const std::vector<Cube>&) { return ++visited < 3; }), 3);
 }
 
-TEST(MinimiseExact, AnExhaustedBudgetStillGivesACover)
+TEST(MinimiseExact, AnExhaustedWorkLimitStillGivesACover)
 {
     ExactParams params;
-    params.budget = std::chrono::milliseconds(0);
+    params.work_limit = 0;
     int cutShort = 0;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         const TruthFunction f = RandomFunction(8, seed);
@@ -297,10 +302,10 @@ TEST(MinimiseExact, AnExhaustedBudgetStillGivesACover)
         if (!r.proved) {
             ++cutShort;
             EXPECT_FALSE(r.solutions) << "seed " << seed;
-            EXPECT_TRUE(MinimalSolutions(r, 10).empty()) << "seed " << seed;
+            EXPECT_TRUE(MinimalSolutions(r, 10).covers.empty()) << "seed " << seed;
         }
     }
-    // Most eight-variable charts need a search, which a zero budget stops
+    // Most eight-variable charts need a search, which a zero work limit stops
     // after its first cover.
     EXPECT_GT(cutShort, 0);
 }

@@ -10,17 +10,6 @@
 #include "exact/checker.hpp"
 #include "ui/exception_display.hpp"
 
-CheckVerdict AgainstMinimum(CheckVerdict verdict, const ExactResult& minimum)
-{
-    if (verdict.error || !verdict.equal || !verdict.form || *verdict.form != minimum.form)
-        return verdict;
-    verdict.min_terms = minimum.terms;
-    verdict.min_literals = minimum.literals;
-    verdict.minimum_proved = minimum.proved;
-    verdict.minimal = verdict.terms == minimum.terms && verdict.literals == minimum.literals;
-    return verdict;
-}
-
 SolutionCheck::SolutionCheck(MinimumSource minimum, QWidget* parent)
     : QGroupBox(QStringLiteral("Lösung prüfen"), parent), minimum_(std::move(minimum))
 {
@@ -79,9 +68,9 @@ void SolutionCheck::SetFunction(const TruthFunction& f, Form form)
 void SolutionCheck::Check()
 {
     const QByteArray text = Ausdruck_Edit->text().toUtf8();
-    CheckVerdict verdict = CheckExpression(function_, std::string_view(text.constData(), text.size()), form_);
-    if (verdict.form && !verdict.error && verdict.equal)
-        verdict = AgainstMinimum(std::move(verdict), *minimum_(function_, *verdict.form));
+    // Graded against the window's one minimum, the one its pages show.
+    const CheckVerdict verdict = CheckExpression(function_, std::string_view(text.constData(), text.size()), form_,
+                                                 [this](Form form) { return minimum_(function_, form); });
     QStringList lines;
     for (const std::string& line : VerdictLines(verdict, function_))
         lines << QString::fromStdString(line);

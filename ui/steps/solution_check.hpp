@@ -21,10 +21,6 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
-// The verdict measured against `minimum` (the window's one minimum) rather
-// than against one the checker finds for itself.
-CheckVerdict AgainstMinimum(CheckVerdict verdict, const ExactResult& minimum);
-
 class SolutionCheck : public QGroupBox {
     Q_OBJECT
 public:

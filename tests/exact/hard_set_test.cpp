@@ -1,0 +1,203 @@
+// The exact minimum on the hard eight-variable functions (bench/data/
+// hard_set.txt): checked against an integer program solved by CBC, the same
+// whatever the machine does meanwhile, and the functions that once went
+// unproved.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/hard_set.hpp"
+#include "exact/minimum.hpp"
+#include "support/exact_builders.hpp"
+
+namespace {
+
+ExactParams CoverOnly()
+{
+    ExactParams params;
+    params.count_solutions = false;
+    params.record_steps = false;
+    return params;
+}
+
+// The prime cubes found the slow way: every cube inside the rows a cover may
+// touch, kept when no cube with one literal less is.
+std::vector<Cube> PrimesByTrial(const TruthFunction& f, Form form)
+{
+    const RowSet allowed = f.OnSet(form) | f.free;
+    const auto fits = [&](const Cube& c) { return c.Rows(f.n).SubsetOf(allowed); };
+    std::vector<Cube> primes;
+    for (int care = 0; care < (1 << f.n); ++care)
+        for (int value = care;; value = (value - 1) & care) {
+            const Cube cube{static_cast<std::uint8_t>(care), static_cast<std::uint8_t>(value)};
+            bool prime = fits(cube);
+            for (int bit = 0; prime && bit < f.n; ++bit)
+                if ((care >> bit) & 1)
+                    prime = !fits(Cube{static_cast<std::uint8_t>(care & ~(1 << bit)),
+                                       static_cast<std::uint8_t>(value & ~(1 << bit))});
+            if (prime)
+                primes.push_back(cube);
+            if (value == 0)
+                break;
+        }
+    return primes;
+}
+
+struct IpAnswer {
+    int terms = -1;
+    int literals = -1;
+};
+
+// The covering problem as an integer program with the cost 4096 per term
+// plus its literals, solved by CBC.
+IpAnswer SolveWithCbc(const TruthFunction& f, Form form, const std::string& stem)
+{
+    const std::vector<Cube> primes = PrimesByTrial(f, form);
+    const RowSet on = f.OnSet(form);
+    std::ofstream lp(stem + ".lp");
+    lp << "Minimize\n obj:";
+    for (std::size_t j = 0; j < primes.size(); ++j)
+        lp << " + " << 4096 + primes[j].Literals() << " x" << j;
+    lp << "\nSubject To\n";
+    for (int r = 0; r < (1 << f.n); ++r) {
+        if (!on.Test(r))
+            continue;
+        lp << " r" << r << ":";
+        for (std::size_t j = 0; j < primes.size(); ++j)
+            if (primes[j].Contains(r))
+                lp << " + x" << j;
+        lp << " >= 1\n";
+    }
+    lp << "Binary\n";
+    for (std::size_t j = 0; j < primes.size(); ++j)
+        lp << " x" << j << '\n';
+    lp << "End\n";
+    lp.close();
+    const std::string command = "cbc " + stem + ".lp solve solu " + stem + ".sol > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return {};
+    std::ifstream sol(stem + ".sol");
+    std::string status;
+    std::getline(sol, status);
+    // "Optimal - objective value 110689.00000000"
+    const auto at = status.find("objective value");
+    if (status.rfind("Optimal", 0) != 0 || at == std::string::npos)
+        return {};
+    const long long cost = std::llround(std::stod(status.substr(at + 15)));
+    return {static_cast<int>(cost / 4096), static_cast<int>(cost % 4096)};
+}
+
+bool HasCbc() { return std::system("command -v cbc > /dev/null 2>&1") == 0; }
+
+TruthFunction FromHex(const std::string& hex)
+{
+    TruthFunction f;
+    f.n = 8;
+    for (std::size_t i = 0; i < hex.size(); ++i) {
+        const int digit = std::stoi(hex.substr(hex.size() - 1 - i, 1), nullptr, 16);
+        for (int b = 0; b < 4; ++b)
+            if ((digit >> b) & 1)
+                f.ones.Set(static_cast<int>(4 * i) + b);
+    }
+    return f;
+}
+
+}  // namespace
+
+TEST(HardSet, SampleAgreesWithAnIntegerProgram)
+{
+    if (!HasCbc())
+        GTEST_SKIP() << "cbc is not installed (Debian: coinor-cbc)";
+    const std::vector<HardCase> cases = ReadHardSet(TERMWERK_HARD_SET);
+    std::mt19937 random(16);
+    for (int i = 0; i < 8; ++i) {
+        const HardCase& c = cases[random() % cases.size()];
+        const ExactResult r = MinimiseExact(c.f, c.form, CoverOnly());
+        const IpAnswer ip = SolveWithCbc(c.f, c.form, testing::TempDir() + "hard_set_" + std::to_string(i));
+        EXPECT_TRUE(r.proved) << c.column;
+        EXPECT_EQ(r.terms, ip.terms) << c.group << ' ' << c.column;
+        EXPECT_EQ(r.literals, ip.literals) << c.group << ' ' << c.column;
+    }
+}
+
+// No result may depend on the clock: with a work limit low enough to cut the
+// search and the counting short, the result is the same, node for node,
+// while other threads keep every core busy.
+TEST(HardSet, ResultsAreTheSameUnderLoad)
+{
+    const std::vector<HardCase> cases = ReadHardSet(TERMWERK_HARD_SET);
+    std::vector<const HardCase*> sample;
+    for (std::size_t i = 0; i < cases.size(); i += cases.size() / 12)
+        sample.push_back(&cases[i]);
+    ExactParams low;
+    low.work_limit = 20;
+    low.count_work_limit = 40;
+    const auto run = [&] {
+        std::vector<ExactResult> results;
+        for (const HardCase* c : sample)
+            results.push_back(MinimiseExact(c->f, c->form, low));
+        return results;
+    };
+    const std::vector<ExactResult> idle = run();
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> burners;
+    for (unsigned t = 0; t < std::max(2U, std::thread::hardware_concurrency()); ++t)
+        burners.emplace_back([&] {
+            volatile unsigned long spin = 0;
+            while (!stop.load(std::memory_order_relaxed))
+                spin = spin + 1;
+        });
+    const std::vector<ExactResult> busy = run();
+    stop = true;
+    for (std::thread& t : burners)
+        t.join();
+    int cut = 0;
+    for (std::size_t i = 0; i < sample.size(); ++i) {
+        const ExactResult& a = idle[i];
+        const ExactResult& b = busy[i];
+        EXPECT_EQ(a.cover, b.cover) << sample[i]->column;
+        EXPECT_EQ(a.proved, b.proved) << sample[i]->column;
+        EXPECT_EQ(a.stats.nodes, b.stats.nodes) << sample[i]->column;
+        ASSERT_EQ(a.solutions.has_value(), b.solutions.has_value());
+        if (a.solutions) {
+            EXPECT_EQ(a.solutions->count, b.solutions->count) << sample[i]->column;
+            EXPECT_EQ(a.solutions->complete, b.solutions->complete) << sample[i]->column;
+            EXPECT_GE(a.solutions->count, 1) << sample[i]->column;
+        }
+        cut += a.proved && (!a.solutions || a.solutions->complete) ? 0 : 1;
+    }
+    EXPECT_GT(cut, 0) << "the limit should cut some of the sample short";
+}
+
+TEST(HardSet, FunctionsThatOnceWentUnproved)
+{
+    // "1 when 0, 3, 4 or 5 of the eight inputs are 1", with row 3 also 1.
+    TruthFunction nearSymmetric = Symmetric(0b000111001);
+    nearSymmetric.ones.Set(3);
+    const ExactResult near = MinimiseExact(nearSymmetric, Form::Dnf, CoverOnly());
+    EXPECT_TRUE(near.proved);
+    EXPECT_EQ(near.terms, 57);
+    EXPECT_TRUE(Equals(near.cover, nearSymmetric, Form::Dnf));
+
+    // Its count once read "mindestens 0 Lösungen".
+    const TruthFunction counted = FromHex("a38d786fec397ec74cbd8bb7a68ac213b2368c3350dbb5e3c46f45db4984f27c");
+    const ExactResult r = MinimiseExact(counted, Form::Dnf);
+    ASSERT_TRUE(r.proved);
+    ASSERT_TRUE(r.solutions);
+    EXPECT_GE(r.solutions->count, 1);
+    const MinimalCovers list = MinimalSolutions(r, 1000);
+    ASSERT_FALSE(list.covers.empty());
+    for (const auto& cover : list.covers)
+        EXPECT_TRUE(Equals(cover, counted, Form::Dnf));
+}
