@@ -18,6 +18,43 @@ std::vector<Cube> CubesOf(const std::vector<Cube>& primes, const std::vector<int
     return cubes;
 }
 
+// The search's first choice told branch by branch for the page that explains
+// it: each column of `row` chosen in turn, earlier ones left out, and the
+// fewest columns the rest then needs, found by a search of its own within
+// `work_limit` nodes in all. Costs up to one search per column of `row`, so
+// only a caller that records the steps pays it.
+std::vector<CoverStep::Try> FirstChoices(const CoverProblem& problem, const Chart& start, int row,
+                                         std::int64_t work_limit)
+{
+    std::vector<CoverStep::Try> tries;
+    if (row < 0)
+        return tries;
+    const CoverProblem unit = UnitCost(problem);
+    Chart rest = start;
+    std::int64_t left = work_limit;
+    for (int c = 0; c < static_cast<int>(problem.columns.size()); ++c) {
+        if (!rest.IsOpen(c) || !problem.columns[static_cast<std::size_t>(c)].Test(row))
+            continue;
+        CoverStep::Try t;
+        t.term = c;
+        t.settled = problem.columns[static_cast<std::size_t>(c)] & rest.open_rows;
+        Chart child = rest;
+        child.chosen.push_back(c);
+        child.cost += 1;
+        child.open_rows -= problem.columns[static_cast<std::size_t>(c)];
+        child.Close(c);
+        if (left > 0) {
+            const CoverSearch search = SolveCover(unit, child, left);
+            left -= search.stats.nodes;
+            if (search.proved)
+                t.best_terms = search.cover.empty() ? 0 : static_cast<int>(search.cost);
+        }
+        tries.push_back(t);
+        rest.Close(c);
+    }
+    return tries;
+}
+
 std::int64_t CostOf(const ExactResult& result)
 {
     return result.terms * kTermCost + result.literals;
@@ -70,6 +107,9 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
             step.kind = CoverStep::Kind::Branch;
             step.branches = search.stats.nodes;
             step.lower_bound = bound.rows;
+            step.bound_rows = bound.independent;
+            step.row = bound.branch_row;
+            step.tries = FirstChoices(problem, start, bound.branch_row, params.work_limit);
             Chart after = chart;
             for (const int c : search.cover) {
                 after.chosen.push_back(c);

@@ -67,7 +67,8 @@ struct CoverStep {
         Essential,      // `term` is the only cube covering `row`; chosen; it settles `settled`
         RowDominated,   // on-set `row` dropped: covering `by_row` covers it too
         TermDominated,  // prime `term` dropped: prime `by_term` covers all its open rows and costs no more
-        Branch,         // the cyclic rest: `branches` alternatives tried, closed by `lower_bound`
+        Branch,         // the cyclic rest: `branches` nodes searched, closed by `lower_bound`; the
+                        // first choice told branch by branch at `row` (`tries`)
         Result,         // the final cover (ExactResult::cover)
     };
     Kind kind = Kind::Essential;
@@ -78,6 +79,19 @@ struct CoverStep {
     RowSet settled;              // Essential: the open rows the term covers
     std::int64_t branches = 0;   // Branch: search nodes visited
     int lower_bound = 0;         // Branch: terms the cyclic rest needs at least (its independent rows)
+    RowSet bound_rows;           // Branch: those rows, no two sharing a term
+    // Branch: each term of `row` in turn, as the search's first choice: the
+    // open rows it settles, and the fewest terms the cyclic rest needs with
+    // it (0 when the terms left out before leave some row uncovered, -1 when
+    // the work limit came first). A try that needs more than the minimum is
+    // closed; the others lead to a minimal cover. Each later try leaves out
+    // the terms tried before it, as the search does.
+    struct Try {
+        int term = -1;
+        RowSet settled;
+        int best_terms = -1;
+    };
+    std::vector<Try> tries;
     ChartState after;            // the chart after this step
 };
 

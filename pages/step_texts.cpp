@@ -109,6 +109,35 @@ StepEntry TermDominatedEntry(const ExactResult& r, const CoverStep& s, const Cha
     return e;
 }
 
+// The search's first choice, one line a branch: the term taken, what it
+// settles, and why the branch closes or where it leads.
+std::string BranchTries(const ExactResult& r, const CoverStep& s, const ChartState& before)
+{
+    if (s.tries.empty())
+        return {};
+    int chosenBefore = 0;
+    for (const bool chosen : before.chosen_terms)
+        chosenBefore += chosen ? 1 : 0;
+    const int restMinimum = r.terms - chosenBefore;
+    std::string text = "Verzweigt wird an " + Row(s.row, r.n) + ", die die wenigsten Terme hat; jeder spätere Zweig "
+                       "lässt die Terme der früheren weg:\n";
+    int k = 0;
+    for (const CoverStep::Try& t : s.tries) {
+        text += "Zweig " + std::to_string(++k) + ": " + TermText(r.primes[static_cast<std::size_t>(t.term)], r.n, r.form) +
+                " gewählt, erledigt " + RowNumbers(t.settled) + " – ";
+        if (t.best_terms < 0)
+            text += "nicht zu Ende untersucht: die Arbeitsgrenze kam vorher.\n";
+        else if (t.best_terms == 0)
+            text += "geschlossen: ohne die Terme der früheren Zweige bleibt eine Zeile ohne Term.\n";
+        else if (t.best_terms > restMinimum)
+            text += "geschlossen: der Rest braucht so mindestens " + Counted(t.best_terms, "Term", "Terme") +
+                    ", mehr als nötig.\n";
+        else
+            text += "führt zu einer Lösung mit " + Counted(t.best_terms, "Term", "Termen") + " für den Rest.\n";
+    }
+    return text;
+}
+
 StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState& before)
 {
     int openTerms = 0;
@@ -123,12 +152,13 @@ StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState
                "Wahl.\n"
                "Die Suche wählt für eine offene Zeile nacheinander jeden ihrer Terme (ein Zweig je Term) und "
                "verfolgt einen Zweig nur, solange er die beste bekannte Lösung noch unterbieten kann.\n" +
-               (s.lower_bound > 1 ? "Untere Schranke: " + std::to_string(s.lower_bound) +
-                                        " Zeilen haben paarweise keinen gemeinsamen Term, jede braucht also einen "
+               (s.lower_bound > 1 ? "Untere Schranke: " + RowNumbers(s.bound_rows) +
+                                        " haben paarweise keinen gemeinsamen Term, jede braucht also einen "
                                         "eigenen: mindestens "
                                   : std::string("Untere Schranke: mindestens ")) +
-               Counted(s.lower_bound, "Term", "Terme") + ".\n" + Counted(s.branches, "Zweig", "Zweige") +
-               " versucht, davon " + std::to_string(r.stats.bound_cuts) + " durch die Schranke geschlossen." +
+               Counted(s.lower_bound, "Term", "Terme") + ".\n" + BranchTries(r, s, before) + "Insgesamt " +
+               Counted(s.branches, "Zweig", "Zweige") + " versucht, auch tiefer in der Suche, davon " +
+               std::to_string(r.stats.bound_cuts) + " durch die Schranke geschlossen." +
                (r.proved ? "" : "\nDie Suche hat ihre Arbeitsgrenze erreicht, bevor sie das Minimum beweisen konnte.");
     return e;
 }

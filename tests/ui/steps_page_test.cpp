@@ -157,11 +157,16 @@ void StepsPageTest::walkThroughTheMethod_data()
         << QStringList{"a*b (2 Literale)", "A*B (2 Literale)"};
     QTest::newRow("cyclic rest, the search")
         << cyclic << 0 << cyclicSteps << 1
-        << QStringList{"Zeilen: 0 erledigt; 1 erledigt; 2 erledigt; 5 erledigt; 6 erledigt; 7 erledigt",
+        << QStringList{"Zeilen: 0 erledigt, dieser Schritt; 1 erledigt; 2 erledigt; 5 erledigt; 6 erledigt; 7 erledigt",
                        "a*b (gewählt): 0 1", "a*c (offen): 0 2", "b*C (offen): 1 5", "B*c (gewählt): 2 6",
                        "A*C (gewählt): 5 7", "A*B (offen): 6 7"}
-        << QStringList{"Untere Schranke: 3 Zeilen haben paarweise keinen gemeinsamen Term, jede braucht also einen "
-                       "eigenen: mindestens 3 Terme."};
+        << QStringList{"Untere Schranke: die Zeilen 0, 5, 6 haben paarweise keinen gemeinsamen Term, jede braucht "
+                       "also einen eigenen: mindestens 3 Terme.",
+                       "Verzweigt wird an Zeile 0 (abc), die die wenigsten Terme hat; jeder spätere Zweig lässt die "
+                       "Terme der früheren weg:",
+                       "Zweig 1: a*b gewählt, erledigt die Zeilen 0, 1 – führt zu einer Lösung mit 3 Termen für den Rest.",
+                       "Zweig 2: a*c gewählt, erledigt die Zeilen 0, 2 – führt zu einer Lösung mit 3 Termen für den "
+                       "Rest."};
     QTest::newRow("cyclic rest, the result")
         << cyclic << 0 << cyclicSteps << 2
         << QStringList{"Zeilen: 0 erledigt; 1 erledigt; 2 erledigt; 5 erledigt; 6 erledigt; 7 erledigt",

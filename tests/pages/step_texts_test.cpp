@@ -1,0 +1,53 @@
+// The story of the cyclic rest: which rows make the lower bound, and each
+// first choice with what it settles and why it closes or where it leads.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exact/minimum.hpp"
+#include "pages/step_texts.hpp"
+
+namespace {
+
+std::string BranchDetail(const std::string& column)
+{
+    const ExactResult r = MinimiseExact(*FunctionFromColumn(column), Form::Dnf);
+    for (const StepEntry& e : DescribeSteps(r))
+        if (e.step >= 0 && r.steps[static_cast<std::size_t>(e.step)].kind == CoverStep::Kind::Branch)
+            return e.detail;
+    return "";
+}
+
+}  // namespace
+
+TEST(StepTexts, TheCyclicRestIsToldBranchByBranch)
+{
+    struct Row {
+        const char* column;
+        std::vector<const char*> lines;  // each in the detail, in this order
+    } const rows[] = {
+        // Two minimal covers: both first choices lead to one.
+        {"11100111",
+         {"Untere Schranke: die Zeilen 0, 5, 6 haben paarweise keinen gemeinsamen Term",
+          "Verzweigt wird an Zeile 0 (abc), die die wenigsten Terme hat",
+          "Zweig 1: a*b gewählt, erledigt die Zeilen 0, 1 – führt zu einer Lösung mit 3 Termen für den Rest.",
+          "Zweig 2: a*c gewählt, erledigt die Zeilen 0, 2 – führt zu einer Lösung mit 3 Termen für den Rest."}},
+        // One minimal cover: the second choice costs a term more and closes.
+        {"1101101110111100",
+         {"Untere Schranke: die Zeilen 0, 3, 6, 10 haben paarweise keinen gemeinsamen Term",
+          "Zweig 1: c*d gewählt, erledigt die Zeilen 0, 4, 8 – führt zu einer Lösung mit 4 Termen für den Rest.",
+          "Zweig 2: a*b*c gewählt, erledigt die Zeilen 0, 1 – geschlossen: der Rest braucht so mindestens 5 Terme, "
+          "mehr als nötig."}},
+    };
+    for (const Row& row : rows) {
+        const std::string detail = BranchDetail(row.column);
+        std::size_t at = 0;
+        for (const char* line : row.lines) {
+            const std::size_t found = detail.find(line, at);
+            ASSERT_NE(found, std::string::npos) << row.column << ": " << line << "\nin:\n" << detail;
+            at = found;
+        }
+    }
+}
