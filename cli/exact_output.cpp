@@ -5,6 +5,7 @@
 #include "cli.hpp"
 #include "exact/checker.hpp"
 #include "exact/text.hpp"
+#include "text/counted.hpp"
 
 const char* const kExactUsage =
     "  --exact        statt Liste und Bericht die bewiesen minimale disjunktive\n"
@@ -23,15 +24,6 @@ const char* const kExactUsage =
     "                 die Funktion: gleich, und wenn ja, ob minimal; Rückgabewert\n"
     "                 0 gleich, 1 ungleich, 2 fehlerhafte Eingabe; Beispiel:\n"
     "                 termwerk-cli --column 11100010 --check 'Q = (a*b)+(B*c)'\n";
-
-namespace {
-
-std::string Counted(int count, const char* one, const char* many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-}  // namespace
 
 std::string ExactHeading(const ExactResult& result)
 {

@@ -29,6 +29,14 @@ TEST(CheckExpression, Verdicts)
         Form preferred;
         const char* lines;
     } const rows[] = {
+        // Both terms widen in the first variable: each is named.
+        {"0101", "a*B+A*B", Form::Dnf,
+         "Ihr Ausdruck ist gleich der Funktion.\n"
+         "Gelesen als: Q = (a*B)+(A*B)\n"
+         "Als disjunktive Normalform hat er 2 Terme und 4 Literale, das Minimum 1 Term und 1 Literal.\n"
+         "Er ist nicht minimal.\n"
+         "Der Term a*B ist kein Primterm.\n"
+         "Der Term A*B ist kein Primterm."},
         {kExample, "Q = (a*b)+(B*c)", Form::Dnf,
          "Ihr Ausdruck ist gleich der Funktion.\n"
          "Gelesen als: Q = (a*b)+(B*c)\n"

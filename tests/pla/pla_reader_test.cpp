@@ -49,6 +49,7 @@ TEST(PlaReader, ReadsEachTypeNamesAndComments)
          {"x", "y", "z"},
          {"f", "g"}},
         {"a row named 1 and '-' is free", ".i 1\n.o 1\n1 1\n1 -\n", {"0-"}, {"A"}, {"Q"}},
+        {"fdr: a '-' output frees a row a 1 named", ".i 1\n.o 1\n.type fdr\n0 0\n1 1\n1 -\n", {"0-"}, {"A"}, {"Q"}},
         {"no product: the constant 0", ".i 1\n.o 1\n.p 0\n", {"00"}, {"A"}, {"Q"}},
         {"input and output part need no blank between", ".i 2\n.o 1\n.p 1\n011\n", {"0100"}, {"A", "B"}, {"Q"}},
         {"UTF-8 names", ".i 1\n.o 1\n.ilb Übertrag\n.ob Ä\n1 1\n", {"01"}, {"Übertrag"}, {"Ä"}},
