@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,33 @@ TEST(StepTexts, TheCyclicRestIsToldBranchByBranch)
             ASSERT_NE(found, std::string::npos) << row.column << ": " << line << "\nin:\n" << detail;
             at = found;
         }
+    }
+}
+
+// The result's title for results the library can give, made by hand: proved
+// or not, the count whole, past the limit, or cut by the work limit.
+TEST(StepTexts, TheResultSaysWhatIsProvedAndCounted)
+{
+    struct Row {
+        bool proved;
+        std::optional<SolutionCount> solutions;
+        const char* ending;
+    } const rows[] = {
+        {true, SolutionCount{2, false, true}, "bewiesen minimal, 2 minimale Lösungen"},
+        {true, SolutionCount{1, false, true}, "bewiesen minimal, 1 minimale Lösung"},
+        {true, SolutionCount{1000, true, true}, "bewiesen minimal, mehr als 1000 minimale Lösungen"},
+        {true, SolutionCount{1, false, false}, "bewiesen minimal, mindestens 1 minimale Lösung (Zählung abgebrochen)"},
+        {false, std::nullopt, "nicht bewiesen minimal"},
+    };
+    for (const Row& row : rows) {
+        ExactResult r = MinimiseExact(*FunctionFromColumn("11100111"), Form::Dnf);
+        r.proved = row.proved;
+        r.solutions = row.solutions;
+        const std::string title = DescribeSteps(r).back().title;
+        EXPECT_TRUE(title.ends_with(row.ending)) << title;
+        const std::string detail = DescribeSteps(r).back().detail;
+        EXPECT_EQ(detail.find("Nicht bewiesen minimal: die Suche hat ihre Arbeitsgrenze erreicht") != std::string::npos,
+                  !row.proved)
+            << detail;
     }
 }
