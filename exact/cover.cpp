@@ -610,7 +610,7 @@ CoverProblem UnitCost(CoverProblem problem)
 }
 
 CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
-                       const CoverSearch* incumbent, int columns)
+                       const CoverSearch* incumbent, int columns, const RowPrices* start_prices)
 {
     Searcher searcher{problem, work_limit, columns, chart.chosen.size(), {}, false, false, {},
                       std::numeric_limits<std::size_t>::max()};
@@ -623,6 +623,8 @@ CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int
     }
     RowPrices prices;
     prices.fill(-1.0);
+    if (start_prices)
+        prices = *start_prices;
     searcher.Visit(chart, prices);
     searcher.result.proved = !searcher.stopped;
     std::sort(searcher.result.cover.begin(), searcher.result.cover.end());

@@ -112,8 +112,11 @@ struct CoverSearch {
 // and only looks for cheaper ones. With `columns` >= 0 every cover it looks
 // for has exactly that many more columns: then each further column costs at
 // least the cheapest open one, which lifts the bound.
+// `prices` (row prices, negative where unknown) start the root's Lagrangian
+// bound, e.g. the duals of the linear relaxation (exact/lp.hpp).
 CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
-                       const CoverSearch* incumbent = nullptr, int columns = -1);
+                       const CoverSearch* incumbent = nullptr, int columns = -1,
+                       const std::array<double, RowSet::kRows>* prices = nullptr);
 
 // The same problem with every column costing 1: its minimum is the fewest
 // columns.

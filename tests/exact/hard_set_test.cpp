@@ -182,13 +182,26 @@ TEST(HardSet, ResultsAreTheSameUnderLoad)
 
 TEST(HardSet, FunctionsThatOnceWentUnproved)
 {
-    // "1 when 0, 3, 4 or 5 of the eight inputs are 1", with row 3 also 1.
-    TruthFunction nearSymmetric = Symmetric(0b000111001);
-    nearSymmetric.ones.Set(3);
-    const ExactResult near = MinimiseExact(nearSymmetric, Form::Dnf, CoverOnly());
-    EXPECT_TRUE(near.proved);
-    EXPECT_EQ(near.terms, 57);
-    EXPECT_TRUE(Equals(near.cover, nearSymmetric, Form::Dnf));
+    // "1 when 0, 3, 4 or 5 of the eight inputs are 1", with one row changed.
+    // Row 68 stayed unproved at the work limit with a cover of 58 terms, row
+    // 72 needed most of it; the relaxation's dive finds the 57-term cover.
+    struct Row {
+        int changed;
+        int terms;
+        int literals;
+    };
+    for (const Row& row : {Row{3, 57, 338}, Row{68, 57, 338}, Row{72, 57, 338}}) {
+        TruthFunction nearSymmetric = Symmetric(0b000111001);
+        if (nearSymmetric.ones.Test(row.changed))
+            nearSymmetric.ones.Reset(row.changed);
+        else
+            nearSymmetric.ones.Set(row.changed);
+        const ExactResult near = MinimiseExact(nearSymmetric, Form::Dnf, CoverOnly());
+        EXPECT_TRUE(near.proved) << "row " << row.changed;
+        EXPECT_EQ(near.terms, row.terms) << "row " << row.changed;
+        EXPECT_EQ(near.literals, row.literals) << "row " << row.changed;
+        EXPECT_TRUE(Equals(near.cover, nearSymmetric, Form::Dnf)) << "row " << row.changed;
+    }
 
     // Its count once read "mindestens 0 Lösungen".
     const TruthFunction counted = FromHex("a38d786fec397ec74cbd8bb7a68ac213b2368c3350dbb5e3c46f45db4984f27c");
