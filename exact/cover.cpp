@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "exact/lagrange.hpp"
+#include "exact/lp.hpp"
 
 namespace {
 
@@ -425,6 +426,9 @@ struct Searcher {
     std::int64_t work_limit;
     int columns;           // fixed number of further columns, or -1
     std::size_t start;     // columns chosen in the chart the search starts from
+    bool priced;           // the root's prices are given (already near the best)
+    CoverLp* lp;           // the relaxation of the root chart, or null
+    std::int64_t base;     // the root chart's cost (the relaxation counts from it)
     CoverSearch result;
     bool found = false;
     bool stopped = false;
@@ -483,18 +487,46 @@ struct Searcher {
             const int left = columns >= 0 ? columns - static_cast<int>(chart.chosen.size() - start) : -1;
             const LagrangeResult lagrange =
                 LagrangeBound(problem, chart, left, result.cost - chart.cost, prices,
-                              path.empty() ? kLagrangeRootRounds : kLagrangeRounds);
+                              path.empty() && !priced ? kLagrangeRootRounds : kLagrangeRounds);
             if (chart.cost + lagrange.bound >= result.cost) {
                 ++result.stats.bound_cuts;
                 return;
             }
-            if (lagrange.close.empty() && lagrange.force.empty())
-                break;
-            for (const int c : lagrange.close)
-                chart.Close(c);
-            for (const int c : lagrange.force)
-                if (chart.IsOpen(c))
-                    Choose(problem, chart, c);
+            if (!lagrange.close.empty() || !lagrange.force.empty()) {
+                for (const int c : lagrange.close)
+                    chart.Close(c);
+                for (const int c : lagrange.force)
+                    if (chart.IsOpen(c))
+                        Choose(problem, chart, c);
+                continue;
+            }
+            // The relaxation itself only where the cheap bound neither
+            // closes the node nor fixes a column: a node it does not close
+            // is branched on, and there its exact bound and fixing pay.
+            if (lp) {
+                bool failed = false;
+                if (lp->SolveNode(chart, failed)) {
+                    if (base + LpCeil(lp->Value()) >= result.cost) {
+                        ++result.stats.bound_cuts;
+                        return;
+                    }
+                    std::vector<int> close;
+                    std::vector<int> force;
+                    lp->Fixing(chart, result.cost - base, close, force);
+                    prices = lp->Prices();
+                    if (close.empty() && force.empty())
+                        break;
+                    for (const int c : close)
+                        chart.Close(c);
+                    for (const int c : force)
+                        if (chart.IsOpen(c))
+                            Choose(problem, chart, c);
+                    continue;
+                }
+                if (!failed)
+                    return;  // no cover
+            }
+            break;
         }
         std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
         if (found) {
@@ -610,9 +642,9 @@ CoverProblem UnitCost(CoverProblem problem)
 }
 
 CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
-                       const CoverSearch* incumbent, int columns, const RowPrices* start_prices)
+                       const CoverSearch* incumbent, int columns, CoverLp* lp)
 {
-    Searcher searcher{problem, work_limit, columns, chart.chosen.size(), {}, false, false, {},
+    Searcher searcher{problem, work_limit, columns, chart.chosen.size(), lp != nullptr && lp->Solved(), lp, chart.cost, {}, false, false, {},
                       std::numeric_limits<std::size_t>::max()};
     if (incumbent) {
         searcher.found = true;
@@ -623,8 +655,8 @@ CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int
     }
     RowPrices prices;
     prices.fill(-1.0);
-    if (start_prices)
-        prices = *start_prices;
+    if (lp && lp->Solved())
+        prices = lp->Prices();
     searcher.Visit(chart, prices);
     searcher.result.proved = !searcher.stopped;
     std::sort(searcher.result.cover.begin(), searcher.result.cover.end());

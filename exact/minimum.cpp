@@ -37,42 +37,34 @@ std::int64_t CostOfCover(const CoverProblem& problem, const std::vector<int>& co
     return cost;
 }
 
-// The least whole cost at or above a relaxation's value. The solver's
-// tolerances are relative, so is the margin: an optimum of 233 810 may come
-// back as 233 810.00001 and must not become 233 811.
-std::int64_t LpCeil(double value)
-{
-    return static_cast<std::int64_t>(std::ceil(value - 1e-7 * std::max(1.0, std::abs(value))));
-}
-
 // Nodes the search of a phase may take before the relaxation is solved:
 // most charts are done well within them, and for them a linear program
 // would cost more than the whole search.
 constexpr std::int64_t kQuickNodes = 300;
 
 // One phase: a short search first; if that does not prove its cover, the
-// relaxation, whose dive may give a better cover and whose duals are the
-// first prices of a second search (a cover meeting its bound needs none).
+// relaxation, whose dive may give a better cover and which bounds the nodes
+// of a second search (a cover meeting its bound needs none).
 CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
                        const CoverSearch* incumbent, int columns)
 {
     CoverSearch quick = SolveCover(problem, chart, std::min(work_limit, kQuickNodes), incumbent, columns);
     if (quick.proved || work_limit <= kQuickNodes)
         return quick;
-    const LpRoot lp = SolveLpRoot(problem, chart, columns, kDiveLimit);
+    CoverLp lp(problem, chart, columns);
+    const std::vector<int> dive = lp.Dive(kDiveLimit);
     CoverSearch best = quick;
-    best.stats.nodes += lp.solves;
-    if (!lp.cover.empty() && lp.cover_cost < CostOfCover(problem, best.cover)) {
-        best.cover = lp.cover;
+    if (!dive.empty() && CostOfCover(problem, dive) < CostOfCover(problem, best.cover)) {
+        best.cover = dive;
         std::sort(best.cover.begin(), best.cover.end());
     }
     best.cost = CostOfCover(problem, best.cover);
-    if (lp.solved && best.cost <= LpCeil(lp.value)) {
+    best.stats.nodes += lp.Solves();
+    if (lp.Solved() && best.cost <= LpCeil(lp.Value())) {
         best.proved = true;
         return best;
     }
-    CoverSearch search = SolveCover(problem, chart, work_limit - best.stats.nodes, &best, columns,
-                                    lp.solved ? &lp.prices : nullptr);
+    CoverSearch search = SolveCover(problem, chart, work_limit - best.stats.nodes, &best, columns, &lp);
     search.stats.nodes += best.stats.nodes;
     search.stats.bound_cuts += best.stats.bound_cuts;
     search.stats.reduction_rounds += best.stats.reduction_rounds;
