@@ -298,6 +298,12 @@ void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowS
 // search. Any cover needs a distinct column for each taken row, hence at
 // least the sum of their cheapest columns. Cost: O(incidence * 4 words) for
 // the neighbourhoods, then O(taken * rows * 4 words).
+// The neighbourhood order counts rows once per candidate and step, a
+// popcount each, which the profile shows at 7 % of the search through
+// libgcc: the Debian baseline has no POPCNT instruction, so the function is
+// built twice and the loader picks the one the processor runs. Both count
+// the same, so the bound does not depend on the machine.
+__attribute__((target_clones("popcnt", "default")))
 Bound LowerBound(const CoverProblem& problem, const Chart& chart)
 {
     const Incidence incidence(problem, chart);
@@ -347,13 +353,15 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
     for (RowSet candidates = coverable; candidates.Any();) {
         int best = -1;
         int bestDegree = 0;
-        ForEachRow(candidates, [&](int r) {
+        // Written out rather than through ForEachRow, so that the count
+        // is compiled in this function (see the attribute above).
+        for (int r = candidates.Next(); r < RowSet::kRows; r = candidates.Next(r + 1)) {
             const int degree = (neighbours[static_cast<std::size_t>(r)] & candidates).Count();
             if (best < 0 || degree < bestDegree) {
                 best = r;
                 bestDegree = degree;
             }
-        });
+        }
         take(byNeighbours, best);
         candidates -= neighbours[static_cast<std::size_t>(best)];
     }
@@ -387,14 +395,18 @@ namespace {
 
 // The open columns of the branch row, those covering the most open rows
 // first, then the cheaper: a good cover early makes the bound cut sooner.
+// Built for POPCNT as well, as LowerBound is.
+__attribute__((target_clones("popcnt", "default")))
 std::vector<int> BranchColumns(const CoverProblem& problem, const Chart& chart, int row)
 {
     std::vector<std::pair<int, int>> ranked;  // (-gain, column)
-    ForEachOpenColumn(chart, [&](int c) {
-        const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
-        if (rows.Test(row))
-            ranked.emplace_back(-(rows & chart.open_rows).Count(), c);
-    });
+    for (std::size_t w = 0; w < chart.open_columns.size(); ++w)
+        for (std::uint64_t bits = chart.open_columns[w]; bits != 0; bits &= bits - 1) {
+            const int c = static_cast<int>(w * 64) + std::countr_zero(bits);
+            const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
+            if (rows.Test(row))
+                ranked.emplace_back(-(rows & chart.open_rows).Count(), c);
+        }
     std::stable_sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first < b.first;
