@@ -28,8 +28,9 @@
 // The limit only keeps a caller from waiting without bound; the hard-set
 // benchmark (bench/bench_exact.cpp) proves every function far below it (at
 // most about 600 nodes); a node takes from microseconds to about a
-// millisecond (one the linear relaxation bounds). The same number bounds the search for the minimum
-// and, separately, the counting or listing of the minimal solutions.
+// millisecond (one the linear relaxation bounds). The same number bounds the
+// search for the minimum and, separately, the counting or listing of the
+// minimal solutions.
 inline constexpr std::int64_t kDefaultWorkLimit = 1'000'000;
 
 struct ExactParams {
