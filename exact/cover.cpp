@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "exact/lagrange.hpp"
+#include "exact/lp.hpp"
 
 namespace {
 
@@ -297,6 +298,12 @@ void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowS
 // search. Any cover needs a distinct column for each taken row, hence at
 // least the sum of their cheapest columns. Cost: O(incidence * 4 words) for
 // the neighbourhoods, then O(taken * rows * 4 words).
+// The neighbourhood order counts rows once per candidate and step, a
+// popcount each, which the profile shows at 7 % of the search through
+// libgcc: the Debian baseline has no POPCNT instruction, so the function is
+// built twice and the loader picks the one the processor runs. Both count
+// the same, so the bound does not depend on the machine.
+__attribute__((target_clones("popcnt", "default")))
 Bound LowerBound(const CoverProblem& problem, const Chart& chart)
 {
     const Incidence incidence(problem, chart);
@@ -346,13 +353,15 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
     for (RowSet candidates = coverable; candidates.Any();) {
         int best = -1;
         int bestDegree = 0;
-        ForEachRow(candidates, [&](int r) {
+        // Written out rather than through ForEachRow, so that the count
+        // is compiled in this function (see the attribute above).
+        for (int r = candidates.Next(); r < RowSet::kRows; r = candidates.Next(r + 1)) {
             const int degree = (neighbours[static_cast<std::size_t>(r)] & candidates).Count();
             if (best < 0 || degree < bestDegree) {
                 best = r;
                 bestDegree = degree;
             }
-        });
+        }
         take(byNeighbours, best);
         candidates -= neighbours[static_cast<std::size_t>(best)];
     }
@@ -386,14 +395,18 @@ namespace {
 
 // The open columns of the branch row, those covering the most open rows
 // first, then the cheaper: a good cover early makes the bound cut sooner.
+// Built for POPCNT as well, as LowerBound is.
+__attribute__((target_clones("popcnt", "default")))
 std::vector<int> BranchColumns(const CoverProblem& problem, const Chart& chart, int row)
 {
     std::vector<std::pair<int, int>> ranked;  // (-gain, column)
-    ForEachOpenColumn(chart, [&](int c) {
-        const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
-        if (rows.Test(row))
-            ranked.emplace_back(-(rows & chart.open_rows).Count(), c);
-    });
+    for (std::size_t w = 0; w < chart.open_columns.size(); ++w)
+        for (std::uint64_t bits = chart.open_columns[w]; bits != 0; bits &= bits - 1) {
+            const int c = static_cast<int>(w * 64) + std::countr_zero(bits);
+            const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
+            if (rows.Test(row))
+                ranked.emplace_back(-(rows & chart.open_rows).Count(), c);
+        }
     std::stable_sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first < b.first;
@@ -425,6 +438,9 @@ struct Searcher {
     std::int64_t work_limit;
     int columns;           // fixed number of further columns, or -1
     std::size_t start;     // columns chosen in the chart the search starts from
+    bool priced;           // the root's prices are given (already near the best)
+    CoverLp* lp;           // the relaxation of the root chart, or null
+    std::int64_t base;     // the root chart's cost (the relaxation counts from it)
     CoverSearch result;
     bool found = false;
     bool stopped = false;
@@ -483,18 +499,46 @@ struct Searcher {
             const int left = columns >= 0 ? columns - static_cast<int>(chart.chosen.size() - start) : -1;
             const LagrangeResult lagrange =
                 LagrangeBound(problem, chart, left, result.cost - chart.cost, prices,
-                              path.empty() ? kLagrangeRootRounds : kLagrangeRounds);
+                              path.empty() && !priced ? kLagrangeRootRounds : kLagrangeRounds);
             if (chart.cost + lagrange.bound >= result.cost) {
                 ++result.stats.bound_cuts;
                 return;
             }
-            if (lagrange.close.empty() && lagrange.force.empty())
-                break;
-            for (const int c : lagrange.close)
-                chart.Close(c);
-            for (const int c : lagrange.force)
-                if (chart.IsOpen(c))
-                    Choose(problem, chart, c);
+            if (!lagrange.close.empty() || !lagrange.force.empty()) {
+                for (const int c : lagrange.close)
+                    chart.Close(c);
+                for (const int c : lagrange.force)
+                    if (chart.IsOpen(c))
+                        Choose(problem, chart, c);
+                continue;
+            }
+            // The relaxation itself only where the cheap bound neither
+            // closes the node nor fixes a column: a node it does not close
+            // is branched on, and there its exact bound and fixing pay.
+            if (lp) {
+                bool failed = false;
+                if (lp->SolveNode(chart, failed)) {
+                    if (base + LpCeil(lp->Value()) >= result.cost) {
+                        ++result.stats.bound_cuts;
+                        return;
+                    }
+                    std::vector<int> close;
+                    std::vector<int> force;
+                    lp->Fixing(chart, result.cost - base, close, force);
+                    prices = lp->Prices();
+                    if (close.empty() && force.empty())
+                        break;
+                    for (const int c : close)
+                        chart.Close(c);
+                    for (const int c : force)
+                        if (chart.IsOpen(c))
+                            Choose(problem, chart, c);
+                    continue;
+                }
+                if (!failed)
+                    return;  // no cover
+            }
+            break;
         }
         std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
         if (found) {
@@ -610,9 +654,9 @@ CoverProblem UnitCost(CoverProblem problem)
 }
 
 CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
-                       const CoverSearch* incumbent, int columns)
+                       const CoverSearch* incumbent, int columns, CoverLp* lp)
 {
-    Searcher searcher{problem, work_limit, columns, chart.chosen.size(), {}, false, false, {},
+    Searcher searcher{problem, work_limit, columns, chart.chosen.size(), lp != nullptr && lp->Solved(), lp, chart.cost, {}, false, false, {},
                       std::numeric_limits<std::size_t>::max()};
     if (incumbent) {
         searcher.found = true;
@@ -623,6 +667,8 @@ CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int
     }
     RowPrices prices;
     prices.fill(-1.0);
+    if (lp && lp->Solved())
+        prices = lp->Prices();
     searcher.Visit(chart, prices);
     searcher.result.proved = !searcher.stopped;
     std::sort(searcher.result.cover.begin(), searcher.result.cover.end());

@@ -112,8 +112,12 @@ struct CoverSearch {
 // and only looks for cheaper ones. With `columns` >= 0 every cover it looks
 // for has exactly that many more columns: then each further column costs at
 // least the cheapest open one, which lifts the bound.
+// With `lp` (the relaxation of `chart`, exact/lp.hpp) each node is bounded
+// by the relaxation solved again with the node's columns fixed, instead of
+// the Lagrangian bound; the root's prices are its duals.
+class CoverLp;
 CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
-                       const CoverSearch* incumbent = nullptr, int columns = -1);
+                       const CoverSearch* incumbent = nullptr, int columns = -1, CoverLp* lp = nullptr);
 
 // The same problem with every column costing 1: its minimum is the fewest
 // columns.

@@ -1,9 +1,11 @@
 #include "exact/minimum.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "exact/cover.hpp"
+#include "exact/lp.hpp"
 #include "exact/primes.hpp"
 #include "exact/text.hpp"
 
@@ -60,6 +62,52 @@ std::int64_t CostOf(const ExactResult& result)
     return result.terms * kTermCost + result.literals;
 }
 
+// Linear programs a dive may solve after the relaxation: enough to fix one
+// column per term of the largest charts.
+constexpr int kDiveLimit = 128;
+
+std::int64_t CostOfCover(const CoverProblem& problem, const std::vector<int>& cover)
+{
+    std::int64_t cost = 0;
+    for (const int c : cover)
+        cost += problem.cost[static_cast<std::size_t>(c)];
+    return cost;
+}
+
+// Nodes the search of a phase may take before the relaxation is solved:
+// most charts are done well within them, and for them a linear program
+// would cost more than the whole search.
+constexpr std::int64_t kQuickNodes = 300;
+
+// One phase: a short search first; if that does not prove its cover, the
+// relaxation, whose dive may give a better cover and which bounds the nodes
+// of a second search (a cover meeting its bound needs none).
+CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
+                       const CoverSearch* incumbent, int columns)
+{
+    CoverSearch quick = SolveCover(problem, chart, std::min(work_limit, kQuickNodes), incumbent, columns);
+    if (quick.proved || work_limit <= kQuickNodes)
+        return quick;
+    CoverLp lp(problem, chart, columns);
+    const std::vector<int> dive = lp.Dive(kDiveLimit);
+    CoverSearch best = quick;
+    if (!dive.empty() && CostOfCover(problem, dive) < CostOfCover(problem, best.cover)) {
+        best.cover = dive;
+        std::sort(best.cover.begin(), best.cover.end());
+    }
+    best.cost = CostOfCover(problem, best.cover);
+    best.stats.nodes += lp.Solves();
+    if (lp.Solved() && best.cost <= LpCeil(lp.Value())) {
+        best.proved = true;
+        return best;
+    }
+    CoverSearch search = SolveCover(problem, chart, work_limit - best.stats.nodes, &best, columns, &lp);
+    search.stats.nodes += best.stats.nodes;
+    search.stats.bound_cuts += best.stats.bound_cuts;
+    search.stats.reduction_rounds += best.stats.reduction_rounds;
+    return search;
+}
+
 }  // namespace
 
 ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& params)
@@ -90,9 +138,12 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
         // cuts as soon as a cover of as many terms as it says is found. Then
         // the fewest literals among covers of exactly that many terms, from
         // that cover: each further term costs at least the cheapest open one.
-        const CoverSearch terms = SolveCover(UnitCost(problem), start, params.work_limit);
-        CoverSearch search = SolveCover(problem, start, params.work_limit - terms.stats.nodes, &terms,
-                                        static_cast<int>(terms.cover.size()));
+        // Each phase starts from its linear relaxation: when the dive's cover
+        // meets the relaxation's bound, the phase needs no search at all.
+        const CoverProblem unit = UnitCost(problem);
+        CoverSearch terms = SolvePhase(unit, start, params.work_limit, nullptr, -1);
+        const int fewest = static_cast<int>(terms.cover.size());
+        CoverSearch search = SolvePhase(problem, start, params.work_limit - terms.stats.nodes, &terms, fewest);
         search.proved = search.proved && terms.proved;
         search.stats.nodes += terms.stats.nodes;
         search.stats.bound_cuts += terms.stats.bound_cuts;

@@ -6,8 +6,10 @@
 //
 // Method (the classic covering layout): prime cubes, then the prime chart
 // reduced by essential primes, row dominance and column dominance until
-// nothing changes, then a branch and bound on the cyclic rest with a lower
-// bound from a set of pairwise disjoint rows. Every step is kept as data for
+// nothing changes, then a branch and bound on the cyclic rest: fewest terms
+// first, then fewest literals, bounded by pairwise disjoint rows, a
+// Lagrangian relaxation and, where a short search does not settle it, the
+// linear relaxation (docs/exact-minimum.md). Every step is kept as data for
 // a page that explains the method.
 
 #include <cstdint>
@@ -19,14 +21,16 @@
 #include "exact/row_set.hpp"
 
 // The one limit policy of the exact library. Work is counted in search nodes
-// (one node: a reduction, a bound and a branch choice on one chart), never in
+// (one node: a reduction, a bound and a branch choice on one chart; each
+// linear program a phase solves before its search also counts one), never in
 // time, so that the minimum, whether it is proved, and the solution count are
 // a function of the input alone: the same on an idle and on a busy machine.
 // The limit only keeps a caller from waiting without bound; the hard-set
-// benchmark (bench/bench_exact.cpp) proves every function far below it, and a
-// node takes a few microseconds, so the limit stands for a few seconds of
-// work on a slow machine. The same number bounds the search for the minimum
-// and, separately, the counting or listing of the minimal solutions.
+// benchmark (bench/bench_exact.cpp) proves every function far below it (at
+// most about 600 nodes); a node takes from microseconds to about a
+// millisecond (one the linear relaxation bounds). The same number bounds the
+// search for the minimum and, separately, the counting or listing of the
+// minimal solutions.
 inline constexpr std::int64_t kDefaultWorkLimit = 1'000'000;
 
 struct ExactParams {

@@ -182,13 +182,30 @@ TEST(HardSet, ResultsAreTheSameUnderLoad)
 
 TEST(HardSet, FunctionsThatOnceWentUnproved)
 {
-    // "1 when 0, 3, 4 or 5 of the eight inputs are 1", with row 3 also 1.
-    TruthFunction nearSymmetric = Symmetric(0b000111001);
-    nearSymmetric.ones.Set(3);
-    const ExactResult near = MinimiseExact(nearSymmetric, Form::Dnf, CoverOnly());
-    EXPECT_TRUE(near.proved);
-    EXPECT_EQ(near.terms, 57);
-    EXPECT_TRUE(Equals(near.cover, nearSymmetric, Form::Dnf));
+    // Symmetric functions ("1 when 0, 3, 4 or 5 of the eight inputs are 1",
+    // weights as bits) with one row changed. Row 68 stayed unproved at the
+    // work limit in both, with a cover of one term too many; the others
+    // needed most of it. The relaxation's dive finds the minimal cover.
+    struct Row {
+        int weights;
+        int changed;
+        int terms;
+        int literals;
+    };
+    for (const Row& row : {Row{0b000111001, 3, 57, 338}, Row{0b000111001, 68, 57, 338}, Row{0b000111001, 72, 57, 338},
+                           Row{0b010111010, 68, 72, 456}, Row{0b010111010, 125, 72, 456}}) {
+        TruthFunction nearSymmetric = Symmetric(row.weights);
+        if (nearSymmetric.ones.Test(row.changed))
+            nearSymmetric.ones.Reset(row.changed);
+        else
+            nearSymmetric.ones.Set(row.changed);
+        const ExactResult near = MinimiseExact(nearSymmetric, Form::Dnf, CoverOnly());
+        const std::string what = "weights " + std::to_string(row.weights) + ", row " + std::to_string(row.changed);
+        EXPECT_TRUE(near.proved) << what;
+        EXPECT_EQ(near.terms, row.terms) << what;
+        EXPECT_EQ(near.literals, row.literals) << what;
+        EXPECT_TRUE(Equals(near.cover, nearSymmetric, Form::Dnf)) << what;
+    }
 
     // Its count once read "mindestens 0 Lösungen".
     const TruthFunction counted = FromHex("a38d786fec397ec74cbd8bb7a68ac213b2368c3350dbb5e3c46f45db4984f27c");
