@@ -27,14 +27,6 @@ double ThreadCpuMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-ExactParams CoverOnly()
-{
-    ExactParams params;
-    params.count_solutions = false;
-    params.record_steps = false;
-    return params;
-}
-
 ExactParams Counting()
 {
     ExactParams params;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "exact/minimum.hpp"
+#include "support/exact_builders.hpp"
 
 namespace {
 
@@ -47,16 +48,6 @@ TruthFunction Complement(const TruthFunction& f)
     TruthFunction g = f;
     g.ones = f.Zeros();
     return g;
-}
-
-TruthFunction Symmetric(int weights)
-{
-    TruthFunction f;
-    f.n = 8;
-    for (int v = 0; v < 256; ++v)
-        if ((weights >> std::popcount(static_cast<unsigned>(v))) & 1)
-            f.ones.Set(v);
-    return f;
 }
 
 std::int64_t Nodes(const TruthFunction& f)

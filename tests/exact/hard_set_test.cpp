@@ -23,14 +23,6 @@
 
 namespace {
 
-ExactParams CoverOnly()
-{
-    ExactParams params;
-    params.count_solutions = false;
-    params.record_steps = false;
-    return params;
-}
-
 // The prime cubes found the slow way: every cube inside the rows a cover may
 // touch, kept when no cube with one literal less is.
 std::vector<Cube> PrimesByTrial(const TruthFunction& f, Form form)

@@ -11,14 +11,6 @@
 
 namespace {
 
-ExactParams CoverOnly()
-{
-    ExactParams params;
-    params.count_solutions = false;
-    params.record_steps = false;
-    return params;
-}
-
 // The fewest cubes whose union is exactly g, then the fewest literals, for
 // every function g of four variables, found without prime terms: a
 // breadth-first search over unions of cubes. A function first reached at

@@ -4,11 +4,22 @@
 #include <bit>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "exact/cube.hpp"
 #include "exact/function.hpp"
+#include "exact/minimum.hpp"
+
+// The minimum alone: no solutions counted, no steps recorded.
+inline ExactParams CoverOnly()
+{
+    ExactParams params;
+    params.count_solutions = false;
+    params.record_steps = false;
+    return params;
+}
 
 // A function from its output column ('0', '1', '-'); an invalid column is a
 // test bug, so it fails loudly.
