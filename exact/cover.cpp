@@ -7,6 +7,16 @@
 #include "exact/lagrange.hpp"
 #include "exact/lp.hpp"
 
+// GCC builds a function marked so twice and lets the loader pick the one
+// with the POPCNT instruction where the processor has it. Clang 14 does not
+// emit the plain symbol for such a function that other files call, so its
+// builds (the fuzzers) keep one version.
+#if defined(__GNUC__) && !defined(__clang__)
+#define POPCNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define POPCNT_CLONES
+#endif
+
 namespace {
 
 // Calls f(row) for each row of s, lowest first.
@@ -303,7 +313,7 @@ void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowS
 // libgcc: the Debian baseline has no POPCNT instruction, so the function is
 // built twice and the loader picks the one the processor runs. Both count
 // the same, so the bound does not depend on the machine.
-__attribute__((target_clones("popcnt", "default")))
+POPCNT_CLONES
 Bound LowerBound(const CoverProblem& problem, const Chart& chart)
 {
     const Incidence incidence(problem, chart);
@@ -396,7 +406,7 @@ namespace {
 // The open columns of the branch row, those covering the most open rows
 // first, then the cheaper: a good cover early makes the bound cut sooner.
 // Built for POPCNT as well, as LowerBound is.
-__attribute__((target_clones("popcnt", "default")))
+POPCNT_CLONES
 std::vector<int> BranchColumns(const CoverProblem& problem, const Chart& chart, int row)
 {
     std::vector<std::pair<int, int>> ranked;  // (-gain, column)
