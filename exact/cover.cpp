@@ -99,6 +99,26 @@ Chart RootChart(const CoverProblem& problem)
     return chart;
 }
 
+OpenMatrix OpenMatrixOf(const CoverProblem& problem, const Chart& chart)
+{
+    OpenMatrix matrix;
+    std::array<int, RowSet::kRows> index{};
+    ForEachRow(chart.open_rows, [&](int r) {
+        index[static_cast<std::size_t>(r)] = static_cast<int>(matrix.rows.size());
+        matrix.rows.push_back(r);
+    });
+    ForEachOpenColumn(chart, [&](int c) {
+        const RowSet covered = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
+        if (covered.None())
+            return;
+        matrix.ids.push_back(c);
+        matrix.cost.push_back(problem.cost[static_cast<std::size_t>(c)]);
+        ForEachRow(covered, [&](int r) { matrix.members.push_back(index[static_cast<std::size_t>(r)]); });
+        matrix.begin.push_back(static_cast<int>(matrix.members.size()));
+    });
+    return matrix;
+}
+
 ChartState StateOf(const CoverProblem& problem, const Chart& chart)
 {
     ChartState state;

@@ -52,6 +52,19 @@ struct Chart {
 // Every row open, every column open, nothing chosen.
 Chart RootChart(const CoverProblem& problem);
 
+// The open part of a chart as a sparse matrix, as the relaxations read it:
+// the open rows renumbered 0 .. rows.size() - 1, and each open column that
+// still covers one of them as the list of those rows
+// (members[begin[j] .. begin[j + 1]]) with its cost.
+struct OpenMatrix {
+    std::vector<int> rows;      // matrix row -> chart row
+    std::vector<int> ids;       // matrix column -> chart column
+    std::vector<int> begin{0};
+    std::vector<int> members;
+    std::vector<double> cost;
+};
+OpenMatrix OpenMatrixOf(const CoverProblem& problem, const Chart& chart);
+
 // Which dominance a reduction may use. Optimum: every column dominated by a
 // column that costs no more (keeps one minimal cover). Every minimum: only
 // strictly cheaper dominators (keeps every minimal cover: a minimal cover

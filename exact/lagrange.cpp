@@ -20,34 +20,13 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
 {
     LagrangeResult result;
     // The open rows renumbered 0 .. m-1, and each useful column as a list of them.
-    std::array<int, RowSet::kRows> index{};
-    std::vector<int> rows;
-    const auto& words = chart.open_rows.Words();
-    for (int w = 0; w < 4; ++w)
-        for (std::uint64_t bits = words[static_cast<std::size_t>(w)]; bits != 0; bits &= bits - 1) {
-            const int r = w * 64 + std::countr_zero(bits);
-            index[static_cast<std::size_t>(r)] = static_cast<int>(rows.size());
-            rows.push_back(r);
-        }
+    OpenMatrix matrix = OpenMatrixOf(problem, chart);
+    const std::vector<int>& rows = matrix.rows;
+    const std::vector<int>& ids = matrix.ids;
+    const std::vector<int>& begin = matrix.begin;
+    const std::vector<int>& members = matrix.members;
+    std::vector<double>& cost = matrix.cost;
     const int m = static_cast<int>(rows.size());
-    std::vector<int> ids;
-    std::vector<int> begin{0};
-    std::vector<int> members;
-    std::vector<double> cost;
-    for (std::size_t w = 0; w < chart.open_columns.size(); ++w)
-        for (std::uint64_t bits = chart.open_columns[w]; bits != 0; bits &= bits - 1) {
-            const int c = static_cast<int>(w * 64) + std::countr_zero(bits);
-            const RowSet covered = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
-            if (covered.None())
-                continue;
-            ids.push_back(c);
-            cost.push_back(problem.cost[static_cast<std::size_t>(c)]);
-            const auto& cw = covered.Words();
-            for (int k = 0; k < 4; ++k)
-                for (std::uint64_t b = cw[static_cast<std::size_t>(k)]; b != 0; b &= b - 1)
-                    members.push_back(index[static_cast<std::size_t>(k * 64 + std::countr_zero(b))]);
-            begin.push_back(static_cast<int>(members.size()));
-        }
     const int n = static_cast<int>(ids.size());
     if (m == 0 || n == 0 || (columns >= 0 && columns > n)) {
         result.bound = m == 0 ? 0 : std::numeric_limits<std::int64_t>::max() / 4;

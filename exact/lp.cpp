@@ -24,34 +24,21 @@ std::int64_t LpCeil(double value)
 CoverLp::CoverLp(const CoverProblem& problem, const Chart& chart, int columns)
     : problem_(problem), model_(std::make_unique<ClpSimplex>())
 {
-    std::array<int, RowSet::kRows> index{};
-    const auto& words = chart.open_rows.Words();
-    for (int w = 0; w < 4; ++w)
-        for (std::uint64_t bits = words[static_cast<std::size_t>(w)]; bits != 0; bits &= bits - 1) {
-            const int r = w * 64 + std::countr_zero(bits);
-            index[static_cast<std::size_t>(r)] = static_cast<int>(rows_.size());
-            rows_.push_back(r);
-        }
+    OpenMatrix open = OpenMatrixOf(problem, chart);
+    rows_ = std::move(open.rows);
+    ids_ = std::move(open.ids);
+    std::vector<double>& cost = open.cost;
+    // With a fixed number of columns each column also has an entry in one
+    // more row, the row that counts them.
     const bool fixed = columns >= 0;
     std::vector<int> starts{0};
     std::vector<int> entries;
-    std::vector<double> cost;
-    for (std::size_t w = 0; w < chart.open_columns.size(); ++w)
-        for (std::uint64_t bits = chart.open_columns[w]; bits != 0; bits &= bits - 1) {
-            const int c = static_cast<int>(w * 64) + std::countr_zero(bits);
-            const RowSet covered = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
-            if (covered.None())
-                continue;
-            ids_.push_back(c);
-            cost.push_back(problem.cost[static_cast<std::size_t>(c)]);
-            const auto& cw = covered.Words();
-            for (int k = 0; k < 4; ++k)
-                for (std::uint64_t b = cw[static_cast<std::size_t>(k)]; b != 0; b &= b - 1)
-                    entries.push_back(index[static_cast<std::size_t>(k * 64 + std::countr_zero(b))]);
-            if (fixed)
-                entries.push_back(static_cast<int>(rows_.size()));  // the row counting columns
-            starts.push_back(static_cast<int>(entries.size()));
-        }
+    for (std::size_t j = 0; j + 1 < open.begin.size(); ++j) {
+        entries.insert(entries.end(), open.members.begin() + open.begin[j], open.members.begin() + open.begin[j + 1]);
+        if (fixed)
+            entries.push_back(static_cast<int>(rows_.size()));
+        starts.push_back(static_cast<int>(entries.size()));
+    }
     const int m = static_cast<int>(rows_.size()) + (fixed ? 1 : 0);
     const int n = static_cast<int>(ids_.size());
     if (rows_.empty() || n == 0)
