@@ -12,6 +12,7 @@
 #include "minimise/table_report.hpp"
 #include "minimise/table_result.hpp"
 #include "support/builders.hpp"
+#include "support/exact_builders.hpp"
 
 namespace {
 
@@ -25,14 +26,6 @@ std::string Written(const std::vector<Cube>& cubes, int n, bool clause)
         text += clause ? ClauseLiterals(cube, n) : ProductLiterals(cube, n);
     }
     return text;
-}
-
-RowSet RowsOf(const std::vector<Cube>& cubes, int n)
-{
-    RowSet rows;
-    for (const Cube& cube : cubes)
-        rows |= cube.Rows(n);
-    return rows;
 }
 
 }  // namespace
@@ -88,12 +81,12 @@ TEST(TableReport, SeededFunctionsGiveTheWindowsReportAndTheirRowsBack)
             continue;
         }
         ASSERT_TRUE(r.dnf);
-        EXPECT_EQ(RowsOf(r.dnf->cubes, n), ones);
+        EXPECT_EQ(ValueOf(r.dnf->cubes, n, Form::Dnf), ones);
         if (ones == RowSet::All(n)) {
             EXPECT_FALSE(r.knf);
             continue;
         }
         ASSERT_TRUE(r.knf);
-        EXPECT_EQ(RowsOf(r.knf->cubes, n), RowSet::All(n) - ones);
+        EXPECT_EQ(ValueOf(r.knf->cubes, n, Form::Knf), ones);
     }
 }

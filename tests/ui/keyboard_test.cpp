@@ -13,18 +13,6 @@
 
 namespace {
 
-// Chooses the count as a user would and writes the column into the output cells.
-void SetColumn(TForm1& form, const QString& column)
-{
-    int n = 0;
-    while ((1 << n) < column.size())
-        ++n;
-    ChooseItem(*form.AnzahlVar_RadioGroup, n - 1);
-    StringGrid& grid = *form.StringGrid_DCBA;
-    for (int v = 0; v < column.size(); ++v)
-        grid.SetCell(grid.ColCount() - 1, v + 1, QString(column[v]));
-}
-
 // Opens the page that holds `grid` and gives the grid the focus on its first cell.
 QTableView* FocusGrid(TForm1& form, const QString& grid)
 {

@@ -31,19 +31,6 @@ KvPage& PageOf(TForm1& form)
 
 void ShowPage(TForm1& form) { form.TabbedNotebook1->setCurrentWidget(&PageOf(form)); }
 
-// Chooses the count as a user would and writes the column ('1' or '0' per
-// row, top to bottom) into the output cells.
-void SetColumn(TForm1& form, const QString& column)
-{
-    int n = 0;
-    while ((1 << n) < column.size())
-        ++n;
-    ChooseItem(*form.AnzahlVar_RadioGroup, n - 1);
-    StringGrid& grid = *form.StringGrid_DCBA;
-    for (int v = 0; v < column.size(); ++v)
-        grid.SetCell(grid.ColCount() - 1, v + 1, QString(column[v]));
-}
-
 // The map's values by row value, as a column string.
 QString MapColumn(const KvModel& model)
 {

@@ -107,6 +107,19 @@ inline void ChooseItem(RadioGroup& group, int index)
 
 // Press and release each go to the widget that has the focus at that moment,
 // as they do from a keyboard.
+// Chooses the count as a user would and writes the column ('1' or '0' per
+// row, top to bottom) into the output cells.
+inline void SetColumn(TForm1& form, const QString& column)
+{
+    int n = 0;
+    while ((1 << n) < column.size())
+        ++n;
+    ChooseItem(*form.AnzahlVar_RadioGroup, n - 1);
+    StringGrid& grid = *form.StringGrid_DCBA;
+    for (int v = 0; v < column.size(); ++v)
+        grid.SetCell(grid.ColCount() - 1, v + 1, QString(column[v]));
+}
+
 inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyPress(QApplication::focusWidget(), key, modifiers);
