@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "exact/heap.hpp"
 #include "exact/minimum.hpp"
 #include "hard_set.hpp"
 #include "support/exact_builders.hpp"
@@ -97,6 +98,7 @@ void Register(const std::string& name, std::vector<HardCase> cases, const ExactP
 
 int main(int argc, char** argv)
 {
+    KeepFreedHeapForReuse();
     benchmark::Initialize(&argc, argv);
     Register("ExactRandomHalf", RandomHalf(), CoverOnly());
     Register("ExactAllSymmetric", AllSymmetric(), CoverOnly());
@@ -108,6 +110,8 @@ int main(int argc, char** argv)
     for (auto& [group, cases] : groups)
         Register("ExactHardSet/" + group, cases, CoverOnly());
     Register("CountHardSet/all", hard, Counting());
+    for (auto& [group, cases] : groups)
+        Register("CountHardSet/" + group, cases, Counting());
     Register("CountRandomHalf", RandomHalf(), Counting());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

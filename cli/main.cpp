@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli.hpp"
+#include "exact/heap.hpp"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     // stdin (a directory, an I/O error) then shows as an error of the stream
     // instead of an early end of input, and batch output is not written
     // character by character.
+    KeepFreedHeapForReuse();
     std::ios::sync_with_stdio(false);
     // A reader that goes away (`| head -1`) is a failed write like a full
     // disk: status 3 and one line, not death by signal.

@@ -11,6 +11,10 @@ namespace {
 
 // A column at 1 - kWhole or above counts as taken, at kWhole or below as not.
 constexpr double kWhole = 1e-6;
+// Between the solves of one relaxation only bounds change: CLP may keep its
+// work areas (1) and the last factorisation (2) instead of allocating and
+// factorising anew each time, which was half the time of a count.
+constexpr int kKeepFactorisation = 1 | 2;
 
 }  // namespace
 
@@ -106,7 +110,7 @@ std::vector<int> CoverLp::Dive(int limit)
         if (dive == limit)
             break;
         model_->setColumnLower(pick, 1.0);
-        model_->dual();
+        model_->dual(0, kKeepFactorisation);
         ++solves_;
         if (!model_->isProvenOptimal())
             break;
@@ -134,7 +138,7 @@ bool CoverLp::SolveNode(const Chart& node, bool& failed)
         else
             model_->setColumnBounds(j, 0.0, 0.0);
     }
-    model_->dual();
+    model_->dual(0, kKeepFactorisation);
     ++solves_;
     if (model_->isProvenOptimal()) {
         value_ = model_->objectiveValue();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Main_unit.hpp"
+#include "exact/heap.hpp"
 #include "command_line.hpp"
 #include "ui/window_icon.hpp"
 #include "display_session.hpp"
@@ -17,6 +18,7 @@
 
 int main(int argc, char* argv[])
 {
+    KeepFreedHeapForReuse();
     const std::string command = StartCommand(argc > 0 ? argv[0] : nullptr, std::getenv("PATH"));
     if (const std::optional<std::string> answer = CommandLineAnswer(argc, argv, command)) {
         std::fputs(answer->c_str(), stdout);
