@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "exact/lagrange.hpp"
 #include "exact/lp.hpp"
@@ -458,6 +459,9 @@ int CheapestOpen(const CoverProblem& problem, const Chart& chart)
     return cheapest == std::numeric_limits<int>::max() ? 0 : cheapest;
 }
 
+// Nodes a count takes before it starts again with the linear relaxation.
+constexpr std::int64_t kQuickCountNodes = 300;
+
 // Subgradient rounds per node; the prices carry over from parent to child.
 constexpr int kLagrangeRounds = 30;
 // The root's prices start every node below it, so they are worth more rounds.
@@ -606,45 +610,163 @@ struct Searcher {
     }
 };
 
-struct Enumerator {
+// Counts (and, when asked, lists) the covers of one chart that cost exactly
+// `target` more, a target no cover of the chart can beat. A chart whose open
+// rows fall apart into blocks sharing no column is counted block by block:
+// its covers are every combination of minimal covers of the blocks, so the
+// count is a product instead of one leaf per cover. That is where charts
+// with hundreds of minimal covers spend their time otherwise: a choice in
+// one corner of the map that does not touch another corner.
+struct Counter {
     const CoverProblem& problem;
-    std::int64_t target;
     std::int64_t work_limit;
-    const std::function<bool(const std::vector<int>&)>& visit;
-    bool stopped = false;
-    bool late = false;
+    std::int64_t cap;     // counts saturate here
+    bool list;            // keep the covers, not only their number
+    CoverLp* lp = nullptr;  // the relaxation of the chart the count starts from, or null
+    std::int64_t base = 0;  // that chart's cost (the relaxation counts from it)
+    bool late = false;      // the work limit stopped the count
     std::int64_t nodes = 0;
-    int terms = static_cast<int>(target / kTermCost);  // every cover of that cost has this many columns
 
-    void Visit(Chart chart, RowPrices prices)
+    struct Found {
+        std::int64_t count = 0;
+        std::vector<std::vector<int>> covers;  // columns chosen below the call, when listing
+    };
+
+    void Add(Found& into, Found&& more) const
+    {
+        into.count = std::min(cap, into.count + more.count);
+        if (list)
+            for (auto& cover : more.covers)
+                if (static_cast<std::int64_t>(into.covers.size()) < cap)
+                    into.covers.push_back(std::move(cover));
+    }
+
+    // The rows of `chart` that share a column, directly or through other
+    // rows, with `row`.
+    RowSet BlockOf(const Chart& chart, int row) const
+    {
+        RowSet block;
+        block.Set(row);
+        for (RowSet grown = block;;) {
+            ForEachOpenColumn(chart, [&](int c) {
+                const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
+                if (rows.Intersects(block))
+                    grown |= rows & chart.open_rows;
+            });
+            if (grown == block)
+                return block;
+            block = grown;
+        }
+    }
+
+    // The chart restricted to `block`: its rows open, the columns that cover
+    // one of them open, nothing chosen.
+    Chart Restrict(const Chart& chart, const RowSet& block) const
+    {
+        Chart part = chart;
+        part.open_rows = block;
+        part.chosen.clear();
+        part.cost = 0;
+        ForEachOpenColumn(chart, [&](int c) {
+            if (!problem.columns[static_cast<std::size_t>(c)].Intersects(block))
+                part.Close(c);
+        });
+        return part;
+    }
+
+    // Covers of a chart that falls apart into `blocks`: each block must take
+    // its own minimum, and the blocks' minima must add up to `budget`; the
+    // largest block's minimum is whatever the others leave, so only the
+    // small ones are solved.
+    Found CountBlocks(const Chart& chart, const std::vector<RowSet>& blocks, std::int64_t budget, RowPrices& prices)
+    {
+        std::size_t largest = 0;
+        for (std::size_t i = 1; i < blocks.size(); ++i)
+            if (blocks[i].Count() > blocks[largest].Count())
+                largest = i;
+        std::vector<std::int64_t> minima(blocks.size(), 0);
+        std::int64_t rest = budget;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            if (i == largest)
+                continue;
+            const CoverSearch search = SolveCover(problem, Restrict(chart, blocks[i]), work_limit - nodes);
+            nodes += search.stats.nodes;
+            if (!search.proved) {
+                late = true;
+                return {};
+            }
+            minima[i] = search.cost;
+            rest -= search.cost;
+        }
+        minima[largest] = rest;
+        Found product;
+        product.count = 1;
+        if (list)
+            product.covers.push_back(chart.chosen);
+        for (std::size_t i = 0; i < blocks.size() && product.count > 0; ++i) {
+            if (minima[i] <= 0)
+                return {};
+            RowPrices blockPrices = prices;
+            // The relaxation holds every row of the whole chart, so it
+            // cannot bound a block alone.
+            CoverLp* const whole = std::exchange(lp, nullptr);
+            const Found part = Visit(Restrict(chart, blocks[i]), minima[i], blockPrices);
+            lp = whole;
+            if (late)
+                return {};
+            product.count = part.count == 0 ? 0 : std::min(cap, product.count * part.count);
+            if (list) {
+                std::vector<std::vector<int>> combined;
+                for (const auto& head : product.covers)
+                    for (const auto& tail : part.covers) {
+                        if (static_cast<std::int64_t>(combined.size()) == cap)
+                            break;
+                        combined.push_back(head);
+                        combined.back().insert(combined.back().end(), tail.begin(), tail.end());
+                    }
+                product.covers = std::move(combined);
+            }
+        }
+        if (product.count == 0)
+            product.covers.clear();
+        return product;
+    }
+
+    // The covers of `chart` costing exactly `target` (counted from the
+    // chart's own cost).
+    Found Visit(Chart chart, std::int64_t target, RowPrices& prices)
     {
         if (++nodes > work_limit) {
-            stopped = late = true;
-            return;
+            late = true;
+            return {};
         }
+        // Every cover of that cost has this many columns.
+        const int terms = static_cast<int>((target + chart.cost) / kTermCost);
+        const std::size_t start = chart.chosen.size();
+        target += chart.cost;
         Bound bound;
         for (;;) {
             if (!Reduce(problem, chart, Dominance::EveryMinimum, nullptr) || chart.cost > target)
-                return;
+                return {};
             if (chart.open_rows.None()) {
-                if (chart.cost == target) {
-                    std::vector<int> cover = chart.chosen;
-                    std::sort(cover.begin(), cover.end());
-                    if (!visit(cover))
-                        stopped = true;
-                }
-                return;
+                if (chart.cost != target)
+                    return {};
+                Found leaf;
+                leaf.count = 1;
+                if (list)
+                    leaf.covers.emplace_back(chart.chosen.begin() + static_cast<std::ptrdiff_t>(start), chart.chosen.end());
+                return leaf;
             }
             bound = LowerBound(problem, chart);
             const int left = terms - static_cast<int>(chart.chosen.size());
             if (left < bound.rows)
-                return;
+                return {};
             if (left > bound.rows) {
                 bound.filler = CheapestOpen(problem, chart);
                 bound.cost += static_cast<std::int64_t>(left - bound.rows) * bound.filler;
             }
             if (chart.cost + bound.cost > target)
-                return;
+                return {};
             if (DropColumnsOverBound(problem, chart, bound, target + 1))
                 continue;
             // As in the search for the minimum; a column or a cover reaching
@@ -652,26 +774,69 @@ struct Enumerator {
             const LagrangeResult lagrange = LagrangeBound(problem, chart, left, target + 1 - chart.cost, prices,
                                                           nodes == 1 ? kLagrangeRootRounds : kLagrangeRounds);
             if (chart.cost + lagrange.bound > target)
-                return;
-            if (lagrange.close.empty() && lagrange.force.empty())
-                break;
+                return {};
+            if (lagrange.close.empty() && lagrange.force.empty()) {
+                if (!lp)
+                    break;
+                // As in the search: the exact relaxation where the cheap
+                // bound neither closes the node nor fixes a column.
+                bool failed = false;
+                if (!lp->SolveNode(chart, failed)) {
+                    if (failed)
+                        break;
+                    return {};  // no cover
+                }
+                if (base + LpCeil(lp->Value()) > target)
+                    return {};
+                std::vector<int> close;
+                std::vector<int> force;
+                lp->Fixing(chart, target + 1 - base, close, force);
+                prices = lp->Prices();
+                if (close.empty() && force.empty())
+                    break;
+                for (const int c : close)
+                    chart.Close(c);
+                for (const int c : force)
+                    if (chart.IsOpen(c))
+                        Choose(problem, chart, c);
+                continue;
+            }
             for (const int c : lagrange.close)
                 chart.Close(c);
             for (const int c : lagrange.force)
                 if (chart.IsOpen(c))
                     Choose(problem, chart, c);
         }
+        std::vector<RowSet> blocks;
+        for (RowSet left = chart.open_rows; left.Any();) {
+            blocks.push_back(BlockOf(chart, left.Next()));
+            left -= blocks.back();
+        }
+        if (blocks.size() > 1) {
+            Chart head = chart;
+            head.chosen.erase(head.chosen.begin(), head.chosen.begin() + static_cast<std::ptrdiff_t>(start));
+            return CountBlocks(head, blocks, target - chart.cost, prices);
+        }
+        Found found;
         const std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
         // Each cover is reached once: in the branch of the first of the
         // row's columns it holds, since earlier ones are closed there.
         for (const int c : columns) {
             Chart child = chart;
             Choose(problem, child, c);
-            Visit(std::move(child), prices);
-            if (stopped)
-                return;
+            const std::vector<int> prefix(child.chosen.begin() + static_cast<std::ptrdiff_t>(start), child.chosen.end());
+            RowPrices childPrices = prices;
+            Found below = Visit(std::move(child), target - chart.cost - problem.cost[static_cast<std::size_t>(c)], childPrices);
+            if (late)
+                return {};
+            for (auto& cover : below.covers)
+                cover.insert(cover.begin(), prefix.begin(), prefix.end());
+            Add(found, std::move(below));
+            if (found.count >= cap)
+                break;
             chart.Close(c);
         }
+        return found;
     }
 };
 
@@ -705,12 +870,48 @@ CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int
     return searcher.result;
 }
 
-bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit,
-                            const std::function<bool(const std::vector<int>&)>& visit)
+CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit, int limit,
+                              bool list)
 {
-    Enumerator enumerator{problem, target, work_limit, visit};
+    const std::int64_t cap = static_cast<std::int64_t>(limit) + 1;
     RowPrices prices;
     prices.fill(-1.0);
-    enumerator.Visit(RootChart(problem), prices);
-    return !enumerator.late;
+    // Most charts are counted within a few hundred nodes, less than building
+    // the relaxation costs; the rest, near-symmetric charts above all, where
+    // the Lagrangian bound stays below the minimum, are counted again with
+    // the relaxation at the nodes.
+    Counter quick{problem, std::min(work_limit, kQuickCountNodes), cap, list};
+    Counter::Found found = quick.Visit(RootChart(problem), target, prices);
+    std::int64_t nodes = quick.nodes;
+    bool late = quick.late;
+    std::vector<int> head;
+    if (late && work_limit > kQuickCountNodes) {
+        Chart root = RootChart(problem);
+        if (Reduce(problem, root, Dominance::EveryMinimum, nullptr) && root.cost <= target) {
+            const int terms = static_cast<int>(target / kTermCost) - static_cast<int>(root.chosen.size());
+            CoverLp relaxation(problem, root, terms);
+            Counter counter{problem, work_limit - nodes - relaxation.Solves(), cap, list, &relaxation, root.cost};
+            prices.fill(-1.0);
+            if (relaxation.Solved())
+                prices = relaxation.Prices();
+            head = root.chosen;
+            found = counter.Visit(root, target - root.cost, prices);
+            late = counter.late;
+        } else {
+            found = {};
+            late = false;
+        }
+    }
+    CoverCount result;
+    result.complete = !late;
+    result.more = found.count > limit;
+    result.count = static_cast<int>(std::min<std::int64_t>(found.count, limit));
+    for (auto& cover : found.covers) {
+        if (static_cast<int>(result.covers.size()) == limit)
+            break;
+        cover.insert(cover.end(), head.begin(), head.end());
+        std::sort(cover.begin(), cover.end());
+        result.covers.push_back(std::move(cover));
+    }
+    return result;
 }

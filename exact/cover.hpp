@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "exact/minimum.hpp"
@@ -136,8 +135,16 @@ CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int
 // columns.
 CoverProblem UnitCost(CoverProblem problem);
 
-// Visits, in a fixed order, every cover of exactly `target` cost (the proved
-// minimum) until `visit` returns false. Returns false when `work_limit` nodes
-// were not enough.
-bool EnumerateMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit,
-                            const std::function<bool(const std::vector<int>&)>& visit);
+// The covers of exactly `target` cost (the proved minimum): how many, up to
+// `limit`, and with `list` up to `limit` of them (column indices,
+// ascending), always the same ones for the same problem. `more` when there
+// are more than `limit`; not `complete` when `work_limit` nodes were not
+// enough (then the count is a lower bound).
+struct CoverCount {
+    int count = 0;
+    bool more = false;
+    bool complete = true;
+    std::vector<std::vector<int>> covers;
+};
+CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit, int limit,
+                              bool list);

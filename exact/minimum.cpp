@@ -25,6 +25,9 @@ std::vector<Cube> CubesOf(const std::vector<Cube>& primes, const std::vector<int
 // fewest columns the rest then needs, found by a search of its own within
 // `work_limit` nodes in all. Costs up to one search per column of `row`, so
 // only a caller that records the steps pays it.
+CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
+                       const CoverSearch* incumbent, int columns);
+
 std::vector<CoverStep::Try> FirstChoices(const CoverProblem& problem, const Chart& start, int row,
                                          std::int64_t work_limit)
 {
@@ -46,7 +49,9 @@ std::vector<CoverStep::Try> FirstChoices(const CoverProblem& problem, const Char
         child.open_rows -= problem.columns[static_cast<std::size_t>(c)];
         child.Close(c);
         if (left > 0) {
-            const CoverSearch search = SolveCover(unit, child, left);
+            // The same method as the search itself: on near-symmetric charts
+            // a search without the relaxation ran into the work limit here.
+            const CoverSearch search = SolvePhase(unit, child, left, nullptr, -1);
             left -= search.stats.nodes;
             if (search.proved)
                 t.best_terms = search.cover.empty() ? 0 : static_cast<int>(search.cost);
@@ -77,7 +82,7 @@ std::int64_t CostOfCover(const CoverProblem& problem, const std::vector<int>& co
 // Nodes the search of a phase may take before the relaxation is solved:
 // most charts are done well within them, and for them a linear program
 // would cost more than the whole search.
-constexpr std::int64_t kQuickNodes = 300;
+constexpr std::int64_t kQuickNodes = 100;
 
 // One phase: a short search first; if that does not prove its cover, the
 // relaxation, whose dive may give a better cover and which bounds the nodes
@@ -189,16 +194,12 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
     }
 
     if (params.count_solutions && result.proved) {
+        const CoverCount counted =
+            CountMinimalCovers(problem, CostOf(result), params.count_work_limit, params.solution_limit, false);
         SolutionCount count;
-        const bool complete = EnumerateMinimalCovers(problem, CostOf(result), params.count_work_limit, [&](const std::vector<int>&) {
-            if (count.count == params.solution_limit) {
-                count.more = true;
-                return false;
-            }
-            ++count.count;
-            return true;
-        });
-        count.complete = complete;
+        count.count = counted.count;
+        count.more = counted.more;
+        count.complete = counted.complete;
         // Cut off before it met any cover, the count still has the one found.
         count.count = std::max(count.count, 1);
         result.solutions = count;
@@ -214,18 +215,10 @@ MinimalCovers MinimalSolutions(const ExactResult& result, int limit, std::int64_
         return solutions;
     }
     const CoverProblem problem = ChartOfPrimes(result.primes, result.on, result.n);
-    std::vector<std::vector<int>> covers;
-    bool more = false;
-    const bool finished = EnumerateMinimalCovers(problem, CostOf(result), work_limit, [&](const std::vector<int>& cover) {
-        if (static_cast<int>(covers.size()) == limit) {
-            more = true;
-            return false;
-        }
-        covers.push_back(cover);
-        return true;
-    });
-    solutions.more = more;
-    solutions.complete = finished && !more;
+    CoverCount counted = CountMinimalCovers(problem, CostOf(result), work_limit, limit, true);
+    std::vector<std::vector<int>>& covers = counted.covers;
+    solutions.more = counted.more;
+    solutions.complete = counted.complete && !counted.more;
     // Column indices follow CoverOrder, so sorted index lists compare as the
     // covers written out do.
     std::sort(covers.begin(), covers.end());

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -209,4 +210,65 @@ TEST(HardSet, FunctionsThatOnceWentUnproved)
     ASSERT_FALSE(list.covers.empty());
     for (const auto& cover : list.covers)
         EXPECT_TRUE(Equals(cover, counted, Form::Dnf));
+}
+
+TEST(HardSet, CountOfANearSymmetricFunctionIsComplete)
+{
+    // "0, 3, 4 or 5 ones" with row 68 changed: counting its 57-term covers
+    // once ran into the work limit after a million nodes with none found
+    // (the heading then said "mindestens 1"). It has more than 1000.
+    TruthFunction f = Symmetric(0b000111001);
+    f.ones.Set(68);
+    const ExactResult r = MinimiseExact(f, Form::Dnf);
+    ASSERT_TRUE(r.proved);
+    ASSERT_TRUE(r.solutions);
+    EXPECT_TRUE(r.solutions->complete);
+    EXPECT_TRUE(r.solutions->more);
+    EXPECT_EQ(r.solutions->count, 1000);
+    // The steps page's first choices are settled too, each by a search of
+    // its own (they once used up the work limit, after 100 s).
+    const auto branch = std::find_if(r.steps.begin(), r.steps.end(),
+                                     [](const CoverStep& s) { return s.kind == CoverStep::Kind::Branch; });
+    ASSERT_NE(branch, r.steps.end());
+    ASSERT_FALSE(branch->tries.empty());
+    for (const CoverStep::Try& t : branch->tries)
+        EXPECT_NE(t.best_terms, -1) << "term " << t.term;
+
+    const MinimalCovers list = MinimalSolutions(r, 1000);
+    EXPECT_TRUE(list.more);
+    ASSERT_EQ(list.covers.size(), 1000U);
+    const std::set<std::vector<Cube>> distinct(list.covers.begin(), list.covers.end());
+    EXPECT_EQ(distinct.size(), list.covers.size());
+    for (const auto& cover : list.covers) {
+        int literals = 0;
+        for (const Cube& cube : cover)
+            literals += cube.Literals();
+        EXPECT_EQ(cover.size(), 57U);
+        EXPECT_EQ(literals, r.literals);
+        EXPECT_TRUE(Equals(cover, f, Form::Dnf));
+    }
+}
+
+TEST(HardSet, CountsAgreeWithCountingOneCoverAtATime)
+{
+    // Counted, before charts were counted block by block and with the
+    // relaxation, by visiting every minimal cover one by one. Rows of the
+    // hard set by index.
+    struct Row {
+        std::size_t index;
+        int count;
+    };
+    const std::vector<HardCase> cases = ReadHardSet(TERMWERK_HARD_SET);
+    for (const Row& row : {Row{4, 864}, Row{94, 288}, Row{184, 624}, Row{276, 36}, Row{1896, 85}}) {
+        ASSERT_LT(row.index, cases.size());
+        const HardCase& c = cases[row.index];
+        ExactParams params = CoverOnly();
+        params.count_solutions = true;
+        const ExactResult r = MinimiseExact(c.f, c.form, params);
+        ASSERT_TRUE(r.solutions) << c.column;
+        EXPECT_TRUE(r.solutions->complete) << c.column;
+        EXPECT_FALSE(r.solutions->more) << c.column;
+        EXPECT_EQ(r.solutions->count, row.count) << c.group << ' ' << c.column;
+        EXPECT_EQ(MinimalSolutions(r, 1000).covers.size(), static_cast<std::size_t>(row.count)) << c.column;
+    }
 }
