@@ -449,6 +449,23 @@ std::vector<int> BranchColumns(const CoverProblem& problem, const Chart& chart, 
     return columns;
 }
 
+// With prices known, the column of least reduced cost is the one the
+// relaxation would take: trying it first leads to a cover soonest.
+void OrderByReducedCost(const CoverProblem& problem, const Chart& chart, const RowPrices& prices,
+                        std::vector<int>& columns)
+{
+    std::vector<std::pair<double, int>> ranked;
+    for (const int c : columns) {
+        double rc = problem.cost[static_cast<std::size_t>(c)];
+        ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows,
+                   [&](int r) { rc -= std::max(0.0, prices[static_cast<std::size_t>(r)]); });
+        ranked.emplace_back(rc, c);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        columns[i] = ranked[i].second;
+}
+
 int CheapestOpen(const CoverProblem& problem, const Chart& chart)
 {
     int cheapest = std::numeric_limits<int>::max();
@@ -575,21 +592,8 @@ struct Searcher {
             break;
         }
         std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
-        if (found) {
-            // With prices known, the column of least reduced cost is the one
-            // the relaxation would take: try it first.
-            std::vector<std::pair<double, int>> ranked;
-            for (const int c : columns) {
-                double rc = problem.cost[static_cast<std::size_t>(c)];
-                ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows,
-                           [&](int r) { rc -= std::max(0.0, prices[static_cast<std::size_t>(r)]); });
-                ranked.emplace_back(rc, c);
-            }
-            std::stable_sort(ranked.begin(), ranked.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (std::size_t i = 0; i < ranked.size(); ++i)
-                columns[i] = ranked[i].second;
-        }
+        if (found)
+            OrderByReducedCost(problem, chart, prices, columns);
         const std::size_t depth = path.size();
         path.push_back(chart.cost + bound.cost);
         for (const int column : columns) {
@@ -818,7 +822,10 @@ struct Counter {
             return CountBlocks(head, blocks, target - chart.cost, prices);
         }
         Found found;
-        const std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
+        std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
+        // A count past the limit ends as soon as enough covers are found,
+        // so the branches that lead to covers soonest go first.
+        OrderByReducedCost(problem, chart, prices, columns);
         // Each cover is reached once: in the branch of the first of the
         // row's columns it holds, since earlier ones are closed there.
         for (const int c : columns) {
