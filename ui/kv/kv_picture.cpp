@@ -24,6 +24,20 @@ QFont PixelFont(double pixels, bool bold = false)
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+// A free cell is hatched, so that it stands apart from 0 and 1 in black and
+// white too. Drawn as lines rather than a pattern brush: the SVG output has
+// no pattern brushes.
+void PaintFreeHatch(QPainter& p, const QRectF& cell)
+{
+    p.save();
+    p.setClipRect(cell);
+    p.setPen(QPen(QColor(0xa8, 0xa8, 0xa8), 1));
+    const double step = std::max(4.0, cell.width() / 6);
+    for (double d = step; d < 2 * cell.width(); d += step)
+        p.drawLine(QPointF(cell.left() + d, cell.top()), QPointF(cell.left(), cell.top() + d));
+    p.restore();
+}
+
 void PaintLabels(QPainter& p, const KvGeometry& g)
 {
     const KvLayout& l = g.layout;
@@ -122,14 +136,17 @@ void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
             const QRectF cell = g.CellRect(r, c);
             const int v = model.RowValue(r, c);
             p.fillRect(cell, model.OnSet(r, c) ? kOnSetFill : QColor(Qt::white));
+            const bool free = model.Free(r, c);
+            if (free)
+                PaintFreeHatch(p, cell);
             if (highlighted >= 0 && model.Terms()[highlighted].cube.Contains(v)) {
                 QColor fill = model.Terms()[highlighted].colour;
                 fill.setAlpha(90);
                 p.fillRect(cell, fill);
             }
-            p.setPen(model.OnSet(r, c) ? kLabel : QColor(0x80, 0x80, 0x80));
+            p.setPen(model.OnSet(r, c) || free ? kLabel : QColor(0x80, 0x80, 0x80));
             p.setFont(valueFont);
-            p.drawText(cell, Qt::AlignCenter, model.Value(r, c) ? QStringLiteral("1") : QStringLiteral("0"));
+            p.drawText(cell, Qt::AlignCenter, model.ValueText(r, c));
         }
     p.setPen(QPen(kGrid, 1));
     for (int r = 0; r <= l.rows; ++r)
