@@ -22,6 +22,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateHelpPage();
     CreateStepsPage();
     BindEvents();
+    CreateFileActions();
     AddPageKeys(*TabbedNotebook1);
     CentreOnScreen();
 
