@@ -118,6 +118,7 @@ void StepsPage::CreateControls()
     Legende_Label->setFont(NamedFont(kTahoma, 12));
     Legende_Label->setTextFormat(Qt::RichText);
     Legende_Label->setAccessibleName(QStringLiteral("Legende"));
+    Legende_Label->setWordWrap(true);
     Tafel_GroupBox->layout()->addWidget(Legende_Label);
 
     Pruefen_GroupBox = new SolutionCheck(minimum_, this);
@@ -174,8 +175,7 @@ QString FreeRowsNote(const TruthFunction& f)
 {
     if (!f.free.Any())
         return {};
-    return QStringLiteral("<br>Freie Zeilen (\u2013) sind keine Spalten der Tafel: "
-                          "sie müssen nicht überdeckt werden, dürfen aber in Termen liegen.");
+    return QStringLiteral("<br>Freie Zeilen (\u2013) sind keine Spalten der Tafel: sie müssen nicht überdeckt werden.");
 }
 
 }  // namespace
