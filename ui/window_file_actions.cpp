@@ -13,10 +13,12 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSaveFile>
 
 #include "Main_unit.hpp"
 #include "exception_display.hpp"
+#include "kv/kv_page.hpp"
 #include "minimise/free_row.hpp"
 #include "pla/pla_reader.hpp"
 #include "table_function.hpp"
@@ -76,6 +78,12 @@ void TForm1::CreateFileActions()
         if (child->acceptDrops())
             child->installEventFilter(this);
     WatchTableFunction(*StringGrid_DCBA, this, [this] { UpdateTitle(); });
+
+    // The KV page has room for the two as buttons; the table page keeps its layout.
+    if (auto* kv = findChild<KvPage*>()) {
+        connect(kv->OpenFileButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { OpenFile(); }); });
+        connect(kv->SaveFileButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { SaveFile(); }); });
+    }
 }
 
 bool TForm1::FileChanged() const { return Changed(File, TableFunction(*StringGrid_DCBA)); }

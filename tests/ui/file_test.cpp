@@ -16,6 +16,9 @@
 #include "pages/window_file.hpp"
 #include "pla/pla_reader.hpp"
 #include "support/cli_run.hpp"
+#include "ui/kv/kv_model.hpp"
+#include "ui/kv/kv_page.hpp"
+#include "ui/kv/kv_view.hpp"
 #include "ui/file_argument.hpp"
 #include "ui/file_prompter.hpp"
 #include "window_fixture.hpp"
@@ -195,6 +198,19 @@ void FileTest::savingOneOutputKeepsTheOthers()
     QVERIFY(after.outputs.at(0) == before.outputs.at(0));
     QCOMPARE(QString::fromStdString(ColumnText(after.outputs.at(1))), QStringLiteral("10010111"));
     QVERIFY(after.output_names == before.output_names && after.input_names == before.input_names);
+
+    // The KV page's buttons do the same as the keys.
+    auto& kv = *form.findChild<KvPage*>();
+    form.TabbedNotebook1->setCurrentWidget(&kv);
+    QTest::mouseClick(kv.Map->viewport(), Qt::LeftButton, {},
+                      kv.Map->visualRect(kv.Model().index(0, 0)).center());  // row value 0: 1 -> free
+    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co* – ") + kTitle);
+    QTest::mouseClick(kv.SaveFileButton, Qt::LeftButton);
+    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
+    QCOMPARE(QString::fromStdString(ColumnText(ReadBack(path).outputs.at(1))), QStringLiteral("-0010111"));
+    script.asked.clear();
+    QTest::mouseClick(kv.OpenFileButton, Qt::LeftButton);
+    QCOMPARE(script.asked, QStringList{QStringLiteral("open")});  // and cancelled: no name
 
     // Cancelling the choice of output opens nothing.
     script.output.clear();

@@ -166,10 +166,19 @@ void KvPage::CreateControls()
     EntryHint->setFont(NamedFont(QStringLiteral("Tahoma"), 11));
 
     ExpressionText = new QPlainTextEdit(panel);
-    ExpressionText->setGeometry(620, 520, 276, 84);
+    ExpressionText->setGeometry(620, 520, 276, 52);
     ExpressionText->setReadOnly(true);
     ExpressionText->setWordWrapMode(QTextOption::WrapAnywhere);
     ExpressionText->setAccessibleName(QStringLiteral("Ausdruck"));
+
+    OpenFileButton = new QPushButton(QStringLiteral("Datei öffnen …"), panel);
+    OpenFileButton->setGeometry(620, 578, 136, 28);
+    OpenFileButton->setAutoDefault(false);
+    OpenFileButton->setToolTip(QStringLiteral("Eine Funktion aus einer PLA-Datei laden (Strg+O)"));
+    SaveFileButton = new QPushButton(QStringLiteral("Datei speichern …"), panel);
+    SaveFileButton->setGeometry(760, 578, 136, 28);
+    SaveFileButton->setAutoDefault(false);
+    SaveFileButton->setToolTip(QStringLiteral("Die Funktion als PLA-Datei speichern (Strg+S)"));
 
     CopyButton = new QPushButton(QStringLiteral("Ausdruck kopieren"), panel);
     CopyButton->setGeometry(620, 610, 136, 28);

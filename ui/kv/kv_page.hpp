@@ -51,6 +51,9 @@ public:
     QPlainTextEdit* ExpressionText = nullptr;
     QPushButton* CopyButton = nullptr;
     QPushButton* SaveButton = nullptr;
+    // The window's Ctrl+O and Ctrl+S as buttons; the window connects them.
+    QPushButton* OpenFileButton = nullptr;
+    QPushButton* SaveFileButton = nullptr;
 
     const KvModel& Model() const { return *model_; }
     // The shown "Q = ..." line.
