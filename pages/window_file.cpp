@@ -35,6 +35,13 @@ bool Changed(const std::optional<WindowFile>& file, const TruthFunction& shown)
     return file && !(file->saved == shown);
 }
 
+bool WouldLoseWork(const std::optional<WindowFile>& file, const TruthFunction& generated, const TruthFunction& shown)
+{
+    if (file)
+        return Changed(file, shown);
+    return (shown.ones.Any() || shown.free.Any()) && !(shown == generated);
+}
+
 std::variant<Pla, FileFault> PlaToSave(const std::optional<WindowFile>& file, const TruthFunction& shown)
 {
     if (!file) {

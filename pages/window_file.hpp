@@ -35,6 +35,12 @@ WindowFile OpenedFile(std::string path, Pla pla, int output);
 // The window's function differs from the file's (false without a file).
 bool Changed(const std::optional<WindowFile>& file, const TruthFunction& shown);
 
+// Leaving the window's function would lose work: with a file, it differs
+// from the file's; without one, it was typed: it has a 1-row or a free row
+// and is not the function the window last filled in itself (`generated`:
+// an example, the random function).
+bool WouldLoseWork(const std::optional<WindowFile>& file, const TruthFunction& generated, const TruthFunction& shown);
+
 // What saving writes: the file's outputs with the shown one replaced by the
 // window's function, or a one-output file named Q when there is no file yet.
 // A file whose other outputs have another number of inputs than the window's

@@ -71,6 +71,9 @@ public:
 
     // The PLA file the function was opened from or saved to; none at start.
     std::optional<WindowFile> File;
+    // The function an example or the random function filled in last: without
+    // a file, only a function other than this one was typed and is asked about.
+    TruthFunction GeneratedFunction;
     // Asks for file names and answers; tests put their own in its place.
     std::unique_ptr<FilePrompter> Prompter;
 
@@ -80,7 +83,7 @@ public:
     bool OpenPath(const QString& path);    // the command line, a dropped file
     bool SaveFile();                       // Ctrl+S
     bool SaveFileAs();                     // Ctrl+Shift+S
-    // Asks before a changed function is left; false: stay.
+    // Asks before a changed or typed function is left; false: stay.
     bool MayLeaveFunction();
     bool FileChanged() const;
 

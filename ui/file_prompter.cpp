@@ -34,7 +34,7 @@ public:
     {
         const auto answer = QMessageBox::question(
             parent, QStringLiteral("Änderungen speichern?"),
-            QStringLiteral("Die Funktion in %1 wurde geändert. Wollen Sie die Änderungen speichern?").arg(what),
+            QStringLiteral("Die Funktion in %1 ist nicht gespeichert. Wollen Sie sie speichern?").arg(what),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
         return answer == QMessageBox::Save      ? Unsaved::Save
                : answer == QMessageBox::Discard ? Unsaved::Discard

@@ -18,7 +18,7 @@ public:
     virtual QString SaveName(QWidget* parent, const QString& suggested) = 0;
     // Which output of a file with several to show, by its name; -1 cancels.
     virtual int ChooseOutput(QWidget* parent, const QString& file, const QStringList& outputs) = 0;
-    // The window's function differs from the file's (or from none).
+    // The function in `what` (a file name, or the table) is not saved.
     enum class Unsaved { Save, Discard, Cancel };
     virtual Unsaved AskUnsaved(QWidget* parent, const QString& what) = 0;
     // A file could not be read or written: one German message.

@@ -95,9 +95,11 @@ void TForm1::UpdateTitle()
 
 bool TForm1::MayLeaveFunction()
 {
-    if (!FileChanged())
+    if (!WouldLoseWork(File, GeneratedFunction, TableFunction(*StringGrid_DCBA)))
         return true;
-    switch (Prompter->AskUnsaved(this, Shown(QFileInfo(QString::fromStdString(File->path)).fileName()))) {
+    const QString where =
+        File ? Shown(QFileInfo(QString::fromStdString(File->path)).fileName()) : QStringLiteral("der Tabelle");
+    switch (Prompter->AskUnsaved(this, where)) {
     case FilePrompter::Unsaved::Save:
         return SaveFile();
     case FilePrompter::Unsaved::Discard:

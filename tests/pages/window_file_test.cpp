@@ -76,6 +76,32 @@ TEST(WindowFile, TitleAndChangeMark)
     EXPECT_TRUE(Changed(adder, Column("0001011-")));  // a row made free is a change
 }
 
+TEST(WindowFile, WhatLeavingWouldLose)
+{
+    const WindowFile adder = OpenedFile("volladdierer.pla", Read(kAdder), 1);
+    struct Case {
+        const char* name;
+        bool file;
+        const char* generated;
+        const char* shown;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"no file, the empty table", false, "00", "0000", false},
+        {"no file, a typed 1", false, "00", "0100", true},
+        {"no file, a typed free row", false, "00", "0-00", true},
+        {"no file, the example as filled in", false, "0110", "0110", false},
+        {"no file, the example changed", false, "0110", "0111", true},
+        {"the file as saved", true, "00", "00010111", false},
+        {"the file changed", true, "00010111", "00010110", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<WindowFile> file = c.file ? std::optional(adder) : std::nullopt;
+        EXPECT_EQ(WouldLoseWork(file, Column(c.generated), Column(c.shown)), c.lost);
+    }
+}
+
 TEST(WindowFile, ABadFileNamesItsLine)
 {
     const auto read = ReadWindowPla(".i 2\n.o 1\n0x 1\n.e\n", "/tmp/kaputt.pla");

@@ -125,6 +125,7 @@ private slots:
     void openSaveOpenGivesTheSameFile();
     void savingOneOutputKeepsTheOthers();
     void askingBeforeAChangeIsLeft();
+    void aTypedFunctionIsAskedAboutToo();
     void aFailedWriteKeepsTheFunction();
     void aBadFileNamesItsLine();
     void droppedFilesAndTheCommandLine();
@@ -263,6 +264,34 @@ void FileTest::askingBeforeAChangeIsLeft()
     QCOMPARE(w.errors, QStringList());
 }
 
+void FileTest::aTypedFunctionIsAskedAboutToo()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    ScriptedPrompter& script = Script(form);
+    const auto reopen = [&form] {
+        form.show();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    };
+
+    QVERIFY(form.close());  // the empty table: nothing to lose
+    QVERIFY(reopen());
+    Enter(*form.StringGrid_DCBA, {"@1", "1"});
+    QVERIFY(!form.close());
+    QCOMPARE(script.asked, QStringList{QStringLiteral("unsaved: der Tabelle")});
+
+    // What an example or the random function filled in is no work of the user's.
+    for (BitButton* generator : {form.Beispiele_BitBtn, form.BitBtn1}) {
+        script.asked.clear();
+        QTest::mouseClick(generator, Qt::LeftButton);
+        QVERIFY(form.close());
+        QCOMPARE(script.asked, QStringList());
+        QVERIFY(reopen());
+    }
+    QCOMPARE(w.errors, QStringList());
+}
+
 void FileTest::aFailedWriteKeepsTheFunction()
 {
     ShownWindow w;
@@ -295,12 +324,13 @@ void FileTest::aBadFileNamesItsLine()
     const QString path = dir.filePath(QStringLiteral("kaputt.pla"));
     WriteText(path, ".i 2\n.o 1\n0x 1\n.e\n");
 
+    script.unsaved = FilePrompter::Unsaved::Discard;  // the typed column may go
     QVERIFY(!form.OpenPath(path));
     const Outcome cli = Invoke({"--pla", path.toStdString()});
     const std::string reason = cli.err.substr(cli.err.find(", Zeile 3: "));
     QCOMPARE(script.asked,
-             QStringList{QStringLiteral("Funktion öffnen: „%1“").arg(path) +
-                         QString::fromStdString(reason).trimmed().remove(QRegularExpression(QStringLiteral("^termwerk-cli: ")))});
+             (QStringList{QStringLiteral("unsaved: der Tabelle"),
+                          QStringLiteral("Funktion öffnen: „%1“").arg(path) + QString::fromStdString(reason).trimmed()}));
     QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("0110"));
     QCOMPARE(form.windowTitle(), kTitle);
     QCOMPARE(w.errors, QStringList());
