@@ -6,11 +6,13 @@
 // report says how it reads free rows, and its DNF and KNF describe one
 // function.
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "exact/expression.hpp"
 #include "minimise/free_row.hpp"
@@ -84,6 +86,7 @@ private slots:
     void everyPageAgreesWithTheCommandLine_data();
     void everyPageAgreesWithTheCommandLine();
     void keysOnTheMapAndTypingOverAFreeCell();
+    void theSavedPictureShowsFreeCells();
 };
 
 void FreeRowsTest::everyPageAgreesWithTheCommandLine_data()
@@ -213,6 +216,33 @@ void FreeRowsTest::keysOnTheMapAndTypingOverAFreeCell()
     QCOMPARE(OutputColumn(grid), Cells(QStringLiteral("-0000000")));
     Enter(grid, {"@1", "1"});
     QCOMPARE(OutputColumn(grid), Cells(QStringLiteral("10000000")));
+    QCOMPARE(w.errors, QStringList());
+}
+
+void FreeRowsTest::theSavedPictureShowsFreeCells()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    auto& kv = *form.findChild<KvPage*>();
+    QTemporaryDir dir;
+    // The dashes in the SVG: the free cells' marks, and any the captions hold.
+    const auto dashes = [&](const QString& column) {
+        SetColumn(form, column);
+        OpenTab(form, &kv);
+        const QString path = dir.filePath(QStringLiteral("karte.svg"));
+        if (!kv.SaveImage(path))
+            return -1;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        return static_cast<int>(QString::fromUtf8(file.readAll()).count(QString::fromUtf8(kFreeCellText)));
+    };
+    const QString free = QString::fromUtf8(kFreeCellText);
+    QString column = QStringLiteral("1011011111000000");
+    const int without = dashes(column);
+    QVERIFY(without >= 0);
+    column.replace(10, 6, QString(6, free.at(0)));
+    QCOMPARE(dashes(column), without + 6);
     QCOMPARE(w.errors, QStringList());
 }
 

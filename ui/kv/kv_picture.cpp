@@ -25,16 +25,21 @@ QFont PixelFont(double pixels, bool bold = false)
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 // A free cell is hatched, so that it stands apart from 0 and 1 in black and
-// white too. Drawn as lines rather than a pattern brush: the SVG output has
-// no pattern brushes.
+// white too. Drawn as lines cut to the cell by hand: the SVG output knows
+// neither pattern brushes nor clipping.
 void PaintFreeHatch(QPainter& p, const QRectF& cell)
 {
     p.save();
-    p.setClipRect(cell);
     p.setPen(QPen(QColor(0xa8, 0xa8, 0xa8), 1));
-    const double step = std::max(4.0, cell.width() / 6);
-    for (double d = step; d < 2 * cell.width(); d += step)
-        p.drawLine(QPointF(cell.left() + d, cell.top()), QPointF(cell.left(), cell.top() + d));
+    const double w = cell.width();
+    const double step = std::max(4.0, w / 6);
+    for (double d = step; d < 2 * w; d += step) {
+        // The line x + y = d across the square, from its top or right edge
+        // to its left or bottom edge.
+        const QPointF from = d <= w ? QPointF(d, 0) : QPointF(w, d - w);
+        const QPointF to = d <= w ? QPointF(0, d) : QPointF(d - w, w);
+        p.drawLine(cell.topLeft() + from, cell.topLeft() + to);
+    }
     p.restore();
 }
 
