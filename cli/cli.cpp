@@ -44,7 +44,7 @@ const char* const kUsage =
 const char* const kUsageFiles =
     "  --pla DATEI    die Funktionen einer PLA-Datei (- für die Standardeingabe),\n"
     "                 jede unter der Zeile \"Ausgang NAME:\"\n"
-    "                 Beispiel: termwerk-cli --pla addierer.pla --knf\n"
+    "                 Beispiel: termwerk-cli --pla examples/volladdierer.pla\n"
     "  --write-pla DATEI  die minimierte DNF jedes Ausgangs als PLA-Datei\n"
     "                 (.type f, mit freien Zeilen fd); mit - allein auf die\n"
     "                 Standardausgabe. Beispiel: --column 0110 --write-pla -\n"
@@ -53,6 +53,7 @@ const char* const kUsageFiles =
     "                 der minimierte Ausdruck, durch Tabulatoren getrennt.\n"
     "                 Fehlerhafte Zeilen meldet stderr, Exit-Status dann 2.\n"
     "                 Beispiel: printf '0110\\n0001\\n' | termwerk-cli --batch\n"
+    "                 oder: termwerk-cli --batch --exact < examples/batch.txt\n"
     "  --jobs N       Threads für --batch (Vorgabe: alle Kerne); die Ausgabe\n"
     "                 ist dieselbe wie mit --jobs 1\n"
     "  --help         diese Hilfe\n"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/term.hpp"
+#include "free_row.hpp"
 #include "table_report.hpp"
 
 namespace {
@@ -49,17 +50,23 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
     const StatusGuard status(window);
 
     std::string rows;
+    bool freeRows = false;
     for (int r = 1; r < rowCount; ++r) {
         if (window.CellText(q, r).empty()) {
             window.SetCellText(q, r, "0");
         }
         const std::string cell = window.CellText(q, r);
-        rows += cell == "1" ? '1' : cell == "0" ? '0' : '?';
+        const bool free = cell == kFreeCellText;
+        freeRows = freeRows || free;
+        rows += cell == "1" ? '1' : cell == "0" || free ? '0' : '?';
     }
 
     const TableReport result = MinimiseTable(n, rows, window.KnfChecked(), steps);
     for (const std::string& line : result.list) {
         window.AppendListLine(line);
+    }
+    if (freeRows) {
+        window.AppendReportLine(kFreeRowsReportLine);
     }
     for (const std::string& line : result.report) {
         window.AppendReportLine(line);

@@ -1,7 +1,8 @@
 #pragma once
 // The run behind "Erstellen und Minimieren".
 //
-// Reads the output column of the window's grid (empty cells become "0"), lists
+// Reads the output column of the window's grid (empty cells become "0", a free
+// row counts as 0 and puts one line about it on top: free_row.hpp), lists
 // the 1-rows, writes the canonical DNF, merges its terms to the prime terms,
 // drops the operands the function does not need and reports the result; with
 // the "+ KNF" option and at least one 0-row the same for the KNF. The row

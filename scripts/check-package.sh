@@ -52,6 +52,7 @@ expected=$(sort <<'LIST'
 ./usr/share/man/man1/termwerk-cli.1.gz
 ./usr/share/man/man1/termwerk.1.gz
 ./usr/share/metainfo/io.termwerk.Termwerk.metainfo.xml
+./usr/share/mime/packages/termwerk.xml
 LIST
 )
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)

@@ -38,7 +38,8 @@ xauth
 
 # GoogleTest and Google Benchmark; CBC, the integer-program solver the
 # exact minimum is checked against; the desktop entry and AppStream
-# validators of the installation test; a session bus and the accessibility
+# validators of the installation test; the file type database, xmllint,
+# xdg-mime and gio of the PLA file type's test; a session bus and the accessibility
 # bus for the window benchmark with a screen reader listening.
 TEST="
 libgtest-dev
@@ -46,6 +47,10 @@ libbenchmark-dev
 coinor-cbc
 desktop-file-utils
 appstream
+shared-mime-info
+libxml2-utils
+xdg-utils
+libglib2.0-bin
 dbus-daemon
 dbus-bin
 at-spi2-core

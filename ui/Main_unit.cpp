@@ -11,6 +11,7 @@
 #include "kv/kv_page.hpp"
 #include "minimise/minimise_run.hpp"
 #include "minimise/report.hpp"
+#include "table_function.hpp"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
@@ -22,6 +23,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateHelpPage();
     CreateStepsPage();
     BindEvents();
+    CreateFileActions();
     AddPageKeys(*TabbedNotebook1);
     CentreOnScreen();
 
@@ -72,10 +74,12 @@ void TForm1::Beispiele_BitBtnClick(QObject*)
 {
     const StringGrid::Update gridUpdate(*StringGrid_DCBA);
     ShowNextExample(*this, ExampleIndex);
+    GeneratedFunction = TableFunction(*StringGrid_DCBA);
 }
 
 void TForm1::BitBtn1Click(QObject*)
 {
     const StringGrid::Update gridUpdate(*StringGrid_DCBA);
     ShowRandomFunction(*this, Random);
+    GeneratedFunction = TableFunction(*StringGrid_DCBA);
 }

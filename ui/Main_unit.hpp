@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "controls/bit_button.hpp"
@@ -12,9 +14,11 @@
 #include "controls/status_line.hpp"
 #include "controls/string_grid.hpp"
 #include "engine/term.hpp"
+#include "file_prompter.hpp"
 #include "generators/generator_window.hpp"
 #include "generators/random_source.hpp"
 #include "minimise/window_ops.hpp"
+#include "pages/window_file.hpp"
 #include "pages/window_minimum.hpp"
 
 class QCheckBox;
@@ -65,6 +69,24 @@ public:
     // The proved minimum of the table's function, shared by the pages.
     WindowMinimum Minimum;
 
+    // The PLA file the function was opened from or saved to; none at start.
+    std::optional<WindowFile> File;
+    // The function an example or the random function filled in last: without
+    // a file, only a function other than this one was typed and is asked about.
+    TruthFunction GeneratedFunction;
+    // Asks for file names and answers; tests put their own in its place.
+    std::unique_ptr<FilePrompter> Prompter;
+
+    // Opening and saving (window_file_actions.cpp). Each returns whether it
+    // happened; a fault has been shown to the user.
+    bool OpenFile();                       // Ctrl+O
+    bool OpenPath(const QString& path);    // the command line, a dropped file
+    bool SaveFile();                       // Ctrl+S
+    bool SaveFileAs();                     // Ctrl+Shift+S
+    // Asks before a changed or typed function is left; false: stay.
+    bool MayLeaveFunction();
+    bool FileChanged() const;
+
     // Start-up (Main_unit.cpp).
     void FormShow(QObject* Sender);
 
@@ -110,6 +132,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // While a minimise run works, the lines it writes to the list and the
@@ -138,5 +164,11 @@ private:
     void CreateStepsPage();  // steps/steps_page.cpp
     std::shared_ptr<const ExactResult> MinimumOf(const TruthFunction& f, Form form);
     void BindEvents();
+    // Files (window_file_actions.cpp).
+    void CreateFileActions();
+    bool LoadFile(const QString& path);
+    bool WriteFile(const QString& path);
+    void ShowFunction(const TruthFunction& f);
+    void UpdateTitle();
     void CentreOnScreen();
 };

@@ -83,11 +83,13 @@ std::optional<std::string> CommandLineAnswer(int argc, char** argv, const std::s
             return std::string(kProgram) + " " TERMWERK_VERSION "\n";
         if (arg == "--help")
             return "Aufruf: " + command +
-                   " [--help | --version]\n"
+                   " [--help | --version] [DATEI]\n"
                    "Öffnet das Fenster von Termwerk: eine logische Funktion mit 1 bis 8\n"
                    "Variablen als Wahrheitstabelle eingeben und minimieren, mit den Seiten\n"
                    "Tabelle, Help, KV-Diagramm und Lösungsweg.\n"
                    "\n"
+                   "  DATEI      eine PLA-Datei öffnen, z. B. examples/bcd-7-segment.pla\n"
+                   "             (Strg+O öffnet, Strg+S speichert im Fenster)\n"
                    "  --help     diese Hilfe\n"
                    "  --version  die Versionsnummer\n"
                    "\n"

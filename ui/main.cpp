@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Main_unit.hpp"
 #include "exact/heap.hpp"
 #include "command_line.hpp"
+#include "file_argument.hpp"
 #include "ui/window_icon.hpp"
 #include "display_session.hpp"
 #include "exception_display.hpp"
@@ -40,6 +42,11 @@ int main(int argc, char* argv[])
         TForm1 window;
         ExitAfterFirstPaintIfAsked(window);
         window.show();
+        std::vector<std::string> arguments;
+        for (const QString& argument : QApplication::arguments())
+            arguments.push_back(argument.toStdString());
+        if (const std::optional<std::string> file = FileArgument(arguments))
+            RunGuarded([&] { window.OpenPath(QString::fromStdString(*file)); });
         return QApplication::exec();
     } catch (...) {
         ShowCurrentException();

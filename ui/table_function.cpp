@@ -3,13 +3,17 @@
 #include <QAbstractItemModel>
 
 #include "controls/string_grid.hpp"
+#include "minimise/free_row.hpp"
 
 std::string TableColumn(const StringGrid& grid)
 {
     const int q = grid.ColCount() - 1;
+    const QString free = QString::fromUtf8(kFreeCellText);
     std::string column;
-    for (int r = 1; r < grid.RowCount(); ++r)
-        column += grid.Cell(q, r) == QStringLiteral("1") ? '1' : '0';
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        const QString cell = grid.Cell(q, r);
+        column += cell == QStringLiteral("1") ? '1' : cell == free ? '-' : '0';
+    }
     return column;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The function in the truth table's output column, for the pages that show
-// or explain it: a cell holding "1" is a 1-row, anything else a 0-row.
+// or explain it: a cell holding "1" is a 1-row, one holding the free mark
+// "–" (minimise/free_row.hpp) a free row, anything else a 0-row.
 
 #include <QObject>
 #include <functional>
@@ -12,7 +13,7 @@ class StringGrid;
 
 TruthFunction TableFunction(const StringGrid& grid);
 
-// The output column as '1'/'0' characters, top to bottom.
+// The output column as '1'/'0'/'-' characters, top to bottom.
 std::string TableColumn(const StringGrid& grid);
 
 // Calls `changed` after every change that can change TableFunction: a cell

@@ -47,9 +47,10 @@ check "no display, by a path outside PATH" \
 check "no display, from inside bin" \
                                   "$PATH"          1 ""   "$no_display ./termwerk"    -- sh -c 'cd "$0" && exec ./termwerk' "$bin"
 
-# The help text: short, German, naming both options and the advice.
+# The help text: short, German, naming both options, the file and the advice.
 PATH="$bin:$PATH" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM termwerk --help > "$top/help" 2>&1 || true
-for line in 'Aufruf: termwerk [--help | --version]' '  --help     diese Hilfe' \
+for line in 'Aufruf: termwerk [--help | --version] [DATEI]' '  --help     diese Hilfe' \
+            '  DATEI      eine PLA-Datei öffnen, z. B. examples/bcd-7-segment.pla' \
             '  --version  die Versionsnummer' 'Ohne grafische Oberfläche: xvfb-run -a termwerk'; do
     grep -qxF -- "$line" "$top/help" || fail "termwerk --help lacks the line '$line'; it printed:
 $(cat "$top/help")"

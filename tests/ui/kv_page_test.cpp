@@ -31,13 +31,15 @@ KvPage& PageOf(TForm1& form)
 
 void ShowPage(TForm1& form) { form.TabbedNotebook1->setCurrentWidget(&PageOf(form)); }
 
-// The map's values by row value, as a column string.
+// The map's values by row value, as a column string ('-' for a free cell).
 QString MapColumn(const KvModel& model)
 {
     QString column(model.rowCount() * model.columnCount(), QLatin1Char('?'));
     for (int r = 0; r < model.rowCount(); ++r)
         for (int c = 0; c < model.columnCount(); ++c)
-            column[model.RowValue(r, c)] = model.Value(r, c) ? QLatin1Char('1') : QLatin1Char('0');
+            column[model.RowValue(r, c)] = model.Free(r, c)    ? QLatin1Char('-')
+                                           : model.Value(r, c) ? QLatin1Char('1')
+                                                               : QLatin1Char('0');
     return column;
 }
 
@@ -143,7 +145,10 @@ void KvPageTest::clickingACellTogglesTheTableCell()
     QCOMPARE(MapColumn(page.Model()), QStringLiteral("00100100"));
     QCOMPARE(page.Expression(), QStringLiteral("Q = (a*B*c)+(A*b*C)"));
 
-    ClickMapCell(*page.Map, 2);  // a 1 becomes "0", as typed
+    ClickMapCell(*page.Map, 2);  // a 1 becomes free
+    QCOMPARE(OutputColumn(grid), QStringList({"", "", "\u2013", "", "", "1", "", ""}));
+    QCOMPARE(MapColumn(page.Model()), QStringLiteral("00-00100"));
+    ClickMapCell(*page.Map, 2);  // and a free row "0", as typed
     QCOMPARE(OutputColumn(grid), QStringList({"", "", "0", "", "", "1", "", ""}));
     QCOMPARE(page.Expression(), QStringLiteral("Q = (A*b*C)"));
 

@@ -1,6 +1,7 @@
 #include "kv_model.hpp"
 
 #include "exact/cube.hpp"
+#include "minimise/free_row.hpp"
 
 KvModel::KvModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -28,6 +29,15 @@ void KvModel::SetHighlightedTerm(int index)
 
 bool KvModel::Value(int row, int column) const { return function_.ones.Test(RowValue(row, column)); }
 
+bool KvModel::Free(int row, int column) const { return function_.free.Test(RowValue(row, column)); }
+
+QString KvModel::ValueText(int row, int column) const
+{
+    if (Free(row, column))
+        return QString::fromUtf8(kFreeCellText);
+    return Value(row, column) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 bool KvModel::OnSet(int row, int column) const { return function_.OnSet(form_).Test(RowValue(row, column)); }
 
 int KvModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : layout_.rows; }
@@ -39,7 +49,7 @@ QVariant KvModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const int v = RowValue(index.row(), index.column());
-    const QString value = Value(index.row(), index.column()) ? QStringLiteral("1") : QStringLiteral("0");
+    const QString value = ValueText(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
         return value;
@@ -48,7 +58,9 @@ QVariant KvModel::data(const QModelIndex& index, int role) const
     case OnSetRole:
         return OnSet(index.row(), index.column());
     case Qt::AccessibleTextRole:
-        return QStringLiteral("%1, Zeile %2 (%3)").arg(value).arg(v).arg(QString::fromStdString(RowLetters(layout_.n, v)));
+        // A screen reader would say the dash's name, not what it means.
+        return QStringLiteral("%1, Zeile %2 (%3)")
+            .arg(Free(index.row(), index.column()) ? QStringLiteral("frei") : value).arg(v).arg(QString::fromStdString(RowLetters(layout_.n, v)));
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         QStringList covering;

@@ -35,7 +35,10 @@ public:
     const TruthFunction& Function() const { return function_; }
     Form ShownForm() const { return form_; }
     const std::vector<KvTerm>& Terms() const { return terms_; }
-    bool Value(int row, int column) const;
+    bool Value(int row, int column) const;  // a 1-row
+    bool Free(int row, int column) const;   // a free row (don't-care)
+    // "1", "0" or the free mark "–", as the table's output cell shows it.
+    QString ValueText(int row, int column) const;
     bool OnSet(int row, int column) const;
     int RowValue(int row, int column) const { return CellRowValue(layout_, row, column); }
 

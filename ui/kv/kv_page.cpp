@@ -25,6 +25,7 @@
 #include "ui/exception_display.hpp"
 #include "ui/fonts.hpp"
 #include "ui/table_function.hpp"
+#include "minimise/free_row.hpp"
 #include "text/counted.hpp"
 
 namespace {
@@ -148,17 +149,36 @@ void KvPage::CreateControls()
     legendCaption->setGeometry(620, 210, 276, 20);
     Legend = new QListWidget(panel);
     Legend->setObjectName(QStringLiteral("KvLegend"));
-    Legend->setGeometry(620, 230, 276, 284);
+    Legend->setGeometry(620, 230, 276, 226);
     Legend->setAccessibleName(QStringLiteral("Terme des Diagramms"));
     Legend->setMouseTracking(true);
     Legend->viewport()->installEventFilter(this);
     legendCaption->setBuddy(Legend);
 
+    EntryHint = new QLabel(QStringLiteral("Klick oder Leertaste auf ein Feld: 0 \u2192 1 \u2192 \u2013 \u2192 0. "
+                                          "Die Tasten 0, 1 und - setzen den Wert. \u2013 ist frei: "
+                                          "das Minimum darf das Feld nutzen, muss es aber nicht."),
+                           panel);
+    EntryHint->setObjectName(QStringLiteral("KvEntryHint"));
+    EntryHint->setGeometry(620, 458, 276, 58);
+    EntryHint->setWordWrap(true);
+    EntryHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    EntryHint->setFont(NamedFont(QStringLiteral("Tahoma"), 11));
+
     ExpressionText = new QPlainTextEdit(panel);
-    ExpressionText->setGeometry(620, 520, 276, 84);
+    ExpressionText->setGeometry(620, 520, 276, 52);
     ExpressionText->setReadOnly(true);
     ExpressionText->setWordWrapMode(QTextOption::WrapAnywhere);
     ExpressionText->setAccessibleName(QStringLiteral("Ausdruck"));
+
+    OpenFileButton = new QPushButton(QStringLiteral("Datei öffnen …"), panel);
+    OpenFileButton->setGeometry(620, 578, 136, 28);
+    OpenFileButton->setAutoDefault(false);
+    OpenFileButton->setToolTip(QStringLiteral("Eine Funktion aus einer PLA-Datei laden (Strg+O)"));
+    SaveFileButton = new QPushButton(QStringLiteral("Datei speichern …"), panel);
+    SaveFileButton->setGeometry(760, 578, 136, 28);
+    SaveFileButton->setAutoDefault(false);
+    SaveFileButton->setToolTip(QStringLiteral("Die Funktion als PLA-Datei speichern (Strg+S)"));
 
     CopyButton = new QPushButton(QStringLiteral("Ausdruck kopieren"), panel);
     CopyButton->setGeometry(620, 610, 136, 28);
@@ -193,6 +213,8 @@ void KvPage::BindControls()
     connect(CopyButton, &QPushButton::clicked, this, guarded(&KvPage::CopyExpression));
     connect(SaveButton, &QPushButton::clicked, this, guarded(&KvPage::SaveImageAs));
     connect(Map, &KvView::cellActivated, this, [this](int rowValue) { RunGuarded([&] { ToggleRow(rowValue); }); });
+    connect(Map, &KvView::cellValueTyped, this,
+            [this](int rowValue, char value) { RunGuarded([&] { SetRow(rowValue, value); }); });
     connect(Legend, &QListWidget::currentRowChanged, this, [this] { UpdateHighlight(); });
     connect(Legend, &QListWidget::entered, this, [this](const QModelIndex& index) {
         hoveredTerm_ = index.row();
@@ -319,13 +341,22 @@ QString KvPage::Expression() const { return QString::fromStdString(shown_.expres
 
 void KvPage::ToggleRow(int rowValue)
 {
+    const int row = rowValue + 1;
+    if (row >= grid_.RowCount())
+        return;
+    const QString cell = grid_.Cell(grid_.ColCount() - 1, row);
+    SetRow(rowValue, cell == QStringLiteral("1") ? '-' : cell == QString::fromUtf8(kFreeCellText) ? '0' : '1');
+}
+
+void KvPage::SetRow(int rowValue, char value)
+{
     // As if typed into the output cell: the cell's text, then the table's
     // own handler for an edit; the current cell and the entry row stay.
     const int col = grid_.ColCount() - 1;
     const int row = rowValue + 1;
     if (row >= grid_.RowCount())
         return;
-    const QString text = grid_.Cell(col, row) == QStringLiteral("1") ? QStringLiteral("0") : QStringLiteral("1");
+    const QString text = value == '-' ? QString::fromUtf8(kFreeCellText) : QString(QLatin1Char(value));
     grid_.SetCell(col, row, text);
     if (grid_.OnSetEditText)
         grid_.OnSetEditText(&grid_, col, row, text);

@@ -47,9 +47,13 @@ public:
     QPushButton* NextSolutionButton = nullptr;
     QLabel* ComparisonLabel = nullptr;   // "Die Tabelle liefert 7 Terme, das Minimum hat 6."
     QListWidget* Legend = nullptr;
+    QLabel* EntryHint = nullptr;         // how a cell's value is changed
     QPlainTextEdit* ExpressionText = nullptr;
     QPushButton* CopyButton = nullptr;
     QPushButton* SaveButton = nullptr;
+    // The window's Ctrl+O and Ctrl+S as buttons; the window connects them.
+    QPushButton* OpenFileButton = nullptr;
+    QPushButton* SaveFileButton = nullptr;
 
     const KvModel& Model() const { return *model_; }
     // The shown "Q = ..." line.
@@ -73,7 +77,8 @@ private:
     void ColumnChanged();
     void Refresh();       // reads the column, then ShowCover()
     void ShowCover();     // the chosen form, source and solution
-    void ToggleRow(int rowValue);
+    void ToggleRow(int rowValue);                // 0 -> 1 -> free -> 0
+    void SetRow(int rowValue, char value);       // '0', '1' or '-' (free)
     void CopyExpression();
     void SaveImageAs();
     void UpdateHighlight();

@@ -24,6 +24,25 @@ QFont PixelFont(double pixels, bool bold = false)
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+// A free cell is hatched, so that it stands apart from 0 and 1 in black and
+// white too. Drawn as lines cut to the cell by hand: the SVG output knows
+// neither pattern brushes nor clipping.
+void PaintFreeHatch(QPainter& p, const QRectF& cell)
+{
+    p.save();
+    p.setPen(QPen(QColor(0xa8, 0xa8, 0xa8), 1));
+    const double w = cell.width();
+    const double step = std::max(4.0, w / 6);
+    for (double d = step; d < 2 * w; d += step) {
+        // The line x + y = d across the square, from its top or right edge
+        // to its left or bottom edge.
+        const QPointF from = d <= w ? QPointF(d, 0) : QPointF(w, d - w);
+        const QPointF to = d <= w ? QPointF(0, d) : QPointF(d - w, w);
+        p.drawLine(cell.topLeft() + from, cell.topLeft() + to);
+    }
+    p.restore();
+}
+
 void PaintLabels(QPainter& p, const KvGeometry& g)
 {
     const KvLayout& l = g.layout;
@@ -122,14 +141,17 @@ void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
             const QRectF cell = g.CellRect(r, c);
             const int v = model.RowValue(r, c);
             p.fillRect(cell, model.OnSet(r, c) ? kOnSetFill : QColor(Qt::white));
+            const bool free = model.Free(r, c);
+            if (free)
+                PaintFreeHatch(p, cell);
             if (highlighted >= 0 && model.Terms()[highlighted].cube.Contains(v)) {
                 QColor fill = model.Terms()[highlighted].colour;
                 fill.setAlpha(90);
                 p.fillRect(cell, fill);
             }
-            p.setPen(model.OnSet(r, c) ? kLabel : QColor(0x80, 0x80, 0x80));
+            p.setPen(model.OnSet(r, c) || free ? kLabel : QColor(0x80, 0x80, 0x80));
             p.setFont(valueFont);
-            p.drawText(cell, Qt::AlignCenter, model.Value(r, c) ? QStringLiteral("1") : QStringLiteral("0"));
+            p.drawText(cell, Qt::AlignCenter, model.ValueText(r, c));
         }
     p.setPen(QPen(kGrid, 1));
     for (int r = 0; r <= l.rows; ++r)

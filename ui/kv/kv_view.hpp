@@ -24,6 +24,8 @@ public:
 signals:
     // A cell was clicked, or Space pressed on the current one.
     void cellActivated(int rowValue);
+    // 0, 1 or - typed on the current cell: '0', '1' or '-'.
+    void cellValueTyped(int rowValue, char value);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

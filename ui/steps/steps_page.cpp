@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "text/counted.hpp"
 #include "ui/Main_unit.hpp"
 #include "ui/controls/page_keys.hpp"
 #include "ui/exception_display.hpp"
@@ -117,6 +118,7 @@ void StepsPage::CreateControls()
     Legende_Label->setFont(NamedFont(kTahoma, 12));
     Legende_Label->setTextFormat(Qt::RichText);
     Legende_Label->setAccessibleName(QStringLiteral("Legende"));
+    Legende_Label->setWordWrap(true);
     Tafel_GroupBox->layout()->addWidget(Legende_Label);
 
     Pruefen_GroupBox = new SolutionCheck(minimum_, this);
@@ -149,6 +151,35 @@ void StepsPage::showEvent(QShowEvent* event)
         RunGuarded([this] { Recompute(); });
 }
 
+namespace {
+
+QString Count(long long count, const char* one, const char* many)
+{
+    return QString::fromStdString(Counted(count, one, many));
+}
+
+// "Funktion der Tabelle: 3 Variablen, 2 1-Zeilen, 6 0-Zeilen", the free
+// rows after them when there are any.
+QString FunctionSummary(const TruthFunction& f)
+{
+    QString text = QStringLiteral("Funktion der Tabelle: %1, %2, %3")
+                       .arg(Count(f.n, "Variable", "Variablen"), Count(f.ones.Count(), "1-Zeile", "1-Zeilen"),
+                            Count(f.Zeros().Count(), "0-Zeile", "0-Zeilen"));
+    if (f.free.Any())
+        text += QStringLiteral(", ") + Count(f.free.Count(), "freie Zeile", "freie Zeilen");
+    return text;
+}
+
+// Under the chart's legend: why the free rows have no column.
+QString FreeRowsNote(const TruthFunction& f)
+{
+    if (!f.free.Any())
+        return {};
+    return QStringLiteral("<br>Freie Zeilen (\u2013) sind keine Spalten der Tafel: sie müssen nicht überdeckt werden.");
+}
+
+}  // namespace
+
 void StepsPage::Recompute()
 {
     outOfDate_ = false;
@@ -160,18 +191,10 @@ void StepsPage::Recompute()
     const std::shared_ptr<const ExactResult> result = minimum_(f, form);
     entries_ = DescribeSteps(*result);
 
-    const int ones = f.ones.Count();
-    const int zeros = (1 << f.n) - ones;
-    Funktion_Label->setText(QStringLiteral("Funktion der Tabelle: %1 %2, %3 %4, %5 %6")
-                                .arg(f.n)
-                                .arg(f.n == 1 ? QStringLiteral("Variable") : QStringLiteral("Variablen"))
-                                .arg(ones)
-                                .arg(ones == 1 ? QStringLiteral("1-Zeile") : QStringLiteral("1-Zeilen"))
-                                .arg(zeros)
-                                .arg(zeros == 1 ? QStringLiteral("0-Zeile") : QStringLiteral("0-Zeilen")));
+    Funktion_Label->setText(FunctionSummary(f));
     Tafel_GroupBox->setTitle(QString::fromUtf8(words.chart));
     Tafel_Grid->setAccessibleName(QString::fromUtf8(words.chart));
-    Legende_Label->setText(PrimeChartModel::Legend(form));
+    Legende_Label->setText(PrimeChartModel::Legend(form) + FreeRowsNote(f));
     Chart->SetResult(result);
     // Small charts get room to read; large ones keep as much on screen as they can.
     const bool small = Chart->columnCount() <= 16;

@@ -1,0 +1,60 @@
+#pragma once
+// The PLA file the window's function was opened from or saved to, as a
+// value: every output of the file, the one the window shows, and that
+// output's function as last read or written, which the change mark and the
+// question before leaving compare with. No Qt: the window only asks the
+// user and moves bytes.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "exact/function.hpp"
+#include "pla/pla.hpp"
+
+struct WindowFile {
+    std::string path;
+    Pla pla;
+    int output = 0;        // index into pla.outputs
+    TruthFunction saved;   // the shown output as last read or written
+};
+
+// Why a file cannot be opened or saved: one German line.
+struct FileFault {
+    std::string message;
+};
+
+// The text of a PLA file; a fault names the file and the line, as
+// termwerk-cli does: "„x.pla“, Zeile 3: …".
+std::variant<Pla, FileFault> ReadWindowPla(std::string_view text, const std::string& path);
+
+// The file as opened, showing output `output`.
+WindowFile OpenedFile(std::string path, Pla pla, int output);
+
+// The window's function differs from the file's (false without a file).
+bool Changed(const std::optional<WindowFile>& file, const TruthFunction& shown);
+
+// Leaving the window's function would lose work: with a file, it differs
+// from the file's; without one, it was typed: it has a 1-row or a free row
+// and is not the function the window last filled in itself (`generated`:
+// an example, the random function).
+bool WouldLoseWork(const std::optional<WindowFile>& file, const TruthFunction& generated, const TruthFunction& shown);
+
+// What saving writes: the file's outputs with the shown one replaced by the
+// window's function, or a one-output file named Q when there is no file yet.
+// A file whose other outputs have another number of inputs than the window's
+// function cannot hold it: that is a fault, so that no output is dropped.
+std::variant<Pla, FileFault> PlaToSave(const std::optional<WindowFile>& file, const TruthFunction& shown);
+
+// The PLA text of a file's functions (one product line per 1-row, '-' lines
+// for free rows), in the form termwerk-cli writes.
+std::string PlaText(const Pla& pla);
+
+// The file after a successful save to `path`.
+WindowFile SavedFile(const std::optional<WindowFile>& before, std::string path, Pla pla);
+
+// The window title: `base` alone without a file; otherwise the file's name
+// (with the output's name when the file has several), "*" when changed,
+// then " – " and `base`.
+std::string WindowTitle(const std::optional<WindowFile>& file, bool changed, const std::string& base);

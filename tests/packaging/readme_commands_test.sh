@@ -1,0 +1,68 @@
+#!/bin/sh
+# Every command README shows in a code block, run from the source folder
+# with build/ standing for the build folder, against the exit status this
+# table expects. A command README shows but the table lacks, or one the
+# table holds but README no longer shows, fails too; so does a file under
+# examples/ that a command names and that is missing, also where the
+# command itself cannot run here (it builds, installs or opens a window).
+# Usage: readme_commands_test.sh SOURCE_DIR BUILD_DIR
+set -eu
+src=$1
+build=$(cd "$2" && pwd)
+cd "$src"
+
+# status (or "-" for not run here, with why) TAB the command as README shows it
+table='-	make run	builds and opens the window
+-	make test	builds and runs the whole suite
+-	scripts/install-deps.sh run	installs packages
+-	xvfb-run -a make run	builds and opens the window
+-	build/termwerk examples/bcd-7-segment.pla	opens the window
+0	build/termwerk-cli --vars 3 --ones 0,1,2,6 --knf
+0	build/termwerk-cli --column 11100010 --exact --all
+0	build/termwerk-cli --column 11100010 --check '"'"'Q = (a*b)+(B*c)'"'"'
+0	build/termwerk-cli --pla examples/volladdierer.pla --write-pla -
+0	build/termwerk-cli --pla examples/bcd-7-segment.pla --exact
+0	build/termwerk-cli --batch --exact < examples/batch.txt
+0	printf '"'"'0110\n11101000\n'"'"' | build/termwerk-cli --batch --exact'
+
+failures=0
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    failures=$((failures + 1))
+}
+
+# The lines of README's ```sh blocks, comments and trailing blanks dropped.
+shown=$(awk '
+    /^```sh/ { open = 1; next }
+    /^```/ { open = 0; next }
+    open { sub(/ +#.*/, ""); sub(/ +$/, ""); if ($0 != "") print }' README.md)
+
+listed=$(printf '%s\n' "$table" | cut -f2)
+printf '%s\n' "$listed" | while IFS= read -r command; do
+    printf '%s\n' "$shown" | grep -qxF -- "$command" ||
+        printf 'FAIL: the table holds "%s", which README no longer shows\n' "$command" >&2
+done 2>&1 | grep . >&2 && failures=$((failures + 1))
+
+tab=$(printf '\t')
+while IFS= read -r command; do
+    # Through the environment: awk -v would read the backslashes in it.
+    row=$(printf '%s\n' "$table" | C=$command awk -F "$tab" '$2 == ENVIRON["C"] { print; exit }')
+    if [ -z "$row" ]; then
+        fail "README shows \"$command\", which the table lacks"
+        continue
+    fi
+    for file in $(printf '%s\n' "$command" | grep -oE 'examples/[A-Za-z0-9._-]+' || true); do
+        [ -f "$file" ] || fail "\"$command\" names $file, which does not exist"
+    done
+    expected=$(printf '%s\n' "$row" | cut -f1)
+    [ "$expected" = "-" ] && continue
+    run=$(printf '%s\n' "$command" | sed "s#build/#$build/#g")
+    status=0
+    sh -c "$run" > /dev/null 2>&1 < /dev/null || status=$?
+    [ "$status" = "$expected" ] || fail "\"$command\" ended with $status, not $expected"
+done <<EOF_SHOWN
+$shown
+EOF_SHOWN
+
+[ "$failures" -eq 0 ] && echo "every command README shows ends as expected"
+exit "$failures"

@@ -1,0 +1,365 @@
+// Opening and saving the window's function as a PLA file, driven through
+// the window with a prompter that answers as a scripted user would: the
+// shortcuts, a dropped file, the question before a change is left, a
+// failed write and a bad file.
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QUrl>
+#include <deque>
+
+#include "minimise/free_row.hpp"
+#include "pages/window_file.hpp"
+#include "pla/pla_reader.hpp"
+#include "support/cli_run.hpp"
+#include "ui/kv/kv_model.hpp"
+#include "ui/kv/kv_page.hpp"
+#include "ui/kv/kv_view.hpp"
+#include "ui/file_argument.hpp"
+#include "ui/file_prompter.hpp"
+#include "window_fixture.hpp"
+
+namespace {
+
+const QString kExamples = QStringLiteral(TERMWERK_EXAMPLES_DIR);
+const QString kTitle = QStringLiteral("Termwerk:   Gleichungen minimieren");
+
+// Answers from queues and records what it was asked, one line per question.
+struct ScriptedPrompter : FilePrompter {
+    std::deque<QString> names;                // for OpenName and SaveName
+    QString output;                           // the output to choose; empty cancels
+    Unsaved unsaved = Unsaved::Cancel;
+    QStringList asked;
+
+    QString OpenName(QWidget*, const QString&) override { return Next(QStringLiteral("open")); }
+    QString SaveName(QWidget*, const QString&) override { return Next(QStringLiteral("save as")); }
+    int ChooseOutput(QWidget*, const QString& file, const QStringList& outputs) override
+    {
+        asked << QStringLiteral("output of %1: %2").arg(file, outputs.join(QLatin1Char(' ')));
+        return static_cast<int>(outputs.indexOf(output));
+    }
+    Unsaved AskUnsaved(QWidget*, const QString& what) override
+    {
+        asked << QStringLiteral("unsaved: %1").arg(what);
+        return unsaved;
+    }
+    void ShowFault(QWidget*, const QString& title, const QString& message) override
+    {
+        asked << QStringLiteral("%1: %2").arg(title, message);
+    }
+
+private:
+    QString Next(const QString& question)
+    {
+        asked << question;
+        if (names.empty())
+            return {};
+        QString name = names.front();
+        names.pop_front();
+        return name;
+    }
+};
+
+ScriptedPrompter& Script(TForm1& form)
+{
+    auto prompter = std::make_unique<ScriptedPrompter>();
+    ScriptedPrompter& script = *prompter;
+    form.Prompter = std::move(prompter);
+    return script;
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+Pla ReadBack(const QString& path)
+{
+    const QByteArray bytes = Contents(path);
+    auto read = ReadPla(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (const auto* error = std::get_if<PlaError>(&read))
+        qFatal("line %d: %s", error->line, error->message.c_str());
+    return std::get<Pla>(read);
+}
+
+void WriteText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The output column as the window shows it, '-' for a free row.
+QString ShownColumn(const StringGrid& grid)
+{
+    QString column;
+    for (const QString& cell : OutputColumn(grid))
+        column += cell == QString::fromUtf8(kFreeCellText) ? QStringLiteral("-") : cell;
+    return column;
+}
+
+void Drop(QWidget* target, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+}  // namespace
+
+class FileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openSaveOpenGivesTheSameFile_data();
+    void openSaveOpenGivesTheSameFile();
+    void savingOneOutputKeepsTheOthers();
+    void askingBeforeAChangeIsLeft();
+    void aTypedFunctionIsAskedAboutToo();
+    void aFailedWriteKeepsTheFunction();
+    void aBadFileNamesItsLine();
+    void droppedFilesAndTheCommandLine();
+};
+
+void FileTest::openSaveOpenGivesTheSameFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("column");
+
+    QTest::newRow("full adder, sum") << "volladdierer.pla" << "S" << "01101001";
+    QTest::newRow("full adder, carry") << "volladdierer.pla" << "Co" << "00010111";
+    QTest::newRow("BCD seven-segment a, free rows") << "bcd-7-segment.pla" << "a" << "1011011111------";
+}
+
+void FileTest::openSaveOpenGivesTheSameFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, output);
+    QFETCH(QString, column);
+    ShownWindow w;
+    TForm1& form = *w.form;
+    ScriptedPrompter& script = Script(form);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("kopie"));
+    script.names = {kExamples + QLatin1Char('/') + file, saved};
+    script.output = output;
+
+    QCOMPARE(form.windowTitle(), kTitle);
+    PressKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(ShownColumn(*form.StringGrid_DCBA), column);
+    QCOMPARE(form.windowTitle(), file + QStringLiteral(", Ausgang ") + output + QStringLiteral(" – ") + kTitle);
+    PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+
+    // Saved under the name with .pla added; the text is the examples' own
+    // read and written again, and the same once more.
+    const QString written = saved + QStringLiteral(".pla");
+    QCOMPARE(script.asked.first(), QStringLiteral("open"));
+    QCOMPARE(script.asked.last(), QStringLiteral("save as"));
+    const QByteArray example = Contents(kExamples + QLatin1Char('/') + file);
+    const auto original = ReadPla(std::string_view(example.constData(), static_cast<std::size_t>(example.size())));
+    QVERIFY(ReadBack(written) == std::get<Pla>(original));
+    QCOMPARE(Contents(written).toStdString(), PlaText(std::get<Pla>(original)));
+    QCOMPARE(form.windowTitle(), QStringLiteral("kopie.pla, Ausgang ") + output + QStringLiteral(" – ") + kTitle);
+    const QByteArray first = Contents(written);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Contents(written), first);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void FileTest::savingOneOutputKeepsTheOthers()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    ScriptedPrompter& script = Script(form);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("addierer.pla"));
+    QVERIFY(QFile::copy(kExamples + QStringLiteral("/volladdierer.pla"), path));
+    script.output = QStringLiteral("Co");
+    QVERIFY(form.OpenPath(path));
+    QCOMPARE(script.asked, QStringList{QStringLiteral("output of „addierer.pla“: S Co")});
+    const Pla before = ReadBack(path);
+
+    Enter(*form.StringGrid_DCBA, {"@1", "1"});
+    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co* – ") + kTitle);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
+
+    const Pla after = ReadBack(path);
+    QVERIFY(after.outputs.at(0) == before.outputs.at(0));
+    QCOMPARE(QString::fromStdString(ColumnText(after.outputs.at(1))), QStringLiteral("10010111"));
+    QVERIFY(after.output_names == before.output_names && after.input_names == before.input_names);
+
+    // The KV page's buttons do the same as the keys.
+    auto& kv = *form.findChild<KvPage*>();
+    form.TabbedNotebook1->setCurrentWidget(&kv);
+    QTest::mouseClick(kv.Map->viewport(), Qt::LeftButton, {},
+                      kv.Map->visualRect(kv.Model().index(0, 0)).center());  // row value 0: 1 -> free
+    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co* – ") + kTitle);
+    QTest::mouseClick(kv.SaveFileButton, Qt::LeftButton);
+    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
+    QCOMPARE(QString::fromStdString(ColumnText(ReadBack(path).outputs.at(1))), QStringLiteral("-0010111"));
+    script.asked.clear();
+    QTest::mouseClick(kv.OpenFileButton, Qt::LeftButton);
+    QCOMPARE(script.asked, QStringList{QStringLiteral("open")});  // and cancelled: no name
+
+    // Cancelling the choice of output opens nothing.
+    script.output.clear();
+    QVERIFY(!form.OpenPath(path));
+    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void FileTest::askingBeforeAChangeIsLeft()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    ScriptedPrompter& script = Script(form);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.pla"));
+    QVERIFY(QFile::copy(kExamples + QStringLiteral("/bcd-7-segment.pla"), path));
+    script.output = QStringLiteral("g");
+    QVERIFY(form.OpenPath(path));
+
+    // Unchanged: leaving asks nothing.
+    script.asked.clear();
+    QVERIFY(form.MayLeaveFunction());
+    QCOMPARE(script.asked, QStringList());
+
+    Enter(*form.StringGrid_DCBA, {"@1", "1"});
+    const QString question = QStringLiteral("unsaved: „a.pla“");
+    script.unsaved = FilePrompter::Unsaved::Cancel;
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+    script.names = {kExamples + QStringLiteral("/volladdierer.pla")};
+    PressKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(script.asked, (QStringList{question, question}));  // no file chooser after Cancel
+    QCOMPARE(ShownColumn(*form.StringGrid_DCBA).left(1), QStringLiteral("1"));
+
+    // Save writes first, then the window may go.
+    script.asked.clear();
+    script.unsaved = FilePrompter::Unsaved::Save;
+    QVERIFY(form.close());
+    QCOMPARE(script.asked, QStringList{question});
+    QCOMPARE(QString::fromStdString(ColumnText(ReadBack(path).outputs.at(6))).left(1), QStringLiteral("1"));
+
+    // Discard leaves the file as it was.
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Enter(*form.StringGrid_DCBA, {"@2", "1"});
+    script.unsaved = FilePrompter::Unsaved::Discard;
+    QVERIFY(form.close());
+    QCOMPARE(QString::fromStdString(ColumnText(ReadBack(path).outputs.at(6))).mid(1, 1), QStringLiteral("0"));
+    QCOMPARE(w.errors, QStringList());
+}
+
+void FileTest::aTypedFunctionIsAskedAboutToo()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    ScriptedPrompter& script = Script(form);
+    const auto reopen = [&form] {
+        form.show();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    };
+
+    QVERIFY(form.close());  // the empty table: nothing to lose
+    QVERIFY(reopen());
+    Enter(*form.StringGrid_DCBA, {"@1", "1"});
+    QVERIFY(!form.close());
+    QCOMPARE(script.asked, QStringList{QStringLiteral("unsaved: der Tabelle")});
+
+    // What an example or the random function filled in is no work of the user's.
+    for (BitButton* generator : {form.Beispiele_BitBtn, form.BitBtn1}) {
+        script.asked.clear();
+        QTest::mouseClick(generator, Qt::LeftButton);
+        QVERIFY(form.close());
+        QCOMPARE(script.asked, QStringList());
+        QVERIFY(reopen());
+    }
+    QCOMPARE(w.errors, QStringList());
+}
+
+void FileTest::aFailedWriteKeepsTheFunction()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    ScriptedPrompter& script = Script(form);
+    SetColumn(form, QStringLiteral("0110"));
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("fehlt/f.pla"));
+    script.names = {missing};
+
+    QVERIFY(!form.SaveFile());  // no file yet: Save asks for a name
+    QCOMPARE(script.asked.size(), 2);
+    QCOMPARE(script.asked.at(1),
+             QStringLiteral("Funktion speichern: „%1“ konnte nicht geschrieben werden: keine Schreibrechte dort, "
+                            "oder den Ordner gibt es nicht. Die Funktion bleibt im Fenster.")
+                 .arg(missing));
+    QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("0110"));
+    QCOMPARE(form.windowTitle(), kTitle);
+    QVERIFY(!form.File);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void FileTest::aBadFileNamesItsLine()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    ScriptedPrompter& script = Script(form);
+    SetColumn(form, QStringLiteral("0110"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kaputt.pla"));
+    WriteText(path, ".i 2\n.o 1\n0x 1\n.e\n");
+
+    script.unsaved = FilePrompter::Unsaved::Discard;  // the typed column may go
+    QVERIFY(!form.OpenPath(path));
+    const Outcome cli = Invoke({"--pla", path.toStdString()});
+    const std::string reason = cli.err.substr(cli.err.find(", Zeile 3: "));
+    QCOMPARE(script.asked,
+             (QStringList{QStringLiteral("unsaved: der Tabelle"),
+                          QStringLiteral("Funktion öffnen: „%1“").arg(path) + QString::fromStdString(reason).trimmed()}));
+    QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("0110"));
+    QCOMPARE(form.windowTitle(), kTitle);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void FileTest::droppedFilesAndTheCommandLine()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    ScriptedPrompter& script = Script(form);
+    script.output = QStringLiteral("a");
+    const QString bcd = kExamples + QStringLiteral("/bcd-7-segment.pla");
+
+    Drop(&form, bcd);
+    QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("1011011111------"));
+
+    // The help page's text takes drops of its own; a file goes to the window.
+    script.output = QStringLiteral("b");
+    Drop(form.Memo1->viewport(), bcd);
+    QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("1111100111------"));
+    QVERIFY(!form.Memo1->toPlainText().contains(QStringLiteral("file:")));
+
+    // `termwerk FILE`: the first argument that is no option.
+    using Args = std::vector<std::string>;
+    QCOMPARE(FileArgument(Args{"termwerk"}), std::optional<std::string>());
+    QCOMPARE(FileArgument(Args{"termwerk", "--help"}), std::optional<std::string>());
+    QCOMPARE(FileArgument(Args{"termwerk", "x.pla"}), std::optional<std::string>("x.pla"));
+    QCOMPARE(w.errors, QStringList());
+}
+
+TERMWERK_UI_TEST_MAIN(FileTest)
+#include "file_test.moc"

@@ -1,0 +1,10 @@
+#pragma once
+// `termwerk FILE`: the file the window opens at start.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The first argument after the program's name that is no option (Qt has
+// taken its own options out by then), or none.
+std::optional<std::string> FileArgument(const std::vector<std::string>& arguments);

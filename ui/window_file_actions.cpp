@@ -1,0 +1,259 @@
+// Opening and saving the window's function as a PLA file: the shortcuts,
+// dropping a file on the window, the question before a changed function is
+// left, and the title that names the file. What is read and written is
+// decided in pages/window_file.hpp; this file moves bytes and asks.
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "Main_unit.hpp"
+#include "exception_display.hpp"
+#include "kv/kv_page.hpp"
+#include "minimise/free_row.hpp"
+#include "pla/pla_reader.hpp"
+#include "table_function.hpp"
+#include "text/quoted.hpp"
+
+namespace {
+
+const QString kOpenTitle = QStringLiteral("Funktion öffnen");
+const QString kSaveTitle = QStringLiteral("Funktion speichern");
+const std::string kBaseTitle = "Termwerk:   Gleichungen minimieren";
+
+QString Shown(const QString& path) { return QString::fromStdString(QuotedGerman(path.toStdString(), 200)); }
+
+// Why a write failed, in the user's terms.
+QString WriteFaultReason(QFileDevice::FileError error)
+{
+    switch (error) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("keine Schreibrechte dort, oder den Ordner gibt es nicht");
+    case QFileDevice::ResourceError:
+    case QFileDevice::WriteError:
+        return QStringLiteral("der Datenträger ist voll oder nicht beschreibbar");
+    default:
+        return QStringLiteral("das System hat das Schreiben abgelehnt");
+    }
+}
+
+// The local file a drag carries, if it carries exactly one.
+QString DroppedFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    return data->urls().front().toLocalFile();
+}
+
+}  // namespace
+
+void TForm1::CreateFileActions()
+{
+    Prompter = MakeDialogPrompter();
+    const auto add = [this](const QKeySequence& keys, bool (TForm1::*handler)()) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+        addAction(action);
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenFile);
+    add(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SaveFile);
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::SaveFileAs);
+
+    // A file dropped anywhere on the window opens; the text fields that take
+    // drops of their own hand a file on to the window.
+    setAcceptDrops(true);
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    WatchTableFunction(*StringGrid_DCBA, this, [this] { UpdateTitle(); });
+
+    // The KV page has room for the two as buttons; the table page keeps its layout.
+    if (auto* kv = findChild<KvPage*>()) {
+        connect(kv->OpenFileButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { OpenFile(); }); });
+        connect(kv->SaveFileButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { SaveFile(); }); });
+    }
+}
+
+bool TForm1::FileChanged() const { return Changed(File, TableFunction(*StringGrid_DCBA)); }
+
+void TForm1::UpdateTitle()
+{
+    setWindowTitle(QString::fromStdString(WindowTitle(File, FileChanged(), kBaseTitle)));
+}
+
+bool TForm1::MayLeaveFunction()
+{
+    if (!WouldLoseWork(File, GeneratedFunction, TableFunction(*StringGrid_DCBA)))
+        return true;
+    const QString where =
+        File ? Shown(QFileInfo(QString::fromStdString(File->path)).fileName()) : QStringLiteral("der Tabelle");
+    switch (Prompter->AskUnsaved(this, where)) {
+    case FilePrompter::Unsaved::Save:
+        return SaveFile();
+    case FilePrompter::Unsaved::Discard:
+        return true;
+    case FilePrompter::Unsaved::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TForm1::OpenFile()
+{
+    if (!MayLeaveFunction())
+        return false;
+    const QString folder = File ? QFileInfo(QString::fromStdString(File->path)).absolutePath() : QDir::homePath();
+    const QString path = Prompter->OpenName(this, folder);
+    return !path.isEmpty() && LoadFile(path);
+}
+
+bool TForm1::OpenPath(const QString& path) { return MayLeaveFunction() && LoadFile(path); }
+
+bool TForm1::LoadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompter->ShowFault(this, kOpenTitle, QStringLiteral("Die Datei %1 lässt sich nicht lesen.").arg(Shown(path)));
+        return false;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(kPlaMaxSize) + 1);
+    auto read = ReadWindowPla(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                              path.toStdString());
+    if (const auto* fault = std::get_if<FileFault>(&read)) {
+        Prompter->ShowFault(this, kOpenTitle, QString::fromStdString(fault->message));
+        return false;
+    }
+    Pla pla = std::get<Pla>(std::move(read));
+    int output = 0;
+    if (pla.outputs.size() > 1) {
+        QStringList names;
+        for (const std::string& name : pla.output_names)
+            names << QString::fromStdString(name);
+        output = Prompter->ChooseOutput(this, Shown(QFileInfo(path).fileName()), names);
+        if (output < 0 || output >= static_cast<int>(pla.outputs.size()))
+            return false;
+    }
+    const TruthFunction shown = pla.outputs[static_cast<std::size_t>(output)];
+    ShowFunction(shown);
+    File = OpenedFile(path.toStdString(), std::move(pla), output);
+    UpdateTitle();
+    return true;
+}
+
+void TForm1::ShowFunction(const TruthFunction& f)
+{
+    const StringGrid::Update gridUpdate(*StringGrid_DCBA);
+    // Through the radio group, as the examples do: a new count rebuilds the table.
+    AnzahlVar_RadioGroup->SetItemIndex(f.n - 1);
+    const int q = StringGrid_DCBA->ColCount() - 1;
+    const std::string column = ColumnText(f);
+    const QString free = QString::fromUtf8(kFreeCellText);
+    for (std::size_t v = 0; v < column.size(); ++v)
+        StringGrid_DCBA->SetCell(q, static_cast<int>(v) + 1,
+                                 column[v] == '1'   ? QStringLiteral("1")
+                                 : column[v] == '-' ? free
+                                                    : QStringLiteral("0"));
+    // The list and the report were about the function before.
+    ListBox1->clear();
+    AusgabeMemo->clear();
+}
+
+bool TForm1::SaveFile()
+{
+    return File ? WriteFile(QString::fromStdString(File->path)) : SaveFileAs();
+}
+
+bool TForm1::SaveFileAs()
+{
+    const QString suggested =
+        File ? QString::fromStdString(File->path) : QDir::home().filePath(QStringLiteral("funktion.pla"));
+    QString path = Prompter->SaveName(this, suggested);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pla");
+    return WriteFile(path);
+}
+
+bool TForm1::WriteFile(const QString& path)
+{
+    auto toSave = PlaToSave(File, TableFunction(*StringGrid_DCBA));
+    if (const auto* fault = std::get_if<FileFault>(&toSave)) {
+        Prompter->ShowFault(this, kSaveTitle, QString::fromStdString(fault->message));
+        return false;
+    }
+    Pla pla = std::get<Pla>(std::move(toSave));
+    const std::string text = PlaText(pla);
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                         file.commit();
+    if (!written) {
+        Prompter->ShowFault(this, kSaveTitle,
+                            QStringLiteral("%1 konnte nicht geschrieben werden: %2. Die Funktion bleibt im Fenster.")
+                                .arg(Shown(path), WriteFaultReason(file.error())));
+        return false;
+    }
+    File = SavedFile(File, path.toStdString(), std::move(pla));
+    UpdateTitle();
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool leave = true;
+    RunGuarded([&] { leave = MayLeaveFunction(); });
+    if (leave)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    RunGuarded([&] { OpenPath(path); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (!DroppedFile(static_cast<QDropEvent*>(event)->mimeData()).isEmpty()) {
+            static_cast<QDropEvent*>(event)->acceptProposedAction();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (!DroppedFile(static_cast<QDropEvent*>(event)->mimeData()).isEmpty()) {
+            dropEvent(static_cast<QDropEvent*>(event));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
