@@ -1,7 +1,9 @@
 // Writes a picture of the window after a function has been typed in and
 // minimised: three variables, ones in the rows 0, 1, 2 and 6, with "+ KNF".
 // With a second file name, also the page "KV-Diagramm" showing the sixth
-// example (the second one of four variables). Runs without a display.
+// example (the second one of four variables); with a third, the page
+// "Lösungsweg"; with a fourth, the page "Übung", and with a fifth, the
+// worksheet of its series as a PDF. Runs without a display.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,12 +13,14 @@
 #include "Main_unit.hpp"
 #include "kv/kv_page.hpp"
 #include "screenshot_keys.hpp"
+#include "exercise/exercise_screenshot.hpp"
 #include "steps/steps_screenshot.hpp"
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png]]\n");
+    if (argc < 2 || argc > 6) {
+        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png [EXERCISE-FILE.png "
+                             "[WORKSHEET.pdf]]]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -54,8 +58,16 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    if (argc == 4 && !SaveStepsScreenshot(window, QString::fromLocal8Bit(argv[3]))) {
+    if (argc >= 4 && !SaveStepsScreenshot(window, QString::fromLocal8Bit(argv[3]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[3]);
+        return 1;
+    }
+    if (argc >= 5 && !SaveExerciseScreenshot(window, QString::fromLocal8Bit(argv[4]))) {
+        std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[4]);
+        return 1;
+    }
+    if (argc >= 6 && !SaveExerciseWorksheet(window, QString::fromLocal8Bit(argv[5]))) {
+        std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[5]);
         return 1;
     }
     return 0;
