@@ -155,7 +155,7 @@ void KvPage::CreateControls()
     legendCaption->setBuddy(Legend);
 
     ExpressionText = new QPlainTextEdit(panel);
-    ExpressionText->setGeometry(620, 520, 276, 84);
+    ExpressionText->setGeometry(620, 520, 276, 52);
     ExpressionText->setReadOnly(true);
     ExpressionText->setWordWrapMode(QTextOption::WrapAnywhere);
     ExpressionText->setAccessibleName(QStringLiteral("Ausdruck"));
@@ -166,6 +166,9 @@ void KvPage::CreateControls()
     SaveButton = new QPushButton(QStringLiteral("Bild speichern …"), panel);
     SaveButton->setGeometry(760, 610, 136, 28);
     SaveButton->setAutoDefault(false);
+    LatexButton = new QPushButton(QStringLiteral("Als LaTeX kopieren"), panel);
+    LatexButton->setGeometry(620, 578, 276, 28);
+    LatexButton->setAutoDefault(false);
 }
 
 void KvPage::BindControls()
@@ -192,6 +195,7 @@ void KvPage::BindControls()
     });
     connect(CopyButton, &QPushButton::clicked, this, guarded(&KvPage::CopyExpression));
     connect(SaveButton, &QPushButton::clicked, this, guarded(&KvPage::SaveImageAs));
+    connect(LatexButton, &QPushButton::clicked, this, guarded(&KvPage::CopyLatex));
     connect(Map, &KvView::cellActivated, this, [this](int rowValue) { RunGuarded([&] { ToggleRow(rowValue); }); });
     connect(Legend, &QListWidget::currentRowChanged, this, [this] { UpdateHighlight(); });
     connect(Legend, &QListWidget::entered, this, [this](const QModelIndex& index) {

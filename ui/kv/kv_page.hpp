@@ -50,6 +50,7 @@ public:
     QPlainTextEdit* ExpressionText = nullptr;
     QPushButton* CopyButton = nullptr;
     QPushButton* SaveButton = nullptr;
+    QPushButton* LatexButton = nullptr;  // "Als LaTeX kopieren"
 
     const KvModel& Model() const { return *model_; }
     // The shown "Q = ..." line.
@@ -57,6 +58,9 @@ public:
     bool OutOfDate() const { return dirty_; }
     // Minimal solutions are still being searched for the shown form.
     bool SearchingSolutions() const;
+
+    // The shown map with its loops as a TikZ picture (kv_latex.cpp).
+    QString Latex() const;
 
     // Writes the picture; the suffix .svg gives SVG, anything else PNG.
     // False when the file cannot be written.
@@ -76,6 +80,7 @@ private:
     void ToggleRow(int rowValue);
     void CopyExpression();
     void SaveImageAs();
+    void CopyLatex();
     void UpdateHighlight();
     void UpdateSolutionControls();
     void SearchSolutionsInBackground(Form form);
