@@ -103,6 +103,7 @@ private slots:
     void solutionShowsAMinimalCover();
     void seedGivesTheSameSeries();
     void assistiveTechnologiesReadCellsLoopsAndVerdicts();
+    void worksheetPdfHoldsTheSeries_data();
     void worksheetPdfHoldsTheSeries();
 };
 
@@ -310,24 +311,41 @@ void ExercisePageTest::assistiveTechnologiesReadCellsLoopsAndVerdicts()
     QCOMPARE(w.errors, QStringList());
 }
 
+void ExercisePageTest::worksheetPdfHoldsTheSeries_data()
+{
+    QTest::addColumn<int>("variables");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("freeRows");
+    QTest::addColumn<int>("pages");
+    // Two exercises or solutions to a page; from five variables on one
+    // exercise to a page.
+    QTest::newRow("four, five exercises") << 4 << 5 << true << 6;
+    QTest::newRow("two, one exercise") << 2 << 1 << false << 2;
+    QTest::newRow("six, three exercises") << 6 << 3 << true << 5;
+}
+
 void ExercisePageTest::worksheetPdfHoldsTheSeries()
 {
+    QFETCH(int, variables);
+    QFETCH(int, count);
+    QFETCH(bool, freeRows);
+    QFETCH(int, pages);
     if (!FindProgram("pdftotext") || !FindProgram("pdfinfo"))
         QSKIP("pdftotext or pdfinfo not installed");
     ShownWindow w;
     ExercisePage& page = ShowPage(*w.form);
     page.SeedSpin->setValue(4711);
-    page.CountSpin->setValue(5);
-    page.VariablesSpin->setValue(4);
-    page.FreeCheck->setChecked(true);
+    page.CountSpin->setValue(count);
+    page.VariablesSpin->setValue(variables);
+    page.FreeCheck->setChecked(freeRows);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
     QVERIFY(page.SaveWorksheet(path));
     const std::filesystem::path pdf = path.toStdString();
-    QCOMPARE(PdfPages(pdf), WorksheetPdfPages(5));
-    QCOMPARE(WorksheetPdfPages(5), 6);
+    QCOMPARE(PdfPages(pdf), pages);
+    QCOMPARE(WorksheetPdfPages(count, variables), pages);
     // The same exercises as termwerk-cli --arbeitsblatt with these values.
-    const Worksheet sheet = MakeWorksheet({4711, 5, 4, true, Form::Dnf});
+    const Worksheet sheet = MakeWorksheet({4711, count, variables, freeRows, Form::Dnf});
     const std::string text = Squeezed(PdfText(pdf));
     QVERIFY(text.find(Squeezed(sheet.title)) != std::string::npos);
     QVERIFY(text.find("Lösungen") != std::string::npos);
