@@ -41,6 +41,7 @@ TEST(KvTikz, CompilesForEveryMapSize)
     const std::string text = Squeezed(PdfText(*pdf));
     EXPECT_NE(text.find("ABC"), std::string::npos);
     EXPECT_NE(text.find("DEF"), std::string::npos);
+    RemoveCompiled(*pdf);
 }
 
 // The worksheet: it compiles, holds every exercise twice (task and
@@ -71,5 +72,6 @@ TEST(WorksheetLatex, CompilesWithHeadingsAndMinimalForms)
             EXPECT_NE(text.find(Squeezed(entry.expression)), std::string::npos) << entry.expression;
         }
         EXPECT_GE(PdfPages(*pdf), 2);
+        RemoveCompiled(*pdf);
     }
 }

@@ -48,8 +48,8 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// pdflatex on `source` in a fresh folder: the PDF's path, or nothing with
-// the log's end in `log`.
+// pdflatex on `source` in a fresh folder: the PDF's path (RemoveCompiled
+// when done), or nothing with the log's end in `log`.
 inline std::optional<std::filesystem::path> CompileLatex(const std::string& source, std::string& log)
 {
     const std::filesystem::path folder = FreshFolder("termwerk-latex");
@@ -62,10 +62,14 @@ inline std::optional<std::filesystem::path> CompileLatex(const std::string& sour
         log = ReadFile(folder / "run.log");
         if (log.size() > 3000)
             log = log.substr(log.size() - 3000);
+        std::filesystem::remove_all(folder);
         return std::nullopt;
     }
     return pdf;
 }
+
+// Removes the folder CompileLatex made for the PDF.
+inline void RemoveCompiled(const std::filesystem::path& pdf) { std::filesystem::remove_all(pdf.parent_path()); }
 
 // The text of a PDF (pdftotext), and its page count (pdfinfo).
 inline std::string PdfText(const std::filesystem::path& pdf)

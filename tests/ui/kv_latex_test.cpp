@@ -54,7 +54,9 @@ void KvLatexTest::copiesTheShownMapAsTikz()
     QVERIFY(latex.count(QStringLiteral("line width=1.2pt")) >= static_cast<int>(page->Model().Terms().size()));
     if (FindProgram("pdflatex")) {
         std::string log;
-        QVERIFY2(CompileLatex(TikzDocument(latex.toStdString()), log), log.c_str());
+        const auto pdf = CompileLatex(TikzDocument(latex.toStdString()), log);
+        QVERIFY2(pdf, log.c_str());
+        RemoveCompiled(*pdf);
     }
     QCOMPARE(w.errors, QStringList());
 }
