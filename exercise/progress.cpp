@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-bool ExerciseOutcome::Right() const { return solved; }
-
 int SeriesProgress::Right() const
 {
     return static_cast<int>(std::count_if(outcomes.begin(), outcomes.end(),
-                                          [](const ExerciseOutcome& o) { return o.Right(); }));
+                                          [](const ExerciseOutcome& o) { return o.solved; }));
 }
 
 SeriesProgress StartSeries(int count)

@@ -9,14 +9,13 @@
 struct ExerciseOutcome {
     bool solved = false;  // a check found a minimal cover
     bool shown = false;   // the solution was shown
-    bool Right() const;
 };
 
 struct SeriesProgress {
     int current = 0;                       // 0-based index of the exercise shown
     std::vector<ExerciseOutcome> outcomes; // one per exercise of the series
 
-    int Right() const;
+    int Right() const;    // exercises solved
 };
 
 SeriesProgress StartSeries(int count);

@@ -35,7 +35,7 @@ TruthFunction DrawFunction(std::mt19937_64& engine, int n, bool freeRows)
 {
     TruthFunction f;
     f.n = n;
-    const int blocks = DrawBetween(engine, 2, std::max(2, n));
+    const int blocks = DrawBetween(engine, 2, n);
     // Small maps need single cells too, or their zeros never make two loops.
     const int mostLiterals = n <= 3 ? n : n - 1;
     for (int b = 0; b < blocks; ++b)

@@ -173,9 +173,9 @@ void ExercisePage::BindControls()
         model_->SetMarked(finding ? findings_[static_cast<std::size_t>(row - 1)].cells : RowSet{});
     });
     for (QSpinBox* spin : {SeedSpin, CountSpin, VariablesSpin})
-        connect(spin, &QSpinBox::valueChanged, this, [this] { UpdateProgress(); });
-    connect(FreeCheck, &QCheckBox::toggled, this, [this] { UpdateProgress(); });
-    connect(KnfButton, &QRadioButton::toggled, this, [this] { UpdateProgress(); });
+        connect(spin, &QSpinBox::valueChanged, this, [this] { UpdateControls(); });
+    connect(FreeCheck, &QCheckBox::toggled, this, [this] { UpdateControls(); });
+    connect(KnfButton, &QRadioButton::toggled, this, [this] { UpdateControls(); });
 }
 
 SeriesParams ExercisePage::ChosenParams() const
@@ -212,7 +212,7 @@ void ExercisePage::ShowExercise()
     VerdictList->clear();
     ExpressionEdit->clear();
     TaskLabel->setText(Q(TaskSentence(exercise)));
-    UpdateProgress();
+    UpdateControls();
 }
 
 void ExercisePage::NewExercise()
@@ -236,7 +236,7 @@ void ExercisePage::RandomSeries()
     StartSeries(ChosenParams());
 }
 
-void ExercisePage::UpdateProgress()
+void ExercisePage::UpdateControls()
 {
     QString line = Q(ProgressLine(progress_));
     const bool changed = ChosenParams() != params_;
@@ -279,7 +279,7 @@ void ExercisePage::Check()
                               : GradeLoops(exercise.function, exercise.form, model_->Loops(), minimum_);
     progress_ = AfterCheck(progress_, grade.minimal);
     ShowGrade(typed ? QStringLiteral("Geprüft: Ihr Ausdruck.") : QStringLiteral("Geprüft: Ihre Schleifen."), grade);
-    UpdateProgress();
+    UpdateControls();
 }
 
 void ExercisePage::ShowGrade(const QString& answer, const Grade& grade)
@@ -316,7 +316,7 @@ void ExercisePage::ShowSolution()
                                   Q(CoverExpression(minimum_.cover, exercise.function.n, exercise.form))));
     VerdictList->addItem(Q(Counted(minimum_.terms, "Term", "Terme") + ", " +
                            Counted(minimum_.literals, "Literal", "Literale") + "."));
-    UpdateProgress();
+    UpdateControls();
 }
 
 bool ExercisePage::SaveWorksheet(const QString& path) const { return SaveWorksheetPdf(MakeWorksheet(ChosenParams()), path); }

@@ -76,7 +76,8 @@ private:
     void ShowGrade(const QString& answer, const Grade& grade);
     void LoopsChanged();
     void SaveWorksheetAs();
-    void UpdateProgress();
+    // The score line and which buttons work now.
+    void UpdateControls();
 
     ExerciseMapModel* model_;
     SeriesParams params_;
