@@ -138,6 +138,17 @@ void ExercisePageTest::mouseDrawsLoopsInPartsAndRemovesThem()
     QCOMPARE(ListLines(*page.LoopList),
              (QStringList{QStringLiteral("Schleife 1: 4 Felder, 0, 1, 8, 9"),
                           QStringLiteral("Schleife 2: 4 Felder, 6, 7, 14, 15")}));
+    // A drag out of the map on the left goes on at the right edge.
+    const QRectF cells = map.Geometry().cells;
+    const QPoint leftOfRow1(static_cast<int>(cells.left() - map.Geometry().cell / 3),
+                            CellCentre(map, {1, 0}).y());
+    QTest::mousePress(map.viewport(), Qt::LeftButton, {}, CellCentre(map, {0, 0}));
+    QTest::mouseMove(map.viewport(), leftOfRow1);
+    QCOMPARE(page.MapModel().Picture().draft, Rows({0, 1, 8, 9}));
+    QTest::mouseRelease(map.viewport(), Qt::LeftButton, {}, leftOfRow1);
+    QCOMPARE(page.MapModel().Loops().back(), Rows({0, 1, 8, 9}));
+    QTest::mouseClick(map.viewport(), Qt::RightButton, {}, CellCentre(map, {1, 3}));
+    QCOMPARE(page.MapModel().Loops().size(), std::size_t{2});
     // The right button removes the newest loop on the cell.
     QTest::mouseClick(map.viewport(), Qt::RightButton, {}, CellCentre(map, {0, 3}));
     QCOMPARE(page.MapModel().Loops(), (std::vector<RowSet>{Rows({7, 6, 15, 14})}));

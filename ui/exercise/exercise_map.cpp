@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "exact/checker.hpp"
 
@@ -306,6 +308,25 @@ void ExerciseMapView::keyPressEvent(QKeyEvent* event)
     GridView::keyPressEvent(event);
 }
 
+// The cell under a point, counted on past the map's edges (-1 is left of
+// the first column), so that a drag out of the map goes on at the other side.
+KvCell ExerciseMapView::CellBeyond(QPointF point) const
+{
+    const auto floorDiv = [](double offset, double cell) { return static_cast<int>(std::floor(offset / cell)); };
+    return {floorDiv(point.y() - geometry_.cells.top(), geometry_.cell),
+            floorDiv(point.x() - geometry_.cells.left(), geometry_.cell)};
+}
+
+RowSet ExerciseMapView::DragCells(QPointF point) const
+{
+    const KvLayout& layout = model_->Layout();
+    const KvCell to = CellBeyond(point);
+    LoopDraft draft{*dragFrom_};
+    draft.rowSpan = std::clamp(to.row - dragFrom_->row, 1 - layout.rows, layout.rows - 1);
+    draft.columnSpan = std::clamp(to.column - dragFrom_->column, 1 - layout.columns, layout.columns - 1);
+    return DraftCells(layout, draft);
+}
+
 void ExerciseMapView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
@@ -321,24 +342,23 @@ void ExerciseMapView::mousePressEvent(QMouseEvent* event)
         return;
     dragFrom_ = cell;
     dragAdds_ = (event->modifiers() & Qt::ControlModifier) != 0;
-    model_->SetDraft(RectangleCells(model_->Layout(), *cell, *cell));
+    model_->SetDraft(DragCells(event->position()));
 }
 
 void ExerciseMapView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!dragFrom_)
         return;
-    if (const auto cell = geometry_.CellAt(event->position())) {
+    if (const auto cell = geometry_.CellAt(event->position()))
         MoveTo(*cell);
-        model_->SetDraft(RectangleCells(model_->Layout(), *dragFrom_, *cell));
-    }
+    model_->SetDraft(DragCells(event->position()));
 }
 
 void ExerciseMapView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!dragFrom_ || event->button() != Qt::LeftButton)
         return;
-    const RowSet cells = model_->Picture().draft;
+    const RowSet cells = DragCells(event->position());
     dragFrom_.reset();
     model_->SetDraft({});
     if (dragAdds_)

@@ -5,9 +5,10 @@
 // cells a verdict points at) and gives every cell to the accessibility table
 // with its value, row and loops. The view paints it (PaintExerciseMap) and
 // turns mouse and keys into loops:
-//   mouse: drag over cells draws a loop; with Ctrl the rectangle becomes a
-//          further part of the last loop (a block across the edge, or in
-//          stripes); the right button removes the newest loop on the cell;
+//   mouse: drag over cells draws a loop, and on past the map's edge at the
+//          other side; with Ctrl the rectangle becomes a further part of
+//          the last loop (a block in stripes, or across the edge); the
+//          right button removes the newest loop on the cell;
 //   keys:  arrows move round the edges; Enter opens a loop at the cell and
 //          closes it again, arrows in between stretch it, also across an
 //          edge; Space keeps the stretched part and starts another at the
@@ -99,6 +100,9 @@ private:
     KvCell Current() const;
     void MoveTo(KvCell cell);
     void ShowDraft();
+    KvCell CellBeyond(QPointF point) const;
+    // The cells from the drag's first cell to the point, round the edges.
+    RowSet DragCells(QPointF point) const;
 
     ExerciseMapModel* model_;
     KvGeometry geometry_;

@@ -69,9 +69,10 @@ void ExercisePage::CreateControls()
     keys->setWordWrap(true);
     keys->setFont(NamedFont(kTahoma, 11));
     keys->setText(QStringLiteral(
-        "Maus: Ziehen über Felder zeichnet eine Schleife, mit Strg einen weiteren Teil der letzten (über den Rand "
-        "hinweg); die rechte Maustaste entfernt eine Schleife. Tastatur: Eingabetaste öffnet und schließt eine "
-        "Schleife, Pfeiltasten ziehen sie, Leertaste beginnt einen weiteren Teil, Entf entfernt."));
+        "Maus: Ziehen über Felder zeichnet eine Schleife, über den Rand hinaus geht sie auf der anderen Seite "
+        "weiter; mit Strg zeichnet man einen weiteren Teil der letzten, die rechte Maustaste entfernt eine "
+        "Schleife. Tastatur: Eingabetaste öffnet und schließt eine Schleife, Pfeiltasten ziehen sie, Leertaste "
+        "beginnt einen weiteren Teil, Entf entfernt."));
 
     auto* task = new QGroupBox(QStringLiteral("Neue Aufgabe"), this);
     task->setGeometry(576, 4, 322, 134);
