@@ -101,6 +101,7 @@ private slots:
     void mistakesAreNamedAndMarked();
     void typedAnswerIsGraded();
     void solutionShowsAMinimalCover();
+    void everyMinimalSolutionCounts();
     void seedGivesTheSameSeries();
     void assistiveTechnologiesReadCellsLoopsAndVerdicts();
     void worksheetPdfHoldsTheSeries_data();
@@ -284,6 +285,27 @@ void ExercisePageTest::solutionShowsAMinimalCover()
     Drag(*page.Map, {0, 0}, {0, 0});
     QCOMPARE(page.MapModel().Loops(), loops);
     QCOMPARE(page.ProgressLabel->text(), QStringLiteral("Aufgabe 1 von 10, 0 richtig"));
+    QCOMPARE(w.errors, QStringList());
+}
+
+// Series 12 begins with a function of two minimal solutions: the one the
+// solution does not show is right as well, and the solution tells of both.
+void ExercisePageTest::everyMinimalSolutionCounts()
+{
+    ShownWindow w;
+    ExercisePage& page = ShowPage(*w.form);
+    StartSeries(page, 12, 4, false);
+    const ExactResult minimum = MinimumOf(page.Current());
+    const MinimalCovers all = MinimalSolutions(minimum, 20);
+    QCOMPARE(all.covers.size(), std::size_t{2});
+    const auto other = all.covers[0] == minimum.cover ? all.covers[1] : all.covers[0];
+    DrawCover(*page.Map, other, 4);
+    QTest::mouseClick(page.CheckButton, Qt::LeftButton);
+    QVERIFY2(ListLines(*page.VerdictList).last().startsWith(QStringLiteral("Richtig: ")),
+             qPrintable(ListLines(*page.VerdictList).join('\n')));
+    QTest::mouseClick(page.SolutionButton, Qt::LeftButton);
+    QCOMPARE(ListLines(*page.VerdictList).last(), QStringLiteral("Es gibt 2 minimale Lösungen; jede gilt als richtig."));
+    QCOMPARE(page.ProgressLabel->text(), QStringLiteral("Aufgabe 1 von 10, 1 richtig"));
     QCOMPARE(w.errors, QStringList());
 }
 

@@ -22,6 +22,7 @@
 #include "ui/exercise/exercise_map.hpp"
 #include "ui/exercise/worksheet_pdf.hpp"
 #include "ui/fonts.hpp"
+#include "ui/kv/term_colours.hpp"
 #include "text/counted.hpp"
 
 namespace {
@@ -256,8 +257,12 @@ void ExercisePage::LoopsChanged()
 {
     LoopList->setUpdatesEnabled(false);
     LoopList->clear();
-    for (int i = 0; i < static_cast<int>(model_->Loops().size()); ++i)
-        LoopList->addItem(model_->LoopText(i));
+    // Each line in its loop's colour, so that list and map read together.
+    for (int i = 0; i < static_cast<int>(model_->Loops().size()); ++i) {
+        auto* item = new QListWidgetItem(model_->LoopText(i));
+        item->setForeground(TermColour(i));
+        LoopList->addItem(item);
+    }
     LoopList->setUpdatesEnabled(true);
     RemoveButton->setEnabled(model_->Editable() && !model_->Loops().empty());
 }
@@ -317,6 +322,13 @@ void ExercisePage::ShowSolution()
                                   Q(CoverExpression(minimum_.cover, exercise.function.n, exercise.form))));
     VerdictList->addItem(Q(Counted(minimum_.terms, "Term", "Terme") + ", " +
                            Counted(minimum_.literals, "Literal", "Literale") + "."));
+    // Up to a handful the count is worth saying: any of them counts as right.
+    constexpr int kSolutionsTold = 20;
+    const MinimalCovers all = MinimalSolutions(minimum_, kSolutionsTold);
+    const int count = static_cast<int>(all.covers.size());
+    const QString how = all.complete ? QString() : all.more ? QStringLiteral("mehr als ") : QStringLiteral("mindestens ");
+    if (count > 1)
+        VerdictList->addItem(QStringLiteral("Es gibt %1%2 minimale Lösungen; jede gilt als richtig.").arg(how).arg(count));
     UpdateControls();
 }
 
