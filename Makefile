@@ -79,8 +79,12 @@ bench-peers: build
 bench-reference: build
 	./$(BUILD)/bench_minimise_reference
 
+# The window's pages, and the first page of solutions of the page Übung's
+# worksheet (pdftoppm from poppler-utils, a test package).
 screenshot: build
-	./$(BUILD)/termwerk-screenshot docs/termwerk.png docs/kv-diagramm.png docs/loesungsweg.png docs/kv-freie-zeilen.png
+	./$(BUILD)/termwerk-screenshot docs/termwerk.png docs/kv-diagramm.png docs/loesungsweg.png \
+	  docs/kv-freie-zeilen.png docs/uebung.png $(BUILD)/arbeitsblatt.pdf
+	pdftoppm -png -r 60 -f 6 -l 6 -singlefile $(BUILD)/arbeitsblatt.pdf docs/arbeitsblatt
 
 # The Debian package from the Release build: $(BUILD)/termwerk_<version>_amd64.deb.
 package: build

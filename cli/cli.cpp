@@ -17,6 +17,7 @@
 #include "minimise/table_report.hpp"
 #include "options.hpp"
 #include "pla/pla.hpp"
+#include "worksheet_command.hpp"
 
 namespace {
 
@@ -26,6 +27,8 @@ const char* const kUsage =
     "        termwerk-cli ... [--dc LISTE] --exact [--all] | --check AUSDRUCK\n"
     "        termwerk-cli --pla DATEI [--knf] [--write-pla DATEI]\n"
     "        termwerk-cli --batch [--exact] [--jobs N] < SPALTEN\n"
+    "        termwerk-cli --arbeitsblatt DATEI [--seed N] [--anzahl N] [--vars N]\n"
+    "                     [--frei] [--knf]\n"
     "\n"
     "Minimiert eine logische Funktion von 1 bis 8 Variablen und gibt die\n"
     "ausgewählten Therme und die disjunktive (mit --knf auch die konjunktive)\n"
@@ -78,6 +81,10 @@ const OptionSpec kOptions[] = {
     {"--write-pla", true},
     {"--batch", false},
     {"--jobs", true},
+    {"--arbeitsblatt", true},
+    {"--seed", true},
+    {"--anzahl", true},
+    {"--frei", false},
     {"--help", false, "-h"},
     {"--version", false},
 };
@@ -395,13 +402,18 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     try {
         const GivenOptions given = ReadOptions(args, kOptions);
         if (given.help) {
-            out << kUsage << kExactUsage << kUsageFiles << "\nAusdrücke für --check:\n";
+            out << kUsage << kExactUsage << kWorksheetUsage << kUsageFiles << "\nAusdrücke für --check:\n";
             for (const char* line : kNotationLines)
                 out << "  " << line << '\n';
             return Finish(out, err);
         }
         if (given.Has("--version")) {
             out << "termwerk-cli " << TERMWERK_VERSION << '\n';
+            return Finish(out, err);
+        }
+        if (const auto worksheet = ReadWorksheetRequest(given)) {
+            WriteWorksheet(*worksheet, buffer);
+            out << buffer.str();
             return Finish(out, err);
         }
         const FileRequest files = ReadFileRequest(given);

@@ -39,8 +39,10 @@ xauth
 # GoogleTest and Google Benchmark; CBC, the integer-program solver the
 # exact minimum is checked against; the desktop entry and AppStream
 # validators of the installation test; the file type database, xmllint,
-# xdg-mime and gio of the PLA file type's test; a session bus and the accessibility
-# bus for the window benchmark with a screen reader listening.
+# xdg-mime and gio of the PLA file type's test; a session bus and the
+# accessibility bus for the window benchmark with a screen reader listening;
+# pdflatex with TikZ and poppler's pdftotext, pdfinfo and pdftoppm, with
+# which the tests compile and read the worksheets.
 TEST="
 libgtest-dev
 libbenchmark-dev
@@ -54,6 +56,9 @@ libglib2.0-bin
 dbus-daemon
 dbus-bin
 at-spi2-core
+texlive-latex-base
+texlive-pictures
+poppler-utils
 "
 
 # dpkg-shlibdeps (dpkg-dev) and file, which CPack uses to find the

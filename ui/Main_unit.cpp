@@ -8,6 +8,7 @@
 #include "fonts.hpp"
 #include "generators/examples.hpp"
 #include "generators/random_function.hpp"
+#include "exercise/exercise_page.hpp"
 #include "kv/kv_page.hpp"
 #include "minimise/minimise_run.hpp"
 #include "minimise/report.hpp"
@@ -22,6 +23,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                  [this](const TruthFunction& f, Form form) { return MinimumOf(f, form); });
     CreateHelpPage();
     CreateStepsPage();
+    CreateExercisePage(*TabbedNotebook1, Panel2->parentWidget());
     BindEvents();
     CreateFileActions();
     AddPageKeys(*TabbedNotebook1);

@@ -1,8 +1,10 @@
 // Writes a picture of the window after a function has been typed in and
 // minimised: three variables, ones in the rows 0, 1, 2 and 6, with "+ KNF".
 // With a second file name, also the page "KV-Diagramm" showing the sixth
-// example (the second one of four variables); with a fourth, the KV page
-// with free rows. Runs without a display.
+// example (the second one of four variables); with a third, the page
+// "Lösungsweg"; with a fourth, the KV page with free rows; with a fifth, the
+// page "Übung", and with a sixth, the worksheet of its series as a PDF. Runs
+// without a display.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,12 +15,14 @@
 #include "kv/kv_free_screenshot.hpp"
 #include "kv/kv_page.hpp"
 #include "screenshot_keys.hpp"
+#include "exercise/exercise_screenshot.hpp"
 #include "steps/steps_screenshot.hpp"
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 5) {
-        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png [FREE-FILE.png]]]\n");
+    if (argc < 2 || argc > 7) {
+        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png [FREE-FILE.png "
+                             "[EXERCISE-FILE.png [WORKSHEET.pdf]]]]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -60,8 +64,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[3]);
         return 1;
     }
-    if (argc == 5 && !SaveFreeRowsScreenshot(window, QString::fromLocal8Bit(argv[4]))) {
+    if (argc >= 5 && !SaveFreeRowsScreenshot(window, QString::fromLocal8Bit(argv[4]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[4]);
+        return 1;
+    }
+    if (argc >= 6 && !SaveExerciseScreenshot(window, QString::fromLocal8Bit(argv[5]))) {
+        std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[5]);
+        return 1;
+    }
+    if (argc >= 7 && !SaveExerciseWorksheet(window, QString::fromLocal8Bit(argv[6]))) {
+        std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[6]);
         return 1;
     }
     return 0;

@@ -23,7 +23,17 @@ table='-	make run	builds and opens the window
 0	build/termwerk-cli --pla examples/volladdierer.pla --write-pla -
 0	build/termwerk-cli --pla examples/bcd-7-segment.pla --exact
 0	build/termwerk-cli --batch --exact < examples/batch.txt
-0	printf '"'"'0110\n11101000\n'"'"' | build/termwerk-cli --batch --exact'
+0	printf '"'"'0110\n11101000\n'"'"' | build/termwerk-cli --batch --exact
+0	build/termwerk-cli --arbeitsblatt blatt.tex --seed 4711 --anzahl 10 --vars 4 --frei
+0	pdflatex blatt.tex
+0	build/termwerk-cli --arbeitsblatt - --seed 4711 --knf > blatt.tex'
+
+# Commands run in a folder of their own, so that what they write (a
+# worksheet, pdflatex's files) stays out of the sources; examples/ is
+# linked in.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+ln -s "$(pwd)/examples" "$work/examples"
 
 failures=0
 fail() {
@@ -58,7 +68,7 @@ while IFS= read -r command; do
     [ "$expected" = "-" ] && continue
     run=$(printf '%s\n' "$command" | sed "s#build/#$build/#g")
     status=0
-    sh -c "$run" > /dev/null 2>&1 < /dev/null || status=$?
+    (cd "$work" && sh -c "$run") > /dev/null 2>&1 < /dev/null || status=$?
     [ "$status" = "$expected" ] || fail "\"$command\" ended with $status, not $expected"
 done <<EOF_SHOWN
 $shown

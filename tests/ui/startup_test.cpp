@@ -87,7 +87,8 @@ void StartupTest::captions_data()
     QTest::newRow("help page") << "Memo1" << kPageTitle << "Help";
     QTest::newRow("page 1") << "TabbedNotebook1" << 1 << "KV-Diagramm";
     QTest::newRow("page 2") << "TabbedNotebook1" << 2 << "Lösungsweg";
-    QTest::newRow("page 3") << "TabbedNotebook1" << 3 << "Help";
+    QTest::newRow("page 3") << "TabbedNotebook1" << 3 << "Übung";
+    QTest::newRow("page 4") << "TabbedNotebook1" << 4 << "Help";
     QTest::newRow("count group") << "AnzahlVar_RadioGroup" << -1 << "Anzahl Variablen";
     QTest::newRow("count 1") << "AnzahlVar_RadioGroup" << 0 << "1 - A";
     QTest::newRow("count 5") << "AnzahlVar_RadioGroup" << 4 << "5 - ABCDE";

@@ -149,7 +149,7 @@ void KvPage::CreateControls()
     legendCaption->setGeometry(620, 210, 276, 20);
     Legend = new QListWidget(panel);
     Legend->setObjectName(QStringLiteral("KvLegend"));
-    Legend->setGeometry(620, 230, 276, 226);
+    Legend->setGeometry(620, 230, 276, 194);
     Legend->setAccessibleName(QStringLiteral("Terme des Diagramms"));
     Legend->setMouseTracking(true);
     Legend->viewport()->installEventFilter(this);
@@ -160,13 +160,13 @@ void KvPage::CreateControls()
                                           "das Minimum darf das Feld nutzen, muss es aber nicht."),
                            panel);
     EntryHint->setObjectName(QStringLiteral("KvEntryHint"));
-    EntryHint->setGeometry(620, 458, 276, 58);
+    EntryHint->setGeometry(620, 426, 276, 58);
     EntryHint->setWordWrap(true);
     EntryHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EntryHint->setFont(NamedFont(QStringLiteral("Tahoma"), 11));
 
     ExpressionText = new QPlainTextEdit(panel);
-    ExpressionText->setGeometry(620, 520, 276, 52);
+    ExpressionText->setGeometry(620, 488, 276, 52);
     ExpressionText->setReadOnly(true);
     ExpressionText->setWordWrapMode(QTextOption::WrapAnywhere);
     ExpressionText->setAccessibleName(QStringLiteral("Ausdruck"));
@@ -186,6 +186,9 @@ void KvPage::CreateControls()
     SaveButton = new QPushButton(QStringLiteral("Bild speichern …"), panel);
     SaveButton->setGeometry(760, 610, 136, 28);
     SaveButton->setAutoDefault(false);
+    LatexButton = new QPushButton(QStringLiteral("Als LaTeX kopieren"), panel);
+    LatexButton->setGeometry(620, 546, 276, 28);
+    LatexButton->setAutoDefault(false);
 }
 
 void KvPage::BindControls()
@@ -212,6 +215,7 @@ void KvPage::BindControls()
     });
     connect(CopyButton, &QPushButton::clicked, this, guarded(&KvPage::CopyExpression));
     connect(SaveButton, &QPushButton::clicked, this, guarded(&KvPage::SaveImageAs));
+    connect(LatexButton, &QPushButton::clicked, this, guarded(&KvPage::CopyLatex));
     connect(Map, &KvView::cellActivated, this, [this](int rowValue) { RunGuarded([&] { ToggleRow(rowValue); }); });
     connect(Map, &KvView::cellValueTyped, this,
             [this](int rowValue, char value) { RunGuarded([&] { SetRow(rowValue, value); }); });

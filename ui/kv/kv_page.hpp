@@ -54,6 +54,7 @@ public:
     // The window's Ctrl+O and Ctrl+S as buttons; the window connects them.
     QPushButton* OpenFileButton = nullptr;
     QPushButton* SaveFileButton = nullptr;
+    QPushButton* LatexButton = nullptr;  // "Als LaTeX kopieren"
 
     const KvModel& Model() const { return *model_; }
     // The shown "Q = ..." line.
@@ -61,6 +62,9 @@ public:
     bool OutOfDate() const { return dirty_; }
     // Minimal solutions are still being searched for the shown form.
     bool SearchingSolutions() const;
+
+    // The shown map with its loops as a TikZ picture (kv_latex.cpp).
+    QString Latex() const;
 
     // Writes the picture; the suffix .svg gives SVG, anything else PNG.
     // False when the file cannot be written.
@@ -81,6 +85,7 @@ private:
     void SetRow(int rowValue, char value);       // '0', '1' or '-' (free)
     void CopyExpression();
     void SaveImageAs();
+    void CopyLatex();
     void UpdateHighlight();
     void UpdateSolutionControls();
     void SearchSolutionsInBackground(Form form);

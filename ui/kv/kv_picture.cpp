@@ -43,7 +43,9 @@ void PaintFreeHatch(QPainter& p, const QRectF& cell)
     p.restore();
 }
 
-void PaintLabels(QPainter& p, const KvGeometry& g)
+}  // namespace
+
+void PaintKvLabels(QPainter& p, const KvGeometry& g)
 {
     const KvLayout& l = g.layout;
     const QFont font = PixelFont(g.labelFont);
@@ -131,6 +133,8 @@ void PaintLabels(QPainter& p, const KvGeometry& g)
     }
 }
 
+namespace {
+
 void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
 {
     const KvLayout& l = g.layout;
@@ -164,10 +168,9 @@ void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
     p.drawRect(g.cells);
 }
 
-// A loop round a block, `inset` inside it. A side where the term goes on
-// across the map's edge is left open and the two sides beside it run out to
-// the edge; only corners between two closed sides are rounded.
-void PaintLoop(QPainter& p, const KvGeometry& g, const KvLoop& loop, double inset)
+}  // namespace
+
+void PaintKvLoop(QPainter& p, const KvGeometry& g, const KvLoop& loop, double inset)
 {
     const KvBlock& b = loop.block;
     double left = g.cells.left() + b.column * g.cell + inset;
@@ -212,6 +215,8 @@ void PaintLoop(QPainter& p, const KvGeometry& g, const KvLoop& loop, double inse
         p.drawArc(QRectF(left, bottom - d, d, d), 180 * 16, 90 * 16);
 }
 
+namespace {
+
 // Each term gets its own inset, cycling through four depths, so that
 // outlines of overlapping terms run side by side instead of on top of each
 // other.
@@ -230,7 +235,7 @@ void PaintOutlines(QPainter& p, const KvModel& model, const KvGeometry& g)
         p.setPen(QPen(colour, model.HighlightedTerm() == static_cast<int>(i) ? width * 1.6 : width));
         p.setBrush(Qt::NoBrush);
         for (const KvLoop& loop : CubeLoops(g.layout, term.cube))
-            PaintLoop(p, g, loop, inset);
+            PaintKvLoop(p, g, loop, inset);
     }
 }
 
@@ -301,7 +306,7 @@ void PaintKvMap(QPainter& painter, const KvModel& model, const KvGeometry& geome
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     PaintCells(painter, model, geometry);
-    PaintLabels(painter, geometry);
+    PaintKvLabels(painter, geometry);
     PaintOutlines(painter, model, geometry);
     PaintRowValues(painter, model, geometry);
     if (options.focused && options.current.isValid()) {

@@ -30,6 +30,14 @@ struct KvGeometry {
 
 KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area);
 
+// The parts of the map other pictures of it share (the page "Übung" and
+// its worksheet): the axes with their codes, names and variable bars; and
+// a loop round a block, `inset` inside it. A side where the term goes on
+// across the map's edge is left open and the two sides beside it run out to
+// the edge; only corners between two closed sides are rounded.
+void PaintKvLabels(QPainter& painter, const KvGeometry& geometry);
+void PaintKvLoop(QPainter& painter, const KvGeometry& geometry, const KvLoop& loop, double inset);
+
 struct KvPaintOptions {
     QModelIndex current;        // the cell with the keyboard focus; drawn when focused
     bool focused = false;

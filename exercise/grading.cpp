@@ -1,0 +1,302 @@
+#include "exercise/grading.hpp"
+
+#include <bit>
+#include <optional>
+#include <variant>
+
+#include "exact/checker.hpp"
+#include "exact/expression.hpp"
+#include "exact/text.hpp"
+#include "exercise/loop_draft.hpp"
+#include "exercise/series.hpp"
+#include "pages/kv_layout.hpp"
+#include "text/counted.hpp"
+
+namespace {
+
+// How the answer's parts are named: drawn loops ("Schleife 2", she) or
+// typed terms ("Term 2 (a*B)", he).
+struct Parts {
+    std::vector<std::string> names;  // one per part
+    bool typed = false;
+    const char* Pronoun() const { return typed ? "Er" : "Sie"; }
+    const char* Possessive() const { return typed ? "Seine" : "Ihre"; }
+    const char* Others() const { return typed ? "Die anderen Terme" : "Die anderen Schleifen"; }
+    const char* Plural() const { return typed ? "Terme" : "Schleifen"; }
+    const char* Same() const { return typed ? " ist derselbe wie " : " ist dieselbe wie "; }
+    const char* None() const { return typed ? "keinem Term" : "keiner Schleife"; }
+};
+
+// "3 (aBC)", "3 (aBC) und 7 (ABC)", "1 (…), 3 (…) und 7 (…)"; past six
+// cells the first five and how many more.
+std::string RowList(const RowSet& rows, int n)
+{
+    std::vector<std::string> names;
+    for (int v = rows.Next(); v < RowSet::kRows; v = rows.Next(v + 1))
+        names.push_back(RowName(v, n));
+    constexpr std::size_t kShown = 5;
+    if (names.size() > kShown + 1) {
+        const std::size_t more = names.size() - kShown;
+        names.resize(kShown);
+        names.push_back(std::to_string(more) + " weiteren");
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " und " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+std::string TermText(const Cube& cube, int n, Form form)
+{
+    const std::string text = CoverExpression({cube}, n, form);
+    return text.front() == '(' ? text : "(" + text + ")";
+}
+
+std::string FormShort(Form form) { return form == Form::Dnf ? "DNF" : "KNF"; }
+// What the on-set's cells hold, singular and plural.
+const char* OnWord(Form form, bool plural)
+{
+    return form == Form::Dnf ? (plural ? "Einsen" : "Eins") : (plural ? "Nullen" : "Null");
+}
+char OffValue(Form form) { return form == Form::Dnf ? '0' : '1'; }
+
+std::string VariableList(int mask, int n)
+{
+    std::string text;
+    for (int k = 0; k < n; ++k)
+        if ((mask >> (n - 1 - k)) & 1) {
+            if (!text.empty())
+                text += ", ";
+            text += static_cast<char>('A' + k);
+        }
+    return text;
+}
+
+Finding NotABlock(const Parts& parts, int i, const RowSet& cells, int n)
+{
+    const int count = cells.Count();
+    std::string sentence = parts.names[static_cast<std::size_t>(i)] + " ist kein Block: ";
+    if (!std::has_single_bit(static_cast<unsigned>(count))) {
+        sentence += std::string(parts.Pronoun()) + " umfasst " + Counted(count, "Feld", "Felder") +
+                    ", ein Block 1, 2, 4, 8, … benachbarte Felder.";
+    } else {
+        const int first = cells.Next();
+        int differ = 0;
+        for (int v = first; v < RowSet::kRows; v = cells.Next(v + 1))
+            differ |= v ^ first;
+        const int size = std::countr_zero(static_cast<unsigned>(count));
+        sentence += std::string(parts.Possessive()) + " " + std::to_string(count) +
+                    " Felder unterscheiden sich in " + std::to_string(std::popcount(static_cast<unsigned>(differ))) +
+                    " Variablen (" + VariableList(differ, n) + "), die eines Blocks aus " + std::to_string(count) +
+                    " Feldern nur in " + std::to_string(size) + ".";
+    }
+    return {FindingKind::NotABlock, i, cells, sentence};
+}
+
+Finding TakesOffCell(const Parts& parts, int i, const RowSet& off, int n, Form form)
+{
+    const bool many = off.Count() > 1;
+    const std::string sentence = parts.names[static_cast<std::size_t>(i)] + " umfasst " +
+                                 (many ? "die Felder " : "das Feld ") + RowList(off, n) +
+                                 (many ? ", die " : ", das ") + OffValue(form) + (many ? " sind" : " ist") +
+                                 "; in der " + FormShort(form) + " umfassen " + parts.Plural() + " nur " + OnWord(form, true) +
+                                 " und freie Felder (–).";
+    return {FindingKind::TakesOffCell, i, off, sentence};
+}
+
+// The first variable (A first) whose literal the block can drop and still
+// take only allowed cells: the way it can be doubled.
+std::optional<Finding> NotPrime(const Parts& parts, int i, const Cube& cube, const RowSet& allowed, int n, Form form)
+{
+    const KvLayout layout = MakeKvLayout(n);
+    for (int k = 0; k < n; ++k) {
+        const auto bit = static_cast<std::uint8_t>(1 << (n - 1 - k));
+        if ((cube.care & bit) == 0)
+            continue;
+        const Cube wider{static_cast<std::uint8_t>(cube.care & ~bit), static_cast<std::uint8_t>(cube.value & ~bit)};
+        if (!wider.Rows(n).SubsetOf(allowed))
+            continue;
+        const int otherValue = (cube.value & bit) != 0 ? 0 : 1;
+        const char* way = k < layout.columnVariables ? "waagrecht" : "senkrecht";
+        const std::string sentence = parts.names[static_cast<std::size_t>(i)] + " ist kein Primimplikant: " +
+                                     parts.Pronoun() + " lässt sich " + way + " auf die Felder mit " +
+                                     static_cast<char>('A' + k) + " = " + std::to_string(otherValue) +
+                                     " verdoppeln, zu " + TermText(wider, n, form) + ".";
+        return Finding{FindingKind::NotPrime, i, wider.Rows(n) - cube.Rows(n), sentence};
+    }
+    return std::nullopt;
+}
+
+Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& loops, const Parts& parts,
+                 const ExactResult& minimum)
+{
+    const int n = f.n;
+    const RowSet all = RowSet::All(n);
+    const RowSet on = f.OnSet(form);
+    const RowSet allowed = on | f.free;
+    Grade grade;
+    std::vector<std::optional<Cube>> blocks(loops.size());
+    RowSet drawn;
+    bool allValid = true;
+
+    // Each loop by itself: a block, inside the allowed cells, prime.
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const RowSet cells = loops[i] & all;
+        drawn |= cells;
+        const auto cube = BlockCube(n, cells);
+        if (!cube) {
+            grade.findings.push_back(NotABlock(parts, index, cells, n));
+            allValid = false;
+            continue;
+        }
+        if (const RowSet off = cells - allowed; off.Any()) {
+            grade.findings.push_back(TakesOffCell(parts, index, off, n, form));
+            allValid = false;
+            continue;
+        }
+        blocks[i] = cube;
+        if (auto finding = NotPrime(parts, index, *cube, allowed, n, form))
+            grade.findings.push_back(std::move(*finding));
+    }
+
+    // Loops the others make needless: a second drawing of the same block,
+    // or one whose on-set cells the others cover.
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        if (!blocks[i])
+            continue;
+        const std::size_t count = loops.size();
+        std::size_t same = count;
+        RowSet others;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (k == i || !blocks[k])
+                continue;
+            if (*blocks[k] == *blocks[i]) {
+                if (k < i && same == count)
+                    same = k;
+                continue;
+            }
+            others |= blocks[k]->Rows(n);
+        }
+        const std::string& name = parts.names[i];
+        if (same != count)
+            grade.findings.push_back({FindingKind::Redundant, static_cast<int>(i), loops[i] & all,
+                                      name + parts.Same() + parts.names[same] + "."});
+        else if ((blocks[i]->Rows(n) & on).SubsetOf(others))
+            grade.findings.push_back({FindingKind::Redundant, static_cast<int>(i), loops[i] & all,
+                                      name + " ist überflüssig: " + parts.Others() + " überdecken schon alle " +
+                                          (parts.typed ? "seine " : "ihre ") + OnWord(form, true) + "."});
+    }
+
+    // The cover as a whole.
+    const RowSet uncovered = on - drawn;
+    if (uncovered.Any()) {
+        const bool many = uncovered.Count() > 1;
+        grade.findings.push_back({FindingKind::Uncovered, -1, uncovered,
+                                  std::string("Die ") + OnWord(form, many) + (many ? " in den Feldern " : " in Feld ") +
+                                      RowList(uncovered, n) + (many ? " liegen in " : " liegt in ") + parts.None() +
+                                      "."});
+    }
+    for (const EssentialPrime& essential : EssentialPrimes(f, form, minimum)) {
+        const RowSet rows = essential.cube.Rows(n);
+        bool present = false;
+        for (std::size_t i = 0; i < loops.size() && !present; ++i)
+            present = (blocks[i] && *blocks[i] == essential.cube) || ((loops[i] & all).Any() && (loops[i] & all).SubsetOf(rows));
+        // A loop inside it has its own finding that leads there.
+        if (!present)
+            grade.findings.push_back({FindingKind::MissingEssential, -1, rows,
+                                      "Der Kernprimimplikant " + TermText(essential.cube, n, form) +
+                                          " fehlt: Nur er überdeckt das Feld " + RowName(essential.row, n) + "."});
+    }
+
+    grade.cover = allValid && uncovered.None();
+    if (!grade.cover)
+        return grade;
+    int terms = 0, literals = 0;
+    for (const auto& block : blocks) {
+        ++terms;
+        literals += block->Literals();
+    }
+    grade.minimal = terms < minimum.terms || (terms == minimum.terms && literals <= minimum.literals);
+    const std::string formName = MinimalFormName(form);
+    if (grade.minimal)
+        grade.findings.push_back({FindingKind::Minimal, -1, {},
+                                  "Richtig: Ihre Überdeckung ist eine " + formName + " mit " +
+                                      Counted(terms, "Term", "Termen") + " und " +
+                                      Counted(literals, "Literal", "Literalen") + "."});
+    else
+        grade.findings.push_back({FindingKind::NotMinimal, -1, {},
+                                  "Ihre Überdeckung ist richtig, aber nicht minimal: Sie hat " +
+                                      Counted(terms, "Term", "Terme") + " mit " +
+                                      Counted(literals, "Literal", "Literalen") + ", die " + formName + " " +
+                                      Counted(minimum.terms, "Term", "Terme") + " mit " +
+                                      Counted(minimum.literals, "Literal", "Literalen") + "."});
+    return grade;
+}
+
+}  // namespace
+
+std::vector<EssentialPrime> EssentialPrimes(const TruthFunction& f, Form form, const ExactResult& minimum)
+{
+    std::vector<EssentialPrime> essentials;
+    std::vector<int> row(minimum.primes.size(), -1);
+    const RowSet on = f.OnSet(form);
+    for (int v = on.Next(); v < RowSet::kRows; v = on.Next(v + 1)) {
+        int only = -1, covering = 0;
+        for (std::size_t p = 0; p < minimum.primes.size() && covering < 2; ++p)
+            if (minimum.primes[p].Contains(v)) {
+                only = static_cast<int>(p);
+                ++covering;
+            }
+        if (covering == 1 && row[static_cast<std::size_t>(only)] < 0)
+            row[static_cast<std::size_t>(only)] = v;
+    }
+    for (std::size_t p = 0; p < minimum.primes.size(); ++p)
+        if (row[p] >= 0)
+            essentials.push_back({minimum.primes[p], row[p]});
+    return essentials;
+}
+
+Grade GradeLoops(const TruthFunction& f, Form form, const std::vector<RowSet>& loops, const ExactResult& minimum)
+{
+    Parts parts;
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        std::string name = "Schleife " + std::to_string(i + 1);
+        if (const auto cube = BlockCube(f.n, loops[i] & RowSet::All(f.n)))
+            name += " " + TermText(*cube, f.n, form);
+        parts.names.push_back(std::move(name));
+    }
+    return GradeParts(f, form, loops, parts, minimum);
+}
+
+Grade GradeExpression(const TruthFunction& f, Form form, std::string_view text, const ExactResult& minimum)
+{
+    Grade grade;
+    auto parsed = ParseExpression(text, f.n);
+    if (const auto* error = std::get_if<ParseError>(&parsed)) {
+        grade.findings.push_back({FindingKind::BadText, -1, {}, error->message});
+        return grade;
+    }
+    const auto cover = ReadCover(text, f.n, form);
+    if (!cover) {
+        const char* name = form == Form::Dnf ? "disjunktive" : "konjunktive";
+        grade.findings.push_back({FindingKind::WrongForm, -1, {},
+                                  std::string("Ihr Ausdruck ist keine ") + name + " Normalform; gefragt ist die " +
+                                      MinimalFormName(form) + "."});
+        return grade;
+    }
+    Parts parts;
+    parts.typed = true;
+    std::vector<RowSet> loops;
+    for (std::size_t i = 0; i < cover->terms.size(); ++i) {
+        loops.push_back(cover->terms[i].Rows(f.n));
+        std::string written = cover->term_texts[i];
+        if (written.front() != '(')
+            written = "(" + written + ")";
+        parts.names.push_back("Term " + std::to_string(i + 1) + " " + written);
+    }
+    return GradeParts(f, form, loops, parts, minimum);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Drawing loops on a KV map, without Qt: the cells a loop takes, as the
+// table's row values (a RowSet), and the rectangles a mouse drag or the
+// keyboard spans.
+//
+// The map is a torus: the cells on the left edge touch those on the right
+// edge, the top touches the bottom. A keyboard draft is a rectangle on that
+// torus, from an anchor cell to a far corner the arrow keys move, so that a
+// step past an edge carries the loop round to the other side. A mouse drag
+// spans the plain rectangle between two cells; a block that lies in two or
+// more parts (across an edge, or at five and six variables in mirrored
+// stripes) is drawn part by part.
+
+#include <optional>
+
+#include "exact/cube.hpp"
+#include "exact/row_set.hpp"
+#include "pages/kv_layout.hpp"
+
+// The cells between two cells, both included, without wrapping.
+RowSet RectangleCells(const KvLayout& layout, KvCell from, KvCell to);
+
+struct LoopDraft {
+    KvCell anchor;
+    // Signed steps from the anchor to the far corner; |rowSpan| < rows and
+    // |columnSpan| < columns, so a draft never takes a cell twice.
+    int rowSpan = 0;
+    int columnSpan = 0;
+    bool operator==(const LoopDraft&) const = default;
+};
+
+RowSet DraftCells(const KvLayout& layout, const LoopDraft& draft);
+// The far corner, the cell the keyboard stands on.
+KvCell DraftCorner(const KvLayout& layout, const LoopDraft& draft);
+// The far corner moved one step (dRow, dColumn each -1, 0 or 1), round the
+// edges; at the full width or height a further step away is refused and
+// the draft stays.
+LoopDraft MoveDraftCorner(const KvLayout& layout, LoopDraft draft, int dRow, int dColumn);
+
+// The cell one step away, round the edges: how the arrow keys move when no
+// loop is being drawn.
+KvCell StepCell(const KvLayout& layout, KvCell cell, int dRow, int dColumn);
+
+// The cube whose rows are exactly `cells` (among 0 .. 2^n - 1), when the
+// cells form a block: 1, 2, 4, .. cells that differ in as many variables
+// as the block's size has halvings. nullopt for anything else.
+std::optional<Cube> BlockCube(int n, const RowSet& cells);

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "exact/expression.hpp"
+#include "exercise/kv_tikz.hpp"
+#include "exercise/worksheet.hpp"
+#include "exercise/worksheet_latex.hpp"
+#include "support/exact_builders.hpp"
+#include "support/latex_run.hpp"
+
+namespace {
+
+bool HaveTex() { return FindProgram("pdflatex") && FindProgram("pdftotext") && FindProgram("pdfinfo"); }
+
+}  // namespace
+
+// Maps of every size with loops open at each edge, both corners and
+// free cells, as a whole document: pdflatex takes them.
+TEST(KvTikz, CompilesForEveryMapSize)
+{
+    if (!HaveTex())
+        GTEST_SKIP() << "pdflatex, pdftotext or pdfinfo not installed";
+    std::string body;
+    const std::pair<std::string, std::vector<const char*>> maps[] = {
+        {"0110", {"a*B", "A*b"}},
+        {"1-100010", {"a*b", "B*c"}},
+        {"1010010110100-0-", {"b*d", "B*D"}},
+        {"11110000000000111111000000000011", {"b*c", "B*C*D"}},
+        {std::string(64, '1').replace(5, 3, "0-0"), {"c*e", "A", "b*d*f"}},
+    };
+    for (const auto& [column, products] : maps) {
+        const TruthFunction f = Fn(column);
+        std::vector<Cube> loops;
+        for (const char* product : products)
+            loops.push_back(ReadCover(product, f.n, Form::Dnf)->terms[0]);
+        body += KvTikzPicture(f, loops) + "\n\n" + KvTikzPicture(f, {}, TikzMapStyle{false, 0.6}) + "\n\n";
+    }
+    std::string log;
+    const auto pdf = CompileLatex(TikzDocument(body), log);
+    ASSERT_TRUE(pdf) << log;
+    // The six-variable map names its axes.
+    const std::string text = Squeezed(PdfText(*pdf));
+    EXPECT_NE(text.find("ABC"), std::string::npos);
+    EXPECT_NE(text.find("DEF"), std::string::npos);
+    RemoveCompiled(*pdf);
+}
+
+// The worksheet: it compiles, holds every exercise twice (task and
+// solution) and every minimal form.
+TEST(WorksheetLatex, CompilesWithHeadingsAndMinimalForms)
+{
+    if (!HaveTex())
+        GTEST_SKIP() << "pdflatex, pdftotext or pdfinfo not installed";
+    const SeriesParams rows[] = {
+        {4711, 4, 4, true, Form::Dnf},
+        {17, 3, 6, false, Form::Knf},
+        {3, 2, 2, false, Form::Dnf},
+    };
+    for (const SeriesParams& params : rows) {
+        SCOPED_TRACE(SeriesCaption(params));
+        const Worksheet sheet = MakeWorksheet(params);
+        std::string log;
+        const auto pdf = CompileLatex(WorksheetLatex(sheet), log);
+        ASSERT_TRUE(pdf) << log;
+        const std::string text = Squeezed(PdfText(*pdf));
+        EXPECT_NE(text.find(Squeezed(sheet.caption)), std::string::npos);
+        EXPECT_NE(text.find("Lösungen"), std::string::npos);
+        for (const WorksheetEntry& entry : sheet.entries) {
+            const std::string heading = Squeezed(entry.heading);
+            const std::size_t first = text.find(heading);
+            EXPECT_NE(first, std::string::npos) << entry.heading;
+            EXPECT_NE(text.find(heading, first + 1), std::string::npos) << entry.heading;
+            EXPECT_NE(text.find(Squeezed(entry.expression)), std::string::npos) << entry.expression;
+        }
+        EXPECT_GE(PdfPages(*pdf), 2);
+        RemoveCompiled(*pdf);
+    }
+}

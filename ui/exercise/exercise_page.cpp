@@ -1,0 +1,359 @@
+#include "exercise_page.hpp"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <random>
+
+#include "exact/text.hpp"
+#include "exercise/worksheet.hpp"
+#include "ui/exception_display.hpp"
+#include "ui/exercise/exercise_map.hpp"
+#include "ui/exercise/worksheet_pdf.hpp"
+#include "ui/fonts.hpp"
+#include "ui/kv/term_colours.hpp"
+#include "text/counted.hpp"
+
+namespace {
+
+const QString kTahoma = QStringLiteral("Tahoma");
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* Caption(const QString& text, QWidget* parent, QWidget* buddy, const QRect& place)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+ExercisePage::ExercisePage(QWidget* parent) : QFrame(parent), model_(new ExerciseMapModel(this))
+{
+    setObjectName(QStringLiteral("Uebung_Panel"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setFont(NamedFont(kTahoma, 12));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kSilver);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    CreateControls();
+    BindControls();
+    StartSeries(ChosenParams());
+}
+
+void ExercisePage::CreateControls()
+{
+    Map = new ExerciseMapView(model_, this);
+    Map->setObjectName(QStringLiteral("Uebung_Map"));
+    Map->setGeometry(8, 8, 560, 560);
+    Map->setAccessibleName(QStringLiteral("KV-Diagramm der Aufgabe"));
+    Map->setAccessibleDescription(QStringLiteral(
+        "Eingabetaste öffnet und schließt eine Schleife, Pfeiltasten ziehen sie, auch über den Rand; Leertaste "
+        "beginnt einen weiteren Teil, Escape verwirft sie, Entf entfernt die Schleife am Feld."));
+    auto* keys = new QLabel(this);
+    keys->setGeometry(8, 572, 560, 64);
+    keys->setWordWrap(true);
+    keys->setFont(NamedFont(kTahoma, 11));
+    keys->setText(QStringLiteral(
+        "Maus: Ziehen über Felder zeichnet eine Schleife, über den Rand hinaus geht sie auf der anderen Seite "
+        "weiter; mit Strg zeichnet man einen weiteren Teil der letzten, die rechte Maustaste entfernt eine "
+        "Schleife. Tastatur: Eingabetaste öffnet und schließt eine Schleife, Pfeiltasten ziehen sie, Leertaste "
+        "beginnt einen weiteren Teil, Entf entfernt."));
+
+    auto* task = new QGroupBox(QStringLiteral("Neue Aufgabe"), this);
+    task->setGeometry(576, 4, 322, 134);
+    SeedSpin = new QSpinBox(task);
+    SeedSpin->setGeometry(52, 20, 90, 24);
+    SeedSpin->setRange(0, static_cast<int>(kSeriesMaxSeed));
+    SeedSpin->setValue(1);
+    SeedSpin->setAccessibleName(QStringLiteral("Serie"));
+    Caption(QStringLiteral("&Serie:"), task, SeedSpin, {8, 20, 44, 24});
+    CountSpin = new QSpinBox(task);
+    CountSpin->setGeometry(244, 20, 64, 24);
+    CountSpin->setRange(1, kSeriesMaxCount);
+    CountSpin->setValue(10);
+    CountSpin->setAccessibleName(QStringLiteral("Aufgaben"));
+    Caption(QStringLiteral("&Aufgaben:"), task, CountSpin, {164, 20, 78, 24});
+    VariablesSpin = new QSpinBox(task);
+    VariablesSpin->setGeometry(82, 48, 60, 24);
+    VariablesSpin->setRange(kSeriesMinVariables, kSeriesMaxVariables);
+    VariablesSpin->setValue(4);
+    VariablesSpin->setAccessibleName(QStringLiteral("Variablen"));
+    Caption(QStringLiteral("&Variablen:"), task, VariablesSpin, {8, 48, 74, 24});
+    FreeCheck = new QCheckBox(QStringLiteral("mit &freien Zeilen (–)"), task);
+    FreeCheck->setGeometry(164, 48, 150, 24);
+    DnfButton = new QRadioButton(QStringLiteral("&DNF"), task);
+    DnfButton->setGeometry(8, 76, 70, 22);
+    KnfButton = new QRadioButton(QStringLiteral("&KNF"), task);
+    KnfButton->setGeometry(84, 76, 70, 22);
+    auto* forms = new QButtonGroup(task);
+    forms->addButton(DnfButton);
+    forms->addButton(KnfButton);
+    DnfButton->setChecked(true);
+    NewButton = new QPushButton(QStringLiteral("&Neue Aufgabe"), task);
+    NewButton->setGeometry(8, 102, 146, 26);
+    RandomButton = new QPushButton(QStringLiteral("&Zufällige Serie"), task);
+    RandomButton->setGeometry(162, 102, 146, 26);
+
+    ProgressLabel = new QLabel(this);
+    ProgressLabel->setObjectName(QStringLiteral("Uebung_Progress"));
+    ProgressLabel->setGeometry(578, 140, 320, 20);
+    ProgressLabel->setFont(NamedFont(kTahoma, 12, true));
+    TaskLabel = new QLabel(this);
+    TaskLabel->setGeometry(578, 160, 320, 36);
+    TaskLabel->setWordWrap(true);
+    TaskLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TaskLabel->setFont(NamedFont(kTahoma, 11));
+
+    LoopList = new QListWidget(this);
+    LoopList->setObjectName(QStringLiteral("Uebung_Loops"));
+    LoopList->setGeometry(578, 216, 320, 72);
+    LoopList->setAccessibleName(QStringLiteral("Schleifen"));
+    Caption(QStringLiteral("Sc&hleifen"), this, LoopList, {578, 198, 200, 18});
+    RemoveButton = new QPushButton(QStringLiteral("Schleife &entfernen"), this);
+    RemoveButton->setGeometry(578, 292, 156, 26);
+
+    ExpressionEdit = new QLineEdit(this);
+    ExpressionEdit->setGeometry(578, 340, 320, 24);
+    ExpressionEdit->setAccessibleName(QStringLiteral("Ausdruck"));
+    ExpressionEdit->setPlaceholderText(QStringLiteral("oder als Ausdruck, z. B. Q = (a*B)+C"));
+    Caption(QStringLiteral("A&usdruck (statt Schleifen):"), this, ExpressionEdit, {578, 322, 320, 18});
+
+    CheckButton = new QPushButton(QStringLiteral("&Prüfen"), this);
+    CheckButton->setGeometry(578, 370, 156, 28);
+    SolutionButton = new QPushButton(QStringLiteral("&Lösung zeigen"), this);
+    SolutionButton->setGeometry(742, 370, 156, 28);
+
+    VerdictList = new QListWidget(this);
+    VerdictList->setObjectName(QStringLiteral("Uebung_Verdicts"));
+    VerdictList->setGeometry(578, 422, 320, 176);
+    VerdictList->setWordWrap(true);
+    VerdictList->setAccessibleName(QStringLiteral("Bewertung"));
+    VerdictList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Caption(QStringLiteral("&Bewertung"), this, VerdictList, {578, 404, 200, 18});
+
+    SheetButton = new QPushButton(QStringLiteral("Arbeitsblatt spei&chern …"), this);
+    SheetButton->setGeometry(578, 604, 320, 28);
+    for (QPushButton* button : {NewButton, RandomButton, RemoveButton, CheckButton, SolutionButton, SheetButton})
+        button->setAutoDefault(false);
+}
+
+void ExercisePage::BindControls()
+{
+    const auto guarded = [this](void (ExercisePage::*handler)()) {
+        return [this, handler] { RunGuarded([&] { (this->*handler)(); }); };
+    };
+    connect(NewButton, &QPushButton::clicked, this, guarded(&ExercisePage::NewExercise));
+    connect(RandomButton, &QPushButton::clicked, this, guarded(&ExercisePage::RandomSeries));
+    connect(CheckButton, &QPushButton::clicked, this, guarded(&ExercisePage::Check));
+    connect(ExpressionEdit, &QLineEdit::returnPressed, this, guarded(&ExercisePage::Check));
+    connect(SolutionButton, &QPushButton::clicked, this, guarded(&ExercisePage::ShowSolution));
+    connect(SheetButton, &QPushButton::clicked, this, guarded(&ExercisePage::SaveWorksheetAs));
+    connect(RemoveButton, &QPushButton::clicked, this, [this] {
+        const int row = LoopList->currentRow();
+        model_->RemoveLoop(row >= 0 ? row : static_cast<int>(model_->Loops().size()) - 1);
+    });
+    connect(model_, &ExerciseMapModel::loopsChanged, this, [this] { LoopsChanged(); });
+    connect(VerdictList, &QListWidget::currentRowChanged, this, [this](int row) {
+        // Row 0 says what was checked; the findings follow.
+        const bool finding = row >= 1 && row <= static_cast<int>(findings_.size());
+        model_->SetMarked(finding ? findings_[static_cast<std::size_t>(row - 1)].cells : RowSet{});
+    });
+    for (QSpinBox* spin : {SeedSpin, CountSpin, VariablesSpin})
+        connect(spin, &QSpinBox::valueChanged, this, [this] { UpdateControls(); });
+    connect(FreeCheck, &QCheckBox::toggled, this, [this] { UpdateControls(); });
+    connect(KnfButton, &QRadioButton::toggled, this, [this] { UpdateControls(); });
+}
+
+SeriesParams ExercisePage::ChosenParams() const
+{
+    SeriesParams params;
+    params.seed = static_cast<std::uint64_t>(SeedSpin->value());
+    params.count = CountSpin->value();
+    params.variables = VariablesSpin->value();
+    params.freeRows = FreeCheck->isChecked();
+    params.form = KnfButton->isChecked() ? Form::Knf : Form::Dnf;
+    return params;
+}
+
+const Exercise& ExercisePage::Current() const { return series_.at(static_cast<std::size_t>(progress_.current)); }
+
+void ExercisePage::StartSeries(const SeriesParams& params)
+{
+    params_ = params;
+    series_ = MakeSeries(params);
+    progress_ = ::StartSeries(params.count);
+    ShowExercise();
+}
+
+void ExercisePage::ShowExercise()
+{
+    const Exercise& exercise = Current();
+    ExactParams exact;
+    exact.count_solutions = false;
+    exact.record_steps = false;
+    minimum_ = MinimiseExact(exercise.function, exercise.form, exact);
+    solutionShown_ = false;
+    findings_.clear();
+    model_->SetExercise(exercise.function, exercise.form);
+    VerdictList->clear();
+    ExpressionEdit->clear();
+    TaskLabel->setText(Q(TaskSentence(exercise)));
+    UpdateControls();
+}
+
+void ExercisePage::NewExercise()
+{
+    if (ChosenParams() != params_) {
+        StartSeries(ChosenParams());
+        return;
+    }
+    if (LastExercise(progress_))
+        return;
+    progress_ = NextExercise(progress_);
+    ShowExercise();
+}
+
+void ExercisePage::RandomSeries()
+{
+    // Only the choice of a new series number comes from outside; the series
+    // itself follows from the number.
+    std::random_device device;
+    SeedSpin->setValue(static_cast<int>(device() % (kSeriesMaxSeed + 1)));
+    StartSeries(ChosenParams());
+}
+
+void ExercisePage::UpdateControls()
+{
+    QString line = Q(ProgressLine(progress_));
+    const bool changed = ChosenParams() != params_;
+    if (LastExercise(progress_) && !changed)
+        line += QStringLiteral(" – Ende der Serie");
+    ProgressLabel->setText(line);
+    ProgressLabel->setAccessibleName(line);
+    NewButton->setEnabled(changed || !LastExercise(progress_));
+    NewButton->setText(changed ? QStringLiteral("&Neue Serie") : QStringLiteral("&Neue Aufgabe"));
+    SolutionButton->setEnabled(!solutionShown_);
+    CheckButton->setEnabled(!solutionShown_);
+    ExpressionEdit->setEnabled(!solutionShown_);
+}
+
+void ExercisePage::LoopsChanged()
+{
+    LoopList->setUpdatesEnabled(false);
+    LoopList->clear();
+    // Each line in its loop's colour, so that list and map read together.
+    for (int i = 0; i < static_cast<int>(model_->Loops().size()); ++i) {
+        auto* item = new QListWidgetItem(model_->LoopText(i));
+        item->setForeground(TermColour(i));
+        LoopList->addItem(item);
+    }
+    LoopList->setUpdatesEnabled(true);
+    RemoveButton->setEnabled(model_->Editable() && !model_->Loops().empty());
+}
+
+void ExercisePage::Check()
+{
+    if (solutionShown_)
+        return;
+    const Exercise& exercise = Current();
+    const std::string text = ExpressionEdit->text().trimmed().toStdString();
+    if (text.empty() && model_->Loops().empty()) {
+        findings_.clear();
+        VerdictList->clear();
+        VerdictList->addItem(QStringLiteral(
+            "Zeichnen Sie Schleifen ins Diagramm oder schreiben Sie einen Ausdruck, dann prüfen Sie."));
+        return;
+    }
+    const bool typed = !text.empty();
+    const Grade grade = typed ? GradeExpression(exercise.function, exercise.form, text, minimum_)
+                              : GradeLoops(exercise.function, exercise.form, model_->Loops(), minimum_);
+    progress_ = AfterCheck(progress_, grade.minimal);
+    ShowGrade(typed ? QStringLiteral("Geprüft: Ihr Ausdruck.") : QStringLiteral("Geprüft: Ihre Schleifen."), grade);
+    UpdateControls();
+}
+
+void ExercisePage::ShowGrade(const QString& answer, const Grade& grade)
+{
+    findings_ = grade.findings;
+    VerdictList->setUpdatesEnabled(false);
+    {
+        const QSignalBlocker block(VerdictList);
+        VerdictList->clear();
+        VerdictList->addItem(answer);
+        for (const Finding& finding : findings_)
+            VerdictList->addItem(Q(finding.sentence));
+    }
+    VerdictList->setUpdatesEnabled(true);
+    // The first finding's cells are marked at once.
+    VerdictList->setCurrentRow(findings_.empty() ? 0 : 1);
+}
+
+void ExercisePage::ShowSolution()
+{
+    const Exercise& exercise = Current();
+    solutionShown_ = true;
+    progress_ = AfterShowing(progress_);
+    std::vector<RowSet> loops;
+    for (const Cube& cube : minimum_.cover)
+        loops.push_back(cube.Rows(exercise.function.n));
+    model_->SetEditable(false);
+    model_->SetLoops(std::move(loops));
+    findings_.clear();
+    model_->SetMarked({});
+    VerdictList->clear();
+    VerdictList->addItem(QStringLiteral("Lösung, eine %1: Q = %2")
+                             .arg(Q(MinimalFormName(exercise.form)),
+                                  Q(CoverExpression(minimum_.cover, exercise.function.n, exercise.form))));
+    VerdictList->addItem(Q(Counted(minimum_.terms, "Term", "Terme") + ", " +
+                           Counted(minimum_.literals, "Literal", "Literale") + "."));
+    // Up to a handful the count is worth saying: any of them counts as right.
+    constexpr int kSolutionsTold = 20;
+    const MinimalCovers all = MinimalSolutions(minimum_, kSolutionsTold);
+    const int count = static_cast<int>(all.covers.size());
+    const QString how = all.complete ? QString() : all.more ? QStringLiteral("mehr als ") : QStringLiteral("mindestens ");
+    if (count > 1)
+        VerdictList->addItem(QStringLiteral("Es gibt %1%2 minimale Lösungen; jede gilt als richtig.").arg(how).arg(count));
+    UpdateControls();
+}
+
+bool ExercisePage::SaveWorksheet(const QString& path) const { return SaveWorksheetPdf(MakeWorksheet(ChosenParams()), path); }
+
+void ExercisePage::SaveWorksheetAs()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Arbeitsblatt speichern"),
+                                                      QDir::home().filePath(QStringLiteral("arbeitsblatt.pdf")),
+                                                      QStringLiteral("PDF-Dokument (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    const QString file = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
+    if (!SaveWorksheet(file))
+        QMessageBox::warning(this, QStringLiteral("Arbeitsblatt speichern"),
+                             QStringLiteral("Das Arbeitsblatt konnte nicht nach %1 geschrieben werden.").arg(file));
+}
+
+ExercisePage* CreateExercisePage(QTabWidget& notebook, QWidget* before)
+{
+    auto* page = new QWidget;
+    auto* exercise = new ExercisePage(page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(exercise);
+    notebook.insertTab(notebook.indexOf(before), page, QStringLiteral("Übung"));
+    return exercise;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Painting a KV map of an exercise: the cells with their values (or empty,
+// for a worksheet), the axes as the KV page draws them, the learner's loops
+// (a block as the page outlines a term, anything else cell by cell, dashed),
+// the loop being drawn, and the cells a verdict points at. The page's view
+// and the worksheet's PDF paint with it.
+
+#include <QPainter>
+#include <optional>
+#include <vector>
+
+#include "exact/function.hpp"
+#include "exact/row_set.hpp"
+#include "ui/kv/kv_picture.hpp"
+
+struct ExerciseMapPicture {
+    TruthFunction function;
+    Form form = Form::Dnf;
+    bool values = true;           // 1, 0 and – in the cells
+    std::vector<RowSet> loops;    // each in the colour of its number
+    RowSet draft;                 // the loop being drawn
+    RowSet marked;                // cells a verdict points at
+    std::optional<KvCell> current;  // the keyboard's cell, drawn dashed
+};
+
+void PaintExerciseMap(QPainter& painter, const KvGeometry& geometry, const ExerciseMapPicture& picture);

@@ -1,0 +1,160 @@
+#include "worksheet_pdf.hpp"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "exercise/worksheet.hpp"
+#include "ui/exercise/exercise_paint.hpp"
+#include "ui/fonts.hpp"
+
+namespace {
+
+// At 72 dots per inch a unit is a point.
+constexpr int kResolution = 72;
+// Solutions two to a page; exercises too, but one of five or six variables
+// fills a page with its table.
+constexpr int kPerPage = 2;
+int TasksPerPage(int variables) { return variables >= 5 ? 1 : kPerPage; }
+const QString kFamily = QStringLiteral("Tahoma");
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Draws wrapped text at the top of `area` and returns its height.
+double Paragraph(QPainter& p, const QRectF& area, const QString& text, const QFont& font)
+{
+    p.setFont(font);
+    const QRectF bounds = p.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    p.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    return bounds.height();
+}
+
+// The truth table in blocks of 16 rows side by side; returns its size.
+// Six variables take four blocks: a smaller font keeps them on the page.
+QSizeF TruthTable(QPainter& p, QPointF at, const TruthFunction& f)
+{
+    const QFont font = NamedFont(kFamily, f.n >= 6 ? 10 : 12);
+    const QFontMetricsF metrics(font);
+    p.setFont(font);
+    const double line = metrics.height() + 2;
+    const double digit = metrics.horizontalAdvance(QStringLiteral("0")) + (f.n >= 6 ? 6 : 9);
+    const double rowColumn = metrics.horizontalAdvance(QStringLiteral("00")) + 12;
+    const double blockWidth = rowColumn + digit * (f.n + 1) + 6;
+    double x = at.x();
+    double bottom = at.y();
+    for (const auto& block : TableBlocks(f.n)) {
+        double y = at.y();
+        for (int k = 0; k < f.n; ++k)
+            p.drawText(QRectF(x + rowColumn + k * digit, y, digit, line), Qt::AlignCenter, QString(QChar('A' + k)));
+        p.drawText(QRectF(x + rowColumn + f.n * digit, y, digit, line), Qt::AlignCenter, QStringLiteral("Q"));
+        y += line;
+        const double end = y + line * static_cast<double>(block.size());
+        p.drawLine(QPointF(x, y), QPointF(x + blockWidth - 6, y));
+        p.drawLine(QPointF(x + rowColumn - 2, at.y()), QPointF(x + rowColumn - 2, end));
+        p.drawLine(QPointF(x + rowColumn + f.n * digit, at.y()), QPointF(x + rowColumn + f.n * digit, end));
+        for (const int v : block) {
+            p.drawText(QRectF(x, y, rowColumn - 6, line), Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
+            for (int k = 0; k < f.n; ++k)
+                p.drawText(QRectF(x + rowColumn + k * digit, y, digit, line), Qt::AlignCenter,
+                           ((v >> (f.n - 1 - k)) & 1) != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+            p.drawText(QRectF(x + rowColumn + f.n * digit, y, digit, line), Qt::AlignCenter, Q(OutputText(f, v)));
+            y += line;
+        }
+        x += blockWidth;
+        bottom = std::max(bottom, y);
+    }
+    return {x - at.x(), bottom - at.y()};
+}
+
+void Map(QPainter& p, const QRectF& area, const WorksheetEntry& entry, bool solution)
+{
+    ExerciseMapPicture picture;
+    picture.function = entry.exercise.function;
+    picture.form = entry.exercise.form;
+    picture.values = solution;
+    if (solution)
+        for (const Cube& cube : entry.solution)
+            picture.loops.push_back(cube.Rows(picture.function.n));
+    const KvGeometry geometry = MapGeometry(MakeKvLayout(picture.function.n), area);
+    PaintExerciseMap(p, geometry, picture);
+}
+
+void Task(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
+{
+    double y = area.top();
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading), NamedFont(kFamily, 20, true)) + 4;
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 60), Q(entry.task), NamedFont(kFamily, 14)) + 8;
+    const QSizeF table = TruthTable(p, QPointF(area.left(), y), entry.exercise.function);
+    // The map beside the table where there is room for it, else below.
+    constexpr double kMapRoom = 220;
+    if (area.width() - table.width() >= kMapRoom)
+        Map(p, QRectF(area.left() + table.width() + 8, y, area.width() - table.width() - 8, area.bottom() - y), entry,
+            false);
+    else
+        Map(p, QRectF(area.left(), y + table.height() + 8, area.width(), area.bottom() - y - table.height() - 8), entry,
+            false);
+}
+
+void Solution(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
+{
+    double y = area.top();
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading), NamedFont(kFamily, 20, true)) + 4;
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 80), Q(entry.expression), NamedFont(kFamily, 15)) + 2;
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.counts), NamedFont(kFamily, 13)) + 6;
+    Map(p, QRectF(area.left(), y, area.width(), area.bottom() - y), entry, true);
+}
+
+}  // namespace
+
+int WorksheetPdfPages(int exercises, int variables)
+{
+    const int tasks = TasksPerPage(variables);
+    return (exercises + tasks - 1) / tasks + (exercises + kPerPage - 1) / kPerPage;
+}
+
+bool SaveWorksheetPdf(const Worksheet& sheet, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setResolution(kResolution);
+    writer.setTitle(Q(sheet.title));
+    writer.setCreator(QStringLiteral("Termwerk"));
+    QPainter p;
+    if (!p.begin(&writer))
+        return false;
+    p.setPen(Qt::black);
+    const QRectF page(0, 0, writer.width(), writer.height());
+    const int count = static_cast<int>(sheet.entries.size());
+
+    // The title stands above the first page of exercises and of solutions.
+    const auto title = [&](const std::string& text, const std::string& caption) {
+        double y = Paragraph(p, page, Q(text), NamedFont(kFamily, 26, true)) + 4;
+        if (!caption.empty())
+            y += Paragraph(p, page.adjusted(0, y, 0, 0), Q(caption), NamedFont(kFamily, 14)) + 4;
+        return y + 8;
+    };
+    const int variables = sheet.entries.empty() ? 4 : sheet.entries.front().exercise.function.n;
+    for (int part = 0; part < 2; ++part) {
+        const bool solutions = part == 1;
+        const int perPage = solutions ? kPerPage : TasksPerPage(variables);
+        for (int first = 0; first < count; first += perPage) {
+            if (part > 0 || first > 0)
+                writer.newPage();
+            double top = 0;
+            if (first == 0)
+                top = solutions ? title(sheet.solutionsTitle, "") : title(sheet.title, sheet.caption);
+            const double height = (page.height() - top) / perPage;
+            for (int i = first; i < std::min(count, first + perPage); ++i) {
+                const QRectF area(page.left(), top + height * (i - first), page.width(), height - 12);
+                const WorksheetEntry& entry = sheet.entries[static_cast<std::size_t>(i)];
+                if (solutions)
+                    Solution(p, area, entry);
+                else
+                    Task(p, area, entry);
+            }
+        }
+    }
+    return p.end();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A worksheet as an A4 PDF painted with Qt's PDF writer: the title and the
+// series, the exercises two to a page with their truth tables and empty KV
+// maps (one to a page from five variables on), then the solutions two to a page with the loops of one minimal
+// cover and the minimal form. The maps are painted as the page "Übung"
+// paints them.
+
+#include <QString>
+
+struct Worksheet;
+
+// False when the file cannot be written.
+bool SaveWorksheetPdf(const Worksheet& sheet, const QString& path);
+
+// The pages the PDF of a sheet with `exercises` exercises of `variables`
+// variables has.
+int WorksheetPdfPages(int exercises, int variables);
