@@ -43,18 +43,20 @@ std::vector<CoverStep::Try> FirstChoices(const CoverProblem& problem, const Char
         CoverStep::Try t;
         t.term = c;
         t.settled = problem.columns[static_cast<std::size_t>(c)] & rest.open_rows;
+        // The rest without the rows `c` settles, `c` itself counted apart:
+        // a phase's relaxation and dive read the chart's open columns only.
         Chart child = rest;
-        child.chosen.push_back(c);
-        child.cost += 1;
         child.open_rows -= problem.columns[static_cast<std::size_t>(c)];
         child.Close(c);
-        if (left > 0) {
+        if (child.open_rows.None()) {
+            t.best_terms = 1;
+        } else if (left > 0) {
             // The same method as the search itself: on near-symmetric charts
             // a search without the relaxation ran into the work limit here.
             const CoverSearch search = SolvePhase(unit, child, left, nullptr, -1);
             left -= search.stats.nodes;
             if (search.proved)
-                t.best_terms = search.cover.empty() ? 0 : static_cast<int>(search.cost);
+                t.best_terms = search.cover.empty() ? 0 : 1 + static_cast<int>(search.cost);
         }
         tries.push_back(t);
         rest.Close(c);

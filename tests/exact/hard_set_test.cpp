@@ -231,8 +231,17 @@ TEST(HardSet, CountOfANearSymmetricFunctionIsComplete)
                                      [](const CoverStep& s) { return s.kind == CoverStep::Kind::Branch; });
     ASSERT_NE(branch, r.steps.end());
     ASSERT_FALSE(branch->tries.empty());
-    for (const CoverStep::Try& t : branch->tries)
+    int fewest = 1000;
+    for (const CoverStep::Try& t : branch->tries) {
         EXPECT_NE(t.best_terms, -1) << "term " << t.term;
+        if (t.best_terms > 0)
+            fewest = std::min(fewest, t.best_terms);
+    }
+    // The best first choice leads to the minimum: every term but the
+    // essential ones chosen before the search.
+    const auto essentials = std::count_if(r.steps.begin(), r.steps.end(),
+                                          [](const CoverStep& s) { return s.kind == CoverStep::Kind::Essential; });
+    EXPECT_EQ(fewest, r.terms - static_cast<int>(essentials));
 
     const MinimalCovers list = MinimalSolutions(r, 1000);
     EXPECT_TRUE(list.more);
