@@ -130,6 +130,12 @@ void ReduceRows(HazardChart& chart)
 // dropped, the widest first.
 std::vector<int> GreedyCover(const HazardChart& chart, const std::vector<Cube>& primes)
 {
+    // Each column's rows as a list, so that a round costs the chart's size.
+    std::vector<std::vector<int>> rows_of(primes.size());
+    for (std::size_t i = 0; i < chart.rows.size(); ++i)
+        for (std::size_t w = 0; w < chart.rows[i].size(); ++w)
+            for (std::uint64_t bits = chart.rows[i][w]; bits != 0; bits &= bits - 1)
+                rows_of[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))].push_back(static_cast<int>(i));
     std::vector<int> cover;
     std::vector<bool> open(chart.rows.size(), true);
     std::size_t left = chart.rows.size();
@@ -137,8 +143,8 @@ std::vector<int> GreedyCover(const HazardChart& chart, const std::vector<Cube>& 
         int best = -1, best_count = 0;
         for (int c = 0; c < static_cast<int>(primes.size()); ++c) {
             int count = 0;
-            for (std::size_t i = 0; i < chart.rows.size(); ++i)
-                count += open[i] && Has(chart.rows[i], c) ? 1 : 0;
+            for (const int i : rows_of[static_cast<std::size_t>(c)])
+                count += open[static_cast<std::size_t>(i)] ? 1 : 0;
             if (count > best_count ||
                 (count == best_count && count > 0 &&
                  primes[static_cast<std::size_t>(c)].Literals() < primes[static_cast<std::size_t>(best)].Literals())) {
@@ -147,9 +153,9 @@ std::vector<int> GreedyCover(const HazardChart& chart, const std::vector<Cube>& 
             }
         }
         cover.push_back(best);
-        for (std::size_t i = 0; i < chart.rows.size(); ++i) {
-            if (open[i] && Has(chart.rows[i], best)) {
-                open[i] = false;
+        for (const int i : rows_of[static_cast<std::size_t>(best)]) {
+            if (open[static_cast<std::size_t>(i)]) {
+                open[static_cast<std::size_t>(i)] = false;
                 --left;
             }
         }
