@@ -45,7 +45,7 @@ std::string HazardLine(const Hazard& hazard, int n);
 //
 // Method: the covering problem whose rows are the on-rows and the
 // neighbouring pairs, each held as the set of prime cubes that cover it,
-// reduced (a row that holds a pair's columns, duplicates, rows whose columns
+// reduced (an on-row that lies in a pair, duplicates, rows whose columns
 // include another row's, essential primes, until nothing changes). When at
 // most 256 rows are left, they become the rows of the exact minimum's chart
 // and the same search proves the minimum. More rows than that are not

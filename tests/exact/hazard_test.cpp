@@ -246,4 +246,19 @@ TEST(HazardFree, RandomFunctionsOfEightVariables)
         }
 }
 
+// The symmetric function of 0, 3, 4 or 5 ones keeps more than 256 rows after
+// the reductions: its cover is a valid hazard-free one, not called minimal,
+// and not counted.
+TEST(HazardFree, ChartsOfMoreThan256RowsAreNotProved)
+{
+    const TruthFunction f = Symmetric(0b111001);
+    ASSERT_GT(HazardFreeRowsLeft(f, Form::Dnf), RowSet::kRows);
+    const ExactResult free = MinimiseHazardFree(f, Form::Dnf);
+    EXPECT_FALSE(free.proved);
+    EXPECT_FALSE(free.solutions.has_value());
+    EXPECT_TRUE(Equals(free.cover, f, Form::Dnf));
+    EXPECT_TRUE(StaticHazards(f, Form::Dnf, free.cover).empty());
+    EXPECT_GE(free.terms, MinimiseExact(f, Form::Dnf, CoverOnly()).terms);
+}
+
 }  // namespace
