@@ -16,6 +16,7 @@ struct KvTerm {
     Cube cube;
     QString text;   // in the report's notation: "(a*B)", "C", "(A+b)"
     QColor colour;
+    bool dashed = false;  // a consensus term the hazard-free cover adds
 };
 
 class KvModel : public QAbstractTableModel {

@@ -227,7 +227,10 @@ void PaintOutlines(QPainter& p, const KvModel& model, const KvGeometry& g)
         const bool dim = model.HighlightedTerm() >= 0 && model.HighlightedTerm() != static_cast<int>(i);
         if (dim)
             colour.setAlpha(70);
-        p.setPen(QPen(colour, model.HighlightedTerm() == static_cast<int>(i) ? width * 1.6 : width));
+        QPen pen(colour, model.HighlightedTerm() == static_cast<int>(i) ? width * 1.6 : width);
+        if (term.dashed)
+            pen.setStyle(Qt::DashLine);
+        p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         for (const KvLoop& loop : CubeLoops(g.layout, term.cube))
             PaintLoop(p, g, loop, inset);
