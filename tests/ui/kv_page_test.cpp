@@ -257,6 +257,10 @@ void KvPageTest::hazardFreeSwitch()
     for (const KvTerm& term : page.Model().Terms())
         dashed.append(term.dashed);
     QCOMPARE(dashed, QList<bool>({false, false, true}));
+    // The pair is marked in the map.
+    QCOMPARE(page.Model().Hazards().size(), 1U);
+    QCOMPARE(page.Model().Hazards()[0].row, 6);
+    QCOMPARE(page.Model().Hazards()[0].other, 7);
     QCOMPARE(page.CountsLabel->text(), QStringLiteral("3 Terme, 6 Literale – hasardfrei, bewiesen minimal"));
     QCOMPARE(page.ComparisonLabel->text(),
              QStringLiteral("Die hasardfreie Form hat 3 Terme, das Minimum 2 Terme mit 1 statischen Hasard."));
@@ -270,6 +274,7 @@ void KvPageTest::hazardFreeSwitch()
     QTest::mouseClick(page.HazardFreeBox, Qt::LeftButton);
     QCOMPARE(page.Expression(), QStringLiteral("Q = (B+C)*(A+c)"));
     QCOMPARE(page.Legend->count(), 2);
+    QVERIFY(page.Model().Hazards().empty());
     for (const KvTerm& term : page.Model().Terms())
         QVERIFY(!term.dashed);
     QCOMPARE(w.errors, QStringList());

@@ -313,7 +313,7 @@ void KvPage::ShowCover()
         Legend->setCurrentRow(-1);
     }
     Legend->setUpdatesEnabled(true);
-    model_->SetMap(covers_->Function(), form, std::move(terms));
+    model_->SetMap(covers_->Function(), form, std::move(terms), shown_.hazards);
 
     const QString counts = Count(shown_.terms, "Term", "Terme") + QStringLiteral(", ") +
                            Count(shown_.literals, "Literal", "Literale");
