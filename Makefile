@@ -80,7 +80,8 @@ bench-reference: build
 	./$(BUILD)/bench_minimise_reference
 
 screenshot: build
-	./$(BUILD)/termwerk-screenshot docs/termwerk.png docs/kv-diagramm.png docs/loesungsweg.png docs/kv-freie-zeilen.png
+	./$(BUILD)/termwerk-screenshot docs/termwerk.png docs/kv-diagramm.png docs/loesungsweg.png docs/kv-freie-zeilen.png \
+		docs/kv-hasardfrei.png
 
 # The Debian package from the Release build: $(BUILD)/termwerk_<version>_amd64.deb.
 package: build

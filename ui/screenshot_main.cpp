@@ -2,7 +2,8 @@
 // minimised: three variables, ones in the rows 0, 1, 2 and 6, with "+ KNF".
 // With a second file name, also the page "KV-Diagramm" showing the sixth
 // example (the second one of four variables); with a fourth, the KV page
-// with free rows. Runs without a display.
+// with free rows; with a fifth, the KV page with "hasardfrei". Runs without a
+// display.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,14 +12,16 @@
 
 #include "Main_unit.hpp"
 #include "kv/kv_free_screenshot.hpp"
+#include "kv/kv_hazard_screenshot.hpp"
 #include "kv/kv_page.hpp"
 #include "screenshot_keys.hpp"
 #include "steps/steps_screenshot.hpp"
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 5) {
-        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png [FREE-FILE.png]]]\n");
+    if (argc < 2 || argc > 6) {
+        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png [FREE-FILE.png "
+                             "[HAZARD-FILE.png]]]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -60,8 +63,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[3]);
         return 1;
     }
-    if (argc == 5 && !SaveFreeRowsScreenshot(window, QString::fromLocal8Bit(argv[4]))) {
+    if (argc >= 5 && !SaveFreeRowsScreenshot(window, QString::fromLocal8Bit(argv[4]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[4]);
+        return 1;
+    }
+    if (argc == 6 && !SaveHazardFreeScreenshot(window, QString::fromLocal8Bit(argv[5]))) {
+        std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[5]);
         return 1;
     }
     return 0;

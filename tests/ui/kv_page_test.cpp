@@ -261,7 +261,7 @@ void KvPageTest::hazardFreeSwitch()
     QCOMPARE(page.Model().Hazards().size(), 1U);
     QCOMPARE(page.Model().Hazards()[0].row, 6);
     QCOMPARE(page.Model().Hazards()[0].other, 7);
-    QCOMPARE(page.CountsLabel->text(), QStringLiteral("3 Terme, 6 Literale – hasardfrei, bewiesen minimal"));
+    QCOMPARE(page.CountsLabel->text(), QStringLiteral("3 Terme, 6 Literale – bewiesen minimal"));
     QCOMPARE(page.ComparisonLabel->text(),
              QStringLiteral("Die hasardfreie Form hat 3 Terme, das Minimum 2 Terme mit 1 statischen Hasard."));
     QVERIFY(!page.NextSolutionButton->isEnabled());

@@ -157,6 +157,8 @@ void KvPage::CreateControls()
     Legend->setGeometry(620, 230, 276, 226);
     Legend->setAccessibleName(QStringLiteral("Terme des Diagramms"));
     Legend->setMouseTracking(true);
+    // A hazard's line is longer than the list is wide.
+    Legend->setWordWrap(true);
     Legend->viewport()->installEventFilter(this);
     legendCaption->setBuddy(Legend);
 
@@ -328,8 +330,8 @@ void KvPage::ShowCover()
         CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – bewiesen minimal")
                                                      : QStringLiteral(" – Suche abgebrochen, nicht bewiesen")));
     else if (source == KvSource::HazardFree)
-        CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – hasardfrei, bewiesen minimal")
-                                                     : QStringLiteral(" – hasardfrei, nicht bewiesen")));
+        CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – bewiesen minimal")
+                                                     : QStringLiteral(" – nicht als minimal bewiesen")));
     else
         CountsLabel->setText(shown_.expression.empty() ? QStringLiteral("Kein Ausdruck der Tabelle") : counts);
     UpdateSolutionControls();
