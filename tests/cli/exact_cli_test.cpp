@@ -173,6 +173,7 @@ TEST(CliExact, OptionsThatDoNotFit)
         {{"--column", "1000", "--hasardfrei"}, "--hasardfrei gibt es nur zusammen mit --exact"},
         {{"--column", "1000", "--exact", "--all", "--hasardfrei"}, "entweder --all oder --hasardfrei"},
         {{"--column", "1000", "--exact", "--hasardfrei", "--write-pla", "-"}, "--hasardfrei geht nicht zusammen mit --write-pla"},
+        {{"--batch", "--exact", "--hasardfrei"}, "--batch geht nicht zusammen mit --hasardfrei"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Invoke(c.args);
