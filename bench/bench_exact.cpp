@@ -3,7 +3,9 @@
 // own. Times are CPU time of this thread per call (the machine is shared, so
 // wall time would measure the neighbours), reported as median, 99th
 // percentile and maximum per set, with the slowest function named in the
-// label. The hard set is data: bench/data/hard_set.txt (bench/hard_set_gen.cpp).
+// label. The hazard-free minimum (exact/hazard.hpp) runs on the same sets,
+// with the number of functions whose reduced chart kept more than 256 rows
+// (those are not proved). The hard set is data: bench/data/hard_set.txt (bench/hard_set_gen.cpp).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "exact/hazard.hpp"
 #include "exact/heap.hpp"
 #include "exact/minimum.hpp"
 #include "hard_set.hpp"
@@ -35,9 +38,12 @@ ExactParams Counting()
     return params;
 }
 
+using Minimiser = ExactResult (*)(const TruthFunction&, Form, const ExactParams&);
+
 // Runs every case once per iteration, timing each call in CPU time; the
 // counters are per call, the label names the slowest function.
-void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const ExactParams& params)
+void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const ExactParams& params,
+              Minimiser minimise)
 {
     std::vector<std::pair<double, std::size_t>> times;
     int unproved = 0;
@@ -48,7 +54,7 @@ void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const
         nodes = 0;
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const double start = ThreadCpuMs();
-            const ExactResult r = MinimiseExact(cases[i].f, cases[i].form, params);
+            const ExactResult r = minimise(cases[i].f, cases[i].form, params);
             times.emplace_back(ThreadCpuMs() - start, i);
             unproved += r.proved ? 0 : 1;
             nodes = std::max(nodes, r.stats.nodes);
@@ -63,6 +69,12 @@ void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const
     state.counters["unproved"] = unproved;
     state.counters["max_nodes"] = static_cast<double>(nodes);
     state.counters["functions"] = static_cast<double>(cases.size());
+    if (minimise == &MinimiseHazardFree) {
+        int over = 0;
+        for (const HardCase& c : cases)
+            over += HazardFreeRowsLeft(c.f, c.form) > RowSet::kRows ? 1 : 0;
+        state.counters["over_256_rows"] = over;
+    }
     const HardCase& slowest = cases[times.back().second];
     state.SetLabel("slowest: " + slowest.group + " " + (slowest.form == Form::Dnf ? "DNF " : "KNF ") + slowest.column);
 }
@@ -87,10 +99,11 @@ std::vector<HardCase> AllSymmetric()
     return cases;
 }
 
-void Register(const std::string& name, std::vector<HardCase> cases, const ExactParams& params)
+void Register(const std::string& name, std::vector<HardCase> cases, const ExactParams& params,
+              Minimiser minimise = &MinimiseExact)
 {
-    benchmark::RegisterBenchmark(name.c_str(), [cases = std::move(cases), params](benchmark::State& state) {
-        RunCases(state, cases, params);
+    benchmark::RegisterBenchmark(name.c_str(), [cases = std::move(cases), params, minimise](benchmark::State& state) {
+        RunCases(state, cases, params, minimise);
     })->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
@@ -113,6 +126,11 @@ int main(int argc, char** argv)
     for (auto& [group, cases] : groups)
         Register("CountHardSet/" + group, cases, Counting());
     Register("CountRandomHalf", RandomHalf(), Counting());
+    Register("HazardFreeRandomHalf", RandomHalf(), CoverOnly(), &MinimiseHazardFree);
+    Register("HazardFreeHardSet/all", hard, CoverOnly(), &MinimiseHazardFree);
+    for (auto& [group, cases] : groups)
+        Register("HazardFreeHardSet/" + group, cases, CoverOnly(), &MinimiseHazardFree);
+    Register("HazardFreeCountHardSet/all", hard, Counting(), &MinimiseHazardFree);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -24,7 +24,7 @@ namespace {
 const char* const kUsage =
     "Aufruf: termwerk-cli --vars N --ones LISTE [--knf]\n"
     "        termwerk-cli --column BITS [--knf]\n"
-    "        termwerk-cli ... [--dc LISTE] --exact [--all] | --check AUSDRUCK\n"
+    "        termwerk-cli ... [--dc LISTE] --exact [--all | --hasardfrei] | --check AUSDRUCK\n"
     "        termwerk-cli --pla DATEI [--knf] [--write-pla DATEI]\n"
     "        termwerk-cli --batch [--exact] [--jobs N] < SPALTEN\n"
     "        termwerk-cli --arbeitsblatt DATEI [--seed N] [--anzahl N] [--vars N]\n"
@@ -75,6 +75,7 @@ const OptionSpec kOptions[] = {
     {"--knf", false},
     {"--exact", false},
     {"--all", false},
+    {"--hasardfrei", false},
     {"--dc", true},
     {"--check", true},
     {"--pla", true},
@@ -96,6 +97,7 @@ struct Request {
     bool help = false;
     bool exact = false;
     bool all = false;
+    bool hazard_free = false;
     std::optional<std::string> check;  // the expression to check
 };
 
@@ -204,6 +206,7 @@ void ParseOutputFlags(const GivenOptions& given, Request& request)
     request.knf = given.Has("--knf");
     request.exact = given.Has("--exact");
     request.all = given.Has("--all");
+    request.hazard_free = given.Has("--hasardfrei");
     if (const std::string* check = given.Value("--check")) {
         request.check = *check;
     }
@@ -212,6 +215,17 @@ void ParseOutputFlags(const GivenOptions& given, Request& request)
     }
     if (request.all && !request.exact) {
         throw BadInput("Die Option --all gibt es nur zusammen mit --exact.");
+    }
+    if (request.hazard_free && !request.exact) {
+        throw BadInput("Die Option --hasardfrei gibt es nur zusammen mit --exact.");
+    }
+    if (request.hazard_free && request.all) {
+        throw BadInput("Bitte entweder --all oder --hasardfrei angeben, nicht beide.");
+    }
+    // --write-pla writes the plain minimum: refused rather than written
+    // without the consensus terms the printed form has.
+    if (request.hazard_free && given.Has("--write-pla")) {
+        throw BadInput("Die Option --hasardfrei geht nicht zusammen mit --write-pla.");
     }
 }
 
@@ -330,7 +344,7 @@ int PrintFunction(const TruthFunction& f, const Request& flags, std::ostream& ou
         return WriteCheck(f, *flags.check, flags.knf, out, err);
     }
     if (flags.exact) {
-        WriteExact(f, flags.knf, flags.all, out);
+        WriteExact(f, flags.knf, flags.all, flags.hazard_free, out);
         return kCliOk;
     }
     Request request = flags;

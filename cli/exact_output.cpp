@@ -1,9 +1,12 @@
 #include "exact_output.hpp"
 
 #include <ostream>
+#include <vector>
 
 #include "cli.hpp"
 #include "exact/checker.hpp"
+#include "exact/expression.hpp"
+#include "exact/hazard.hpp"
 #include "exact/text.hpp"
 #include "text/counted.hpp"
 
@@ -17,17 +20,43 @@ const char* const kExactUsage =
     "  --all          mit --exact: jede minimale Lösung, eine Zeile je Lösung\n"
     "                 (höchstens 1000); Beispiel:\n"
     "                 termwerk-cli --column 11100111 --exact --all\n"
+    "  --hasardfrei   mit --exact: die minimale hasardfreie Form, in der jedes\n"
+    "                 Paar benachbarter 1-Zeilen (KNF: 0-Zeilen) in einem Term\n"
+    "                 liegt; freie Zeilen zählen nicht. Beispiel:\n"
+    "                 termwerk-cli --vars 3 --ones 2,5,6,7 --exact --hasardfrei\n"
     "  --dc LISTE     freie Zeilen (Ausgang beliebig), Syntax wie --ones; nur mit\n"
     "                 --exact oder --check; in --column steht dafür -; Beispiel:\n"
     "                 termwerk-cli --vars 3 --ones 0,1 --dc 2,3 --exact\n"
     "  --check AUSDR  prüft einen Ausdruck (Schreibweisen siehe unten) gegen\n"
-    "                 die Funktion: gleich, und wenn ja, ob minimal; Rückgabewert\n"
+    "                 die Funktion: gleich, und wenn ja, ob minimal und welche\n"
+    "                 statischen Hasards er hat; Rückgabewert\n"
     "                 0 gleich, 1 ungleich, 2 fehlerhafte Eingabe; Beispiel:\n"
     "                 termwerk-cli --column 11100010 --check 'Q = (a*b)+(B*c)'\n";
 
-std::string ExactHeading(const ExactResult& result)
+namespace {
+
+// Whether a typed cover has static hazards, and which: "Er hat keinen
+// statischen 1-Hasard." or "Er hat 2 statische 1-Hasards:" and a line each
+// (0-Hasards for a KNF).
+std::vector<std::string> HazardLines(const TruthFunction& f, Form form, const std::vector<Cube>& cover)
 {
-    std::string heading = result.form == Form::Dnf ? "Minimale disjunktive Normalform (" : "Minimale konjunktive Normalform (";
+    const std::vector<Hazard> hazards = StaticHazards(f, form, cover);
+    const std::string kind = form == Form::Dnf ? "1-Hasard" : "0-Hasard";
+    if (hazards.empty())
+        return {"Er hat keinen statischen " + kind + "."};
+    const std::string one = "statischen " + kind, many = "statische " + kind + "s";
+    std::vector<std::string> lines = {"Er hat " + Counted(static_cast<long long>(hazards.size()), one.c_str(), many.c_str()) + ":"};
+    for (const Hazard& hazard : hazards)
+        lines.push_back(HazardLine(hazard, f.n));
+    return lines;
+}
+
+}  // namespace
+
+std::string ExactHeading(const ExactResult& result, bool hazard_free)
+{
+    std::string heading = hazard_free ? "Minimale hasardfreie " : "Minimale ";
+    heading += result.form == Form::Dnf ? "disjunktive Normalform (" : "konjunktive Normalform (";
     heading += Counted(result.terms, "Term", "Terme") + ", " + Counted(result.literals, "Literal", "Literale") + ", ";
     if (!result.proved) {
         heading += "nicht als minimal bewiesen";
@@ -47,7 +76,7 @@ std::string ExactHeading(const ExactResult& result)
     return heading + "):";
 }
 
-void WriteExact(const TruthFunction& f, bool knf, bool all, std::ostream& out)
+void WriteExact(const TruthFunction& f, bool knf, bool all, bool hazard_free, std::ostream& out)
 {
     for (const Form form : {Form::Dnf, Form::Knf}) {
         if (form == Form::Knf && !knf)
@@ -56,6 +85,12 @@ void WriteExact(const TruthFunction& f, bool knf, bool all, std::ostream& out)
         params.record_steps = false;
         // With --all the list gives the count, so it is not searched twice.
         params.count_solutions = !all;
+        if (hazard_free) {
+            const ExactResult result = MinimiseHazardFree(f, form, params);
+            out << ExactHeading(result, true) << '\n';
+            out << "Q = " << CoverExpression(result.cover, f.n, form) << '\n';
+            continue;
+        }
         ExactResult result = MinimiseExact(f, form, params);
         if (!all || !result.proved) {
             out << ExactHeading(result) << '\n';
@@ -84,5 +119,12 @@ int WriteCheck(const TruthFunction& f, const std::string& expression, bool knf, 
     }
     for (const std::string& line : VerdictLines(verdict, f))
         out << line << '\n';
+    if (verdict.equal && verdict.form) {
+        const auto cover = ReadCover(expression, f.n, *verdict.form);
+        if (cover) {
+            for (const std::string& line : HazardLines(f, *verdict.form, cover->terms))
+                out << line << '\n';
+        }
+    }
     return verdict.equal ? kCliOk : kCliNotEqual;
 }

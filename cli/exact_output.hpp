@@ -18,14 +18,17 @@ inline constexpr int kCliNotProved = 4;
 extern const char* const kExactUsage;
 
 // "Minimale disjunktive Normalform (3 Terme, 6 Literale, bewiesen minimal,
-// 2 Lösungen):" for a result (KNF: "konjunktive").
-std::string ExactHeading(const ExactResult& result);
+// 2 Lösungen):" for a result (KNF: "konjunktive"); with hazard_free
+// "Minimale hasardfreie disjunktive Normalform (…):".
+std::string ExactHeading(const ExactResult& result, bool hazard_free = false);
 
 // --exact: the heading and "Q = ..." for the DNF and, with knf, the KNF;
-// with all, every minimal solution (up to 1000) instead of one.
-void WriteExact(const TruthFunction& f, bool knf, bool all, std::ostream& out);
+// with all, every minimal solution (up to 1000) instead of one; with
+// hazard_free (--hasardfrei), the minimal hazard-free forms instead.
+void WriteExact(const TruthFunction& f, bool knf, bool all, bool hazard_free, std::ostream& out);
 
-// --check: the verdict lines on out, or the reading error on err (one line,
+// --check: the verdict lines and, for a DNF or KNF equal to the function,
+// its static hazards (exact/hazard.hpp) on out, or the reading error on err (one line,
 // prefixed like every error). Returns 0 when equal, kCliNotEqual when not,
 // 2 (kCliBadInput) for bad expression text. `knf` prefers the KNF reading of
 // an expression that is both.

@@ -62,7 +62,7 @@ FileRequest ReadFileRequest(const GivenOptions& given)
     if (request.batch) {
         for (const char* option : kFunctionOptions)
             Exclude(given, "--batch", {option});
-        Exclude(given, "--batch", {"--pla", "--write-pla", "--knf", "--all", "--check"});
+        Exclude(given, "--batch", {"--pla", "--write-pla", "--knf", "--all", "--check", "--hasardfrei"});
     } else if (given.Has("--jobs")) {
         throw BadInput("Die Option --jobs gilt nur mit --batch.");
     }

@@ -131,6 +131,13 @@ class CoverLp;
 CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
                        const CoverSearch* incumbent = nullptr, int columns = -1, CoverLp* lp = nullptr);
 
+// The method of the exact minimum on a chart (its cost is the terms of
+// `problem`, each kTermCost plus literals): the fewest columns first, then
+// the cheapest cover of exactly that many, each phase a short search and,
+// where that does not prove it, the linear relaxation (exact/minimum.cpp).
+// The cover holds the columns taken beyond `start.chosen`.
+CoverSearch SolveFewestThenCheapest(const CoverProblem& problem, const Chart& start, std::int64_t work_limit);
+
 // The same problem with every column costing 1: its minimum is the fewest
 // columns.
 CoverProblem UnitCost(CoverProblem problem);

@@ -117,6 +117,25 @@ CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int
 
 }  // namespace
 
+// Fewest terms first, every term costing the same: there the bound cuts as
+// soon as a cover of as many terms as it says is found. Then the fewest
+// literals among covers of exactly that many terms, from that cover: each
+// further term costs at least the cheapest open one. Each phase starts from
+// its linear relaxation: when the dive's cover meets the relaxation's bound,
+// the phase needs no search at all.
+CoverSearch SolveFewestThenCheapest(const CoverProblem& problem, const Chart& start, std::int64_t work_limit)
+{
+    const CoverProblem unit = UnitCost(problem);
+    CoverSearch terms = SolvePhase(unit, start, work_limit, nullptr, -1);
+    const int fewest = static_cast<int>(terms.cover.size());
+    CoverSearch search = SolvePhase(problem, start, work_limit - terms.stats.nodes, &terms, fewest);
+    search.proved = search.proved && terms.proved;
+    search.stats.nodes += terms.stats.nodes;
+    search.stats.bound_cuts += terms.stats.bound_cuts;
+    search.stats.reduction_rounds += terms.stats.reduction_rounds;
+    return search;
+}
+
 ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& params)
 {
     if (f.n < 1 || f.n > kExactMaxVariables)
@@ -141,20 +160,7 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
         Chart start = chart;
         start.chosen.clear();
         start.cost = 0;
-        // Fewest terms first, every term costing the same: there the bound
-        // cuts as soon as a cover of as many terms as it says is found. Then
-        // the fewest literals among covers of exactly that many terms, from
-        // that cover: each further term costs at least the cheapest open one.
-        // Each phase starts from its linear relaxation: when the dive's cover
-        // meets the relaxation's bound, the phase needs no search at all.
-        const CoverProblem unit = UnitCost(problem);
-        CoverSearch terms = SolvePhase(unit, start, params.work_limit, nullptr, -1);
-        const int fewest = static_cast<int>(terms.cover.size());
-        CoverSearch search = SolvePhase(problem, start, params.work_limit - terms.stats.nodes, &terms, fewest);
-        search.proved = search.proved && terms.proved;
-        search.stats.nodes += terms.stats.nodes;
-        search.stats.bound_cuts += terms.stats.bound_cuts;
-        search.stats.reduction_rounds += terms.stats.reduction_rounds;
+        const CoverSearch search = SolveFewestThenCheapest(problem, start, params.work_limit);
         cover.insert(cover.end(), search.cover.begin(), search.cover.end());
         result.proved = search.proved;
         result.stats.nodes += search.stats.nodes;

@@ -50,6 +50,18 @@ const ExactResult& KvCovers::Minimum(Form form)
     return *slot;
 }
 
+const ExactResult& KvCovers::HazardFree(Form form)
+{
+    auto& slot = hazardFree_[Index(form)];
+    if (!slot) {
+        ExactParams params;
+        params.count_solutions = false;
+        params.record_steps = false;
+        slot = MinimiseHazardFree(function_, form, params);
+    }
+    return *slot;
+}
+
 void KvCovers::SetSolutions(Form form, std::vector<std::vector<Cube>> solutions, bool all)
 {
     // The cover the search found comes first, so that stepping starts where
@@ -107,6 +119,21 @@ KvShownCover KvCovers::Shown(Form form, KvSource source, int solution)
         shown.expression = table.written ? "Q = " + table.expression : std::string();
         shown.terms = static_cast<int>(table.cubes.size());
         shown.literals = table.literals;
+        return shown;
+    }
+    if (source == KvSource::HazardFree) {
+        const ExactResult& free = HazardFree(form);
+        const std::vector<Cube>& plain = Minimum(form).cover;
+        shown.proved = free.proved;
+        shown.terms = free.terms;
+        shown.literals = free.literals;
+        shown.cubes = free.cover;
+        for (const Cube& cube : shown.cubes)
+            shown.consensus.push_back(std::find(plain.begin(), plain.end(), cube) == plain.end());
+        const std::string expression = CoverExpression(shown.cubes, function_.n, form);
+        shown.expression = "Q = " + expression;
+        shown.termTexts = shown.cubes.empty() ? std::vector<std::string>{} : TopLevelOperands(expression, Separator(form));
+        shown.hazards = StaticHazards(function_, form, plain);
         return shown;
     }
 

@@ -12,10 +12,12 @@
 
 #include "exact/cube.hpp"
 #include "exact/function.hpp"
+#include "exact/hazard.hpp"
 #include "exact/minimum.hpp"
 #include "pages/window_minimum.hpp"
 
-enum class KvSource { Minimum, Table };
+// HazardFree: the minimal cover without static hazards (exact/hazard.hpp).
+enum class KvSource { Minimum, Table, HazardFree };
 
 struct KvShownCover {
     std::vector<Cube> cubes;               // in the order the expression writes them
@@ -29,6 +31,12 @@ struct KvShownCover {
     // searched; a lower bound when not `allSolutions`.
     int solutionCount = 0;
     bool allSolutions = false;
+    // Per cube: HazardFree, a term the plain minimum (its first solution)
+    // does not hold, one added to hold a neighbouring pair.
+    std::vector<bool> consensus;
+    // HazardFree: the static hazards of the plain minimum (its first
+    // solution), which the consensus terms close.
+    std::vector<Hazard> hazards;
 };
 
 // The table's report gives this many terms and literals, or nothing.
@@ -58,6 +66,7 @@ public:
     const TruthFunction& Function() const { return function_; }
 
     const ExactResult& Minimum(Form form);
+    const ExactResult& HazardFree(Form form);
     const KvTableCover& Table(Form form);
     // The shown cover; `solution` is taken modulo the number of solutions.
     KvShownCover Shown(Form form, KvSource source, int solution = 0);
@@ -69,6 +78,7 @@ private:
     TruthFunction function_;
     MinimumSource source_;
     std::shared_ptr<const ExactResult> minimum_[2];
+    std::optional<ExactResult> hazardFree_[2];
     std::optional<std::vector<std::vector<Cube>>> solutions_[2];
     bool allSolutions_[2] = {false, false};
     std::optional<KvTableCover> table_[2];

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "exact/checker.hpp"
+#include "exact/hazard.hpp"
 #include "exact/text.hpp"
 #include "text/counted.hpp"
 
@@ -172,6 +173,39 @@ std::string SolutionsText(const SolutionCount& c)
     return Counted(c.count, "minimale Lösung", "minimale Lösungen");
 }
 
+// What a hazard-free form would add to the chart: a row for every pair of
+// neighbouring on-rows, covered by a prime that holds both; and which of
+// them the minimum leaves to two different terms. Counted only, not solved:
+// the smallest such form can take seconds at eight variables, the KV page
+// shows it.
+std::string HazardParagraph(const ExactResult& r, const FormWords& w)
+{
+    TruthFunction f;
+    f.n = r.n;
+    f.ones = r.on;
+    int pairs = 0;
+    for (int v = r.on.Next(); v < RowSet::kRows; v = r.on.Next(v + 1))
+        for (int bit = 0; bit < r.n; ++bit)
+            pairs += (v & (1 << bit)) == 0 && r.on.Test(v | (1 << bit)) ? 1 : 0;
+    if (pairs == 0)
+        return {};
+    const std::vector<Hazard> hazards = StaticHazards(f, Form::Dnf, r.cover);
+    std::string text = std::string("\nHasardfrei: Für eine Form ohne statische Hasards bekommt die ") + w.chart +
+                       " zu ihren " + w.rows + " jedes Paar benachbarter " + w.rows + " als eigene Zeile, hier " +
+                       Counted(pairs, "Paar", "Paare") +
+                       ". Ein Paar ist gedeckt, wenn beide Zeilen in einem gemeinsamen Term liegen.";
+    if (hazards.empty())
+        return text + " Dieses Ergebnis deckt schon jedes Paar mit einem Term: es ist hasardfrei.";
+    text += " Dieses Ergebnis lässt " + Counted(static_cast<long long>(hazards.size()), "Paar", "Paare") +
+            " offen (ein statischer Hasard je Paar):";
+    constexpr std::size_t kListedHazards = 8;
+    for (std::size_t i = 0; i < hazards.size() && i < kListedHazards; ++i)
+        text += "\n" + HazardLine(hazards[i], r.n);
+    if (hazards.size() > kListedHazards)
+        text += "\n…";
+    return text + "\nDie kleinste hasardfreie Form zeigt das KV-Diagramm mit „hasardfrei“.";
+}
+
 StepEntry ResultEntry(const ExactResult& r)
 {
     const std::string expression = "Q = " + CoverExpression(r.cover, r.n, r.form);
@@ -199,6 +233,7 @@ StepEntry ResultEntry(const ExactResult& r)
         for (const auto& cover : MinimalSolutions(r, kListedSolutions).covers)
             e.detail += "\nQ = " + CoverExpression(cover, r.n, r.form);
     }
+    e.detail += HazardParagraph(r, WordsFor(r.form));
     return e;
 }
 

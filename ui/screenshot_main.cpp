@@ -3,8 +3,8 @@
 // With a second file name, also the page "KV-Diagramm" showing the sixth
 // example (the second one of four variables); with a third, the page
 // "Lösungsweg"; with a fourth, the KV page with free rows; with a fifth, the
-// page "Übung", and with a sixth, the worksheet of its series as a PDF. Runs
-// without a display.
+// KV page with "hasardfrei"; with a sixth, the page "Übung", and with a
+// seventh, the worksheet of its series as a PDF. Runs without a display.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +13,7 @@
 
 #include "Main_unit.hpp"
 #include "kv/kv_free_screenshot.hpp"
+#include "kv/kv_hazard_screenshot.hpp"
 #include "kv/kv_page.hpp"
 #include "screenshot_keys.hpp"
 #include "exercise/exercise_screenshot.hpp"
@@ -20,9 +21,9 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 7) {
+    if (argc < 2 || argc > 8) {
         std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png [FREE-FILE.png "
-                             "[EXERCISE-FILE.png [WORKSHEET.pdf]]]]]\n");
+                             "[HAZARD-FILE.png [EXERCISE-FILE.png [WORKSHEET.pdf]]]]]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -68,12 +69,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[4]);
         return 1;
     }
-    if (argc >= 6 && !SaveExerciseScreenshot(window, QString::fromLocal8Bit(argv[5]))) {
+    if (argc >= 6 && !SaveHazardFreeScreenshot(window, QString::fromLocal8Bit(argv[5]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[5]);
         return 1;
     }
-    if (argc >= 7 && !SaveExerciseWorksheet(window, QString::fromLocal8Bit(argv[6]))) {
+    if (argc >= 7 && !SaveExerciseScreenshot(window, QString::fromLocal8Bit(argv[6]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[6]);
+        return 1;
+    }
+    if (argc >= 8 && !SaveExerciseWorksheet(window, QString::fromLocal8Bit(argv[7]))) {
+        std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[7]);
         return 1;
     }
     return 0;

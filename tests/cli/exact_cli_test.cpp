@@ -61,6 +61,17 @@ TEST(CliExact, HeadingAndExpression)
         {{"--column", "11--0000", "--exact"},
          "Minimale disjunktive Normalform (1 Term, 1 Literal, bewiesen minimal, 1 Lösung):\n"
          "Q = a\n"},
+        // x1x3 + x2¬x3 needs the consensus term x1x2 (A*B); its KNF the
+        // clause (A+B).
+        {{"--vars", "3", "--ones", "2,5,6,7", "--exact", "--hasardfrei", "--knf"},
+         "Minimale hasardfreie disjunktive Normalform (3 Terme, 6 Literale, bewiesen minimal, 1 Lösung):\n"
+         "Q = (B*c)+(A*C)+(A*B)\n"
+         "Minimale hasardfreie konjunktive Normalform (3 Terme, 6 Literale, bewiesen minimal, 1 Lösung):\n"
+         "Q = (A+B)*(B+C)*(A+c)\n"},
+        // The free row 6 leaves no pair of cared 1-rows apart.
+        {{"--vars", "3", "--ones", "2,5,7", "--dc", "6", "--exact", "--hasardfrei"},
+         "Minimale hasardfreie disjunktive Normalform (2 Terme, 4 Literale, bewiesen minimal, 1 Lösung):\n"
+         "Q = (B*c)+(A*C)\n"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Invoke(c.args);
@@ -114,6 +125,37 @@ TEST(CliExact, CheckVerdictAndExitStatus)
     }
 }
 
+// --check says whether a typed cover has static hazards, and which.
+TEST(CliExact, CheckNamesTheStaticHazards)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* lines;  // the lines after the minimality verdict
+    } const cases[] = {
+        {{"--vars", "3", "--ones", "2,5,6,7", "--check", "B*c + A*C"},
+         "Er hat 1 statischen 1-Hasard:\n"
+         "Hasard zwischen Zeile 6 (ABc) und 7 (ABC) bei Wechsel von C\n"},
+        {{"--vars", "3", "--ones", "2,5,6,7", "--check", "(B+C)*(A+c)"},
+         "Er hat 1 statischen 0-Hasard:\n"
+         "Hasard zwischen Zeile 0 (abc) und 1 (abC) bei Wechsel von C\n"},
+        {{"--vars", "3", "--ones", "2,5,6,7", "--check", "B*c + A*C + A*B"}, "Er hat keinen statischen 1-Hasard.\n"},
+        // Three terms over the four 1-rows of A: each pair across two terms.
+        {{"--column", "00001111", "--check", "A*b + A*B*c + A*B*C"},
+         "Er hat 3 statische 1-Hasards:\n"
+         "Hasard zwischen Zeile 4 (Abc) und 6 (ABc) bei Wechsel von B\n"
+         "Hasard zwischen Zeile 5 (AbC) und 7 (ABC) bei Wechsel von B\n"
+         "Hasard zwischen Zeile 6 (ABc) und 7 (ABC) bei Wechsel von C\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Invoke(c.args);
+        EXPECT_EQ(outcome.status, kCliOk) << Call(c.args);
+        EXPECT_TRUE(outcome.out.ends_with(c.lines)) << Call(c.args) << "-> " << outcome.out;
+    }
+    // An expression that is no normal form is not judged.
+    const Outcome other = Invoke({"--vars", "3", "--ones", "2,5,6,7", "--check", "B*(A+c) + A*C"});
+    EXPECT_EQ(other.out.find("Hasard"), std::string::npos) << other.out;
+}
+
 TEST(CliExact, OptionsThatDoNotFit)
 {
     struct Case {
@@ -128,6 +170,10 @@ TEST(CliExact, OptionsThatDoNotFit)
         {{"--column", "1000", "--all"}, "--all gibt es nur zusammen mit --exact"},
         {{"--column", "1000", "--exact", "--check", "a"}, "entweder --exact oder --check"},
         {{"--column", "1000", "--exact=ja"}, "nimmt keinen Wert"},
+        {{"--column", "1000", "--hasardfrei"}, "--hasardfrei gibt es nur zusammen mit --exact"},
+        {{"--column", "1000", "--exact", "--all", "--hasardfrei"}, "entweder --all oder --hasardfrei"},
+        {{"--column", "1000", "--exact", "--hasardfrei", "--write-pla", "-"}, "--hasardfrei geht nicht zusammen mit --write-pla"},
+        {{"--batch", "--exact", "--hasardfrei"}, "--batch geht nicht zusammen mit --hasardfrei"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Invoke(c.args);
@@ -141,7 +187,8 @@ TEST(CliExact, HelpNamesEveryNewOptionWithAnExample)
 {
     const Outcome outcome = Invoke({"--help"});
     for (const char* text : {"--exact", "--all", "--dc LISTE", "--check AUSDR", "termwerk-cli --column 11100111 --exact --all",
-                             "--dc 2,3 --exact", "--check 'Q = (a*b)+(B*c)'"})
+                             "--dc 2,3 --exact", "--check 'Q = (a*b)+(B*c)'",
+                             "--hasardfrei", "--ones 2,5,6,7 --exact --hasardfrei"})
         EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
 }
 
@@ -172,6 +219,8 @@ TEST(CliExact, HeadingSaysWhatIsProvedAndCounted)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExactHeading(c.r), c.heading);
+    EXPECT_EQ(ExactHeading(result(false, std::nullopt), true),
+              "Minimale hasardfreie disjunktive Normalform (52 Terme, 331 Literale, nicht als minimal bewiesen):");
 }
 
 namespace {

@@ -20,6 +20,7 @@ table='-	make run	builds and opens the window
 0	build/termwerk-cli --vars 3 --ones 0,1,2,6 --knf
 0	build/termwerk-cli --column 11100010 --exact --all
 0	build/termwerk-cli --column 11100010 --check '"'"'Q = (a*b)+(B*c)'"'"'
+0	build/termwerk-cli --vars 3 --ones 2,5,6,7 --exact --hasardfrei
 0	build/termwerk-cli --pla examples/volladdierer.pla --write-pla -
 0	build/termwerk-cli --pla examples/bcd-7-segment.pla --exact
 0	build/termwerk-cli --batch --exact < examples/batch.txt

@@ -80,3 +80,41 @@ TEST(StepTexts, TheResultSaysWhatIsProvedAndCounted)
             << detail;
     }
 }
+
+// The result's explanation tells what a hazard-free form adds to the chart:
+// the neighbouring pairs as rows, and which of them the result leaves open.
+TEST(StepTexts, TheResultNamesThePairsAHazardFreeFormNeeds)
+{
+    struct Row {
+        const char* column;
+        Form form;
+        std::vector<const char*> lines;  // each in the detail, in this order; none: no paragraph
+    } const rows[] = {
+        // x1x3 + x2¬x3: three pairs, one open.
+        {"00100111", Form::Dnf,
+         {"Hasardfrei: Für eine Form ohne statische Hasards bekommt die Primimplikantentafel zu ihren 1-Zeilen jedes "
+          "Paar benachbarter 1-Zeilen als eigene Zeile, hier 3 Paare.",
+          "Dieses Ergebnis lässt 1 Paar offen (ein statischer Hasard je Paar):",
+          "Hasard zwischen Zeile 6 (ABc) und 7 (ABC) bei Wechsel von C",
+          "Die kleinste hasardfreie Form zeigt das KV-Diagramm mit „hasardfrei“."}},
+        {"00100111", Form::Knf,
+         {"bekommt die Primimplikatentafel zu ihren 0-Zeilen jedes Paar benachbarter 0-Zeilen",
+          "Hasard zwischen Zeile 0 (abc) und 1 (abC) bei Wechsel von C"}},
+        {"0111", Form::Dnf, {"hier 2 Paare.", "Dieses Ergebnis deckt schon jedes Paar mit einem Term: es ist hasardfrei."}},
+        // Parity: no two 1-rows are neighbours.
+        {"0110", Form::Dnf, {}},
+    };
+    for (const Row& row : rows) {
+        const ExactResult r = MinimiseExact(*FunctionFromColumn(row.column), row.form);
+        const std::string detail = DescribeSteps(r).back().detail;
+        std::size_t at = 0;
+        for (const char* line : row.lines) {
+            const std::size_t found = detail.find(line, at);
+            ASSERT_NE(found, std::string::npos) << row.column << ": " << line << "\nin\n" << detail;
+            at = found;
+        }
+        if (row.lines.empty()) {
+            EXPECT_EQ(detail.find("Hasard"), std::string::npos) << detail;
+        }
+    }
+}

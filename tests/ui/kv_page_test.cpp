@@ -63,6 +63,7 @@ private slots:
     void switches_data();
     void switches();
     void steppingThroughMinimalSolutions();
+    void hazardFreeSwitch();
     void copyPutsTheExpressionLineOnTheClipboard();
     void savesPngAndSvg();
     void legendIconsAreMadeOncePerColour();
@@ -233,6 +234,49 @@ void KvPageTest::switches()
     QCOMPARE(page.CountsLabel->text().contains(QStringLiteral("bewiesen minimal")), !table);
     // Every term of the cover is outlined and listed.
     QCOMPARE(page.Legend->count(), static_cast<int>(page.Model().Terms().size()));
+    QCOMPARE(w.errors, QStringList());
+}
+
+// x1x3 + x2¬x3 (ones at 2, 5, 6, 7): "hasardfrei" adds the consensus term
+// A*B, dashed, and lists the hazard of the minimum it closes.
+void KvPageTest::hazardFreeSwitch()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    KvPage& page = PageOf(form);
+    SetColumn(form, QStringLiteral("00100111"));
+    ShowPage(form);
+    QCOMPARE(page.Expression(), QStringLiteral("Q = (B*c)+(A*C)"));
+
+    QTest::mouseClick(page.HazardFreeBox, Qt::LeftButton);
+    QVERIFY(page.HazardFreeBox->isChecked());
+    QCOMPARE(page.Expression(), QStringLiteral("Q = (B*c)+(A*C)+(A*B)"));
+    QCOMPARE(LegendLines(page), QStringList({"(B*c)", "(A*C)", "(A*B)",
+                                             "Hasard zwischen Zeile 6 (ABc) und 7 (ABC) bei Wechsel von C"}));
+    QList<bool> dashed;
+    for (const KvTerm& term : page.Model().Terms())
+        dashed.append(term.dashed);
+    QCOMPARE(dashed, QList<bool>({false, false, true}));
+    // The pair is marked in the map.
+    QCOMPARE(page.Model().Hazards().size(), 1U);
+    QCOMPARE(page.Model().Hazards()[0].row, 6);
+    QCOMPARE(page.Model().Hazards()[0].other, 7);
+    QCOMPARE(page.CountsLabel->text(), QStringLiteral("3 Terme, 6 Literale – bewiesen minimal"));
+    QCOMPARE(page.ComparisonLabel->text(),
+             QStringLiteral("Die hasardfreie Form hat 3 Terme, das Minimum 2 Terme mit 1 statischen Hasard."));
+    QVERIFY(!page.NextSolutionButton->isEnabled());
+
+    QTest::mouseClick(page.KnfButton, Qt::LeftButton);
+    QCOMPARE(page.Expression(), QStringLiteral("Q = (A+B)*(B+C)*(A+c)"));
+    QCOMPARE(LegendLines(page).last(), QStringLiteral("Hasard zwischen Zeile 0 (abc) und 1 (abC) bei Wechsel von C"));
+
+    // Switched off, the page is the plain minimum again.
+    QTest::mouseClick(page.HazardFreeBox, Qt::LeftButton);
+    QCOMPARE(page.Expression(), QStringLiteral("Q = (B+C)*(A+c)"));
+    QCOMPARE(page.Legend->count(), 2);
+    QVERIFY(page.Model().Hazards().empty());
+    for (const KvTerm& term : page.Model().Terms())
+        QVERIFY(!term.dashed);
     QCOMPARE(w.errors, QStringList());
 }
 

@@ -27,8 +27,10 @@ QString WithImageSuffix(const QString& path, const QString& chosenFilter)
 bool KvPage::SaveImage(const QString& path) const
 {
     KvPictureText text;
-    const QString source =
-        ChosenSource() == KvSource::Minimum ? QStringLiteral("Minimum") : QStringLiteral("Ergebnis der Tabelle");
+    const KvSource chosen = ChosenSource();
+    const QString source = chosen == KvSource::Minimum      ? QStringLiteral("Minimum")
+                           : chosen == KvSource::HazardFree ? QStringLiteral("hasardfreies Minimum")
+                                                            : QStringLiteral("Ergebnis der Tabelle");
     text.caption = QStringLiteral("KV-Diagramm, %1, %2: %3").arg(FormName(ChosenForm()), source, CountsLabel->text());
     text.expression = Expression();
     const QSizeF size = KvPictureSize(*model_, text);

@@ -5,13 +5,14 @@
 
 KvModel::KvModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void KvModel::SetMap(const TruthFunction& f, Form form, std::vector<KvTerm> terms)
+void KvModel::SetMap(const TruthFunction& f, Form form, std::vector<KvTerm> terms, std::vector<Hazard> hazards)
 {
     beginResetModel();
     layout_ = MakeKvLayout(f.n);
     function_ = f;
     form_ = form;
     terms_ = std::move(terms);
+    hazards_ = std::move(hazards);
     highlighted_ = -1;
     endResetModel();
     emit highlightChanged();

@@ -10,12 +10,14 @@
 
 #include "exact/cube.hpp"
 #include "exact/function.hpp"
+#include "exact/hazard.hpp"
 #include "pages/kv_layout.hpp"
 
 struct KvTerm {
     Cube cube;
     QString text;   // in the report's notation: "(a*B)", "C", "(A+b)"
     QColor colour;
+    bool dashed = false;  // a consensus term the hazard-free cover adds
 };
 
 class KvModel : public QAbstractTableModel {
@@ -29,12 +31,14 @@ public:
     explicit KvModel(QObject* parent = nullptr);
 
     // One reset for the whole map: a change sends one event, not one per cell.
-    void SetMap(const TruthFunction& f, Form form, std::vector<KvTerm> terms);
+    // `hazards`: neighbouring cells to mark as a static hazard.
+    void SetMap(const TruthFunction& f, Form form, std::vector<KvTerm> terms, std::vector<Hazard> hazards = {});
 
     const KvLayout& Layout() const { return layout_; }
     const TruthFunction& Function() const { return function_; }
     Form ShownForm() const { return form_; }
     const std::vector<KvTerm>& Terms() const { return terms_; }
+    const std::vector<Hazard>& Hazards() const { return hazards_; }
     bool Value(int row, int column) const;  // a 1-row
     bool Free(int row, int column) const;   // a free row (don't-care)
     // "1", "0" or the free mark "–", as the table's output cell shows it.
@@ -60,5 +64,6 @@ private:
     TruthFunction function_;
     Form form_ = Form::Dnf;
     std::vector<KvTerm> terms_;
+    std::vector<Hazard> hazards_;
     int highlighted_ = -1;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -140,6 +141,10 @@ void KvPage::CreateControls()
     NextSolutionButton = new QPushButton(QStringLiteral("Nächste Lösung"), panel);
     NextSolutionButton->setGeometry(620, 136, 136, 26);
     NextSolutionButton->setAutoDefault(false);
+    HazardFreeBox = new QCheckBox(QStringLiteral("hasardfrei"), panel);
+    HazardFreeBox->setGeometry(764, 136, 132, 26);
+    HazardFreeBox->setToolTip(QStringLiteral("Die kleinste Form ohne statische Hasards: jedes Paar benachbarter "
+                                             "Felder mit gleichem Wert liegt in einem gemeinsamen Term"));
     ComparisonLabel = new QLabel(panel);
     ComparisonLabel->setGeometry(620, 168, 276, 40);
     ComparisonLabel->setWordWrap(true);
@@ -152,6 +157,8 @@ void KvPage::CreateControls()
     Legend->setGeometry(620, 230, 276, 194);
     Legend->setAccessibleName(QStringLiteral("Terme des Diagramms"));
     Legend->setMouseTracking(true);
+    // A hazard's line is longer than the list is wide.
+    Legend->setWordWrap(true);
     Legend->viewport()->installEventFilter(this);
     legendCaption->setBuddy(Legend);
 
@@ -207,6 +214,12 @@ void KvPage::BindControls()
     };
     for (QRadioButton* button : {DnfButton, KnfButton, MinimumButton, TableButton})
         connect(button, &QRadioButton::toggled, this, choiceChanged);
+    connect(HazardFreeBox, &QCheckBox::toggled, this, [this] {
+        RunGuarded([this] {
+            solution_ = 0;
+            ShowCover();
+        });
+    });
     connect(NextSolutionButton, &QPushButton::clicked, this, [this] {
         RunGuarded([this] {
             ++solution_;
@@ -257,7 +270,12 @@ void KvPage::ColumnChanged()
 
 Form KvPage::ChosenForm() const { return KnfButton->isChecked() ? Form::Knf : Form::Dnf; }
 
-KvSource KvPage::ChosenSource() const { return TableButton->isChecked() ? KvSource::Table : KvSource::Minimum; }
+KvSource KvPage::ChosenSource() const
+{
+    if (TableButton->isChecked())
+        return KvSource::Table;
+    return HazardFreeBox->isChecked() ? KvSource::HazardFree : KvSource::Minimum;
+}
 
 void KvPage::Refresh()
 {
@@ -283,8 +301,8 @@ void KvPage::ShowCover()
 
     std::vector<KvTerm> terms;
     for (std::size_t i = 0; i < shown_.cubes.size(); ++i)
-        terms.push_back(
-            {shown_.cubes[i], QString::fromStdString(shown_.termTexts.at(i)), TermColour(static_cast<int>(i))});
+        terms.push_back({shown_.cubes[i], QString::fromStdString(shown_.termTexts.at(i)),
+                         TermColour(static_cast<int>(i)), i < shown_.consensus.size() && shown_.consensus[i]});
 
     // One reset of the list and one of the model: at eight variables a
     // change per item would keep assistive technologies busy for seconds.
@@ -295,18 +313,29 @@ void KvPage::ShowCover()
         Legend->clear();
         for (std::size_t i = 0; i < terms.size(); ++i)
             Legend->addItem(new QListWidgetItem(Swatch(static_cast<int>(i)), terms[i].text));
+        // After the terms, so that a row of the list stays the term of the map.
+        for (const Hazard& hazard : shown_.hazards)
+            Legend->addItem(QString::fromStdString(HazardLine(hazard, covers_->Function().n)));
         Legend->setCurrentRow(-1);
     }
     Legend->setUpdatesEnabled(true);
-    model_->SetMap(covers_->Function(), form, std::move(terms));
+    model_->SetMap(covers_->Function(), form, std::move(terms), shown_.hazards);
 
     const QString counts = Count(shown_.terms, "Term", "Terme") + QStringLiteral(", ") +
                            Count(shown_.literals, "Literal", "Literale");
-    const std::string comparison = ComparisonLine(covers_->Function(), covers_->Table(form), covers_->Minimum(form), form);
+    const std::string comparison =
+        source == KvSource::HazardFree
+            ? "Die hasardfreie Form hat " + Counted(shown_.terms, "Term", "Terme") + ", das Minimum " +
+                  Counted(covers_->Minimum(form).terms, "Term", "Terme") + " mit " +
+                  Counted(static_cast<long long>(shown_.hazards.size()), "statischen Hasard", "statischen Hasards") + "."
+            : ComparisonLine(covers_->Function(), covers_->Table(form), covers_->Minimum(form), form);
     ComparisonLabel->setText(QString::fromStdString(comparison));
     if (source == KvSource::Minimum)
         CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – bewiesen minimal")
                                                      : QStringLiteral(" – Suche abgebrochen, nicht bewiesen")));
+    else if (source == KvSource::HazardFree)
+        CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – bewiesen minimal")
+                                                     : QStringLiteral(" – nicht als minimal bewiesen")));
     else
         CountsLabel->setText(shown_.expression.empty() ? QStringLiteral("Kein Ausdruck der Tabelle") : counts);
     UpdateSolutionControls();

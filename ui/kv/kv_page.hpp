@@ -21,6 +21,7 @@
 class KvModel;
 class KvView;
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -45,6 +46,10 @@ public:
     QLabel* CountsLabel = nullptr;       // "6 Terme, 14 Literale – bewiesen minimal"
     QLabel* SolutionLabel = nullptr;     // "Lösung 2 von 5"
     QPushButton* NextSolutionButton = nullptr;
+    // With "Minimum": the minimal cover without static hazards, its
+    // consensus terms dashed; the terms list names after its terms the
+    // static hazards of the plain minimum that they close, a line each.
+    QCheckBox* HazardFreeBox = nullptr;
     QLabel* ComparisonLabel = nullptr;   // "Die Tabelle liefert 7 Terme, das Minimum hat 6."
     QListWidget* Legend = nullptr;
     QLabel* EntryHint = nullptr;         // how a cell's value is changed

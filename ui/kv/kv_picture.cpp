@@ -232,10 +232,49 @@ void PaintOutlines(QPainter& p, const KvModel& model, const KvGeometry& g)
         const bool dim = model.HighlightedTerm() >= 0 && model.HighlightedTerm() != static_cast<int>(i);
         if (dim)
             colour.setAlpha(70);
-        p.setPen(QPen(colour, model.HighlightedTerm() == static_cast<int>(i) ? width * 1.6 : width));
+        QPen pen(colour, model.HighlightedTerm() == static_cast<int>(i) ? width * 1.6 : width);
+        if (term.dashed)
+            pen.setStyle(Qt::DashLine);
+        p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         for (const KvLoop& loop : CubeLoops(g.layout, term.cube))
             PaintKvLoop(p, g, loop, inset);
+    }
+}
+
+// A static hazard: a black bar across the side the two cells share, from a
+// dot in each, clear of the values in the middle; where they touch across
+// the map's edge, a bar from each dot out to that edge.
+void PaintHazards(QPainter& p, const KvModel& model, const KvGeometry& g)
+{
+    p.setPen(QPen(Qt::black, std::max(2.0, g.cell * 0.045), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::black);
+    const double dot = std::max(2.5, g.cell * 0.05);
+    const double reach = g.cell * 0.32;  // from the centre towards the shared side
+    for (const Hazard& hazard : model.Hazards()) {
+        const KvCell a = CellOfRowValue(g.layout, hazard.row);
+        const KvCell b = CellOfRowValue(g.layout, hazard.other);
+        const bool touching = std::abs(a.row - b.row) + std::abs(a.column - b.column) == 1;
+        for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+            const QPointF centre = g.CellRect(from.row, from.column).center();
+            // The direction of the shared side: towards the other cell, or
+            // away from it where the two meet across the edge.
+            QPointF towards(to.column - from.column, to.row - from.row);
+            if (!touching)
+                towards = -towards;
+            const double length = std::hypot(towards.x(), towards.y());
+            towards /= length;
+            const QPointF start = centre + towards * reach;
+            p.drawEllipse(start, dot, dot);
+            const QPointF end = touching ? centre + towards * (g.cell / 2)
+                                         : QPointF(towards.x() < 0   ? g.cells.left()
+                                                   : towards.x() > 0 ? g.cells.right()
+                                                                     : start.x(),
+                                                   towards.y() < 0   ? g.cells.top()
+                                                   : towards.y() > 0 ? g.cells.bottom()
+                                                                     : start.y());
+            p.drawLine(start, end);
+        }
     }
 }
 
@@ -308,6 +347,7 @@ void PaintKvMap(QPainter& painter, const KvModel& model, const KvGeometry& geome
     PaintCells(painter, model, geometry);
     PaintKvLabels(painter, geometry);
     PaintOutlines(painter, model, geometry);
+    PaintHazards(painter, model, geometry);
     PaintRowValues(painter, model, geometry);
     if (options.focused && options.current.isValid()) {
         const QRectF cell = geometry.CellRect(options.current.row(), options.current.column());

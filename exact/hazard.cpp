@@ -1,0 +1,301 @@
+#include "exact/hazard.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+#include "exact/checker.hpp"
+#include "exact/cover.hpp"
+#include "exact/primes.hpp"
+#include "exact/text.hpp"
+
+namespace {
+
+// The row value bit of variable k among n.
+int BitOf(int n, int variable) { return n - 1 - variable; }
+
+// The rows of the hazard-free covering problem, each the set of prime cubes
+// covering it, as `words` 64-bit words per row. Rows that the reductions drop
+// are gone; `chosen` holds the essential primes taken on the way.
+struct HazardChart {
+    int words = 0;
+    std::vector<std::vector<std::uint64_t>> rows;
+    std::vector<int> chosen;
+    int rounds = 0;
+};
+
+bool Has(const std::vector<std::uint64_t>& row, int column)
+{
+    return ((row[static_cast<std::size_t>(column) >> 6] >> (column & 63)) & 1U) != 0;
+}
+
+int CountOf(const std::vector<std::uint64_t>& row)
+{
+    int count = 0;
+    for (const std::uint64_t w : row)
+        count += std::popcount(w);
+    return count;
+}
+
+bool Includes(const std::vector<std::uint64_t>& outer, const std::vector<std::uint64_t>& inner)
+{
+    for (std::size_t w = 0; w < outer.size(); ++w)
+        if ((inner[w] & ~outer[w]) != 0)
+            return false;
+    return true;
+}
+
+// Every neighbouring pair of on-rows, and each on-row that lies in no such
+// pair (a cube holding a pair covers both its rows, so the pair's row makes
+// the single rows redundant).
+HazardChart BuildRows(int n, const RowSet& on, const std::vector<Cube>& primes)
+{
+    HazardChart chart;
+    chart.words = static_cast<int>((primes.size() + 63) / 64);
+    const auto words = static_cast<std::size_t>(chart.words);
+    RowSet paired;
+    for (int r = on.Next(); r < RowSet::kRows; r = on.Next(r + 1)) {
+        for (int bit = 0; bit < n; ++bit) {
+            const int partner = r | (1 << bit);
+            if (partner == r || !on.Test(partner))
+                continue;
+            paired.Set(r);
+            paired.Set(partner);
+            std::vector<std::uint64_t> row(words, 0);
+            for (std::size_t p = 0; p < primes.size(); ++p)
+                if ((primes[p].care & (1 << bit)) == 0 && primes[p].Contains(r))
+                    row[p >> 6] |= std::uint64_t{1} << (p & 63);
+            chart.rows.push_back(std::move(row));
+        }
+    }
+    const RowSet single = on - paired;
+    for (int r = single.Next(); r < RowSet::kRows; r = single.Next(r + 1)) {
+        std::vector<std::uint64_t> row(words, 0);
+        for (std::size_t p = 0; p < primes.size(); ++p)
+            if (primes[p].Contains(r))
+                row[p >> 6] |= std::uint64_t{1} << (p & 63);
+        chart.rows.push_back(std::move(row));
+    }
+    return chart;
+}
+
+// Rows whose columns include another row's are dropped (covering the other
+// covers them), duplicates kept once; a row with one column makes that
+// column essential, and every row it covers goes. Until nothing changes. The
+// covers of the rows left, with the essential columns, are exactly the covers
+// of the rows built: no cover is lost, so the minimal covers can be counted
+// on what is left.
+void ReduceRows(HazardChart& chart)
+{
+    for (;;) {
+        ++chart.rounds;
+        auto& rows = chart.rows;
+        // Fewer columns first, then by the words: the order, and so the
+        // numbering of the rows left, is a function of the input.
+        std::vector<std::pair<int, std::vector<std::uint64_t>>> sorted;
+        sorted.reserve(rows.size());
+        for (auto& row : rows)
+            sorted.emplace_back(CountOf(row), std::move(row));
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        rows.clear();
+        for (auto& [count, row] : sorted) {
+            const bool dominated = std::any_of(rows.begin(), rows.end(),
+                                               [&](const std::vector<std::uint64_t>& kept) { return Includes(row, kept); });
+            if (!dominated)
+                rows.push_back(std::move(row));
+        }
+        // After the sort, single-column rows come first.
+        std::vector<int> essential;
+        for (const auto& row : rows) {
+            if (CountOf(row) != 1)
+                break;
+            for (std::size_t w = 0; w < row.size(); ++w)
+                if (row[w] != 0)
+                    essential.push_back(static_cast<int>(w * 64) + std::countr_zero(row[w]));
+        }
+        if (essential.empty())
+            return;
+        for (const int c : essential) {
+            chart.chosen.push_back(c);
+            std::erase_if(rows, [&](const std::vector<std::uint64_t>& row) { return Has(row, c); });
+        }
+    }
+}
+
+// A cover of the rows left without a proof, for charts too large for the
+// solver's 256-row sets: the column covering most open rows (fewer literals
+// on a tie) until none is open, then columns the others make redundant
+// dropped, the widest first.
+std::vector<int> GreedyCover(const HazardChart& chart, const std::vector<Cube>& primes)
+{
+    // Each column's rows as a list, so that a round costs the chart's size.
+    std::vector<std::vector<int>> rows_of(primes.size());
+    for (std::size_t i = 0; i < chart.rows.size(); ++i)
+        for (std::size_t w = 0; w < chart.rows[i].size(); ++w)
+            for (std::uint64_t bits = chart.rows[i][w]; bits != 0; bits &= bits - 1)
+                rows_of[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))].push_back(static_cast<int>(i));
+    std::vector<int> cover;
+    std::vector<bool> open(chart.rows.size(), true);
+    std::size_t left = chart.rows.size();
+    while (left > 0) {
+        int best = -1, best_count = 0;
+        for (int c = 0; c < static_cast<int>(primes.size()); ++c) {
+            int count = 0;
+            for (const int i : rows_of[static_cast<std::size_t>(c)])
+                count += open[static_cast<std::size_t>(i)] ? 1 : 0;
+            if (count > best_count ||
+                (count == best_count && count > 0 &&
+                 primes[static_cast<std::size_t>(c)].Literals() < primes[static_cast<std::size_t>(best)].Literals())) {
+                best = c;
+                best_count = count;
+            }
+        }
+        cover.push_back(best);
+        for (const int i : rows_of[static_cast<std::size_t>(best)]) {
+            if (open[static_cast<std::size_t>(i)]) {
+                open[static_cast<std::size_t>(i)] = false;
+                --left;
+            }
+        }
+    }
+    std::vector<int> order = cover;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return primes[static_cast<std::size_t>(a)].Literals() > primes[static_cast<std::size_t>(b)].Literals();
+    });
+    for (const int c : order) {
+        const bool needed = std::any_of(chart.rows.begin(), chart.rows.end(), [&](const auto& row) {
+            return std::none_of(cover.begin(), cover.end(), [&](int d) { return d != c && Has(row, d); });
+        });
+        if (!needed)
+            std::erase(cover, c);
+    }
+    return cover;
+}
+
+HazardChart ReducedChart(const TruthFunction& f, Form form, RowSet& on, std::vector<Cube>& primes)
+{
+    if (f.n < 1 || f.n > kExactMaxVariables)
+        throw std::invalid_argument("MinimiseHazardFree: n must lie in 1 .. 8");
+    const RowSet all = RowSet::All(f.n);
+    on = f.OnSet(form) & all;
+    primes = PrimeCubes(f.n, on | (f.free & all));
+    HazardChart chart = BuildRows(f.n, on, primes);
+    ReduceRows(chart);
+    return chart;
+}
+
+}  // namespace
+
+std::vector<Hazard> StaticHazards(const TruthFunction& f, Form form, const std::vector<Cube>& cover)
+{
+    const RowSet on = f.OnSet(form) & RowSet::All(f.n);
+    // Per variable, the rows of the cubes that leave it free: a pair along
+    // that variable is held exactly when its lower row is among them.
+    std::vector<RowSet> held(static_cast<std::size_t>(f.n));
+    for (int k = 0; k < f.n; ++k)
+        for (const Cube& cube : cover)
+            if ((cube.care & (1 << BitOf(f.n, k))) == 0)
+                held[static_cast<std::size_t>(k)] |= cube.Rows(f.n);
+    std::vector<Hazard> hazards;
+    for (int r = on.Next(); r < RowSet::kRows; r = on.Next(r + 1)) {
+        for (int k = 0; k < f.n; ++k) {
+            const int other = r | (1 << BitOf(f.n, k));
+            if (other != r && on.Test(other) && !held[static_cast<std::size_t>(k)].Test(r))
+                hazards.push_back({r, other, k});
+        }
+    }
+    return hazards;
+}
+
+std::string HazardLine(const Hazard& hazard, int n)
+{
+    return "Hasard zwischen Zeile " + RowName(hazard.row, n) + " und " + RowName(hazard.other, n) +
+           " bei Wechsel von " + std::string(1, static_cast<char>('A' + hazard.variable));
+}
+
+int HazardFreeRowsLeft(const TruthFunction& f, Form form)
+{
+    RowSet on;
+    std::vector<Cube> primes;
+    return static_cast<int>(ReducedChart(f, form, on, primes).rows.size());
+}
+
+ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactParams& params)
+{
+    ExactResult result;
+    result.n = f.n;
+    result.form = form;
+    HazardChart chart = ReducedChart(f, form, result.on, result.primes);
+    result.stats.reduction_rounds = chart.rounds;
+
+    std::vector<int> cover = chart.chosen;
+    std::optional<CoverCount> counted;
+    if (chart.rows.size() > static_cast<std::size_t>(RowSet::kRows)) {
+        const std::vector<int> greedy = GreedyCover(chart, result.primes);
+        cover.insert(cover.end(), greedy.begin(), greedy.end());
+        result.proved = false;
+    } else if (!chart.rows.empty()) {
+        // The rows left, renumbered, as the exact minimum's chart; only the
+        // primes that cover one of them are columns.
+        CoverProblem problem;
+        std::vector<int> prime_of;
+        for (int p = 0; p < static_cast<int>(result.primes.size()); ++p) {
+            RowSet column;
+            for (std::size_t i = 0; i < chart.rows.size(); ++i)
+                if (Has(chart.rows[i], p))
+                    column.Set(static_cast<int>(i));
+            if (column.None())
+                continue;
+            prime_of.push_back(p);
+            problem.columns.push_back(column);
+            problem.cost.push_back(static_cast<int>(kTermCost) + result.primes[static_cast<std::size_t>(p)].Literals());
+            problem.rows |= column;
+        }
+        Chart root = RootChart(problem);
+        // A chart built from pairs always has a cover, so this cannot fail.
+        Reduce(problem, root, Dominance::Optimum, nullptr, &result.stats.reduction_rounds);
+        std::vector<int> columns = root.chosen;
+        if (root.open_rows.Any()) {
+            Chart start = root;
+            start.chosen.clear();
+            start.cost = 0;
+            const CoverSearch search = SolveFewestThenCheapest(problem, start, params.work_limit);
+            columns.insert(columns.end(), search.cover.begin(), search.cover.end());
+            result.proved = search.proved;
+            result.stats.nodes = search.stats.nodes;
+            result.stats.bound_cuts = search.stats.bound_cuts;
+            result.stats.reduction_rounds += search.stats.reduction_rounds;
+        }
+        std::int64_t cost = 0;
+        for (const int c : columns) {
+            cost += problem.cost[static_cast<std::size_t>(c)];
+            cover.push_back(prime_of[static_cast<std::size_t>(c)]);
+        }
+        if (params.count_solutions && result.proved)
+            counted = CountMinimalCovers(problem, cost, params.count_work_limit, params.solution_limit, false);
+    }
+
+    for (const int p : cover)
+        result.cover.push_back(result.primes[static_cast<std::size_t>(p)]);
+    std::sort(result.cover.begin(), result.cover.end(), CoverOrder);
+    result.terms = static_cast<int>(result.cover.size());
+    for (const Cube& cube : result.cover)
+        result.literals += cube.Literals();
+
+    if (params.count_solutions && result.proved) {
+        SolutionCount count;
+        if (counted) {
+            count.count = counted->count;
+            count.more = counted->more;
+            count.complete = counted->complete;
+        } else {
+            count.count = 1;  // the essential primes alone: one cover
+        }
+        count.count = std::max(count.count, 1);
+        result.solutions = count;
+    }
+    return result;
+}
