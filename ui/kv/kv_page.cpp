@@ -144,7 +144,7 @@ void KvPage::CreateControls()
     HazardFreeBox = new QCheckBox(QStringLiteral("hasardfrei"), panel);
     HazardFreeBox->setGeometry(764, 136, 132, 26);
     HazardFreeBox->setToolTip(QStringLiteral("Die kleinste Form ohne statische Hasards: jedes Paar benachbarter "
-                                             "Felder mit gleichem Wert liegt in einem gemeinsamen Term"));
+                                             "Einsen (bei der KNF Nullen) liegt in einem gemeinsamen Term"));
     ComparisonLabel = new QLabel(panel);
     ComparisonLabel->setGeometry(620, 168, 276, 40);
     ComparisonLabel->setWordWrap(true);
