@@ -20,14 +20,14 @@ std::vector<Cube> CubesOf(const std::vector<Cube>& primes, const std::vector<int
     return cubes;
 }
 
+CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
+                       const CoverSearch* incumbent, int columns);
+
 // The search's first choice told branch by branch for the page that explains
 // it: each column of `row` chosen in turn, earlier ones left out, and the
 // fewest columns the rest then needs, found by a search of its own within
 // `work_limit` nodes in all. Costs up to one search per column of `row`, so
 // only a caller that records the steps pays it.
-CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
-                       const CoverSearch* incumbent, int columns);
-
 std::vector<CoverStep::Try> FirstChoices(const CoverProblem& problem, const Chart& start, int row,
                                          std::int64_t work_limit)
 {
