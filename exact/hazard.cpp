@@ -101,7 +101,9 @@ void ReduceRows(HazardChart& chart)
         std::sort(sorted.begin(), sorted.end());
         sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
         rows.clear();
-        for (auto& [count, row] : sorted) {
+        for (auto& entry : sorted) {
+            // Not a structured binding: clang 14 cannot capture one.
+            std::vector<std::uint64_t>& row = entry.second;
             const bool dominated = std::any_of(rows.begin(), rows.end(),
                                                [&](const std::vector<std::uint64_t>& kept) { return Includes(row, kept); });
             if (!dominated)
