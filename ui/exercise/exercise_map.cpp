@@ -154,7 +154,7 @@ QVariant ExerciseMapModel::headerData(int section, Qt::Orientation orientation, 
                                          QString::fromStdString(RowCode(layout_, section)));
 }
 
-ExerciseMapView::ExerciseMapView(ExerciseMapModel* model, QWidget* parent) : GridView(parent), model_(model)
+ExerciseMapView::ExerciseMapView(ExerciseMapModel* model, QWidget* parent) : MapView(parent), model_(model)
 {
     setModel(model);
     horizontalHeader()->hide();
@@ -170,46 +170,20 @@ ExerciseMapView::ExerciseMapView(ExerciseMapModel* model, QWidget* parent) : Gri
         draft_.reset();
         keptParts_ = {};
         dragFrom_.reset();
-        UpdateGeometry();
+        PlaceMap(model_->Layout());
         selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
     });
     connect(model, &ExerciseMapModel::pictureChanged, viewport(), qOverload<>(&QWidget::update));
-    UpdateGeometry();
+    PlaceMap(model_->Layout());
 }
 
-void ExerciseMapView::UpdateGeometry()
-{
-    geometry_ = MapGeometry(model_->Layout(), QRectF(viewport()->rect()).adjusted(4, 4, -4, -4));
-}
-
-QRect ExerciseMapView::visualRect(const QModelIndex& index) const
-{
-    if (!index.isValid() || index.model() != model_)
-        return {};
-    return geometry_.CellRect(index.row(), index.column()).toAlignedRect();
-}
-
-QModelIndex ExerciseMapView::indexAt(const QPoint& point) const
-{
-    const auto cell = geometry_.CellAt(QPointF(point) + QPointF(0.5, 0.5));
-    return cell ? model_->index(cell->row, cell->column) : QModelIndex();
-}
-
-void ExerciseMapView::scrollTo(const QModelIndex&, ScrollHint) {}
-
-QRegion ExerciseMapView::visualRegionForSelection(const QItemSelection&) const { return viewport()->rect(); }
+const KvLayout& ExerciseMapView::MapLayout() const { return model_->Layout(); }
 
 void ExerciseMapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::white);
     PaintExerciseMap(painter, geometry_, model_->Picture());
-}
-
-void ExerciseMapView::resizeEvent(QResizeEvent* event)
-{
-    QTableView::resizeEvent(event);
-    UpdateGeometry();
 }
 
 void ExerciseMapView::focusInEvent(QFocusEvent* event)

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "exercise/loop_draft.hpp"
-#include "ui/controls/page_keys.hpp"
+#include "ui/kv/map_view.hpp"
 #include "ui/exercise/exercise_paint.hpp"
 
 class ExerciseMapModel : public QAbstractTableModel {
@@ -69,34 +69,25 @@ private:
     bool editable_ = true;
 };
 
-class ExerciseMapView : public GridView {
+class ExerciseMapView : public MapView {
     Q_OBJECT
 public:
     explicit ExerciseMapView(ExerciseMapModel* model, QWidget* parent = nullptr);
 
-    const KvGeometry& Geometry() const { return geometry_; }
     // A loop is open on the keyboard.
     bool Drafting() const { return draft_.has_value(); }
 
-    QRect visualRect(const QModelIndex& index) const override;
-    QModelIndex indexAt(const QPoint& point) const override;
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    int horizontalOffset() const override { return 0; }
-    int verticalOffset() const override { return 0; }
-    QRegion visualRegionForSelection(const QItemSelection&) const override;
+    const KvLayout& MapLayout() const override;
 
 private:
-    void UpdateGeometry();
     KvCell Current() const;
     void MoveTo(KvCell cell);
     void ShowDraft();
@@ -105,7 +96,6 @@ private:
     RowSet DragCells(QPointF point) const;
 
     ExerciseMapModel* model_;
-    KvGeometry geometry_;
     // The keyboard's open loop: the parts kept with Space and the part
     // being stretched.
     std::optional<LoopDraft> draft_;

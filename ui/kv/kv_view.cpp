@@ -6,7 +6,7 @@
 
 #include "kv_model.hpp"
 
-KvView::KvView(KvModel* model, QWidget* parent) : GridView(parent), model_(model)
+KvView::KvView(KvModel* model, QWidget* parent) : MapView(parent), model_(model)
 {
     setModel(model);
     // The headers stay for the accessibility table (its row and column
@@ -31,7 +31,7 @@ KvView::KvView(KvModel* model, QWidget* parent) : GridView(parent), model_(model
     // Runs after the view's own reset, which forgets the current cell: a
     // learner moving through the map by keyboard goes on from where they were.
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        UpdateGeometry();
+        PlaceMap(model_->Layout());
         const QModelIndex kept = model_->index(keptCell_.y(), keptCell_.x());
         if (kept.isValid())
             selectionModel()->setCurrentIndex(kept, QItemSelectionModel::NoUpdate);
@@ -40,43 +40,16 @@ KvView::KvView(KvModel* model, QWidget* parent) : GridView(parent), model_(model
     connect(model, &KvModel::highlightChanged, viewport(), qOverload<>(&QWidget::update));
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { emit cellActivated(model_->RowValue(index.row(), index.column())); });
-    UpdateGeometry();
+    PlaceMap(model_->Layout());
 }
 
-void KvView::UpdateGeometry()
-{
-    geometry_ = MapGeometry(model_->Layout(), QRectF(viewport()->rect()).adjusted(4, 4, -4, -4));
-}
-
-QRect KvView::visualRect(const QModelIndex& index) const
-{
-    if (!index.isValid() || index.model() != model_)
-        return {};
-    return geometry_.CellRect(index.row(), index.column()).toAlignedRect();
-}
-
-QModelIndex KvView::indexAt(const QPoint& point) const
-{
-    const auto cell = geometry_.CellAt(QPointF(point) + QPointF(0.5, 0.5));
-    return cell ? model_->index(cell->row, cell->column) : QModelIndex();
-}
-
-// The whole map is always in view.
-void KvView::scrollTo(const QModelIndex&, ScrollHint) {}
-
-QRegion KvView::visualRegionForSelection(const QItemSelection&) const { return viewport()->rect(); }
+const KvLayout& KvView::MapLayout() const { return model_->Layout(); }
 
 void KvView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::white);
     PaintKvMap(painter, *model_, geometry_, {currentIndex(), hasFocus()});
-}
-
-void KvView::resizeEvent(QResizeEvent* event)
-{
-    QTableView::resizeEvent(event);
-    UpdateGeometry();
 }
 
 void KvView::keyPressEvent(QKeyEvent* event)
