@@ -466,6 +466,17 @@ void OrderByReducedCost(const CoverProblem& problem, const Chart& chart, const R
         columns[i] = ranked[i].second;
 }
 
+// Closes the columns a bound showed no cheaper cover holds and chooses
+// those every cheaper cover holds.
+void Fix(const CoverProblem& problem, Chart& chart, const std::vector<int>& close, const std::vector<int>& force)
+{
+    for (const int c : close)
+        chart.Close(c);
+    for (const int c : force)
+        if (chart.IsOpen(c))
+            Choose(problem, chart, c);
+}
+
 int CheapestOpen(const CoverProblem& problem, const Chart& chart)
 {
     int cheapest = std::numeric_limits<int>::max();
@@ -556,11 +567,7 @@ struct Searcher {
                 return;
             }
             if (!lagrange.close.empty() || !lagrange.force.empty()) {
-                for (const int c : lagrange.close)
-                    chart.Close(c);
-                for (const int c : lagrange.force)
-                    if (chart.IsOpen(c))
-                        Choose(problem, chart, c);
+                Fix(problem, chart, lagrange.close, lagrange.force);
                 continue;
             }
             // The relaxation itself only where the cheap bound neither
@@ -579,11 +586,7 @@ struct Searcher {
                     prices = lp->Prices();
                     if (close.empty() && force.empty())
                         break;
-                    for (const int c : close)
-                        chart.Close(c);
-                    for (const int c : force)
-                        if (chart.IsOpen(c))
-                            Choose(problem, chart, c);
+                    Fix(problem, chart, close, force);
                     continue;
                 }
                 if (!failed)
@@ -798,18 +801,10 @@ struct Counter {
                 prices = lp->Prices();
                 if (close.empty() && force.empty())
                     break;
-                for (const int c : close)
-                    chart.Close(c);
-                for (const int c : force)
-                    if (chart.IsOpen(c))
-                        Choose(problem, chart, c);
+                Fix(problem, chart, close, force);
                 continue;
             }
-            for (const int c : lagrange.close)
-                chart.Close(c);
-            for (const int c : lagrange.force)
-                if (chart.IsOpen(c))
-                    Choose(problem, chart, c);
+            Fix(problem, chart, lagrange.close, lagrange.force);
         }
         std::vector<RowSet> blocks;
         for (RowSet left = chart.open_rows; left.Any();) {
