@@ -1,6 +1,5 @@
 #include "exercise_map.hpp"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -157,14 +156,6 @@ QVariant ExerciseMapModel::headerData(int section, Qt::Orientation orientation, 
 ExerciseMapView::ExerciseMapView(ExerciseMapModel* model, QWidget* parent) : MapView(parent), model_(model)
 {
     setModel(model);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameShape(QFrame::NoFrame);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         draft_.reset();

@@ -1,6 +1,5 @@
 #include "kv_view.hpp"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -9,16 +8,6 @@
 KvView::KvView(KvModel* model, QWidget* parent) : MapView(parent), model_(model)
 {
     setModel(model);
-    // The headers stay for the accessibility table (its row and column
-    // headers come from them); the picture draws the axes itself.
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameShape(QFrame::NoFrame);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(true);

@@ -1,6 +1,21 @@
 #include "map_view.hpp"
 
+#include <QHeaderView>
 #include <QResizeEvent>
+
+MapView::MapView(QWidget* parent) : GridView(parent)
+{
+    // The headers stay for the accessibility table (its row and column
+    // headers come from them); the picture draws the axes itself.
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+}
 
 void MapView::PlaceMap(const KvLayout& layout)
 {

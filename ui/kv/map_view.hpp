@@ -11,7 +11,7 @@
 class MapView : public GridView {
     Q_OBJECT
 public:
-    explicit MapView(QWidget* parent = nullptr) : GridView(parent) {}
+    explicit MapView(QWidget* parent = nullptr);
 
     const KvGeometry& Geometry() const { return geometry_; }
 
