@@ -8,19 +8,8 @@
 
 namespace {
 
-const QColor kOnSetFill(0xff, 0xf4, 0xc8);
 const QColor kFreeFill(0xe8, 0xe8, 0xe8);
-const QColor kGrid(0x70, 0x70, 0x70);
-const QColor kText(0x20, 0x20, 0x20);
 const QColor kMark(0xd0, 0x20, 0x20);
-
-QFont Pixels(double size, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
-    font.setBold(bold);
-    return font;
-}
 
 QString ValueText(const TruthFunction& f, int row)
 {
@@ -31,14 +20,14 @@ void PaintCells(QPainter& p, const KvGeometry& g, const ExerciseMapPicture& pict
 {
     const KvLayout& l = g.layout;
     const RowSet on = picture.function.OnSet(picture.form);
-    const QFont valueFont = Pixels(g.cell * 0.42, true);
-    const QFont rowFont = Pixels(std::clamp(g.cell * 0.2, 6.0, 12.0));
+    const QFont valueFont = KvPixelFont(g.cell * 0.42, true);
+    const QFont rowFont = KvPixelFont(std::clamp(g.cell * 0.2, 6.0, 12.0));
     for (int r = 0; r < l.rows; ++r)
         for (int c = 0; c < l.columns; ++c) {
             const QRectF cell = g.CellRect(r, c);
             const int v = CellRowValue(l, r, c);
             const bool shown = picture.values;
-            p.fillRect(cell, shown && on.Test(v)                   ? kOnSetFill
+            p.fillRect(cell, shown && on.Test(v)                   ? kKvOnSetFill
                              : shown && picture.function.free.Test(v) ? kFreeFill
                                                                       : QColor(Qt::white));
             if (picture.marked.Test(v)) {
@@ -48,7 +37,7 @@ void PaintCells(QPainter& p, const KvGeometry& g, const ExerciseMapPicture& pict
             if (picture.draft.Test(v))
                 p.fillRect(cell, QColor(0x1f, 0x6f, 0xb4, 70));
             if (shown) {
-                p.setPen(on.Test(v) ? kText : QColor(0x80, 0x80, 0x80));
+                p.setPen(on.Test(v) ? kKvText : QColor(0x80, 0x80, 0x80));
                 p.setFont(valueFont);
                 p.drawText(cell, Qt::AlignCenter, ValueText(picture.function, v));
             }
@@ -57,12 +46,12 @@ void PaintCells(QPainter& p, const KvGeometry& g, const ExerciseMapPicture& pict
             p.drawText(cell.adjusted(g.cell * 0.06, g.cell * 0.02, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                        QString::number(v));
         }
-    p.setPen(QPen(kGrid, 1));
+    p.setPen(QPen(kKvGrid, 1));
     for (int r = 0; r <= l.rows; ++r)
         p.drawLine(QPointF(g.cells.left(), g.cells.top() + r * g.cell), QPointF(g.cells.right(), g.cells.top() + r * g.cell));
     for (int c = 0; c <= l.columns; ++c)
         p.drawLine(QPointF(g.cells.left() + c * g.cell, g.cells.top()), QPointF(g.cells.left() + c * g.cell, g.cells.bottom()));
-    p.setPen(QPen(kGrid, 2));
+    p.setPen(QPen(kKvGrid, 2));
     p.drawRect(g.cells);
 }
 

@@ -7,20 +7,14 @@
 #include <cmath>
 
 #include "kv_model.hpp"
+#include "ui/fonts.hpp"
+
+QFont KvPixelFont(double pixels, bool bold)
+{
+    return NamedFont(QStringLiteral("Tahoma"), std::max(1, static_cast<int>(std::lround(pixels))), bold);
+}
 
 namespace {
-
-const QColor kOnSetFill(0xff, 0xf4, 0xc8);
-const QColor kGrid(0x70, 0x70, 0x70);
-const QColor kLabel(0x20, 0x20, 0x20);
-
-QFont PixelFont(double pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    font.setBold(bold);
-    return font;
-}
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -48,15 +42,15 @@ void PaintFreeHatch(QPainter& p, const QRectF& cell)
 void PaintKvLabels(QPainter& p, const KvGeometry& g)
 {
     const KvLayout& l = g.layout;
-    const QFont font = PixelFont(g.labelFont);
-    const QFont names = PixelFont(g.labelFont, true);
+    const QFont font = KvPixelFont(g.labelFont);
+    const QFont names = KvPixelFont(g.labelFont, true);
     const QFontMetricsF fm(font);
-    p.setPen(kLabel);
+    p.setPen(kKvText);
 
     // Codes above the columns and left of the rows; the column codes shrink
     // to leave a gap between neighbours in narrow columns.
     const double codeWidth = fm.horizontalAdvance(Text(ColumnCode(l, 0)));
-    p.setFont(codeWidth > g.cell - 6 ? PixelFont(g.labelFont * (g.cell - 6) / codeWidth) : font);
+    p.setFont(codeWidth > g.cell - 6 ? KvPixelFont(g.labelFont * (g.cell - 6) / codeWidth) : font);
     const double codeHeight = fm.height() + 4;
     for (int c = 0; c < l.columns; ++c) {
         const QRectF cell = g.CellRect(0, c);
@@ -77,9 +71,9 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
     const QFontMetricsF nm(names);
     const double reach = codeHeight + nm.height();
     const QPointF outer = g.cells.topLeft() - QPointF(reach, reach);
-    p.setPen(QPen(kGrid, 1));
+    p.setPen(QPen(kKvGrid, 1));
     p.drawLine(outer, g.cells.topLeft());
-    p.setPen(kLabel);
+    p.setPen(kKvText);
     const QString columnNames = Text(ColumnVariables(l));
     p.drawText(QRectF(g.cells.left() - reach / 2, outer.y(), 400, nm.height()), Qt::AlignLeft | Qt::AlignTop,
                columnNames);
@@ -94,7 +88,7 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
     p.setFont(font);
     const double tick = g.barGap * 0.3;
     const auto barLine = [&](QPointF from, QPointF to, bool horizontal) {
-        p.setPen(QPen(kLabel, 1.6));
+        p.setPen(QPen(kKvText, 1.6));
         p.drawLine(from, to);
         const QPointF t = horizontal ? QPointF(0, tick) : QPointF(tick, 0);
         p.drawLine(from - t, from + t);
@@ -112,7 +106,7 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
             const double w = fm.horizontalAdvance(name) + 6;
             const QRectF label((x0 + x1 - w) / 2, y - fm.height() / 2, w, fm.height());
             p.fillRect(label, Qt::white);
-            p.setPen(kLabel);
+            p.setPen(kKvText);
             p.drawText(label, Qt::AlignCenter, name);
         }
     }
@@ -127,7 +121,7 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
             const double h = fm.height();
             const QRectF label(x - g.barGap / 2, (y0 + y1 - h) / 2, g.barGap, h);
             p.fillRect(label, Qt::white);
-            p.setPen(kLabel);
+            p.setPen(kKvText);
             p.drawText(label, Qt::AlignCenter, name);
         }
     }
@@ -139,12 +133,12 @@ void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
 {
     const KvLayout& l = g.layout;
     const int highlighted = model.HighlightedTerm();
-    const QFont valueFont = PixelFont(g.cell * 0.42, true);
+    const QFont valueFont = KvPixelFont(g.cell * 0.42, true);
     for (int r = 0; r < l.rows; ++r)
         for (int c = 0; c < l.columns; ++c) {
             const QRectF cell = g.CellRect(r, c);
             const int v = model.RowValue(r, c);
-            p.fillRect(cell, model.OnSet(r, c) ? kOnSetFill : QColor(Qt::white));
+            p.fillRect(cell, model.OnSet(r, c) ? kKvOnSetFill : QColor(Qt::white));
             const bool free = model.Free(r, c);
             if (free)
                 PaintFreeHatch(p, cell);
@@ -153,18 +147,18 @@ void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
                 fill.setAlpha(90);
                 p.fillRect(cell, fill);
             }
-            p.setPen(model.OnSet(r, c) || free ? kLabel : QColor(0x80, 0x80, 0x80));
+            p.setPen(model.OnSet(r, c) || free ? kKvText : QColor(0x80, 0x80, 0x80));
             p.setFont(valueFont);
             p.drawText(cell, Qt::AlignCenter, model.ValueText(r, c));
         }
-    p.setPen(QPen(kGrid, 1));
+    p.setPen(QPen(kKvGrid, 1));
     for (int r = 0; r <= l.rows; ++r)
         p.drawLine(QPointF(g.cells.left(), g.cells.top() + r * g.cell),
                    QPointF(g.cells.right(), g.cells.top() + r * g.cell));
     for (int c = 0; c <= l.columns; ++c)
         p.drawLine(QPointF(g.cells.left() + c * g.cell, g.cells.top()),
                    QPointF(g.cells.left() + c * g.cell, g.cells.bottom()));
-    p.setPen(QPen(kGrid, 2));
+    p.setPen(QPen(kKvGrid, 2));
     p.drawRect(g.cells);
 }
 
@@ -282,7 +276,7 @@ void PaintHazards(QPainter& p, const KvModel& model, const KvGeometry& g)
 // after them on a light ground, they stay readable under any outline.
 void PaintRowValues(QPainter& p, const KvModel& model, const KvGeometry& g)
 {
-    const QFont rowFont = PixelFont(std::clamp(g.cell * 0.2, 7.0, 13.0));
+    const QFont rowFont = KvPixelFont(std::clamp(g.cell * 0.2, 7.0, 13.0));
     const QFontMetricsF metrics(rowFont);
     p.setFont(rowFont);
     for (int r = 0; r < g.layout.rows; ++r)
@@ -322,8 +316,8 @@ KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area)
     // Labels grow with the cells up to a comfortable size; the strips for
     // them are measured with that size, then the cells take what is left.
     g.labelFont = std::clamp(std::min(area.width() / layout.columns, area.height() / layout.rows) * 0.3, 11.0, 15.0);
-    const QFontMetricsF fm(PixelFont(g.labelFont));
-    const QFontMetricsF nm(PixelFont(g.labelFont, true));
+    const QFontMetricsF fm(KvPixelFont(g.labelFont));
+    const QFontMetricsF nm(KvPixelFont(g.labelFont, true));
     g.barGap = fm.height() + 3;
     const double top = fm.height() + nm.height() + 10;
     const double left = std::max({nm.horizontalAdvance(Text(RowVariables(layout))) + nm.height() + 8,
@@ -367,7 +361,7 @@ constexpr double kLegendLine = 22;
 
 QRectF ExpressionRect(const KvPictureText& text, double width)
 {
-    const QFontMetricsF fm(PixelFont(14));
+    const QFontMetricsF fm(KvPixelFont(14));
     return fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWrapAnywhere, text.expression);
 }
 
@@ -389,8 +383,8 @@ void PaintKvPicture(QPainter& painter, const KvModel& model, const KvPictureText
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
 
-    painter.setPen(kLabel);
-    painter.setFont(PixelFont(16, true));
+    painter.setPen(kKvText);
+    painter.setFont(KvPixelFont(16, true));
     painter.drawText(QRectF(kMargin, kMargin, size.width() - 2 * kMargin, 24), Qt::AlignLeft | Qt::AlignVCenter,
                      text.caption);
 
@@ -400,14 +394,14 @@ void PaintKvPicture(QPainter& painter, const KvModel& model, const KvPictureText
 
     // The legend: one line per term, its colour and its text.
     const double legendLeft = kMargin * 2 + kMapSide;
-    painter.setFont(PixelFont(14));
+    painter.setFont(KvPixelFont(14));
     for (std::size_t i = 0; i < model.Terms().size(); ++i) {
         const KvTerm& term = model.Terms()[i];
         const double y = top + kLegendLine * static_cast<double>(i);
         painter.setPen(QPen(term.colour, 2.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(legendLeft, y + 4, 26, kLegendLine - 8), 5, 5);
-        painter.setPen(kLabel);
+        painter.setPen(kKvText);
         painter.drawText(QRectF(legendLeft + 34, y, kLegendWidth - 34, kLegendLine), Qt::AlignLeft | Qt::AlignVCenter,
                          term.text);
     }

@@ -4,6 +4,8 @@
 // its blocks. The same functions paint the page's view, the PNG and the SVG,
 // so the saved picture is what the page shows.
 
+#include <QColor>
+#include <QFont>
 #include <QModelIndex>
 #include <QRectF>
 #include <QString>
@@ -36,6 +38,12 @@ KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area);
 // across the map's edge is left open and the two sides beside it run out to
 // the edge; only corners between two closed sides are rounded.
 void PaintKvLabels(QPainter& painter, const KvGeometry& geometry);
+// The look every map shares: the fill of a cell whose value the form
+// covers, the grid, the text, and the font at a size in pixels.
+inline const QColor kKvOnSetFill{0xff, 0xf4, 0xc8};
+inline const QColor kKvGrid{0x70, 0x70, 0x70};
+inline const QColor kKvText{0x20, 0x20, 0x20};
+QFont KvPixelFont(double pixels, bool bold = false);
 void PaintKvLoop(QPainter& painter, const KvGeometry& geometry, const KvLoop& loop, double inset);
 
 struct KvPaintOptions {
