@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <utility>
 
+#include "exact/exchange.hpp"
 #include "exact/lagrange.hpp"
 #include "exact/lp.hpp"
 
@@ -872,43 +874,25 @@ CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int
     return searcher.result;
 }
 
-CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit, int limit,
-                              bool list)
+namespace {
+
+// A count of one search: the covers found below `head`, the columns fixed
+// before it.
+struct Tally {
+    std::int64_t count = 0;
+    bool late = false;  // the work limit came first
+    std::vector<std::vector<int>> covers;
+};
+
+CoverCount Settle(Tally tally, int limit, bool list, const std::vector<int>& head = {})
 {
-    const std::int64_t cap = static_cast<std::int64_t>(limit) + 1;
-    RowPrices prices;
-    prices.fill(-1.0);
-    // Most charts are counted within a few hundred nodes, less than building
-    // the relaxation costs; the rest, near-symmetric charts above all, where
-    // the Lagrangian bound stays below the minimum, are counted again with
-    // the relaxation at the nodes.
-    Counter quick{problem, std::min(work_limit, kQuickCountNodes), cap, list};
-    Counter::Found found = quick.Visit(RootChart(problem), target, prices);
-    std::int64_t nodes = quick.nodes;
-    bool late = quick.late;
-    std::vector<int> head;
-    if (late && work_limit > kQuickCountNodes) {
-        Chart root = RootChart(problem);
-        if (Reduce(problem, root, Dominance::EveryMinimum, nullptr) && root.cost <= target) {
-            const int terms = static_cast<int>(target / kTermCost) - static_cast<int>(root.chosen.size());
-            CoverLp relaxation(problem, root, terms);
-            Counter counter{problem, work_limit - nodes - relaxation.Solves(), cap, list, &relaxation, root.cost};
-            prices.fill(-1.0);
-            if (relaxation.Solved())
-                prices = relaxation.Prices();
-            head = root.chosen;
-            found = counter.Visit(root, target - root.cost, prices);
-            late = counter.late;
-        } else {
-            found = {};
-            late = false;
-        }
-    }
     CoverCount result;
-    result.complete = !late;
-    result.more = found.count > limit;
-    result.count = static_cast<int>(std::min<std::int64_t>(found.count, limit));
-    for (auto& cover : found.covers) {
+    result.complete = !tally.late;
+    result.more = tally.count > limit;
+    result.count = static_cast<int>(std::min<std::int64_t>(tally.count, limit));
+    if (!list)
+        return result;
+    for (auto& cover : tally.covers) {
         if (static_cast<int>(result.covers.size()) == limit)
             break;
         cover.insert(cover.end(), head.begin(), head.end());
@@ -916,4 +900,71 @@ CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, 
         result.covers.push_back(std::move(cover));
     }
     return result;
+}
+
+// The count with the relaxation at the nodes, on the chart reduced first.
+CoverCount CountWithRelaxation(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit,
+                               int limit, bool list)
+{
+    Chart root = RootChart(problem);
+    if (!Reduce(problem, root, Dominance::EveryMinimum, nullptr) || root.cost > target)
+        return Settle({}, limit, list);
+    const int terms = static_cast<int>(target / kTermCost) - static_cast<int>(root.chosen.size());
+    CoverLp relaxation(problem, root, terms);
+    Counter counter{problem, work_limit - relaxation.Solves(), static_cast<std::int64_t>(limit) + 1, list,
+                    &relaxation, root.cost};
+    RowPrices prices;
+    prices.fill(-1.0);
+    if (relaxation.Solved())
+        prices = relaxation.Prices();
+    Counter::Found found = counter.Visit(root, target - root.cost, prices);
+    return Settle({found.count, counter.late, std::move(found.covers)}, limit, list, root.chosen);
+}
+
+// Covers the walk from known ones settles a count with: more than `limit`
+// found, so the count is complete.
+std::optional<CoverCount> SettledByWalk(const CoverProblem& problem, const std::vector<std::vector<int>>& from,
+                                        const std::vector<std::vector<int>>& symmetries, int limit, bool list)
+{
+    std::vector<std::vector<int>> walk = CoversByMoves(problem, from, symmetries, limit + 1);
+    if (static_cast<int>(walk.size()) <= limit)
+        return std::nullopt;
+    walk.pop_back();
+    return Settle({static_cast<std::int64_t>(limit) + 1, false, std::move(walk)}, limit, list);
+}
+
+// Covers the relaxed count lists before it walks from them: a few more
+// searches' worth than the first cover, enough to reach most orbits.
+constexpr int kWalkSeeds = 64;
+
+}  // namespace
+
+CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit, int limit,
+                              bool list, const KnownCovers* known)
+{
+    if (known && limit > 0) {
+        if (auto settled = SettledByWalk(problem, {known->minimal}, known->symmetries, limit, list))
+            return *settled;
+    }
+    RowPrices prices;
+    prices.fill(-1.0);
+    // Most charts are counted within a few hundred nodes, less than building
+    // the relaxation costs; the rest, near-symmetric charts above all, where
+    // the Lagrangian bound stays below the minimum, are counted again with
+    // the relaxation at the nodes.
+    Counter quick{problem, std::min(work_limit, kQuickCountNodes), static_cast<std::int64_t>(limit) + 1, list};
+    Counter::Found found = quick.Visit(RootChart(problem), target, prices);
+    if (!quick.late || work_limit <= kQuickCountNodes)
+        return Settle({found.count, quick.late, std::move(found.covers)}, limit, list);
+    work_limit -= quick.nodes;
+    // Where the count is large, a few covers listed by search and the walk
+    // from them usually find more than `limit` long before the search alone.
+    if (known && limit > kWalkSeeds) {
+        CoverCount seeds = CountWithRelaxation(problem, target, work_limit, kWalkSeeds, true);
+        if (!seeds.more)
+            return seeds;
+        if (auto settled = SettledByWalk(problem, seeds.covers, known->symmetries, limit, list))
+            return *settled;
+    }
+    return CountWithRelaxation(problem, target, work_limit, limit, list);
 }

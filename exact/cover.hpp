@@ -153,5 +153,14 @@ struct CoverCount {
     bool complete = true;
     std::vector<std::vector<int>> covers;
 };
+// What a count may start from besides the search: one minimal cover and the
+// chart's symmetries (permutations of its columns that keep the rows covered
+// and the costs, exact/symmetry.hpp). With them a count past `limit` is
+// mostly settled by walking from cover to cover (exact/exchange.hpp); the
+// covers listed are then the walk's.
+struct KnownCovers {
+    std::vector<int> minimal;
+    std::vector<std::vector<int>> symmetries;
+};
 CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit, int limit,
-                              bool list);
+                              bool list, const KnownCovers* known = nullptr);

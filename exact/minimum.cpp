@@ -7,6 +7,7 @@
 #include "exact/cover.hpp"
 #include "exact/lp.hpp"
 #include "exact/primes.hpp"
+#include "exact/symmetry.hpp"
 #include "exact/text.hpp"
 
 namespace {
@@ -202,8 +203,9 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
     }
 
     if (params.count_solutions && result.proved) {
-        const CoverCount counted =
-            CountMinimalCovers(problem, CostOf(result), params.count_work_limit, params.solution_limit, false);
+        const KnownCovers known{cover, PrimeSymmetries(result.n, result.on, result.primes)};
+        const CoverCount counted = CountMinimalCovers(problem, CostOf(result), params.count_work_limit,
+                                                      params.solution_limit, false, &known);
         SolutionCount count;
         count.count = counted.count;
         count.more = counted.more;
@@ -223,7 +225,14 @@ MinimalCovers MinimalSolutions(const ExactResult& result, int limit, std::int64_
         return solutions;
     }
     const CoverProblem problem = ChartOfPrimes(result.primes, result.on, result.n);
-    CoverCount counted = CountMinimalCovers(problem, CostOf(result), work_limit, limit, true);
+    KnownCovers known{{}, PrimeSymmetries(result.n, result.on, result.primes)};
+    for (const Cube& cube : result.cover) {
+        const auto at = std::find(result.primes.begin(), result.primes.end(), cube);
+        if (at != result.primes.end())
+            known.minimal.push_back(static_cast<int>(at - result.primes.begin()));
+    }
+    const bool whole = known.minimal.size() == result.cover.size();
+    CoverCount counted = CountMinimalCovers(problem, CostOf(result), work_limit, limit, true, whole ? &known : nullptr);
     std::vector<std::vector<int>>& covers = counted.covers;
     solutions.more = counted.more;
     solutions.complete = counted.complete && !counted.more;
