@@ -933,8 +933,8 @@ std::optional<CoverCount> SettledByWalk(const CoverProblem& problem, const std::
     return Settle({static_cast<std::int64_t>(limit) + 1, false, std::move(walk)}, limit, list);
 }
 
-// Covers the relaxed count lists before it walks from them: a few more
-// searches' worth than the first cover, enough to reach most orbits.
+// Covers the relaxed count lists before it walks from them: enough to meet
+// several orbits, few enough to cost a small part of a whole count.
 constexpr int kWalkSeeds = 64;
 
 }  // namespace
@@ -957,9 +957,11 @@ CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, 
     if (!quick.late || work_limit <= kQuickCountNodes)
         return Settle({found.count, quick.late, std::move(found.covers)}, limit, list);
     work_limit -= quick.nodes;
-    // Where the count is large, a few covers listed by search and the walk
-    // from them usually find more than `limit` long before the search alone.
-    if (known && limit > kWalkSeeds) {
+    // Where a function has symmetries and the count is large, a few covers
+    // listed by search and their orbits usually hold more than `limit` long
+    // before the search alone has found them. Without symmetries the walk
+    // from the one cover above already had its chance.
+    if (known && !known->symmetries.empty() && limit > kWalkSeeds) {
         CoverCount seeds = CountWithRelaxation(problem, target, work_limit, kWalkSeeds, true);
         if (!seeds.more)
             return seeds;

@@ -2,52 +2,105 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <set>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
+// The walk's covers all have as many columns (a cost of kTermCost per
+// column plus fewer literals fixes the count), so they are kept end to end
+// in one array and found again through a table of their positions: a walk
+// of a thousand covers then allocates nothing per cover.
 class Walk {
 public:
-    Walk(const CoverProblem& problem, const std::vector<std::vector<int>>& symmetries, int limit)
-        : problem_(problem), symmetries_(symmetries), limit_(limit),
-          in_cover_(problem.columns.size()), covering_(RowSet::kRows)
+    Walk(const CoverProblem& problem, const std::vector<std::vector<int>>& symmetries, std::size_t length,
+         int limit)
+        : problem_(problem), symmetries_(symmetries), length_(length), limit_(static_cast<std::size_t>(limit)),
+          in_cover_(problem.columns.size()), covering_(RowSet::kRows), scratch_(length)
     {
         for (int c = 0; c < static_cast<int>(problem.columns.size()); ++c) {
             const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
             for (int r = rows.Next(); r < RowSet::kRows; r = rows.Next(r + 1))
                 covering_[static_cast<std::size_t>(r)].push_back(c);
         }
+        for (std::size_t c = 0; c < problem.columns.size(); ++c) {
+            // splitmix64's finaliser: well spread sums for nearby indices.
+            std::uint64_t z = (c + 1) * 0x9e3779b97f4a7c15U;
+            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9U;
+            z = (z ^ (z >> 27)) * 0x94d049bb133111ebU;
+            mix_.push_back(z ^ (z >> 31));
+        }
+        std::size_t slots = 16;
+        while (slots < 2 * limit_)
+            slots *= 2;
+        table_.assign(slots, kEmpty);
+        covers_.reserve(limit_ * length_);
     }
 
-    bool Full() const { return static_cast<int>(found_.size()) >= limit_; }
+    bool Full() const { return Count() >= limit_; }
 
-    void Add(std::vector<int> cover)
+    // The cover in scratch_ unless it is known. Its hash is the sum of its
+    // columns' mixed indices, so that an exchange changes it by two terms and
+    // a permuted cover needs sorting only when it may be new.
+    void AddScratch(std::uint64_t hash, bool sorted = false)
     {
-        std::sort(cover.begin(), cover.end());
-        if (!Full() && seen_.insert(cover).second)
-            found_.push_back(std::move(cover));
+        if (Full())
+            return;
+        std::size_t slot = (hash ^ (hash >> 31)) & (table_.size() - 1);
+        for (; table_[slot] != kEmpty; slot = (slot + 1) & (table_.size() - 1)) {
+            const std::uint32_t known = table_[slot];
+            if (hashes_[known] != hash)
+                continue;
+            if (!std::exchange(sorted, true))
+                std::sort(scratch_.begin(), scratch_.end());
+            if (std::equal(scratch_.begin(), scratch_.end(), Cover(known)))
+                return;
+        }
+        if (!sorted)
+            std::sort(scratch_.begin(), scratch_.end());
+        table_[slot] = static_cast<std::uint32_t>(Count());
+        hashes_.push_back(hash);
+        covers_.insert(covers_.end(), scratch_.begin(), scratch_.end());
     }
 
-    // `found_` grows while it is walked: it is the queue of the walk.
+    std::uint64_t HashOfScratch() const
+    {
+        std::uint64_t hash = 0;
+        for (const int c : scratch_)
+            hash += mix_[static_cast<std::size_t>(c)];
+        return hash;
+    }
+
     std::vector<std::vector<int>> Run()
     {
-        for (std::size_t next = 0; next < found_.size() && !Full(); ++next) {
-            const std::vector<int> current = found_[next];
+        // The covers found so far are the queue of the walk.
+        for (std::size_t next = 0; next < Count() && !Full(); ++next) {
             for (const std::vector<int>& map : symmetries_) {
-                std::vector<int> image;
-                image.reserve(current.size());
-                for (const int c : current)
-                    image.push_back(map[static_cast<std::size_t>(c)]);
-                Add(std::move(image));
+                const int* cover = Cover(next);
+                for (std::size_t k = 0; k < length_; ++k)
+                    scratch_[k] = map[static_cast<std::size_t>(cover[k])];
+                AddScratch(HashOfScratch());
             }
-            Exchanges(current);
+            Exchanges(next);
         }
-        return std::move(found_);
+        std::vector<std::vector<int>> found;
+        for (std::size_t k = 0; k < Count(); ++k)
+            found.emplace_back(Cover(k), Cover(k) + length_);
+        return found;
     }
 
+    std::vector<int>& Scratch() { return scratch_; }
+
 private:
-    void Exchanges(const std::vector<int>& current)
+    static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
+
+    std::size_t Count() const { return covers_.size() / length_; }
+    const int* Cover(std::size_t k) const { return covers_.data() + k * length_; }
+
+    void Exchanges(std::size_t index)
     {
+        // A copy: adding covers may move the array.
+        const std::vector<int> current(Cover(index), Cover(index) + length_);
         RowSet once;
         RowSet twice;
         for (const int c : current) {
@@ -69,9 +122,15 @@ private:
                     problem_.cost[static_cast<std::size_t>(d)] != problem_.cost[static_cast<std::size_t>(c)] ||
                     !needed.SubsetOf(Column(d)))
                     continue;
-                std::vector<int> swapped = current;
-                swapped[out] = d;
-                Add(std::move(swapped));
+                scratch_ = current;
+                std::size_t at = out;
+                scratch_[at] = d;
+                for (; at > 0 && scratch_[at - 1] > d; --at)
+                    std::swap(scratch_[at - 1], scratch_[at]);
+                for (; at + 1 < length_ && scratch_[at + 1] < d; ++at)
+                    std::swap(scratch_[at + 1], scratch_[at]);
+                AddScratch(hashes_[index] - mix_[static_cast<std::size_t>(c)] + mix_[static_cast<std::size_t>(d)],
+                           true);
             }
         }
         for (const int c : current)
@@ -82,11 +141,15 @@ private:
 
     const CoverProblem& problem_;
     const std::vector<std::vector<int>>& symmetries_;
-    int limit_;
-    std::vector<bool> in_cover_;
+    std::size_t length_;
+    std::size_t limit_;
+    std::vector<char> in_cover_;
     std::vector<std::vector<int>> covering_;  // per row, the columns covering it
-    std::set<std::vector<int>> seen_;
-    std::vector<std::vector<int>> found_;
+    std::vector<int> scratch_;
+    std::vector<std::uint64_t> mix_;          // per column, its part of a cover's hash
+    std::vector<std::uint32_t> table_;        // positions in covers_, or kEmpty
+    std::vector<std::uint64_t> hashes_;       // per cover
+    std::vector<int> covers_;                 // length_ columns per cover
 };
 
 }  // namespace
@@ -94,8 +157,19 @@ private:
 std::vector<std::vector<int>> CoversByMoves(const CoverProblem& problem, const std::vector<std::vector<int>>& from,
                                             const std::vector<std::vector<int>>& symmetries, int limit)
 {
-    Walk walk(problem, symmetries, limit);
-    for (const std::vector<int>& cover : from)
-        walk.Add(cover);
+    if (from.empty() || limit <= 0)
+        return {};
+    // The empty cover (a constant) is the only one of its cost.
+    if (from.front().empty())
+        return {{}};
+    Walk walk(problem, symmetries, from.front().size(), limit);
+    for (const std::vector<int>& cover : from) {
+        // Covers of another length cost more or less than the first: not
+        // covers of the same cost, so not the walk's.
+        if (cover.size() != from.front().size())
+            continue;
+        walk.Scratch() = cover;
+        walk.AddScratch(walk.HashOfScratch());
+    }
     return walk.Run();
 }
