@@ -22,7 +22,7 @@ std::vector<Cube> CubesOf(const std::vector<Cube>& primes, const std::vector<int
 }
 
 CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
-                       const CoverSearch* incumbent, int columns);
+                       const CoverSearch* incumbent, int columns, bool quick_first = true);
 
 // The search's first choice told branch by branch for the page that explains
 // it: each column of `row` chosen in turn, earlier ones left out, and the
@@ -91,9 +91,10 @@ constexpr std::int64_t kQuickNodes = 100;
 // relaxation, whose dive may give a better cover and which bounds the nodes
 // of a second search (a cover meeting its bound needs none).
 CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
-                       const CoverSearch* incumbent, int columns)
+                       const CoverSearch* incumbent, int columns, bool quick_first)
 {
-    CoverSearch quick = SolveCover(problem, chart, std::min(work_limit, kQuickNodes), incumbent, columns);
+    CoverSearch quick = SolveCover(problem, chart, std::min(work_limit, quick_first ? kQuickNodes : 1), incumbent,
+                                   columns);
     if (quick.proved || work_limit <= kQuickNodes)
         return quick;
     CoverLp lp(problem, chart, columns);
@@ -129,7 +130,10 @@ CoverSearch SolveFewestThenCheapest(const CoverProblem& problem, const Chart& st
     const CoverProblem unit = UnitCost(problem);
     CoverSearch terms = SolvePhase(unit, start, work_limit, nullptr, -1);
     const int fewest = static_cast<int>(terms.cover.size());
-    CoverSearch search = SolvePhase(problem, start, work_limit - terms.stats.nodes, &terms, fewest);
+    // A chart whose fewest terms the short search could not prove rarely
+    // has its fewest literals proved by one either.
+    const bool quick_first = terms.stats.nodes < kQuickNodes;
+    CoverSearch search = SolvePhase(problem, start, work_limit - terms.stats.nodes, &terms, fewest, quick_first);
     search.proved = search.proved && terms.proved;
     search.stats.nodes += terms.stats.nodes;
     search.stats.bound_cuts += terms.stats.bound_cuts;
