@@ -276,8 +276,13 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
             cost += problem.cost[static_cast<std::size_t>(c)];
             cover.push_back(prime_of[static_cast<std::size_t>(c)]);
         }
-        if (params.count_solutions && result.proved)
-            counted = CountMinimalCovers(problem, cost, params.count_work_limit, params.solution_limit, false);
+        if (params.count_solutions && result.proved) {
+            // Exchanges only: the reduced pair chart need not keep the
+            // function's symmetries.
+            const KnownCovers known{columns, {}};
+            counted =
+                CountMinimalCovers(problem, cost, params.count_work_limit, params.solution_limit, false, &known);
+        }
     }
 
     for (const int p : cover)
