@@ -123,7 +123,13 @@ def main():
         times = {"tw": [], "esp": [], "cbc": []}
         timeouts = 0
         for form, column in sample:
-            args = [cli, "--column", column, "--exact"] + (["--knf"] if form == "KNF" else [])
+            # The KNF of a function is the DNF of its complement, the problem
+            # Espresso gets below; termwerk-cli --knf would print the DNF as
+            # well, a second problem the peers are not asked.
+            if form == "KNF":
+                column = column.translate(str.maketrans("01", "10"))
+                form = "DNF"
+            args = [cli, "--column", column, "--exact"]
             times["tw"].append(cpu_of(args)[0])
             on, free = on_rows(form, column)
             t, done = cpu_of([espresso, "-Dexact"], stdin=pla(on, free))
