@@ -9,6 +9,7 @@
 #include "exact/checker.hpp"
 #include "exact/cover.hpp"
 #include "exact/primes.hpp"
+#include "exact/sparse_cover.hpp"
 #include "exact/text.hpp"
 
 namespace {
@@ -22,6 +23,10 @@ int BitOf(int n, int variable) { return n - 1 - variable; }
 struct HazardChart {
     int words = 0;
     std::vector<std::vector<std::uint64_t>> rows;
+    // Per row, the on-rows it stands for: a pair's two rows, or a single
+    // row twice. The cuts of a chart too wide for the bit rows are drawn
+    // from the pairs at one on-row.
+    std::vector<std::pair<int, int>> ends;
     std::vector<int> chosen;
     int rounds = 0;
 };
@@ -68,6 +73,7 @@ HazardChart BuildRows(int n, const RowSet& on, const std::vector<Cube>& primes)
                 if ((primes[p].care & (1 << bit)) == 0 && primes[p].Contains(r))
                     row[p >> 6] |= std::uint64_t{1} << (p & 63);
             chart.rows.push_back(std::move(row));
+            chart.ends.emplace_back(r, partner);
         }
     }
     const RowSet single = on - paired;
@@ -77,6 +83,7 @@ HazardChart BuildRows(int n, const RowSet& on, const std::vector<Cube>& primes)
             if (primes[p].Contains(r))
                 row[p >> 6] |= std::uint64_t{1} << (p & 63);
         chart.rows.push_back(std::move(row));
+        chart.ends.emplace_back(r, r);
     }
     return chart;
 }
@@ -92,22 +99,34 @@ void ReduceRows(HazardChart& chart)
     for (;;) {
         ++chart.rounds;
         auto& rows = chart.rows;
-        // Fewer columns first, then by the words: the order, and so the
-        // numbering of the rows left, is a function of the input.
-        std::vector<std::pair<int, std::vector<std::uint64_t>>> sorted;
+        // Fewer columns first, then by the words, then by the rows they
+        // stand for: the order, and so the numbering of the rows left, is a
+        // function of the input. Of rows with the same columns the first
+        // is kept.
+        struct Entry {
+            int count;
+            std::vector<std::uint64_t> row;
+            std::pair<int, int> ends;
+            auto operator<=>(const Entry&) const = default;
+        };
+        std::vector<Entry> sorted;
         sorted.reserve(rows.size());
-        for (auto& row : rows)
-            sorted.emplace_back(CountOf(row), std::move(row));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            sorted.push_back({CountOf(rows[i]), std::move(rows[i]), chart.ends[i]});
         std::sort(sorted.begin(), sorted.end());
-        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end(),
+                                 [](const Entry& a, const Entry& b) { return a.row == b.row; }),
+                     sorted.end());
         rows.clear();
-        for (auto& entry : sorted) {
-            // Not a structured binding: clang 14 cannot capture one.
-            std::vector<std::uint64_t>& row = entry.second;
+        chart.ends.clear();
+        for (Entry& entry : sorted) {
+            const std::vector<std::uint64_t>& row = entry.row;
             const bool dominated = std::any_of(rows.begin(), rows.end(),
                                                [&](const std::vector<std::uint64_t>& kept) { return Includes(row, kept); });
-            if (!dominated)
-                rows.push_back(std::move(row));
+            if (!dominated) {
+                rows.push_back(std::move(entry.row));
+                chart.ends.push_back(entry.ends);
+            }
         }
         // After the sort, single-column rows come first.
         std::vector<int> essential;
@@ -122,7 +141,16 @@ void ReduceRows(HazardChart& chart)
             return;
         for (const int c : essential) {
             chart.chosen.push_back(c);
-            std::erase_if(rows, [&](const std::vector<std::uint64_t>& row) { return Has(row, c); });
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (Has(rows[i], c))
+                    continue;
+                rows[kept] = std::move(rows[i]);
+                chart.ends[kept] = chart.ends[i];
+                ++kept;
+            }
+            rows.resize(kept);
+            chart.ends.resize(kept);
         }
     }
 }
@@ -175,6 +203,67 @@ std::vector<int> GreedyCover(const HazardChart& chart, const std::vector<Cube>& 
             std::erase(cover, c);
     }
     return cover;
+}
+
+struct WideCover {
+    std::vector<int> cover;  // prime indices
+    bool proved = false;
+    std::int64_t solves = 0;
+};
+
+// A chart of more rows than the bit rows hold: its relaxation with cuts
+// drawn from the pairs at each on-row (those below it and those above it,
+// exact/sparse_cover.hpp), and the dive's cover where it meets the bound;
+// the greedy cover where it is cheaper or the dive did not end.
+WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes, std::int64_t work_limit)
+{
+    SparseChart sparse;
+    std::vector<int> prime_of;
+    std::vector<int> column_of(primes.size(), -1);
+    for (std::size_t p = 0; p < primes.size(); ++p) {
+        if (std::none_of(chart.rows.begin(), chart.rows.end(),
+                         [&](const std::vector<std::uint64_t>& row) { return Has(row, static_cast<int>(p)); }))
+            continue;
+        column_of[p] = static_cast<int>(prime_of.size());
+        prime_of.push_back(static_cast<int>(p));
+        sparse.cost.push_back(kTermCost + primes[p].Literals());
+    }
+    sparse.columns = static_cast<int>(prime_of.size());
+    std::vector<std::vector<int>> below(RowSet::kRows);
+    std::vector<std::vector<int>> above(RowSet::kRows);
+    for (std::size_t i = 0; i < chart.rows.size(); ++i) {
+        std::vector<int> columns;
+        for (std::size_t p = 0; p < primes.size(); ++p)
+            if (Has(chart.rows[i], static_cast<int>(p)))
+                columns.push_back(column_of[p]);
+        sparse.rows.push_back(std::move(columns));
+        const auto [low, high] = chart.ends[i];
+        if (low != high) {
+            below[static_cast<std::size_t>(low)].push_back(static_cast<int>(i));
+            above[static_cast<std::size_t>(high)].push_back(static_cast<int>(i));
+        }
+    }
+    for (auto* groups : {&below, &above})
+        for (std::vector<int>& group : *groups)
+            if (group.size() >= 3)
+                sparse.groups.push_back(std::move(group));
+
+    const SparseSolution solved = SolveSparseChart(sparse, work_limit);
+    WideCover wide;
+    wide.solves = solved.solves;
+    const std::vector<int> greedy = GreedyCover(chart, primes);
+    std::int64_t greedy_cost = 0;
+    for (const int p : greedy)
+        greedy_cost += kTermCost + primes[static_cast<std::size_t>(p)].Literals();
+    if (solved.cover.empty() || greedy_cost < solved.cost) {
+        wide.cover = greedy;
+        wide.proved = solved.solves > 0 && greedy_cost <= solved.bound;
+        return wide;
+    }
+    for (const int c : solved.cover)
+        wide.cover.push_back(prime_of[static_cast<std::size_t>(c)]);
+    wide.proved = solved.proved;
+    return wide;
 }
 
 HazardChart ReducedChart(const TruthFunction& f, Form form, RowSet& on, std::vector<Cube>& primes)
@@ -235,10 +324,13 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
 
     std::vector<int> cover = chart.chosen;
     std::optional<CoverCount> counted;
+    bool too_wide_to_count = false;
     if (chart.rows.size() > static_cast<std::size_t>(RowSet::kRows)) {
-        const std::vector<int> greedy = GreedyCover(chart, result.primes);
-        cover.insert(cover.end(), greedy.begin(), greedy.end());
-        result.proved = false;
+        const WideCover wide = SolveWide(chart, result.primes, params.work_limit);
+        cover.insert(cover.end(), wide.cover.begin(), wide.cover.end());
+        result.proved = wide.proved;
+        result.stats.nodes = wide.solves;
+        too_wide_to_count = true;
     } else if (!chart.rows.empty()) {
         // The rows left, renumbered, as the exact minimum's chart; only the
         // primes that cover one of them are columns.
@@ -298,6 +390,11 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
             count.count = counted->count;
             count.more = counted->more;
             count.complete = counted->complete;
+        } else if (too_wide_to_count) {
+            // The count's search holds 256 rows: the proved cover is one
+            // solution, and there may be more.
+            count.count = 1;
+            count.complete = false;
         } else {
             count.count = 1;  // the essential primes alone: one cover
         }

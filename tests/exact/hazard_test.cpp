@@ -249,16 +249,44 @@ TEST(HazardFree, RandomFunctionsOfEightVariables)
 // The symmetric function of 0, 3, 4 or 5 ones keeps more than 256 rows after
 // the reductions: its cover is a valid hazard-free one, not called minimal,
 // and not counted.
-TEST(HazardFree, ChartsOfMoreThan256RowsAreNotProved)
+TEST(HazardFree, ChartsOfMoreThan256Rows)
 {
-    const TruthFunction f = Symmetric(0b111001);
-    ASSERT_GT(HazardFreeRowsLeft(f, Form::Dnf), RowSet::kRows);
-    const ExactResult free = MinimiseHazardFree(f, Form::Dnf);
-    EXPECT_FALSE(free.proved);
-    EXPECT_FALSE(free.solutions.has_value());
-    EXPECT_TRUE(Equals(free.cover, f, Form::Dnf));
-    EXPECT_TRUE(StaticHazards(f, Form::Dnf, free.cover).empty());
-    EXPECT_GE(free.terms, MinimiseExact(f, Form::Dnf, CoverOnly()).terms);
+    // Symmetric functions whose hazard-free charts keep 560 rows. The fewest
+    // terms by hand: each row of weight 3 has five neighbouring pairs
+    // upwards and every prime holding one holds exactly two of them, so
+    // each such row needs three primes of its own (3 * 56 = 168), each of
+    // six literals; "0, 3, 4 or 5 ones" also needs row 0 alone (eight
+    // literals).
+    struct Row {
+        int weights;
+        int fewest_terms;
+        int fewest_literals;
+        bool proved;  // the relaxation with its cuts proves it at the root
+    } const rows[] = {
+        {0b000111001, 169, 1016, true},
+        {0b000111000, 168, 1008, false},
+    };
+    for (const Row& row : rows) {
+        const TruthFunction f = Symmetric(row.weights);
+        ASSERT_GT(HazardFreeRowsLeft(f, Form::Dnf), RowSet::kRows) << row.weights;
+        const ExactResult free = MinimiseHazardFree(f, Form::Dnf);
+        EXPECT_TRUE(Equals(free.cover, f, Form::Dnf)) << row.weights;
+        EXPECT_TRUE(StaticHazards(f, Form::Dnf, free.cover).empty()) << row.weights;
+        EXPECT_GE(free.terms, row.fewest_terms) << row.weights;
+        if (row.proved) {
+            EXPECT_TRUE(free.proved) << row.weights;
+        }
+        if (free.proved) {
+            EXPECT_EQ(free.terms, row.fewest_terms) << row.weights;
+            EXPECT_EQ(free.literals, row.fewest_literals) << row.weights;
+            // Too wide for the count: one solution known, maybe more.
+            ASSERT_TRUE(free.solutions) << row.weights;
+            EXPECT_EQ(free.solutions->count, 1);
+            EXPECT_FALSE(free.solutions->complete);
+        } else {
+            EXPECT_FALSE(free.solutions) << row.weights;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// A covering problem with more rows than the bit-row solver holds (more than
+// 256: the hazard-free charts of near-symmetric and dense eight-variable
+// functions), held sparse and solved through its linear relaxation alone:
+// internal to exact/.
+//
+// Why cuts: on these charts the relaxation is far below the minimum. In the
+// hazard-free chart of "0, 3, 4 or 5 ones" every row of weight 3 has five
+// neighbouring pairs upwards, and every prime holding one of them holds
+// exactly two; the relaxation covers the five with 2.5 primes, a cover
+// needs 3. Halving the five rows' inequalities and rounding up gives
+// exactly that (a Chvátal-Gomory cut with multipliers 1/2): for a set T of
+// an odd number of rows, sum over the columns of ceil(|T ∩ column| / 2) x
+// >= (|T| + 1) / 2. Drawn from small groups of rows that share columns (the
+// pairs at one row of the function), such cuts took that chart's bound from
+// 140 to 168 terms, the minimum. A dive on the relaxation (take the largest
+// fractional column, solve again) then finds a cover; where it meets the
+// bound, the cover is proved minimal. There is no search: a chart whose dive
+// stays above the bound keeps its cover unproved.
+//
+// CLP's simplex runs in this thread, with no clock and no randomness: the
+// same chart gives the same answer.
+
+#include <cstdint>
+#include <vector>
+
+inline constexpr int kCutGroupRows = 8;
+
+struct SparseChart {
+    int columns = 0;
+    std::vector<std::vector<int>> rows;    // per row, the columns covering it
+    std::vector<std::int64_t> cost;        // per column
+    // Sets of rows the cuts are drawn from; a group of more than
+    // kCutGroupRows gives none (its subsets would cost too much to try).
+    std::vector<std::vector<int>> groups;
+};
+
+struct SparseSolution {
+    std::vector<int> cover;   // ascending column indices; empty when the limit came first
+    std::int64_t cost = 0;
+    std::int64_t bound = 0;   // the relaxation's, with its cuts, rounded up
+    bool proved = false;      // the cover's cost meets the bound
+    std::int64_t solves = 0;  // linear programs solved, each one unit of work
+};
+
+// At most `work_limit` linear programs.
+SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit);

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <random>
+
+#include "exact/sparse_cover.hpp"
+
+namespace {
+
+// Columns {i, i+1 mod 5} over rows offset .. offset + 4: five rows on a
+// cycle, each column covering two neighbours.
+void AddFiveCycle(SparseChart& chart, int offset)
+{
+    for (int i = 0; i < 5; ++i) {
+        chart.rows.emplace_back();
+        chart.cost.push_back(1);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const int column = chart.columns++;
+        chart.rows[static_cast<std::size_t>(offset + i)].push_back(column);
+        chart.rows[static_cast<std::size_t>(offset + (i + 1) % 5)].push_back(column);
+    }
+    chart.groups.push_back({offset, offset + 1, offset + 2, offset + 3, offset + 4});
+}
+
+// The cheapest cover by trying every set of columns.
+std::int64_t CheapestByBruteForce(const SparseChart& chart)
+{
+    std::int64_t best = -1;
+    for (std::uint32_t set = 0; set < (1U << chart.columns); ++set) {
+        bool covers = true;
+        for (const auto& row : chart.rows) {
+            bool held = false;
+            for (const int c : row)
+                held = held || ((set >> c) & 1U) != 0;
+            covers = covers && held;
+        }
+        if (!covers)
+            continue;
+        std::int64_t cost = 0;
+        for (int c = 0; c < chart.columns; ++c)
+            if ((set >> c) & 1U)
+                cost += chart.cost[static_cast<std::size_t>(c)];
+        if (best < 0 || cost < best)
+            best = cost;
+    }
+    return best;
+}
+
+}  // namespace
+
+TEST(SparseCover, CutsProveWhatTheRelaxationAloneCannot)
+{
+    // Two five-cycles: the relaxation takes every column at 1/2 (5 in all),
+    // a cover needs 3 per cycle. Rounding the relaxation up gives 5; a cut
+    // per cycle gives 6.
+    SparseChart chart;
+    AddFiveCycle(chart, 0);
+    AddFiveCycle(chart, 5);
+    SparseChart uncut = chart;
+    uncut.groups.clear();
+
+    const SparseSolution with = SolveSparseChart(chart, 1000);
+    EXPECT_TRUE(with.proved);
+    EXPECT_EQ(with.bound, 6);
+    EXPECT_EQ(with.cost, 6);
+    EXPECT_EQ(with.cover.size(), 6U);
+
+    const SparseSolution without = SolveSparseChart(uncut, 1000);
+    EXPECT_EQ(without.bound, 5);
+    EXPECT_FALSE(without.proved);
+}
+
+// Cuts from any rows are valid, so a proved cover is a cheapest one whatever
+// the groups: random small charts against every set of columns.
+TEST(SparseCover, ProvedCoversAreTheCheapest)
+{
+    std::mt19937 random(20);
+    int proved = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        SparseChart chart;
+        chart.columns = 6 + static_cast<int>(random() % 7);
+        for (int c = 0; c < chart.columns; ++c)
+            chart.cost.push_back(4 + static_cast<std::int64_t>(random() % 3));
+        const int rows = 5 + static_cast<int>(random() % 10);
+        for (int r = 0; r < rows; ++r) {
+            std::vector<int> columns;
+            for (int c = 0; c < chart.columns; ++c)
+                if (random() % 3 == 0)
+                    columns.push_back(c);
+            if (columns.empty())
+                columns.push_back(static_cast<int>(random() % static_cast<unsigned>(chart.columns)));
+            chart.rows.push_back(columns);
+        }
+        for (int g = 0; g < 3; ++g) {
+            std::vector<int> group;
+            for (int r = 0; r < rows && static_cast<int>(group.size()) < kCutGroupRows; ++r)
+                if (random() % 2 == 0)
+                    group.push_back(r);
+            chart.groups.push_back(group);
+        }
+        const SparseSolution solution = SolveSparseChart(chart, 1000);
+        const std::int64_t cheapest = CheapestByBruteForce(chart);
+        ASSERT_FALSE(solution.cover.empty()) << "trial " << trial;
+        EXPECT_LE(solution.bound, cheapest) << "trial " << trial;
+        EXPECT_GE(solution.cost, cheapest) << "trial " << trial;
+        if (solution.proved) {
+            ++proved;
+            EXPECT_EQ(solution.cost, cheapest) << "trial " << trial;
+        }
+    }
+    // Most of these charts are proved: the test compares real proofs.
+    EXPECT_GT(proved, 150);
+}
