@@ -123,6 +123,33 @@ std::vector<int> WithoutRedundant(const SparseChart& chart, std::vector<int> cov
     return cover;
 }
 
+// Takes the largest fractional column and solves again until the solution
+// is whole; false when the work limit or the solver stops it first.
+template <typename Solve>
+bool Dive(ClpSimplex& model, int n, std::int64_t work_limit, const Solve& solve, const std::int64_t& solves,
+          std::vector<int>& cover)
+{
+    for (;;) {
+        const double* x = model.primalColumnSolution();
+        int largest = -1;
+        for (int c = 0; c < n; ++c)
+            if (x[c] > kWhole && x[c] < 1 - kWhole && (largest < 0 || x[c] > x[largest]))
+                largest = c;
+        if (largest < 0)
+            break;
+        if (solves >= work_limit)
+            return false;
+        model.setColumnLower(largest, 1.0);
+        if (!solve())
+            return false;
+    }
+    const double* x = model.primalColumnSolution();
+    for (int c = 0; c < n; ++c)
+        if (x[c] >= 1 - kWhole)
+            cover.push_back(c);
+    return true;
+}
+
 }  // namespace
 
 SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit)
@@ -174,28 +201,32 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     const std::int64_t bound = LpCeil(model.objectiveValue());
     solution.bound = bound;
 
-    for (;;) {
-        const double* x = model.primalColumnSolution();
-        int largest = -1;
-        for (int c = 0; c < n; ++c)
-            if (x[c] > kWhole && x[c] < 1 - kWhole && (largest < 0 || x[c] > x[largest]))
-                largest = c;
-        if (largest < 0)
+    // Two dives from the root: by the costs, and by the number of columns
+    // alone. Either may end on the bound where the other does not (on
+    // "3, 4 or 5 ones" only the second finds a cover of 168 terms).
+    for (const bool by_cost : {true, false}) {
+        if (!by_cost) {
+            for (int c = 0; c < n; ++c) {
+                model.setColumnLower(c, 0.0);
+                model.setObjectiveCoefficient(c, 1.0);
+            }
+            if (solution.solves >= work_limit || !solve())
+                break;
+        }
+        std::vector<int> cover;
+        if (!Dive(model, n, work_limit, solve, solution.solves, cover))
             break;
-        if (solution.solves >= work_limit)
-            return solution;
-        model.setColumnLower(largest, 1.0);
-        if (!solve())
-            return solution;
+        cover = WithoutRedundant(chart, std::move(cover));
+        std::int64_t cost = 0;
+        for (const int c : cover)
+            cost += chart.cost[static_cast<std::size_t>(c)];
+        if (solution.cover.empty() || cost < solution.cost) {
+            solution.cover = std::move(cover);
+            solution.cost = cost;
+        }
+        if (solution.cost <= bound)
+            break;
     }
-    const double* x = model.primalColumnSolution();
-    std::vector<int> cover;
-    for (int c = 0; c < n; ++c)
-        if (x[c] >= 1 - kWhole)
-            cover.push_back(c);
-    solution.cover = WithoutRedundant(chart, std::move(cover));
-    for (const int c : solution.cover)
-        solution.cost += chart.cost[static_cast<std::size_t>(c)];
-    solution.proved = solution.cost <= bound;
+    solution.proved = !solution.cover.empty() && solution.cost <= bound;
     return solution;
 }

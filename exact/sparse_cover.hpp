@@ -13,10 +13,12 @@
 // an odd number of rows, sum over the columns of ceil(|T ∩ column| / 2) x
 // >= (|T| + 1) / 2. Drawn from small groups of rows that share columns (the
 // pairs at one row of the function), such cuts took that chart's bound from
-// 140 to 168 terms, the minimum. A dive on the relaxation (take the largest
-// fractional column, solve again) then finds a cover; where it meets the
-// bound, the cover is proved minimal. There is no search: a chart whose dive
-// stays above the bound keeps its cover unproved.
+// 140 to 168 terms, the minimum. Dives on the relaxation (take the largest
+// fractional column, solve again), one by the costs and one by the number of
+// columns, then find covers; where the cheaper meets the bound, it is proved
+// minimal. There is no search: a chart whose dives stay above the bound
+// keeps its cover unproved (a node here costs a linear program of hundreds
+// of rows, about 10 ms, and the charts tried needed hundreds of them).
 //
 // CLP's simplex runs in this thread, with no clock and no randomness: the
 // same chart gives the same answer.

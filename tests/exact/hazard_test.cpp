@@ -261,10 +261,10 @@ TEST(HazardFree, ChartsOfMoreThan256Rows)
         int weights;
         int fewest_terms;
         int fewest_literals;
-        bool proved;  // the relaxation with its cuts proves it at the root
+        bool proved;  // the relaxation with its cuts and a dive prove it
     } const rows[] = {
         {0b000111001, 169, 1016, true},
-        {0b000111000, 168, 1008, false},
+        {0b000111000, 168, 1008, true},
     };
     for (const Row& row : rows) {
         const TruthFunction f = Symmetric(row.weights);
