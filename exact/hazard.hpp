@@ -48,8 +48,10 @@ std::string HazardLine(const Hazard& hazard, int n);
 // reduced (an on-row that lies in a pair, duplicates, rows whose columns
 // include another row's, essential primes, until nothing changes). When at
 // most 256 rows are left, they become the rows of the exact minimum's chart
-// and the same search proves the minimum. More rows than that are not
-// searched: the result is then a cover found greedily, not proved minimal.
+// and the same search proves the minimum. More rows than that go to the
+// linear relaxation with cuts (exact/sparse_cover.hpp): proved where its
+// dive meets its bound (then counted as "at least 1", incomplete),
+// otherwise the cheaper of the dive's and a greedy cover, not proved.
 //
 // The result is laid out like MinimiseExact's: `primes` all prime cubes,
 // `cover` one minimal hazard-free cover, `solutions` the number of minimal
@@ -59,5 +61,6 @@ std::string HazardLine(const Hazard& hazard, int n);
 ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactParams& params = {});
 
 // How many rows the hazard-free covering problem of f keeps after its
-// reductions: above 256 MinimiseHazardFree does not prove its cover.
+// reductions: above 256 MinimiseHazardFree has no search for it, only the
+// relaxation with cuts.
 int HazardFreeRowsLeft(const TruthFunction& f, Form form);

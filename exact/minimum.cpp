@@ -93,8 +93,9 @@ constexpr std::int64_t kQuickNodes = 100;
 CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
                        const CoverSearch* incumbent, int columns, bool quick_first)
 {
-    CoverSearch quick = SolveCover(problem, chart, std::min(work_limit, quick_first ? kQuickNodes : 1), incumbent,
-                                   columns);
+    // Below kQuickNodes there is no relaxation to go to: the search is all.
+    const std::int64_t quick_nodes = quick_first || work_limit <= kQuickNodes ? kQuickNodes : 1;
+    CoverSearch quick = SolveCover(problem, chart, std::min(work_limit, quick_nodes), incumbent, columns);
     if (quick.proved || work_limit <= kQuickNodes)
         return quick;
     CoverLp lp(problem, chart, columns);
