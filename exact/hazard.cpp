@@ -359,9 +359,7 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
             const CoverSearch search = SolveFewestThenCheapest(problem, start, params.work_limit);
             columns.insert(columns.end(), search.cover.begin(), search.cover.end());
             result.proved = search.proved;
-            result.stats.nodes = search.stats.nodes;
-            result.stats.bound_cuts = search.stats.bound_cuts;
-            result.stats.reduction_rounds += search.stats.reduction_rounds;
+            result.stats += search.stats;
         }
         std::int64_t cost = 0;
         for (const int c : columns) {

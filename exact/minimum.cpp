@@ -112,9 +112,7 @@ CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int
         return best;
     }
     CoverSearch search = SolveCover(problem, chart, work_limit - best.stats.nodes, &best, columns, &lp);
-    search.stats.nodes += best.stats.nodes;
-    search.stats.bound_cuts += best.stats.bound_cuts;
-    search.stats.reduction_rounds += best.stats.reduction_rounds;
+    search.stats += best.stats;
     return search;
 }
 
@@ -136,9 +134,7 @@ CoverSearch SolveFewestThenCheapest(const CoverProblem& problem, const Chart& st
     const bool quick_first = terms.stats.nodes < kQuickNodes;
     CoverSearch search = SolvePhase(problem, start, work_limit - terms.stats.nodes, &terms, fewest, quick_first);
     search.proved = search.proved && terms.proved;
-    search.stats.nodes += terms.stats.nodes;
-    search.stats.bound_cuts += terms.stats.bound_cuts;
-    search.stats.reduction_rounds += terms.stats.reduction_rounds;
+    search.stats += terms.stats;
     return search;
 }
 
@@ -169,9 +165,7 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
         const CoverSearch search = SolveFewestThenCheapest(problem, start, params.work_limit);
         cover.insert(cover.end(), search.cover.begin(), search.cover.end());
         result.proved = search.proved;
-        result.stats.nodes += search.stats.nodes;
-        result.stats.bound_cuts += search.stats.bound_cuts;
-        result.stats.reduction_rounds += search.stats.reduction_rounds;
+        result.stats += search.stats;
         if (log) {
             CoverStep step;
             step.kind = CoverStep::Kind::Branch;

@@ -55,6 +55,15 @@ struct ExactStats {
     std::int64_t nodes = 0;         // search nodes visited
     std::int64_t bound_cuts = 0;    // nodes closed by the lower bound
     int reduction_rounds = 0;
+
+    // The work of a part of the method added to the whole.
+    ExactStats& operator+=(const ExactStats& part)
+    {
+        nodes += part.nodes;
+        bound_cuts += part.bound_cuts;
+        reduction_rounds += part.reduction_rounds;
+        return *this;
+    }
 };
 
 // The state of the prime chart between two steps: which prime cubes (by
