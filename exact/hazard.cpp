@@ -17,6 +17,11 @@ namespace {
 // The row value bit of variable k among n.
 int BitOf(int n, int variable) { return n - 1 - variable; }
 
+// Search nodes before a chart of at most 256 rows goes to the relaxation
+// with cuts: the dense charts the search needs thousands of nodes for are
+// mostly closed by Gomory's cuts at the root, in a few linear programs.
+constexpr std::int64_t kNodesBeforeCuts = 300;
+
 // The rows of the hazard-free covering problem, each the set of prime cubes
 // covering it, as `words` 64-bit words per row. Rows that the reductions drop
 // are gone; `chosen` holds the essential primes taken on the way.
@@ -356,8 +361,29 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
             Chart start = root;
             start.chosen.clear();
             start.cost = 0;
-            const CoverSearch search = SolveFewestThenCheapest(problem, start, params.work_limit);
-            columns.insert(columns.end(), search.cover.begin(), search.cover.end());
+            CoverSearch search =
+                SolveFewestThenCheapest(problem, start, std::min(params.work_limit, kNodesBeforeCuts));
+            std::optional<WideCover> wide;
+            if (!search.proved && params.work_limit > kNodesBeforeCuts) {
+                // The relaxation with cuts, as for a wide chart (it covers
+                // the whole chart, the columns the reductions chose too);
+                // where it does not prove its cover the search goes on.
+                wide = SolveWide(chart, result.primes, params.work_limit);
+                if (!wide->proved)
+                    search = SolveFewestThenCheapest(problem, start, params.work_limit);
+                search.stats.nodes += wide->solves;
+            }
+            if (wide && wide->proved) {
+                std::vector<int> column_of(result.primes.size(), -1);
+                for (std::size_t c = 0; c < prime_of.size(); ++c)
+                    column_of[static_cast<std::size_t>(prime_of[c])] = static_cast<int>(c);
+                columns.clear();
+                for (const int p : wide->cover)
+                    columns.push_back(column_of[static_cast<std::size_t>(p)]);
+                search.proved = true;
+            } else {
+                columns.insert(columns.end(), search.cover.begin(), search.cover.end());
+            }
             result.proved = search.proved;
             result.stats += search.stats;
         }

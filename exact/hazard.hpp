@@ -48,8 +48,10 @@ std::string HazardLine(const Hazard& hazard, int n);
 // reduced (an on-row that lies in a pair, duplicates, rows whose columns
 // include another row's, essential primes, until nothing changes). When at
 // most 256 rows are left, they become the rows of the exact minimum's chart
-// and the same search proves the minimum. More rows than that go to the
-// linear relaxation with cuts (exact/sparse_cover.hpp): proved where its
+// and the same search proves the minimum; where it has not within a few
+// hundred nodes, the linear relaxation with cuts (exact/sparse_cover.hpp)
+// is tried first, and the search goes on only where that proves nothing.
+// More rows than 256 go to the relaxation with cuts alone: proved where its
 // dive meets its bound (then counted as "at least 1", incomplete),
 // otherwise the cheaper of the dive's and a greedy cover, not proved.
 //

@@ -1,7 +1,11 @@
 #include "exact/sparse_cover.hpp"
 
+#include <CglGomory.hpp>
+#include <CglTreeInfo.hpp>
 #include <ClpSimplex.hpp>
 #include <CoinPackedMatrix.hpp>
+#include <OsiClpSolverInterface.hpp>
+#include <OsiCuts.hpp>
 
 #include <algorithm>
 #include <bit>
@@ -18,6 +22,10 @@ constexpr double kWhole = 1e-6;
 // Rounds of cuts at the root: on the hazard-free charts the bound stops
 // rising after a few.
 constexpr int kCutRounds = 20;
+// Gomory cuts of more columns than this are not taken: on a near-symmetric
+// chart cuts of any length made one function take five minutes, for no
+// higher bound; at 100 more of the dense charts close than at 50.
+constexpr int kGomoryColumns = 100;
 
 struct Cut {
     std::vector<int> columns;
@@ -78,7 +86,41 @@ std::vector<Cut> Separate(const SparseChart& chart, const double* x)
     return cuts;
 }
 
-void AddCuts(ClpSimplex& model, const std::vector<Cut>& cuts)
+// Gomory's cuts from the optimal tableau: where the pairs give no cut
+// (the dense charts, whose groups are small) they close most of the gap.
+std::vector<Cut> GomoryCuts(const OsiClpSolverInterface& solver, int pass)
+{
+    CglGomory gomory;
+    gomory.setLimit(kGomoryColumns);
+    gomory.setLimitAtRoot(kGomoryColumns);
+    OsiCuts found;
+    CglTreeInfo info;
+    info.level = 0;
+    info.pass = pass;
+    info.inTree = false;
+    gomory.generateCuts(solver, found, info);
+    std::vector<Cut> cuts;
+    for (int i = 0; i < found.sizeRowCuts(); ++i) {
+        const OsiRowCut& row = found.rowCut(i);
+        const CoinPackedVector& v = row.row();
+        // Held as "at least", as the chart's rows are: a cut "at most b"
+        // is turned round; one with both sides is not expected.
+        const bool at_least = row.lb() > -COIN_DBL_MAX;
+        const bool at_most = row.ub() < COIN_DBL_MAX;
+        if (at_least == at_most)
+            continue;
+        const double sign = at_least ? 1.0 : -1.0;
+        Cut cut;
+        cut.columns.assign(v.getIndices(), v.getIndices() + v.getNumElements());
+        for (int k = 0; k < v.getNumElements(); ++k)
+            cut.coefficients.push_back(sign * v.getElements()[k]);
+        cut.rhs = at_least ? row.lb() : -row.ub();
+        cuts.push_back(std::move(cut));
+    }
+    return cuts;
+}
+
+void AddCuts(OsiClpSolverInterface& model, const std::vector<Cut>& cuts)
 {
     std::vector<int> starts{0};
     std::vector<int> columns;
@@ -91,8 +133,18 @@ void AddCuts(ClpSimplex& model, const std::vector<Cut>& cuts)
         lower.push_back(cut.rhs);
     }
     const std::vector<double> upper(cuts.size(), COIN_DBL_MAX);
-    model.addRows(static_cast<int>(cuts.size()), lower.data(), upper.data(), starts.data(), columns.data(),
-                  elements.data());
+    model.getModelPtr()->addRows(static_cast<int>(cuts.size()), lower.data(), upper.data(), starts.data(),
+                                 columns.data(), elements.data());
+}
+
+// Per column, the rows it covers, ascending.
+std::vector<std::vector<int>> RowsOf(const SparseChart& chart)
+{
+    std::vector<std::vector<int>> rows_of(static_cast<std::size_t>(chart.columns));
+    for (std::size_t r = 0; r < chart.rows.size(); ++r)
+        for (const int c : chart.rows[r])
+            rows_of[static_cast<std::size_t>(c)].push_back(static_cast<int>(r));
+    return rows_of;
 }
 
 // Drops columns every row of which another column of the cover also covers,
@@ -100,10 +152,7 @@ void AddCuts(ClpSimplex& model, const std::vector<Cut>& cuts)
 // redundant.
 std::vector<int> WithoutRedundant(const SparseChart& chart, std::vector<int> cover)
 {
-    std::vector<std::vector<int>> rows_of(static_cast<std::size_t>(chart.columns));
-    for (std::size_t r = 0; r < chart.rows.size(); ++r)
-        for (const int c : chart.rows[r])
-            rows_of[static_cast<std::size_t>(c)].push_back(static_cast<int>(r));
+    const std::vector<std::vector<int>> rows_of = RowsOf(chart);
     std::vector<int> times(chart.rows.size(), 0);
     for (const int c : cover)
         for (const int r : rows_of[static_cast<std::size_t>(c)])
@@ -123,14 +172,99 @@ std::vector<int> WithoutRedundant(const SparseChart& chart, std::vector<int> cov
     return cover;
 }
 
+// Replaces two columns of the cover by one that covers every row only they
+// cover, and one column by a cheaper one that covers every row only it
+// covers, while either lowers the cost. On near-symmetric charts the dives
+// end a term or two above the minimum with such pairs left in the cover.
+std::vector<int> Exchanged(const SparseChart& chart, std::vector<int> cover)
+{
+    const std::vector<std::vector<int>> rows_of = RowsOf(chart);
+    std::vector<int> times(chart.rows.size(), 0);
+    std::vector<char> taken(static_cast<std::size_t>(chart.columns), 0);
+    for (const int c : cover) {
+        taken[static_cast<std::size_t>(c)] = 1;
+        for (const int r : rows_of[static_cast<std::size_t>(c)])
+            ++times[static_cast<std::size_t>(r)];
+    }
+    const auto cost_of = [&](int c) { return chart.cost[static_cast<std::size_t>(c)]; };
+    const auto covers = [&](int c, int r) {
+        const std::vector<int>& rows = rows_of[static_cast<std::size_t>(c)];
+        return std::binary_search(rows.begin(), rows.end(), r);
+    };
+    std::vector<int> count(static_cast<std::size_t>(chart.columns), 0);
+    // The cheapest column outside the cover that holds every row of `left`
+    // (not empty) and costs less than `below`, or -1.
+    const auto best_for = [&](const std::vector<int>& left, std::int64_t below) {
+        const int need = static_cast<int>(left.size());
+        int best = -1;
+        for (const int r : left)
+            for (const int c : chart.rows[static_cast<std::size_t>(r)])
+                ++count[static_cast<std::size_t>(c)];
+        for (const int c : chart.rows[static_cast<std::size_t>(left.front())]) {
+            if (taken[static_cast<std::size_t>(c)] || count[static_cast<std::size_t>(c)] != need || cost_of(c) >= below)
+                continue;
+            if (best < 0 || cost_of(c) < cost_of(best) || (cost_of(c) == cost_of(best) && c < best))
+                best = c;
+        }
+        for (const int r : left)
+            for (const int c : chart.rows[static_cast<std::size_t>(r)])
+                count[static_cast<std::size_t>(c)] = 0;
+        return best;
+    };
+    const auto swap = [&](const std::vector<int>& out, int in) {
+        for (const int c : out) {
+            taken[static_cast<std::size_t>(c)] = 0;
+            for (const int r : rows_of[static_cast<std::size_t>(c)])
+                --times[static_cast<std::size_t>(r)];
+            std::erase(cover, c);
+        }
+        taken[static_cast<std::size_t>(in)] = 1;
+        for (const int r : rows_of[static_cast<std::size_t>(in)])
+            ++times[static_cast<std::size_t>(r)];
+        cover.push_back(in);
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::sort(cover.begin(), cover.end());
+        for (std::size_t a = 0; a < cover.size() && !changed; ++a) {
+            const int first = cover[a];
+            for (std::size_t b = a; b < cover.size() && !changed; ++b) {
+                const int second = cover[b];
+                // The rows left open without both (without `first` alone
+                // when a == b).
+                std::vector<int> left;
+                for (const int c : {first, second})
+                    for (const int r : rows_of[static_cast<std::size_t>(c)]) {
+                        const int others = times[static_cast<std::size_t>(r)] - (covers(first, r) ? 1 : 0) -
+                                           (a != b && covers(second, r) ? 1 : 0);
+                        if (others == 0)
+                            left.push_back(r);
+                    }
+                std::sort(left.begin(), left.end());
+                left.erase(std::unique(left.begin(), left.end()), left.end());
+                if (left.empty())
+                    continue;
+                const std::int64_t freed = cost_of(first) + (a != b ? cost_of(second) : 0);
+                const int in = best_for(left, freed);
+                if (in < 0)
+                    continue;
+                swap(a != b ? std::vector<int>{first, second} : std::vector<int>{first}, in);
+                changed = true;
+            }
+        }
+    }
+    std::sort(cover.begin(), cover.end());
+    return cover;
+}
+
 // Takes the largest fractional column and solves again until the solution
 // is whole; false when the work limit or the solver stops it first.
 template <typename Solve>
-bool Dive(ClpSimplex& model, int n, std::int64_t work_limit, const Solve& solve, const std::int64_t& solves,
-          std::vector<int>& cover)
+bool Dive(OsiClpSolverInterface& model, int n, std::int64_t work_limit, const Solve& solve,
+          const std::int64_t& solves, std::vector<int>& cover)
 {
     for (;;) {
-        const double* x = model.primalColumnSolution();
+        const double* x = model.getColSolution();
         int largest = -1;
         for (int c = 0; c < n; ++c)
             if (x[c] > kWhole && x[c] < 1 - kWhole && (largest < 0 || x[c] > x[largest]))
@@ -139,15 +273,21 @@ bool Dive(ClpSimplex& model, int n, std::int64_t work_limit, const Solve& solve,
             break;
         if (solves >= work_limit)
             return false;
-        model.setColumnLower(largest, 1.0);
+        model.setColLower(largest, 1.0);
         if (!solve())
             return false;
     }
-    const double* x = model.primalColumnSolution();
+    const double* x = model.getColSolution();
     for (int c = 0; c < n; ++c)
         if (x[c] >= 1 - kWhole)
             cover.push_back(c);
     return true;
+}
+
+SparseSolution Settled(SparseSolution solution)
+{
+    solution.proved = !solution.cover.empty() && solution.cost <= solution.bound;
+    return solution;
 }
 
 }  // namespace
@@ -159,10 +299,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     const int n = chart.columns;
     if (m == 0 || n == 0 || work_limit <= 0)
         return solution;
-    std::vector<std::vector<int>> rows_of(static_cast<std::size_t>(n));
-    for (int r = 0; r < m; ++r)
-        for (const int c : chart.rows[static_cast<std::size_t>(r)])
-            rows_of[static_cast<std::size_t>(c)].push_back(r);
+    const std::vector<std::vector<int>> rows_of = RowsOf(chart);
     std::vector<int> starts{0};
     std::vector<int> entries;
     std::vector<int> lengths;
@@ -179,54 +316,105 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     std::vector<double> cost(chart.cost.begin(), chart.cost.end());
     const std::vector<double> row_lower(static_cast<std::size_t>(m), 1.0);
     const std::vector<double> row_upper(static_cast<std::size_t>(m), COIN_DBL_MAX);
-    ClpSimplex model;
-    model.setLogLevel(0);
+    OsiClpSolverInterface model;
+    model.messageHandler()->setLogLevel(0);
+    model.getModelPtr()->setLogLevel(0);
     model.loadProblem(matrix, lower.data(), upper.data(), cost.data(), row_lower.data(), row_upper.data());
+    for (int c = 0; c < n; ++c)
+        model.setInteger(c);
 
+    // CLP's dual simplex itself, as the dives have always been run; the
+    // interface around it is for the cut generator, which reads the
+    // tableau through it (resolve() before each round brings its view of
+    // the basis up to date).
+    ClpSimplex& simplex = *model.getModelPtr();
     const auto solve = [&] {
-        model.dual();
+        simplex.dual();
         ++solution.solves;
-        return model.isProvenOptimal();
+        return simplex.isProvenOptimal();
+    };
+    // Back to the root's relaxation: every column free, the real costs.
+    const auto to_root = [&] {
+        for (int c = 0; c < n; ++c) {
+            model.setColLower(c, 0.0);
+            model.setObjCoeff(c, cost[static_cast<std::size_t>(c)]);
+        }
+        return solution.solves < work_limit && solve();
+    };
+    // Two dives from the root: by the costs, and by the number of columns
+    // alone. Either may end on the bound where the other does not (on
+    // "3, 4 or 5 ones" only the second finds a cover of 168 terms). False
+    // when the limit or the solver stopped them.
+    const auto dive_twice = [&](std::int64_t bound) {
+        for (const bool by_cost : {true, false}) {
+            if (!by_cost) {
+                for (int c = 0; c < n; ++c) {
+                    model.setColLower(c, 0.0);
+                    model.setObjCoeff(c, 1.0);
+                }
+                if (solution.solves >= work_limit || !solve())
+                    return false;
+            }
+            std::vector<int> cover;
+            if (!Dive(model, n, work_limit, solve, solution.solves, cover))
+                return false;
+            cover = Exchanged(chart, WithoutRedundant(chart, std::move(cover)));
+            std::int64_t cover_cost = 0;
+            for (const int c : cover)
+                cover_cost += chart.cost[static_cast<std::size_t>(c)];
+            if (solution.cover.empty() || cover_cost < solution.cost) {
+                solution.cover = std::move(cover);
+                solution.cost = cover_cost;
+            }
+            if (solution.cost <= bound)
+                break;
+        }
+        return true;
     };
     if (!solve())
         return solution;
     for (int round = 0; round < kCutRounds && solution.solves < work_limit; ++round) {
-        const std::vector<Cut> cuts = Separate(chart, model.primalColumnSolution());
+        const std::vector<Cut> cuts = Separate(chart, model.getColSolution());
         if (cuts.empty())
             break;
         AddCuts(model, cuts);
         if (!solve())
             return solution;
     }
-    const std::int64_t bound = LpCeil(model.objectiveValue());
+    std::int64_t bound = LpCeil(model.getObjValue());
     solution.bound = bound;
+    if (!dive_twice(bound) || solution.cost <= bound)
+        return Settled(solution);
 
-    // Two dives from the root: by the costs, and by the number of columns
-    // alone. Either may end on the bound where the other does not (on
-    // "3, 4 or 5 ones" only the second finds a cover of 168 terms).
-    for (const bool by_cost : {true, false}) {
-        if (!by_cost) {
-            for (int c = 0; c < n; ++c) {
-                model.setColumnLower(c, 0.0);
-                model.setObjectiveCoefficient(c, 1.0);
-            }
-            if (solution.solves >= work_limit || !solve())
-                break;
-        }
-        std::vector<int> cover;
-        if (!Dive(model, n, work_limit, solve, solution.solves, cover))
+    // Gomory's cuts, from the root's tableau only (cuts from a node of the
+    // dive would hold only below it), with the pairs' cuts again, until a
+    // round finds none or two rounds in a row lift the bound by nothing.
+    // They are tried only after the dives: the dives on a relaxation with
+    // them take other paths among its many optima and end above the bound
+    // on charts whose first dives meet it.
+    if (!to_root())
+        return Settled(solution);
+    for (int round = 0, flat = 0; round < kCutRounds && flat < 2 && solution.solves < work_limit; ++round) {
+        model.resolve();
+        ++solution.solves;
+        std::vector<Cut> cuts = Separate(chart, model.getColSolution());
+        std::vector<Cut> gomory = model.isProvenOptimal() ? GomoryCuts(model, round) : std::vector<Cut>{};
+        cuts.insert(cuts.end(), std::make_move_iterator(gomory.begin()), std::make_move_iterator(gomory.end()));
+        if (cuts.empty())
             break;
-        cover = WithoutRedundant(chart, std::move(cover));
-        std::int64_t cost = 0;
-        for (const int c : cover)
-            cost += chart.cost[static_cast<std::size_t>(c)];
-        if (solution.cover.empty() || cost < solution.cost) {
-            solution.cover = std::move(cover);
-            solution.cost = cost;
-        }
-        if (solution.cost <= bound)
-            break;
+        AddCuts(model, cuts);
+        if (!solve())
+            return Settled(solution);
+        const std::int64_t now = LpCeil(model.getObjValue());
+        flat = now > bound ? 0 : flat + 1;
+        bound = std::max(bound, now);
     }
-    solution.proved = !solution.cover.empty() && solution.cost <= bound;
-    return solution;
+    // A higher bound may prove the cover found; if not, the relaxation
+    // changed enough to dive again.
+    if (bound > solution.bound) {
+        solution.bound = bound;
+        if (solution.cost > bound)
+            dive_twice(bound);
+    }
+    return Settled(solution);
 }

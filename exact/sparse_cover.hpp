@@ -15,13 +15,24 @@
 // pairs at one row of the function), such cuts took that chart's bound from
 // 140 to 168 terms, the minimum. Dives on the relaxation (take the largest
 // fractional column, solve again), one by the costs and one by the number of
-// columns, then find covers; where the cheaper meets the bound, it is proved
-// minimal. There is no search: a chart whose dives stay above the bound
-// keeps its cover unproved (a node here costs a linear program of hundreds
-// of rows, about 10 ms, and the charts tried needed hundreds of them).
+// columns, then find covers, each improved by exchanges (two columns for
+// one, one for a cheaper one); where the cheaper meets the bound, it is
+// proved minimal.
 //
-// CLP's simplex runs in this thread, with no clock and no randomness: the
-// same chart gives the same answer.
+// Where it does not, Gomory's cuts (CGL, read from the root's optimal
+// tableau) are added too, and the dives run again if they lifted the bound.
+// They close the dense charts, whose groups are small: on one of 211 rows
+// the bound goes from 50.6 to 53.1 terms, the minimum, in two rounds, where
+// the search alone needed 39 000 nodes. They come after the first dives
+// because dives on the relaxation with them take other paths among its many
+// optima, and on symmetric charts lose covers the first dives find.
+//
+// There is no search: a chart whose dives stay above the bound keeps its
+// cover unproved (a node here costs a linear program of hundreds of rows,
+// about 10 ms, and the charts tried needed hundreds of them).
+//
+// CLP's simplex and CGL run in this thread, with no clock and no
+// randomness: the same chart gives the same answer.
 
 #include <cstdint>
 #include <vector>

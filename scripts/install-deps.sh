@@ -18,13 +18,15 @@ use=${1:-all}
 # The compiler, Qt with its German translations (the right-click menus), the
 # SVG module the KV page saves with, rsvg-convert for the icons, the fonts
 # the window asks for by name, and a virtual display for machines without one.
-# CLP solves the exact minimum's linear relaxation (pkg-config finds it).
+# CLP solves the exact minimum's linear relaxation and CGL cuts it
+# (pkg-config finds both).
 RUN="
 build-essential
 cmake
 make
 pkg-config
 coinor-libclp-dev
+coinor-libcgl-dev
 qt6-base-dev
 qt6-svg-dev
 qt6-translations-l10n

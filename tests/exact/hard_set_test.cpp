@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "bench/hard_set.hpp"
+#include "exact/hazard.hpp"
 #include "exact/minimum.hpp"
 #include "support/exact_builders.hpp"
 
@@ -53,8 +55,9 @@ struct IpAnswer {
 };
 
 // The covering problem as an integer program with the cost 4096 per term
-// plus its literals, solved by CBC.
-IpAnswer SolveWithCbc(const TruthFunction& f, Form form, const std::string& stem)
+// plus its literals, solved by CBC. With `hazard_free` every pair of
+// neighbouring on-rows must also lie in one chosen prime.
+IpAnswer SolveWithCbc(const TruthFunction& f, Form form, const std::string& stem, bool hazard_free = false)
 {
     const std::vector<Cube> primes = PrimesByTrial(f, form);
     const RowSet on = f.OnSet(form);
@@ -71,6 +74,15 @@ IpAnswer SolveWithCbc(const TruthFunction& f, Form form, const std::string& stem
             if (primes[j].Contains(r))
                 lp << " + x" << j;
         lp << " >= 1\n";
+        for (int other = 0; hazard_free && other < (1 << f.n); ++other) {
+            if (!on.Test(other) || std::popcount(static_cast<unsigned>(r ^ other)) != 1 || other < r)
+                continue;
+            lp << " p" << r << '_' << other << ":";
+            for (std::size_t j = 0; j < primes.size(); ++j)
+                if (primes[j].Contains(r) && primes[j].Contains(other))
+                    lp << " + x" << j;
+            lp << " >= 1\n";
+        }
     }
     lp << "Binary\n";
     for (std::size_t j = 0; j < primes.size(); ++j)
@@ -122,6 +134,33 @@ TEST(HardSet, SampleAgreesWithAnIntegerProgram)
         EXPECT_EQ(r.terms, ip.terms) << c.group << ' ' << c.column;
         EXPECT_EQ(r.literals, ip.literals) << c.group << ' ' << c.column;
     }
+}
+
+// The dense functions whose hazard-free charts the search alone takes
+// thousands of nodes over (up to 39 000): closed by the relaxation with
+// Gomory's cuts, and the minimum must be CBC's.
+TEST(HardSet, HazardFreeAgreesWithAnIntegerProgram)
+{
+    if (!HasCbc())
+        GTEST_SKIP() << "cbc is not installed (Debian: coinor-cbc)";
+    const std::vector<HardCase> cases = ReadHardSet(TERMWERK_HARD_SET);
+    int checked = 0;
+    for (std::size_t i = 0; i < cases.size() && checked < 4; ++i) {
+        const HardCase& c = cases[i];
+        if (c.group != "dense-0.8-free0" || c.form != Form::Dnf)
+            continue;
+        const int rows = HazardFreeRowsLeft(c.f, c.form);
+        if (rows < 185 || rows > RowSet::kRows)
+            continue;
+        ++checked;
+        const ExactResult r = MinimiseHazardFree(c.f, c.form, CoverOnly());
+        const IpAnswer ip =
+            SolveWithCbc(c.f, c.form, testing::TempDir() + "hazard_free_" + std::to_string(i), true);
+        EXPECT_TRUE(r.proved) << c.column;
+        EXPECT_EQ(r.terms, ip.terms) << c.column;
+        EXPECT_EQ(r.literals, ip.literals) << c.column;
+    }
+    EXPECT_EQ(checked, 4);
 }
 
 // No result may depend on the clock: with a work limit low enough to cut the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -54,22 +55,22 @@ TEST(SparseCover, CutsProveWhatTheRelaxationAloneCannot)
 {
     // Two five-cycles: the relaxation takes every column at 1/2 (5 in all),
     // a cover needs 3 per cycle. Rounding the relaxation up gives 5; a cut
-    // per cycle gives 6.
-    SparseChart chart;
-    AddFiveCycle(chart, 0);
-    AddFiveCycle(chart, 5);
-    SparseChart uncut = chart;
-    uncut.groups.clear();
+    // per cycle gives 6, drawn from the cycle's rows where they are a group
+    // and from the tableau (Gomory's) where they are not.
+    SparseChart grouped;
+    AddFiveCycle(grouped, 0);
+    AddFiveCycle(grouped, 5);
+    SparseChart ungrouped = grouped;
+    ungrouped.groups.clear();
 
-    const SparseSolution with = SolveSparseChart(chart, 1000);
-    EXPECT_TRUE(with.proved);
-    EXPECT_EQ(with.bound, 6);
-    EXPECT_EQ(with.cost, 6);
-    EXPECT_EQ(with.cover.size(), 6U);
-
-    const SparseSolution without = SolveSparseChart(uncut, 1000);
-    EXPECT_EQ(without.bound, 5);
-    EXPECT_FALSE(without.proved);
+    for (const SparseChart* chart : {&grouped, &ungrouped}) {
+        SCOPED_TRACE(chart->groups.empty() ? "without groups" : "with groups");
+        const SparseSolution solution = SolveSparseChart(*chart, 1000);
+        EXPECT_TRUE(solution.proved);
+        EXPECT_EQ(solution.bound, 6);
+        EXPECT_EQ(solution.cost, 6);
+        EXPECT_EQ(solution.cover.size(), 6U);
+    }
 }
 
 // Cuts from any rows are valid, so a proved cover is a cheapest one whatever
@@ -78,11 +79,14 @@ TEST(SparseCover, ProvedCoversAreTheCheapest)
 {
     std::mt19937 random(20);
     int proved = 0;
-    for (int trial = 0; trial < 300; ++trial) {
+    for (int trial = 0; trial < 400; ++trial) {
+        // Half with costs like a hazard-free chart's (a term outweighs all
+        // literals), where the tableau's cuts carry large coefficients.
+        const std::int64_t term = trial % 2 == 0 ? 4 : 4096;
         SparseChart chart;
         chart.columns = 6 + static_cast<int>(random() % 7);
         for (int c = 0; c < chart.columns; ++c)
-            chart.cost.push_back(4 + static_cast<std::int64_t>(random() % 3));
+            chart.cost.push_back(term + static_cast<std::int64_t>(random() % 3));
         const int rows = 5 + static_cast<int>(random() % 10);
         for (int r = 0; r < rows; ++r) {
             std::vector<int> columns;
@@ -103,6 +107,14 @@ TEST(SparseCover, ProvedCoversAreTheCheapest)
         const SparseSolution solution = SolveSparseChart(chart, 1000);
         const std::int64_t cheapest = CheapestByBruteForce(chart);
         ASSERT_FALSE(solution.cover.empty()) << "trial " << trial;
+        std::int64_t cost = 0;
+        for (const int c : solution.cover)
+            cost += chart.cost[static_cast<std::size_t>(c)];
+        EXPECT_EQ(solution.cost, cost) << "trial " << trial;
+        for (const auto& row : chart.rows)
+            EXPECT_TRUE(std::any_of(row.begin(), row.end(), [&](int c) {
+                return std::find(solution.cover.begin(), solution.cover.end(), c) != solution.cover.end();
+            })) << "trial " << trial;
         EXPECT_LE(solution.bound, cheapest) << "trial " << trial;
         EXPECT_GE(solution.cost, cheapest) << "trial " << trial;
         if (solution.proved) {
@@ -111,5 +123,5 @@ TEST(SparseCover, ProvedCoversAreTheCheapest)
         }
     }
     // Most of these charts are proved: the test compares real proofs.
-    EXPECT_GT(proved, 150);
+    EXPECT_GT(proved, 200);
 }
