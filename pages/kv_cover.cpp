@@ -50,16 +50,31 @@ const ExactResult& KvCovers::Minimum(Form form)
     return *slot;
 }
 
+ExactResult ComputeHazardFree(const TruthFunction& f, Form form)
+{
+    ExactParams params;
+    params.count_solutions = false;
+    params.record_steps = false;
+    return MinimiseHazardFree(f, form, params);
+}
+
+bool HazardFreeTakesLong(const TruthFunction& f) { return f.n > 6; }
+
 const ExactResult& KvCovers::HazardFree(Form form)
 {
     auto& slot = hazardFree_[Index(form)];
-    if (!slot) {
-        ExactParams params;
-        params.count_solutions = false;
-        params.record_steps = false;
-        slot = MinimiseHazardFree(function_, form, params);
-    }
+    if (!slot)
+        slot = ComputeHazardFree(function_, form);
     return *slot;
+}
+
+void KvCovers::SetHazardFree(Form form, ExactResult result) { hazardFree_[Index(form)] = std::move(result); }
+
+KvShownCover KvCovers::PendingHazardFree(Form form)
+{
+    KvShownCover shown = Shown(form, KvSource::Minimum, 0);
+    shown.hazards = StaticHazards(function_, form, Minimum(form).cover);
+    return shown;
 }
 
 void KvCovers::SetSolutions(Form form, std::vector<std::vector<Cube>> solutions, bool all)

@@ -74,6 +74,14 @@ public:
     bool SolutionsKnown(Form form) const { return solutions_[form == Form::Dnf ? 0 : 1].has_value(); }
     void SetSolutions(Form form, std::vector<std::vector<Cube>> solutions, bool all);
 
+    // The hazard-free cover of a function of seven or eight variables can
+    // take a second (exact/hazard.hpp), so the page computes it on a worker
+    // thread (ComputeHazardFree) and hands it in; until then it shows the
+    // plain minimum with its hazards (PendingHazardFree).
+    bool HazardFreeKnown(Form form) const { return hazardFree_[form == Form::Dnf ? 0 : 1].has_value(); }
+    void SetHazardFree(Form form, ExactResult result);
+    KvShownCover PendingHazardFree(Form form);
+
 private:
     TruthFunction function_;
     MinimumSource source_;
@@ -92,6 +100,13 @@ struct FoundSolutions {
 // most `work_limit` nodes. Pure: safe on a worker thread with its own copy of `minimum`.
 FoundSolutions SearchSolutions(const ExactResult& minimum, int limit = 1000,
                                std::int64_t work_limit = kDefaultWorkLimit);
+
+// The hazard-free cover as the page shows it: no count, no steps. Pure:
+// safe on a worker thread.
+ExactResult ComputeHazardFree(const TruthFunction& f, Form form);
+// Up to six variables the hazard-free chart has at most 192 rows and is
+// solved at once; above, it may take a second.
+bool HazardFreeTakesLong(const TruthFunction& f);
 
 // "Die Tabelle liefert 7 Terme, das Minimum hat 6." and its variants; for
 // a column the table writes no expression of, why not.

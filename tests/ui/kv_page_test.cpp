@@ -64,6 +64,7 @@ private slots:
     void switches();
     void steppingThroughMinimalSolutions();
     void hazardFreeSwitch();
+    void hazardFreeOfSevenVariablesInTheBackground();
     void copyPutsTheExpressionLineOnTheClipboard();
     void savesPngAndSvg();
     void legendIconsAreMadeOncePerColour();
@@ -277,6 +278,40 @@ void KvPageTest::hazardFreeSwitch()
     QVERIFY(page.Model().Hazards().empty());
     for (const KvTerm& term : page.Model().Terms())
         QVERIFY(!term.dashed);
+    QCOMPARE(w.errors, QStringList());
+}
+
+// At seven or eight variables the hazard-free cover is computed on a worker
+// thread; meanwhile the page shows the plain minimum with its hazards, and a
+// function typed meanwhile ends with its own cover.
+void KvPageTest::hazardFreeOfSevenVariablesInTheBackground()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    KvPage& page = PageOf(form);
+    SetColumn(form, QStringLiteral("11011111111110110011010111101101111101111100111001011011100101011100101000011011111011101110001110011111111111001001000011101111"));
+    ShowPage(form);
+    QCOMPARE(page.CountsLabel->text(), QStringLiteral("26 Terme, 127 Literale – bewiesen minimal"));
+
+    QTest::mouseClick(page.HazardFreeBox, Qt::LeftButton);
+    QVERIFY(page.ComputingHazardFree());
+    QCOMPARE(page.CountsLabel->text(), QStringLiteral("Hasardfreie Form wird berechnet …"));
+    const std::size_t hazards = page.Model().Hazards().size();
+    QVERIFY(hazards > 0);
+    QCOMPARE(page.Legend->count(), static_cast<int>(26 + hazards));
+    QCOMPARE(page.ComparisonLabel->text(), QStringLiteral("Bis dahin das Minimum: 26 Terme mit %1 statischen Hasards.")
+                                               .arg(hazards));
+    for (const KvTerm& term : page.Model().Terms())
+        QVERIFY(!term.dashed);
+
+    // Another function while the first is computed: only its cover counts.
+    SetColumn(form, QStringLiteral("10101101011110111110111010101010001101100001101010000011001000111111100111001011011111110111101000011110010101010000101101111011"));
+    QVERIFY(page.ComputingHazardFree());
+    QTRY_COMPARE_WITH_TIMEOUT(page.CountsLabel->text(), QStringLiteral("50 Terme, 256 Literale – bewiesen minimal"),
+                              60000);
+    QVERIFY(!page.ComputingHazardFree());
+    QVERIFY(page.ComparisonLabel->text().startsWith(QStringLiteral("Die hasardfreie Form hat 50 Terme, das Minimum 22 Terme mit ")));
+    QCOMPARE(page.Legend->count(), static_cast<int>(50 + page.Model().Hazards().size()));
     QCOMPARE(w.errors, QStringList());
 }
 

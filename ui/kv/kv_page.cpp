@@ -71,6 +71,39 @@ KvPage::~KvPage()
 
 bool KvPage::SearchingSolutions() const { return searching_[ChosenForm() == Form::Dnf ? 0 : 1]; }
 
+bool KvPage::ComputingHazardFree() const { return computingHazardFree_[ChosenForm() == Form::Dnf ? 0 : 1]; }
+
+void KvPage::RunInBackground(std::function<void()> work, std::function<void()> done)
+{
+    QThread* worker = QThread::create(std::move(work));
+    searches_.push_back(worker);
+    const std::uint64_t generation = generation_;
+    connect(worker, &QThread::finished, this, [this, worker, generation, done = std::move(done)] {
+        searches_.erase(std::find(searches_.begin(), searches_.end(), worker));
+        worker->deleteLater();
+        if (generation == generation_)
+            done();
+    });
+    worker->start(QThread::LowPriority);
+}
+
+void KvPage::ComputeHazardFreeInBackground(Form form)
+{
+    const int slot = form == Form::Dnf ? 0 : 1;
+    if (computingHazardFree_[slot])
+        return;
+    computingHazardFree_[slot] = true;
+    auto result = std::make_shared<ExactResult>();
+    const TruthFunction f = covers_->Function();
+    RunInBackground([f, form, result] { *result = ComputeHazardFree(f, form); },
+                    [this, result, form, slot] {
+                        computingHazardFree_[slot] = false;
+                        covers_->SetHazardFree(form, std::move(*result));
+                        if (form == ChosenForm() && ChosenSource() == KvSource::HazardFree)
+                            RunGuarded([this] { ShowCover(); });
+                    });
+}
+
 void KvPage::SearchSolutionsInBackground(Form form)
 {
     const int slot = form == Form::Dnf ? 0 : 1;
@@ -81,22 +114,15 @@ void KvPage::SearchSolutionsInBackground(Form form)
         covers_->SetSolutions(form, {}, false);
         return;
     }
-    auto found = std::make_shared<FoundSolutions>();
-    QThread* search = QThread::create([minimum, found] { *found = SearchSolutions(minimum); });
-    searches_.push_back(search);
     searching_[slot] = true;
-    const std::uint64_t generation = generation_;
-    connect(search, &QThread::finished, this, [this, search, found, generation, form, slot] {
-        searches_.erase(std::find(searches_.begin(), searches_.end(), search));
-        search->deleteLater();
-        if (generation != generation_)
-            return;
-        searching_[slot] = false;
-        covers_->SetSolutions(form, std::move(found->covers), found->all);
-        if (form == ChosenForm() && ChosenSource() == KvSource::Minimum)
-            RunGuarded([this] { UpdateSolutionControls(); });
-    });
-    search->start(QThread::LowPriority);
+    auto found = std::make_shared<FoundSolutions>();
+    RunInBackground([minimum, found] { *found = SearchSolutions(minimum); },
+                    [this, found, form, slot] {
+                        searching_[slot] = false;
+                        covers_->SetSolutions(form, std::move(found->covers), found->all);
+                        if (form == ChosenForm() && ChosenSource() == KvSource::Minimum)
+                            RunGuarded([this] { UpdateSolutionControls(); });
+                    });
 }
 
 void KvPage::CreateControls()
@@ -286,6 +312,7 @@ void KvPage::Refresh()
     covers_ = std::make_unique<KvCovers>(f, minimum_);
     ++generation_;
     searching_[0] = searching_[1] = false;
+    computingHazardFree_[0] = computingHazardFree_[1] = false;
     solution_ = 0;
     ShowCover();
 }
@@ -296,7 +323,13 @@ void KvPage::ShowCover()
         return;
     const Form form = ChosenForm();
     const KvSource source = ChosenSource();
-    shown_ = covers_->Shown(form, source, solution_);
+    // Until the hazard-free cover is there, the plain minimum with the
+    // hazards it will close.
+    const bool pending = source == KvSource::HazardFree && !covers_->HazardFreeKnown(form) &&
+                         HazardFreeTakesLong(covers_->Function());
+    if (pending)
+        ComputeHazardFreeInBackground(form);
+    shown_ = pending ? covers_->PendingHazardFree(form) : covers_->Shown(form, source, solution_);
     solution_ = shown_.solution;
 
     std::vector<KvTerm> terms;
@@ -323,14 +356,18 @@ void KvPage::ShowCover()
 
     const QString counts = Count(shown_.terms, "Term", "Terme") + QStringLiteral(", ") +
                            Count(shown_.literals, "Literal", "Literale");
+    const std::string hazards =
+        Counted(static_cast<long long>(shown_.hazards.size()), "statischen Hasard", "statischen Hasards");
     const std::string comparison =
-        source == KvSource::HazardFree
+        pending ? "Bis dahin das Minimum: " + Counted(shown_.terms, "Term", "Terme") + " mit " + hazards + "."
+        : source == KvSource::HazardFree
             ? "Die hasardfreie Form hat " + Counted(shown_.terms, "Term", "Terme") + ", das Minimum " +
-                  Counted(covers_->Minimum(form).terms, "Term", "Terme") + " mit " +
-                  Counted(static_cast<long long>(shown_.hazards.size()), "statischen Hasard", "statischen Hasards") + "."
+                  Counted(covers_->Minimum(form).terms, "Term", "Terme") + " mit " + hazards + "."
             : ComparisonLine(covers_->Function(), covers_->Table(form), covers_->Minimum(form), form);
     ComparisonLabel->setText(QString::fromStdString(comparison));
-    if (source == KvSource::Minimum)
+    if (pending)
+        CountsLabel->setText(QStringLiteral("Hasardfreie Form wird berechnet …"));
+    else if (source == KvSource::Minimum)
         CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – bewiesen minimal")
                                                      : QStringLiteral(" – Suche abgebrochen, nicht bewiesen")));
     else if (source == KvSource::HazardFree)

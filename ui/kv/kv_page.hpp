@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,8 @@ public:
     bool OutOfDate() const { return dirty_; }
     // Minimal solutions are still being searched for the shown form.
     bool SearchingSolutions() const;
+    // The hazard-free cover of the shown form is still being computed.
+    bool ComputingHazardFree() const;
 
     // The shown map with its loops as a TikZ picture (kv_latex.cpp).
     QString Latex() const;
@@ -94,6 +97,10 @@ private:
     void UpdateHighlight();
     void UpdateSolutionControls();
     void SearchSolutionsInBackground(Form form);
+    void ComputeHazardFreeInBackground(Form form);
+    // `work` on a worker thread, then `done` on this one unless the
+    // function changed meanwhile.
+    void RunInBackground(std::function<void()> work, std::function<void()> done);
     Form ChosenForm() const;
     KvSource ChosenSource() const;
     const QIcon& Swatch(int term);
@@ -111,11 +118,13 @@ private:
     int solution_ = 0;
     int hoveredTerm_ = -1;
     bool dirty_ = true;
-    // Searches for minimal solutions run on worker threads; a result whose
+    // Searches for minimal solutions and hazard-free covers run on worker
+    // threads; a result whose
     // generation is not the current one belongs to an older function.
     std::uint64_t generation_ = 0;
     std::vector<QThread*> searches_;
     bool searching_[2] = {false, false};
+    bool computingHazardFree_[2] = {false, false};
 };
 
 // The file types "Bild speichern" offers.
