@@ -369,8 +369,11 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
                 // the whole chart, the columns the reductions chose too);
                 // where it does not prove its cover the search goes on.
                 wide = SolveWide(chart, result.primes, params.work_limit);
-                if (!wide->proved)
+                if (!wide->proved) {
+                    const ExactStats first = search.stats;
                     search = SolveFewestThenCheapest(problem, start, params.work_limit);
+                    search.stats += first;
+                }
                 search.stats.nodes += wide->solves;
             }
             if (wide && wide->proved) {
