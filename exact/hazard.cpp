@@ -214,13 +214,17 @@ struct WideCover {
     std::vector<int> cover;  // prime indices
     bool proved = false;
     std::int64_t solves = 0;
+    std::optional<SparseCount> count;  // when proved and asked for
 };
 
 // A chart of more rows than the bit rows hold: its relaxation with cuts
 // drawn from the pairs at each on-row (those below it and those above it,
 // exact/sparse_cover.hpp), and the dive's cover where it meets the bound;
-// the greedy cover where it is cheaper or the dive did not end.
-WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes, std::int64_t work_limit)
+// the greedy cover where it is cheaper or the dive did not end. With
+// `count_limit` > 0 a proved cover's fellow minimal covers are counted by
+// exchanges, up to that many.
+WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes, std::int64_t work_limit,
+                    int count_limit)
 {
     SparseChart sparse;
     std::vector<int> prime_of;
@@ -263,11 +267,17 @@ WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes, s
     if (solved.cover.empty() || greedy_cost < solved.cost) {
         wide.cover = greedy;
         wide.proved = solved.solves > 0 && greedy_cost <= solved.bound;
-        return wide;
+    } else {
+        for (const int c : solved.cover)
+            wide.cover.push_back(prime_of[static_cast<std::size_t>(c)]);
+        wide.proved = solved.proved;
     }
-    for (const int c : solved.cover)
-        wide.cover.push_back(prime_of[static_cast<std::size_t>(c)]);
-    wide.proved = solved.proved;
+    if (wide.proved && count_limit > 0) {
+        std::vector<int> columns;
+        for (const int p : wide.cover)
+            columns.push_back(column_of[static_cast<std::size_t>(p)]);
+        wide.count = CountByExchanges(sparse, columns, count_limit);
+    }
     return wide;
 }
 
@@ -329,13 +339,20 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
 
     std::vector<int> cover = chart.chosen;
     std::optional<CoverCount> counted;
-    bool too_wide_to_count = false;
     if (chart.rows.size() > static_cast<std::size_t>(RowSet::kRows)) {
-        const WideCover wide = SolveWide(chart, result.primes, params.work_limit);
+        const WideCover wide = SolveWide(chart, result.primes, params.work_limit,
+                                         params.count_solutions ? params.solution_limit : 0);
         cover.insert(cover.end(), wide.cover.begin(), wide.cover.end());
         result.proved = wide.proved;
         result.stats.nodes = wide.solves;
-        too_wide_to_count = true;
+        if (wide.count) {
+            // The count's search holds 256 rows: past the limit the walk
+            // settles the count, short of it it is a lower bound.
+            counted = CoverCount{};
+            counted->count = wide.count->count;
+            counted->more = wide.count->more;
+            counted->complete = wide.count->more;
+        }
     } else if (!chart.rows.empty()) {
         // The rows left, renumbered, as the exact minimum's chart; only the
         // primes that cover one of them are columns.
@@ -368,7 +385,7 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
                 // The relaxation with cuts, as for a wide chart (it covers
                 // the whole chart, the columns the reductions chose too);
                 // where it does not prove its cover the search goes on.
-                wide = SolveWide(chart, result.primes, params.work_limit);
+                wide = SolveWide(chart, result.primes, params.work_limit, 0);
                 if (!wide->proved) {
                     const ExactStats first = search.stats;
                     search = SolveFewestThenCheapest(problem, start, params.work_limit);
@@ -417,11 +434,6 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
             count.count = counted->count;
             count.more = counted->more;
             count.complete = counted->complete;
-        } else if (too_wide_to_count) {
-            // The count's search holds 256 rows: the proved cover is one
-            // solution, and there may be more.
-            count.count = 1;
-            count.complete = false;
         } else {
             count.count = 1;  // the essential primes alone: one cover
         }

@@ -52,7 +52,8 @@ std::string HazardLine(const Hazard& hazard, int n);
 // hundred nodes, the linear relaxation with cuts (exact/sparse_cover.hpp)
 // is tried first, and the search goes on only where that proves nothing.
 // More rows than 256 go to the relaxation with cuts alone: proved where its
-// dive meets its bound (then counted as "at least 1", incomplete),
+// dive meets its bound (then counted by exchanges, exact/sparse_cover.hpp:
+// complete only past the limit),
 // otherwise the cheaper of the dive's and a greedy cover, not proved.
 //
 // The result is laid out like MinimiseExact's: `primes` all prime cubes,

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <deque>
+#include <set>
 #include <utility>
 
 #include "exact/lp.hpp"
@@ -417,4 +419,53 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
             dive_twice(bound);
     }
     return Settled(solution);
+}
+
+SparseCount CountByExchanges(const SparseChart& chart, const std::vector<int>& cheapest, int limit)
+{
+    const std::vector<std::vector<int>> rows_of = RowsOf(chart);
+    std::vector<int> start = cheapest;
+    std::sort(start.begin(), start.end());
+    std::set<std::vector<int>> seen{start};
+    std::deque<std::vector<int>> open{start};
+    std::vector<int> times(chart.rows.size(), 0);
+    std::vector<int> held(static_cast<std::size_t>(chart.columns), 0);
+    while (!open.empty() && static_cast<int>(seen.size()) <= limit) {
+        const std::vector<int> cover = std::move(open.front());
+        open.pop_front();
+        std::fill(times.begin(), times.end(), 0);
+        for (const int c : cover)
+            for (const int r : rows_of[static_cast<std::size_t>(c)])
+                ++times[static_cast<std::size_t>(r)];
+        for (std::size_t i = 0; i < cover.size() && static_cast<int>(seen.size()) <= limit; ++i) {
+            const int out = cover[i];
+            std::vector<int> only;
+            for (const int r : rows_of[static_cast<std::size_t>(out)])
+                if (times[static_cast<std::size_t>(r)] == 1)
+                    only.push_back(r);
+            if (only.empty())
+                continue;
+            for (const int r : only)
+                for (const int c : chart.rows[static_cast<std::size_t>(r)])
+                    ++held[static_cast<std::size_t>(c)];
+            for (const int in : chart.rows[static_cast<std::size_t>(only.front())]) {
+                if (held[static_cast<std::size_t>(in)] != static_cast<int>(only.size()) ||
+                    chart.cost[static_cast<std::size_t>(in)] != chart.cost[static_cast<std::size_t>(out)] ||
+                    std::binary_search(cover.begin(), cover.end(), in))
+                    continue;
+                std::vector<int> next = cover;
+                next[i] = in;
+                std::sort(next.begin(), next.end());
+                if (seen.insert(next).second)
+                    open.push_back(std::move(next));
+            }
+            for (const int r : only)
+                for (const int c : chart.rows[static_cast<std::size_t>(r)])
+                    held[static_cast<std::size_t>(c)] = 0;
+        }
+    }
+    SparseCount count;
+    count.more = static_cast<int>(seen.size()) > limit;
+    count.count = count.more ? limit : static_cast<int>(seen.size());
+    return count;
 }

@@ -58,3 +58,15 @@ struct SparseSolution {
 
 // At most `work_limit` linear programs.
 SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit);
+
+// The cheapest covers reached from `cheapest` (a cover of the least cost) by
+// exchanges, one column for another of the same cost that covers every row
+// only the first one covers, counted up to `limit` + 1: `more` when there
+// are more than `limit`. Every cover reached is a cheapest one, so `more`
+// settles a count "more than limit"; a walk that ends sooner gives only a
+// lower bound, as other cheapest covers may not be reachable this way.
+struct SparseCount {
+    int count = 0;
+    bool more = false;
+};
+SparseCount CountByExchanges(const SparseChart& chart, const std::vector<int>& cheapest, int limit);

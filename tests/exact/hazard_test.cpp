@@ -279,10 +279,11 @@ TEST(HazardFree, ChartsOfMoreThan256Rows)
         if (free.proved) {
             EXPECT_EQ(free.terms, row.fewest_terms) << row.weights;
             EXPECT_EQ(free.literals, row.fewest_literals) << row.weights;
-            // Too wide for the count: one solution known, maybe more.
+            // Too wide for the count's search: counted by exchanges, which
+            // settle a count only past the limit.
             ASSERT_TRUE(free.solutions) << row.weights;
-            EXPECT_EQ(free.solutions->count, 1);
-            EXPECT_FALSE(free.solutions->complete);
+            EXPECT_GE(free.solutions->count, 1);
+            EXPECT_EQ(free.solutions->complete, free.solutions->more);
         } else {
             EXPECT_FALSE(free.solutions) << row.weights;
         }
