@@ -25,6 +25,15 @@ void AddFiveCycle(SparseChart& chart, int offset)
     chart.groups.push_back({offset, offset + 1, offset + 2, offset + 3, offset + 4});
 }
 
+std::int64_t CostOf(const SparseChart& chart, std::uint32_t set)
+{
+    std::int64_t cost = 0;
+    for (int c = 0; c < chart.columns; ++c)
+        if ((set >> c) & 1U)
+            cost += chart.cost[static_cast<std::size_t>(c)];
+    return cost;
+}
+
 // Every cheapest cover, as a set of columns, by trying every set.
 std::vector<std::uint32_t> CheapestCovers(const SparseChart& chart)
 {
@@ -36,10 +45,7 @@ std::vector<std::uint32_t> CheapestCovers(const SparseChart& chart)
             covers = covers && std::any_of(row.begin(), row.end(), [&](int c) { return ((set >> c) & 1U) != 0; });
         if (!covers)
             continue;
-        std::int64_t cost = 0;
-        for (int c = 0; c < chart.columns; ++c)
-            if ((set >> c) & 1U)
-                cost += chart.cost[static_cast<std::size_t>(c)];
+        const std::int64_t cost = CostOf(chart, set);
         if (best < 0 || cost < best) {
             best = cost;
             cheapest.clear();
@@ -78,30 +84,6 @@ SparseChart RandomChart(std::mt19937& random, std::int64_t term)
     return chart;
 }
 
-// The cheapest cover by trying every set of columns.
-std::int64_t CheapestByBruteForce(const SparseChart& chart)
-{
-    std::int64_t best = -1;
-    for (std::uint32_t set = 0; set < (1U << chart.columns); ++set) {
-        bool covers = true;
-        for (const auto& row : chart.rows) {
-            bool held = false;
-            for (const int c : row)
-                held = held || ((set >> c) & 1U) != 0;
-            covers = covers && held;
-        }
-        if (!covers)
-            continue;
-        std::int64_t cost = 0;
-        for (int c = 0; c < chart.columns; ++c)
-            if ((set >> c) & 1U)
-                cost += chart.cost[static_cast<std::size_t>(c)];
-        if (best < 0 || cost < best)
-            best = cost;
-    }
-    return best;
-}
-
 }  // namespace
 
 TEST(SparseCover, CutsProveWhatTheRelaxationAloneCannot)
@@ -137,7 +119,7 @@ TEST(SparseCover, ProvedCoversAreTheCheapest)
         // literals), where the tableau's cuts carry large coefficients.
         const SparseChart chart = RandomChart(random, trial % 2 == 0 ? 4 : 4096);
         const SparseSolution solution = SolveSparseChart(chart, 1000);
-        const std::int64_t cheapest = CheapestByBruteForce(chart);
+        const std::int64_t cheapest = CostOf(chart, CheapestCovers(chart).front());
         ASSERT_FALSE(solution.cover.empty()) << "trial " << trial;
         std::int64_t cost = 0;
         for (const int c : solution.cover)

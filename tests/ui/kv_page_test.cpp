@@ -289,7 +289,8 @@ void KvPageTest::hazardFreeOfSevenVariablesInTheBackground()
     ShownWindow w;
     TForm1& form = *w.form;
     KvPage& page = PageOf(form);
-    SetColumn(form, QStringLiteral("11011111111110110011010111101101111101111100111001011011100101011100101000011011111011101110001110011111111111001001000011101111"));
+    SetColumn(form, QStringLiteral("1101111111111011001101011110110111110111110011100101101110010101"
+                                    "1100101000011011111011101110001110011111111111001001000011101111"));
     ShowPage(form);
     QCOMPARE(page.CountsLabel->text(), QStringLiteral("26 Terme, 127 Literale – bewiesen minimal"));
 
@@ -305,7 +306,8 @@ void KvPageTest::hazardFreeOfSevenVariablesInTheBackground()
         QVERIFY(!term.dashed);
 
     // Another function while the first is computed: only its cover counts.
-    SetColumn(form, QStringLiteral("10101101011110111110111010101010001101100001101010000011001000111111100111001011011111110111101000011110010101010000101101111011"));
+    SetColumn(form, QStringLiteral("1010110101111011111011101010101000110110000110101000001100100011"
+                                    "1111100111001011011111110111101000011110010101010000101101111011"));
     QVERIFY(page.ComputingHazardFree());
     QTRY_COMPARE_WITH_TIMEOUT(page.CountsLabel->text(), QStringLiteral("50 Terme, 256 Literale – bewiesen minimal"),
                               60000);
