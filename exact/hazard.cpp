@@ -160,56 +160,6 @@ void ReduceRows(HazardChart& chart)
     }
 }
 
-// A cover of the rows left without a proof, for charts too large for the
-// solver's 256-row sets: the column covering most open rows (fewer literals
-// on a tie) until none is open, then columns the others make redundant
-// dropped, the widest first.
-std::vector<int> GreedyCover(const HazardChart& chart, const std::vector<Cube>& primes)
-{
-    // Each column's rows as a list, so that a round costs the chart's size.
-    std::vector<std::vector<int>> rows_of(primes.size());
-    for (std::size_t i = 0; i < chart.rows.size(); ++i)
-        for (std::size_t w = 0; w < chart.rows[i].size(); ++w)
-            for (std::uint64_t bits = chart.rows[i][w]; bits != 0; bits &= bits - 1)
-                rows_of[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))].push_back(static_cast<int>(i));
-    std::vector<int> cover;
-    std::vector<bool> open(chart.rows.size(), true);
-    std::size_t left = chart.rows.size();
-    while (left > 0) {
-        int best = -1, best_count = 0;
-        for (int c = 0; c < static_cast<int>(primes.size()); ++c) {
-            int count = 0;
-            for (const int i : rows_of[static_cast<std::size_t>(c)])
-                count += open[static_cast<std::size_t>(i)] ? 1 : 0;
-            if (count > best_count ||
-                (count == best_count && count > 0 &&
-                 primes[static_cast<std::size_t>(c)].Literals() < primes[static_cast<std::size_t>(best)].Literals())) {
-                best = c;
-                best_count = count;
-            }
-        }
-        cover.push_back(best);
-        for (const int i : rows_of[static_cast<std::size_t>(best)]) {
-            if (open[static_cast<std::size_t>(i)]) {
-                open[static_cast<std::size_t>(i)] = false;
-                --left;
-            }
-        }
-    }
-    std::vector<int> order = cover;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return primes[static_cast<std::size_t>(a)].Literals() > primes[static_cast<std::size_t>(b)].Literals();
-    });
-    for (const int c : order) {
-        const bool needed = std::any_of(chart.rows.begin(), chart.rows.end(), [&](const auto& row) {
-            return std::none_of(cover.begin(), cover.end(), [&](int d) { return d != c && Has(row, d); });
-        });
-        if (!needed)
-            std::erase(cover, c);
-    }
-    return cover;
-}
-
 struct WideCover {
     std::vector<int> cover;  // prime indices
     bool proved = false;
@@ -260,18 +210,14 @@ WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes, s
     const SparseSolution solved = SolveSparseChart(sparse, work_limit);
     WideCover wide;
     wide.solves = solved.solves;
-    const std::vector<int> greedy = GreedyCover(chart, primes);
+    const std::vector<int> greedy = GreedyCover(sparse);
     std::int64_t greedy_cost = 0;
-    for (const int p : greedy)
-        greedy_cost += kTermCost + primes[static_cast<std::size_t>(p)].Literals();
-    if (solved.cover.empty() || greedy_cost < solved.cost) {
-        wide.cover = greedy;
-        wide.proved = solved.solves > 0 && greedy_cost <= solved.bound;
-    } else {
-        for (const int c : solved.cover)
-            wide.cover.push_back(prime_of[static_cast<std::size_t>(c)]);
-        wide.proved = solved.proved;
-    }
+    for (const int c : greedy)
+        greedy_cost += sparse.cost[static_cast<std::size_t>(c)];
+    const bool take_greedy = solved.cover.empty() || greedy_cost < solved.cost;
+    for (const int c : take_greedy ? greedy : solved.cover)
+        wide.cover.push_back(prime_of[static_cast<std::size_t>(c)]);
+    wide.proved = take_greedy ? solved.solves > 0 && greedy_cost <= solved.bound : solved.proved;
     if (wide.proved && count_limit > 0) {
         std::vector<int> columns;
         for (const int p : wide.cover)

@@ -469,3 +469,35 @@ SparseCount CountByExchanges(const SparseChart& chart, const std::vector<int>& c
     count.count = count.more ? limit : static_cast<int>(seen.size());
     return count;
 }
+
+std::vector<int> GreedyCover(const SparseChart& chart)
+{
+    const std::vector<std::vector<int>> rows_of = RowsOf(chart);
+    std::vector<int> cover;
+    std::vector<bool> open(chart.rows.size(), true);
+    std::size_t left = chart.rows.size();
+    while (left > 0) {
+        int best = -1, best_count = 0;
+        for (int c = 0; c < chart.columns; ++c) {
+            int count = 0;
+            for (const int r : rows_of[static_cast<std::size_t>(c)])
+                count += open[static_cast<std::size_t>(r)] ? 1 : 0;
+            if (count > best_count || (count == best_count && count > 0 &&
+                                       chart.cost[static_cast<std::size_t>(c)] <
+                                           chart.cost[static_cast<std::size_t>(best)])) {
+                best = c;
+                best_count = count;
+            }
+        }
+        if (best < 0)
+            return {};  // a row no column covers
+        cover.push_back(best);
+        for (const int r : rows_of[static_cast<std::size_t>(best)]) {
+            if (open[static_cast<std::size_t>(r)]) {
+                open[static_cast<std::size_t>(r)] = false;
+                --left;
+            }
+        }
+    }
+    return WithoutRedundant(chart, std::move(cover));
+}

@@ -59,6 +59,12 @@ struct SparseSolution {
 // At most `work_limit` linear programs.
 SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit);
 
+// A cover without a proof and without a solver: the column covering most
+// open rows (the cheaper on a tie) until none is open, then columns the
+// others make redundant dropped, the dearest first. Empty when a row has no
+// column.
+std::vector<int> GreedyCover(const SparseChart& chart);
+
 // The cheapest covers reached from `cheapest` (a cover of the least cost) by
 // exchanges, one column for another of the same cost that covers every row
 // only the first one covers, counted up to `limit` + 1: `more` when there
