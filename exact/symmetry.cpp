@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <set>
 #include <utility>
 
 namespace {
@@ -80,4 +81,53 @@ std::vector<std::vector<int>> PrimeSymmetries(int n, const RowSet& on, const std
         }
     }
     return maps;
+}
+
+std::vector<std::vector<int>> GroupOf(const std::vector<std::vector<int>>& generators, std::size_t limit)
+{
+    if (generators.empty() || limit == 0)
+        return {};
+    const std::size_t size = generators.front().size();
+    std::vector<int> identity(size);
+    for (std::size_t i = 0; i < size; ++i)
+        identity[i] = static_cast<int>(i);
+    std::vector<std::vector<int>> group{identity};
+    std::set<std::vector<int>> known{identity};
+    std::vector<const std::vector<int>*> kept;
+    const auto product = [size](const std::vector<int>& g, const std::vector<int>& e) {
+        std::vector<int> p(size);
+        for (std::size_t i = 0; i < size; ++i)
+            p[i] = g[static_cast<std::size_t>(e[i])];
+        return p;
+    };
+    for (const std::vector<int>& generator : generators) {
+        if (known.count(generator) != 0)
+            continue;
+        kept.push_back(&generator);
+        // The old elements are closed under the old generators: they need
+        // only the new one; every new element needs all of them.
+        std::vector<std::vector<int>> grown = group;
+        std::set<std::vector<int>> seen = known;
+        const std::size_t old = group.size();
+        bool over = false;
+        for (std::size_t e = 0; e < grown.size() && !over; ++e) {
+            for (std::size_t k = e < old ? kept.size() - 1 : 0; k < kept.size(); ++k) {
+                std::vector<int> next = product(*kept[k], grown[e]);
+                if (!seen.insert(next).second)
+                    continue;
+                if (grown.size() == limit) {
+                    over = true;
+                    break;
+                }
+                grown.push_back(std::move(next));
+            }
+        }
+        if (over) {
+            kept.pop_back();
+            continue;
+        }
+        group = std::move(grown);
+        known = std::move(seen);
+    }
+    return group;
 }

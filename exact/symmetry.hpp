@@ -6,6 +6,7 @@
 // minimal cover. A function with many symmetries has its minimal covers in
 // large orbits, which counting uses (exact/exchange.hpp).
 
+#include <cstddef>
 #include <vector>
 
 #include "exact/cube.hpp"
@@ -17,3 +18,10 @@
 // the index of the image of primes[p]. None for a function without such
 // pairs.
 std::vector<std::vector<int>> PrimeSymmetries(int n, const RowSet& on, const std::vector<Cube>& primes);
+
+// The group the permutations `generators` (of 0 .. size - 1) generate, each
+// element once, the identity first; empty without generators. A generator
+// that would take the group past `limit` elements is left out, so the
+// answer is always a group (of the generators kept), if not always the
+// whole one.
+std::vector<std::vector<int>> GroupOf(const std::vector<std::vector<int>>& generators, std::size_t limit);

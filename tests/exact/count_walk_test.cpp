@@ -94,3 +94,32 @@ TEST(PrimeSymmetries, NameEveryPairOfASymmetricFunction)
     const ExactResult none = MinimiseExact(Fn("0111100010110010"), Form::Dnf, CoverOnly());
     EXPECT_TRUE(PrimeSymmetries(4, none.on, none.primes).empty());
 }
+
+TEST(GroupOf, ClosesTheGeneratorsAndKeepsToTheLimit)
+{
+    const std::vector<int> swap{1, 0, 2, 3};
+    const std::vector<int> turn{1, 2, 3, 0};
+    const std::vector<int> identity{0, 1, 2, 3};
+    struct Case {
+        std::size_t limit;
+        std::size_t size;
+    };
+    // S4 has 24 elements; under a limit of 10 the turn would take the group
+    // past it, so only the swap's group of two is left.
+    for (const Case& c : {Case{100, 24}, Case{24, 24}, Case{10, 2}}) {
+        SCOPED_TRACE(c.limit);
+        const std::vector<std::vector<int>> group = GroupOf({swap, turn}, c.limit);
+        ASSERT_EQ(group.size(), c.size);
+        EXPECT_EQ(group.front(), identity);
+        const std::set<std::vector<int>> elements(group.begin(), group.end());
+        EXPECT_EQ(elements.size(), group.size());
+        for (const auto& a : group)
+            for (const auto& b : group) {
+                std::vector<int> product(4);
+                for (std::size_t i = 0; i < 4; ++i)
+                    product[i] = a[static_cast<std::size_t>(b[i])];
+                EXPECT_EQ(elements.count(product), 1U);
+            }
+    }
+    EXPECT_TRUE(GroupOf({}, 100).empty());
+}
