@@ -10,6 +10,7 @@
 #include "exact/cover.hpp"
 #include "exact/primes.hpp"
 #include "exact/sparse_cover.hpp"
+#include "exact/symmetry.hpp"
 #include "exact/text.hpp"
 
 namespace {
@@ -21,6 +22,12 @@ int BitOf(int n, int variable) { return n - 1 - variable; }
 // with cuts: the dense charts the search needs thousands of nodes for are
 // mostly closed by Gomory's cuts at the root, in a few linear programs.
 constexpr std::int64_t kNodesBeforeCuts = 300;
+
+// Linear programs for a chart solved through its relaxation, the search
+// included: the near-symmetric charts it proves take 300 to 1300 of them
+// (4 to 18 s), the dense ones of more than 256 rows 150 to 400. Past this
+// the cover stays unproved, the same on every machine.
+constexpr std::int64_t kWideSolves = 1500;
 
 // The rows of the hazard-free covering problem, each the set of prime cubes
 // covering it, as `words` 64-bit words per row. Rows that the reductions drop
@@ -173,8 +180,8 @@ struct WideCover {
 // the greedy cover where it is cheaper or the dive did not end. With
 // `count_limit` > 0 a proved cover's fellow minimal covers are counted by
 // exchanges, up to that many.
-WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes, std::int64_t work_limit,
-                    int count_limit)
+WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes,
+                    const std::vector<std::vector<int>>& prime_maps, std::int64_t work_limit, int count_limit)
 {
     SparseChart sparse;
     std::vector<int> prime_of;
@@ -206,6 +213,19 @@ WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes, s
         for (std::vector<int>& group : *groups)
             if (group.size() >= 3)
                 sparse.groups.push_back(std::move(group));
+    // A symmetry of the function takes the pairs to pairs and the primes to
+    // primes, and so the rows the reductions leave to the rows they leave:
+    // it maps the columns onto the columns. Should one not, none is used.
+    for (const std::vector<int>& map : prime_maps) {
+        std::vector<int> columns(static_cast<std::size_t>(sparse.columns));
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            columns[c] = column_of[static_cast<std::size_t>(map[static_cast<std::size_t>(prime_of[c])])];
+        if (std::find(columns.begin(), columns.end(), -1) != columns.end()) {
+            sparse.symmetries.clear();
+            break;
+        }
+        sparse.symmetries.push_back(std::move(columns));
+    }
 
     const SparseSolution solved = SolveSparseChart(sparse, work_limit);
     WideCover wide;
@@ -285,8 +305,9 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
 
     std::vector<int> cover = chart.chosen;
     std::optional<CoverCount> counted;
+    const std::vector<std::vector<int>> prime_maps = PrimeSymmetries(f.n, result.on, result.primes);
     if (chart.rows.size() > static_cast<std::size_t>(RowSet::kRows)) {
-        const WideCover wide = SolveWide(chart, result.primes, params.work_limit,
+        const WideCover wide = SolveWide(chart, result.primes, prime_maps, std::min(params.work_limit, kWideSolves),
                                          params.count_solutions ? params.solution_limit : 0);
         cover.insert(cover.end(), wide.cover.begin(), wide.cover.end());
         result.proved = wide.proved;
@@ -331,7 +352,7 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
                 // The relaxation with cuts, as for a wide chart (it covers
                 // the whole chart, the columns the reductions chose too);
                 // where it does not prove its cover the search goes on.
-                wide = SolveWide(chart, result.primes, params.work_limit, 0);
+                wide = SolveWide(chart, result.primes, prime_maps, std::min(params.work_limit, kWideSolves), 0);
                 if (!wide->proved) {
                     const ExactStats first = search.stats;
                     search = SolveFewestThenCheapest(problem, start, params.work_limit);

@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <set>
 #include <utility>
 
 #include "exact/lp.hpp"
+#include "exact/symmetry.hpp"
 
 namespace {
 
@@ -286,6 +289,111 @@ bool Dive(OsiClpSolverInterface& model, int n, std::int64_t work_limit, const So
     return true;
 }
 
+// Depth first below the root (its cuts kept, every bound reset at each
+// node), by the number of columns (`fewest`) or by the costs; the best
+// cover found replaces the solution's. True when the tree is done before
+// the work limit: the solution's cover is then the best by that measure.
+// A node's symmetries are its parent's that fix the column taken in; the
+// branch leaving a whole orbit out keeps its parent's.
+template <typename Solve>
+bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group, OsiClpSolverInterface& model,
+            const Solve& solve, std::int64_t work_limit, bool fewest, SparseSolution& solution)
+{
+    const int n = chart.columns;
+    struct Node {
+        std::vector<std::pair<int, bool>> fixed;    // by branching
+        std::vector<std::pair<int, bool>> settled;  // by reduced costs
+        std::shared_ptr<const std::vector<int>> group;  // indices into `group`
+    };
+    std::vector<int> all(group.size());
+    for (std::size_t g = 0; g < all.size(); ++g)
+        all[g] = static_cast<int>(g);
+    std::vector<Node> open;
+    open.push_back({{}, {}, std::make_shared<const std::vector<int>>(std::move(all))});
+    std::vector<char> in_orbit(static_cast<std::size_t>(n), 0);
+    while (!open.empty()) {
+        if (solution.solves >= work_limit)
+            return false;
+        Node node = std::move(open.back());
+        open.pop_back();
+        for (int c = 0; c < n; ++c) {
+            model.setColLower(c, 0.0);
+            model.setColUpper(c, 1.0);
+        }
+        for (const auto* fixings : {&node.settled, &node.fixed})
+            for (const auto& [c, in] : *fixings) {
+                if (in)
+                    model.setColLower(c, 1.0);
+                else
+                    model.setColUpper(c, 0.0);
+            }
+        if (!solve()) {
+            // Only a relaxation shown empty cuts a node off.
+            if (!model.getModelPtr()->isProvenPrimalInfeasible())
+                return false;
+            continue;
+        }
+        const std::int64_t best = fewest ? static_cast<std::int64_t>(solution.cover.size()) : solution.cost;
+        const double z = model.getObjValue();
+        if (LpCeil(z) >= best)
+            continue;
+        const double* x = model.getColSolution();
+        const double* reduced = model.getReducedCost();
+        for (int c = 0; c < n; ++c) {
+            if (model.getColLower()[c] == model.getColUpper()[c])
+                continue;
+            if (x[c] <= kWhole && reduced[c] > 0 && LpCeil(z + reduced[c]) >= best)
+                node.settled.emplace_back(c, false);
+            else if (x[c] >= 1 - kWhole && reduced[c] < 0 && LpCeil(z - reduced[c]) >= best)
+                node.settled.emplace_back(c, true);
+        }
+        int branch = -1;
+        for (int c = 0; c < n; ++c)
+            if (x[c] > kWhole && x[c] < 1 - kWhole &&
+                (branch < 0 || std::abs(x[c] - 0.5) < std::abs(x[branch] - 0.5)))
+                branch = c;
+        if (branch < 0) {
+            std::vector<int> cover;
+            for (int c = 0; c < n; ++c)
+                if (x[c] >= 1 - kWhole)
+                    cover.push_back(c);
+            cover = Exchanged(chart, WithoutRedundant(chart, std::move(cover)));
+            std::int64_t cost = 0;
+            for (const int c : cover)
+                cost += chart.cost[static_cast<std::size_t>(c)];
+            // The costs order covers by columns first, so the cheaper is
+            // never the longer.
+            if (cost < solution.cost) {
+                solution.cover = std::move(cover);
+                solution.cost = cost;
+            }
+            continue;
+        }
+        std::vector<int> orbit{branch};
+        in_orbit[static_cast<std::size_t>(branch)] = 1;
+        auto fixing = std::make_shared<std::vector<int>>();
+        for (const int g : *node.group) {
+            const int image = group[static_cast<std::size_t>(g)][static_cast<std::size_t>(branch)];
+            if (image == branch)
+                fixing->push_back(g);
+            else if (!in_orbit[static_cast<std::size_t>(image)]) {
+                in_orbit[static_cast<std::size_t>(image)] = 1;
+                orbit.push_back(image);
+            }
+        }
+        for (const int c : orbit)
+            in_orbit[static_cast<std::size_t>(c)] = 0;
+        Node out{node.fixed, node.settled, node.group};
+        for (const int c : orbit)
+            out.fixed.emplace_back(c, false);
+        Node in{std::move(node.fixed), std::move(node.settled), std::move(fixing)};
+        in.fixed.emplace_back(branch, true);
+        open.push_back(std::move(out));
+        open.push_back(std::move(in));
+    }
+    return true;
+}
+
 SparseSolution Settled(SparseSolution solution)
 {
     solution.proved = !solution.cover.empty() && solution.cost <= solution.bound;
@@ -418,6 +526,35 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
         if (solution.cost > bound)
             dive_twice(bound);
     }
+    if (solution.cost <= solution.bound || !to_root())
+        return Settled(solution);
+
+    const std::vector<std::vector<int>> group = GroupOf(chart.symmetries, kSearchGroup);
+    // Two stages only where the costs order covers by their number of
+    // columns first: an irredundant cover has at most min(m, n) columns.
+    const auto [cheapest, dearest] = std::minmax_element(chart.cost.begin(), chart.cost.end());
+    const bool columns_first = (*dearest - *cheapest) * std::min(m, n) < *cheapest;
+    if (!columns_first) {
+        if (Search(chart, group, model, solve, work_limit, false, solution))
+            solution.bound = solution.cost;
+        return Settled(solution);
+    }
+    for (int c = 0; c < n; ++c)
+        model.setObjCoeff(c, 1.0);
+    if (!Search(chart, group, model, solve, work_limit, true, solution))
+        return Settled(solution);
+    // The fewest columns are settled: a row holding their number makes the
+    // costs count what lies beyond them alone.
+    const int fewest = static_cast<int>(solution.cover.size());
+    std::vector<int> every(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c) {
+        every[static_cast<std::size_t>(c)] = c;
+        model.setObjCoeff(c, cost[static_cast<std::size_t>(c)]);
+    }
+    const std::vector<double> ones_row(static_cast<std::size_t>(n), 1.0);
+    model.addRow(n, every.data(), ones_row.data(), fewest, fewest);
+    if (Search(chart, group, model, solve, work_limit, false, solution))
+        solution.bound = solution.cost;
     return Settled(solution);
 }
 

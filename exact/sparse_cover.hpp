@@ -27,13 +27,24 @@
 // because dives on the relaxation with them take other paths among its many
 // optima, and on symmetric charts lose covers the first dives find.
 //
-// There is no search: a chart whose dives stay above the bound keeps its
-// cover unproved (a node here costs a linear program of hundreds of rows,
-// about 10 ms, and the charts tried needed hundreds of them).
+// Where they still do not meet, a search settles it, depth first over the
+// relaxation with the root's cuts, in two stages: the fewest columns first
+// (every column costing 1), then the cheapest cover of that many columns
+// (with a row holding their number). Together with the costs the bound
+// must rise by a whole column before a node is cut off; by the number of
+// columns alone any rise past the whole number does it. On a near-symmetric
+// chart whose relaxation is 159.0 columns, the search in one stage did not
+// rule out 159 in 40 000 linear programs, in two it did in a few hundred.
+// A node branches on its most fractional column: into the cover, or out
+// of it together with every column a symmetry of the node maps it to (a
+// cover holding one of them maps to one holding the column itself, which
+// the first branch sees). Columns whose reduced cost rules them out (or
+// in) for any better cover are fixed below the node.
 //
 // CLP's simplex and CGL run in this thread, with no clock and no
 // randomness: the same chart gives the same answer.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,15 +57,24 @@ struct SparseChart {
     // Sets of rows the cuts are drawn from; a group of more than
     // kCutGroupRows gives none (its subsets would cost too much to try).
     std::vector<std::vector<int>> groups;
+    // Column permutations each of which takes the rows onto the rows and
+    // keeps every cost; the search works with the group they generate.
+    std::vector<std::vector<int>> symmetries;
 };
 
 struct SparseSolution {
     std::vector<int> cover;   // ascending column indices; empty when the limit came first
     std::int64_t cost = 0;
-    std::int64_t bound = 0;   // the relaxation's, with its cuts, rounded up
+    // The relaxation's, with its cuts, rounded up; the cover's cost where the
+    // search ruled out anything cheaper.
+    std::int64_t bound = 0;
     bool proved = false;      // the cover's cost meets the bound
     std::int64_t solves = 0;  // linear programs solved, each one unit of work
 };
+
+// The search's group holds at most this many elements: a subgroup where
+// the chart has more (a symmetric function of eight variables has 40 320).
+inline constexpr std::size_t kSearchGroup = 1440;
 
 // At most `work_limit` linear programs.
 SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit);

@@ -108,36 +108,94 @@ TEST(SparseCover, CutsProveWhatTheRelaxationAloneCannot)
     }
 }
 
+// A chart of 10 to 16 columns (an even number) that the dihedral maps
+// c -> c + 2 and c -> -c (mod the columns) take onto itself: the images of
+// three random rows, columns of even and odd index costing `term` and
+// `term` + 1. Its symmetries are those two maps.
+SparseChart SymmetricChart(std::mt19937& random, std::int64_t term)
+{
+    SparseChart chart;
+    const int m = 10 + 2 * static_cast<int>(random() % 4);
+    chart.columns = m;
+    for (int c = 0; c < m; ++c)
+        chart.cost.push_back(term + c % 2);
+    std::vector<std::vector<int>> rows;
+    for (int r = 0; r < 3; ++r) {
+        std::vector<int> seed;
+        for (int c = 0; c < m; ++c)
+            if (random() % 3 == 0)
+                seed.push_back(c);
+        if (seed.empty())
+            seed.push_back(static_cast<int>(random() % static_cast<unsigned>(m)));
+        for (int shift = 0; shift < m; shift += 2)
+            for (const int sign : {1, -1}) {
+                std::vector<int> image;
+                for (const int c : seed)
+                    image.push_back(((sign * c + shift) % m + m) % m);
+                std::sort(image.begin(), image.end());
+                rows.push_back(image);
+            }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    chart.rows = rows;
+    std::vector<int> turn(static_cast<std::size_t>(m)), mirror(static_cast<std::size_t>(m));
+    for (int c = 0; c < m; ++c) {
+        turn[static_cast<std::size_t>(c)] = (c + 2) % m;
+        mirror[static_cast<std::size_t>(c)] = (m - c) % m;
+    }
+    chart.symmetries = {turn, mirror};
+    return chart;
+}
+
+// Checks the solution of `chart` against every set of columns; true when
+// it is proved.
+bool ExpectCheapest(const SparseChart& chart, const SparseSolution& solution)
+{
+    const std::int64_t cheapest = CostOf(chart, CheapestCovers(chart).front());
+    EXPECT_FALSE(solution.cover.empty());
+    std::int64_t cost = 0;
+    for (const int c : solution.cover)
+        cost += chart.cost[static_cast<std::size_t>(c)];
+    EXPECT_EQ(solution.cost, cost);
+    for (const auto& row : chart.rows)
+        EXPECT_TRUE(std::any_of(row.begin(), row.end(), [&](int c) {
+            return std::find(solution.cover.begin(), solution.cover.end(), c) != solution.cover.end();
+        }));
+    EXPECT_LE(solution.bound, cheapest);
+    EXPECT_GE(solution.cost, cheapest);
+    if (solution.proved) {
+        EXPECT_EQ(solution.cost, cheapest);
+    }
+    return solution.proved;
+}
+
 // Cuts from any rows are valid, so a proved cover is a cheapest one whatever
-// the groups: random small charts against every set of columns.
+// the groups: random small charts against every set of columns. Half have
+// costs like a hazard-free chart's (a column outweighs all differences in
+// cost), where the tableau's cuts carry large coefficients and the search
+// counts columns first; the others are searched by their costs at once.
 TEST(SparseCover, ProvedCoversAreTheCheapest)
 {
     std::mt19937 random(20);
-    int proved = 0;
     for (int trial = 0; trial < 400; ++trial) {
-        // Half with costs like a hazard-free chart's (a term outweighs all
-        // literals), where the tableau's cuts carry large coefficients.
+        SCOPED_TRACE(trial);
         const SparseChart chart = RandomChart(random, trial % 2 == 0 ? 4 : 4096);
-        const SparseSolution solution = SolveSparseChart(chart, 1000);
-        const std::int64_t cheapest = CostOf(chart, CheapestCovers(chart).front());
-        ASSERT_FALSE(solution.cover.empty()) << "trial " << trial;
-        std::int64_t cost = 0;
-        for (const int c : solution.cover)
-            cost += chart.cost[static_cast<std::size_t>(c)];
-        EXPECT_EQ(solution.cost, cost) << "trial " << trial;
-        for (const auto& row : chart.rows)
-            EXPECT_TRUE(std::any_of(row.begin(), row.end(), [&](int c) {
-                return std::find(solution.cover.begin(), solution.cover.end(), c) != solution.cover.end();
-            })) << "trial " << trial;
-        EXPECT_LE(solution.bound, cheapest) << "trial " << trial;
-        EXPECT_GE(solution.cost, cheapest) << "trial " << trial;
-        if (solution.proved) {
-            ++proved;
-            EXPECT_EQ(solution.cost, cheapest) << "trial " << trial;
-        }
+        // With the search, every chart this small is settled.
+        EXPECT_TRUE(ExpectCheapest(chart, SolveSparseChart(chart, 1000)));
     }
-    // Most of these charts are proved: the test compares real proofs.
-    EXPECT_GT(proved, 200);
+}
+
+// The search leaves whole orbits of columns out at once: on charts with
+// symmetries that may only ever skip covers as cheap as one it sees.
+TEST(SparseCover, SymmetriesKeepTheCheapestCover)
+{
+    std::mt19937 random(21);
+    for (int trial = 0; trial < 200; ++trial) {
+        SCOPED_TRACE(trial);
+        const SparseChart chart = SymmetricChart(random, trial % 2 == 0 ? 3 : 4096);
+        EXPECT_TRUE(ExpectCheapest(chart, SolveSparseChart(chart, 1000)));
+    }
 }
 
 // Exchanges keep a cover cheapest, so the walk never counts more cheapest
