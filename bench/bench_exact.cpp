@@ -40,12 +40,20 @@ ExactParams Counting()
 
 using Minimiser = ExactResult (*)(const TruthFunction&, Form, const ExactParams&);
 
+// The set a hard case belongs to, whatever its share of free rows.
+std::string SetName(const HardCase& c) { return c.group.substr(0, c.group.find("-free")); }
+
 // Runs every case once per iteration, timing each call in CPU time; the
-// counters are per call, the label names the slowest function.
+// counters are per call, the label names the slowest function. With
+// `by_set` each set of cases gets its own median, maximum and count of
+// unproved covers as well ("sym-0,3,4,5 max_ms"), from the same calls:
+// where one pass takes most of an hour, a second pass per set is not worth
+// it.
 void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const ExactParams& params,
-              Minimiser minimise)
+              Minimiser minimise, bool by_set)
 {
     std::vector<std::pair<double, std::size_t>> times;
+    std::vector<bool> proved(cases.size());
     int unproved = 0;
     std::int64_t nodes = 0;
     for (auto _ : state) {
@@ -56,6 +64,7 @@ void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const
             const double start = ThreadCpuMs();
             const ExactResult r = minimise(cases[i].f, cases[i].form, params);
             times.emplace_back(ThreadCpuMs() - start, i);
+            proved[i] = r.proved;
             unproved += r.proved ? 0 : 1;
             nodes = std::max(nodes, r.stats.nodes);
             benchmark::DoNotOptimize(r.terms);
@@ -74,6 +83,17 @@ void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const
         for (const HardCase& c : cases)
             over += HazardFreeRowsLeft(c.f, c.form) > RowSet::kRows ? 1 : 0;
         state.counters["over_256_rows"] = over;
+    }
+    if (by_set) {
+        std::map<std::string, std::vector<std::pair<double, std::size_t>>> sets;
+        for (const auto& entry : times)  // ascending, so each set's list is too
+            sets[SetName(cases[entry.second])].push_back(entry);
+        for (const auto& [set, list] : sets) {
+            state.counters[set + " median_ms"] = list[list.size() / 2].first;
+            state.counters[set + " max_ms"] = list.back().first;
+            state.counters[set + " unproved"] = static_cast<double>(
+                std::count_if(list.begin(), list.end(), [&](const auto& entry) { return !proved[entry.second]; }));
+        }
     }
     const HardCase& slowest = cases[times.back().second];
     state.SetLabel("slowest: " + slowest.group + " " + (slowest.form == Form::Dnf ? "DNF " : "KNF ") + slowest.column);
@@ -100,11 +120,14 @@ std::vector<HardCase> AllSymmetric()
 }
 
 void Register(const std::string& name, std::vector<HardCase> cases, const ExactParams& params,
-              Minimiser minimise = &MinimiseExact)
+              Minimiser minimise = &MinimiseExact, bool by_set = false)
 {
-    benchmark::RegisterBenchmark(name.c_str(), [cases = std::move(cases), params, minimise](benchmark::State& state) {
-        RunCases(state, cases, params, minimise);
-    })->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [cases = std::move(cases), params, minimise, by_set](benchmark::State& state) {
+                                     RunCases(state, cases, params, minimise, by_set);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }
 
 }  // namespace
@@ -118,7 +141,7 @@ int main(int argc, char** argv)
     const std::vector<HardCase> hard = ReadHardSet(TERMWERK_HARD_SET);
     std::map<std::string, std::vector<HardCase>> groups;
     for (const HardCase& c : hard)
-        groups[c.group.substr(0, c.group.find("-free"))].push_back(c);
+        groups[SetName(c)].push_back(c);
     Register("ExactHardSet/all", hard, CoverOnly());
     for (auto& [group, cases] : groups)
         Register("ExactHardSet/" + group, cases, CoverOnly());
@@ -127,9 +150,7 @@ int main(int argc, char** argv)
         Register("CountHardSet/" + group, cases, Counting());
     Register("CountRandomHalf", RandomHalf(), Counting());
     Register("HazardFreeRandomHalf", RandomHalf(), CoverOnly(), &MinimiseHazardFree);
-    Register("HazardFreeHardSet/all", hard, CoverOnly(), &MinimiseHazardFree);
-    for (auto& [group, cases] : groups)
-        Register("HazardFreeHardSet/" + group, cases, CoverOnly(), &MinimiseHazardFree);
+    Register("HazardFreeHardSet/all", hard, CoverOnly(), &MinimiseHazardFree, true);
     Register("HazardFreeCountHardSet/all", hard, Counting(), &MinimiseHazardFree);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
