@@ -176,8 +176,9 @@ struct WideCover {
 
 // A chart of more rows than the bit rows hold: its relaxation with cuts
 // drawn from the pairs at each on-row (those below it and those above it,
-// exact/sparse_cover.hpp), and the dive's cover where it meets the bound;
-// the greedy cover where it is cheaper or the dive did not end. With
+// exact/sparse_cover.hpp), its dives and its search, which branches on
+// orbits of the function's symmetries (`prime_maps`, on the primes); the
+// greedy cover where it is cheaper or no dive ended. With
 // `count_limit` > 0 a proved cover's fellow minimal covers are counted by
 // exchanges, up to that many.
 WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes,
