@@ -144,23 +144,35 @@ TEST(HardSet, HazardFreeAgreesWithAnIntegerProgram)
     if (!HasCbc())
         GTEST_SKIP() << "cbc is not installed (Debian: coinor-cbc)";
     const std::vector<HardCase> cases = ReadHardSet(TERMWERK_HARD_SET);
-    int checked = 0;
-    for (std::size_t i = 0; i < cases.size() && checked < 4; ++i) {
-        const HardCase& c = cases[i];
-        if (c.group != "dense-0.8-free0" || c.form != Form::Dnf)
-            continue;
-        const int rows = HazardFreeRowsLeft(c.f, c.form);
-        if (rows < 185 || rows > RowSet::kRows)
-            continue;
-        ++checked;
-        const ExactResult r = MinimiseHazardFree(c.f, c.form, CoverOnly());
-        const IpAnswer ip =
-            SolveWithCbc(c.f, c.form, testing::TempDir() + "hazard_free_" + std::to_string(i), true);
-        EXPECT_TRUE(r.proved) << c.column;
-        EXPECT_EQ(r.terms, ip.terms) << c.column;
-        EXPECT_EQ(r.literals, ip.literals) << c.column;
+    // Dense DNFs whose charts the bit-row search alone took thousands of
+    // nodes over, and two dense charts of more than 256 rows that only the
+    // search on the relaxation proves.
+    struct Kind {
+        const char* group;
+        int fewest_rows;
+        int most_rows;
+        int wanted;
+    };
+    for (const Kind& kind : {Kind{"dense-0.8-free0", 185, RowSet::kRows, 4}, Kind{"dense-0.9-free", 257, 1024, 2}}) {
+        SCOPED_TRACE(kind.group);
+        int checked = 0;
+        for (std::size_t i = 0; i < cases.size() && checked < kind.wanted; ++i) {
+            const HardCase& c = cases[i];
+            if (c.group.rfind(kind.group, 0) != 0 || c.form != Form::Dnf)
+                continue;
+            const int rows = HazardFreeRowsLeft(c.f, c.form);
+            if (rows < kind.fewest_rows || rows > kind.most_rows)
+                continue;
+            ++checked;
+            const ExactResult r = MinimiseHazardFree(c.f, c.form, CoverOnly());
+            const IpAnswer ip =
+                SolveWithCbc(c.f, c.form, testing::TempDir() + "hazard_free_" + std::to_string(i), true);
+            EXPECT_TRUE(r.proved) << c.column;
+            EXPECT_EQ(r.terms, ip.terms) << c.column;
+            EXPECT_EQ(r.literals, ip.literals) << c.column;
+        }
+        EXPECT_EQ(checked, kind.wanted);
     }
-    EXPECT_EQ(checked, 4);
 }
 
 // No result may depend on the clock: with a work limit low enough to cut the
