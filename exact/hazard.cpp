@@ -182,7 +182,8 @@ struct WideCover {
 // `count_limit` > 0 a proved cover's fellow minimal covers are counted by
 // exchanges, up to that many.
 WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes,
-                    const std::vector<std::vector<int>>& prime_maps, std::int64_t work_limit, int count_limit)
+                    const std::vector<std::vector<int>>& prime_maps, std::int64_t work_limit, int count_limit,
+                    const std::atomic<bool>* stop)
 {
     SparseChart sparse;
     std::vector<int> prime_of;
@@ -228,7 +229,7 @@ WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes,
         sparse.symmetries.push_back(std::move(columns));
     }
 
-    const SparseSolution solved = SolveSparseChart(sparse, work_limit);
+    const SparseSolution solved = SolveSparseChart(sparse, work_limit, stop);
     WideCover wide;
     wide.solves = solved.solves;
     const std::vector<int> greedy = GreedyCover(sparse);
@@ -309,7 +310,7 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
     const std::vector<std::vector<int>> prime_maps = PrimeSymmetries(f.n, result.on, result.primes);
     if (chart.rows.size() > static_cast<std::size_t>(RowSet::kRows)) {
         const WideCover wide = SolveWide(chart, result.primes, prime_maps, std::min(params.work_limit, kWideSolves),
-                                         params.count_solutions ? params.solution_limit : 0);
+                                         params.count_solutions ? params.solution_limit : 0, params.stop);
         cover.insert(cover.end(), wide.cover.begin(), wide.cover.end());
         result.proved = wide.proved;
         result.stats.nodes = wide.solves;
@@ -353,7 +354,8 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
                 // The relaxation with cuts, as for a wide chart (it covers
                 // the whole chart, the columns the reductions chose too);
                 // where it does not prove its cover the search goes on.
-                wide = SolveWide(chart, result.primes, prime_maps, std::min(params.work_limit, kWideSolves), 0);
+                wide = SolveWide(chart, result.primes, prime_maps, std::min(params.work_limit, kWideSolves), 0,
+                                 params.stop);
                 if (!wide->proved) {
                     const ExactStats first = search.stats;
                     search = SolveFewestThenCheapest(problem, start, params.work_limit);

@@ -12,6 +12,7 @@
 // linear relaxation (docs/exact-minimum.md). Every step is kept as data for
 // a page that explains the method.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,6 +50,10 @@ struct ExactParams {
     // The steps are for a page that explains the method; a caller that only
     // needs the cover can skip them.
     bool record_steps = true;
+    // A caller that may no longer want the answer (a window whose function
+    // changed or that closes) sets this to stop the long searches early;
+    // the cover found so far is returned unproved.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 struct ExactStats {

@@ -264,9 +264,8 @@ std::vector<int> Exchanged(const SparseChart& chart, std::vector<int> cover)
 
 // Takes the largest fractional column and solves again until the solution
 // is whole; false when the work limit or the solver stops it first.
-template <typename Solve>
-bool Dive(OsiClpSolverInterface& model, int n, std::int64_t work_limit, const Solve& solve,
-          const std::int64_t& solves, std::vector<int>& cover)
+template <typename Solve, typename Spent>
+bool Dive(OsiClpSolverInterface& model, int n, const Solve& solve, const Spent& spent, std::vector<int>& cover)
 {
     for (;;) {
         const double* x = model.getColSolution();
@@ -276,7 +275,7 @@ bool Dive(OsiClpSolverInterface& model, int n, std::int64_t work_limit, const So
                 largest = c;
         if (largest < 0)
             break;
-        if (solves >= work_limit)
+        if (spent())
             return false;
         model.setColLower(largest, 1.0);
         if (!solve())
@@ -295,9 +294,9 @@ bool Dive(OsiClpSolverInterface& model, int n, std::int64_t work_limit, const So
 // the work limit: the solution's cover is then the best by that measure.
 // A node's symmetries are its parent's that fix the column taken in; the
 // branch leaving a whole orbit out keeps its parent's.
-template <typename Solve>
+template <typename Solve, typename Spent>
 bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group, OsiClpSolverInterface& model,
-            const Solve& solve, std::int64_t work_limit, bool fewest, SparseSolution& solution)
+            const Solve& solve, const Spent& spent, bool fewest, SparseSolution& solution)
 {
     const int n = chart.columns;
     struct Node {
@@ -312,7 +311,7 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group
     open.push_back({{}, {}, std::make_shared<const std::vector<int>>(std::move(all))});
     std::vector<char> in_orbit(static_cast<std::size_t>(n), 0);
     while (!open.empty()) {
-        if (solution.solves >= work_limit)
+        if (spent())
             return false;
         Node node = std::move(open.back());
         open.pop_back();
@@ -402,7 +401,7 @@ SparseSolution Settled(SparseSolution solution)
 
 }  // namespace
 
-SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit)
+SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit, const std::atomic<bool>* stop)
 {
     SparseSolution solution;
     const int m = static_cast<int>(chart.rows.size());
@@ -438,6 +437,9 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     // tableau through it (resolve() before each round brings its view of
     // the basis up to date).
     ClpSimplex& simplex = *model.getModelPtr();
+    // The work is spent at the limit, or when the caller no longer wants
+    // the answer; either leaves the cover unproved.
+    const auto spent = [&] { return solution.solves >= work_limit || (stop != nullptr && stop->load()); };
     const auto solve = [&] {
         simplex.dual();
         ++solution.solves;
@@ -449,7 +451,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
             model.setColLower(c, 0.0);
             model.setObjCoeff(c, cost[static_cast<std::size_t>(c)]);
         }
-        return solution.solves < work_limit && solve();
+        return !spent() && solve();
     };
     // Two dives from the root: by the costs, and by the number of columns
     // alone. Either may end on the bound where the other does not (on
@@ -462,11 +464,11 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
                     model.setColLower(c, 0.0);
                     model.setObjCoeff(c, 1.0);
                 }
-                if (solution.solves >= work_limit || !solve())
+                if (spent() || !solve())
                     return false;
             }
             std::vector<int> cover;
-            if (!Dive(model, n, work_limit, solve, solution.solves, cover))
+            if (!Dive(model, n, solve, spent, cover))
                 return false;
             cover = Exchanged(chart, WithoutRedundant(chart, std::move(cover)));
             std::int64_t cover_cost = 0;
@@ -483,7 +485,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     };
     if (!solve())
         return solution;
-    for (int round = 0; round < kCutRounds && solution.solves < work_limit; ++round) {
+    for (int round = 0; round < kCutRounds && !spent(); ++round) {
         const std::vector<Cut> cuts = Separate(chart, model.getColSolution());
         if (cuts.empty())
             break;
@@ -504,7 +506,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     // on charts whose first dives meet it.
     if (!to_root())
         return Settled(solution);
-    for (int round = 0, flat = 0; round < kCutRounds && flat < 2 && solution.solves < work_limit; ++round) {
+    for (int round = 0, flat = 0; round < kCutRounds && flat < 2 && !spent(); ++round) {
         model.resolve();
         ++solution.solves;
         std::vector<Cut> cuts = Separate(chart, model.getColSolution());
@@ -535,13 +537,13 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     const auto [cheapest, dearest] = std::minmax_element(chart.cost.begin(), chart.cost.end());
     const bool columns_first = (*dearest - *cheapest) * std::min(m, n) < *cheapest;
     if (!columns_first) {
-        if (Search(chart, group, model, solve, work_limit, false, solution))
+        if (Search(chart, group, model, solve, spent, false, solution))
             solution.bound = solution.cost;
         return Settled(solution);
     }
     for (int c = 0; c < n; ++c)
         model.setObjCoeff(c, 1.0);
-    if (!Search(chart, group, model, solve, work_limit, true, solution))
+    if (!Search(chart, group, model, solve, spent, true, solution))
         return Settled(solution);
     // The fewest columns are settled: a row holding their number makes the
     // costs count what lies beyond them alone.
@@ -553,7 +555,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     }
     const std::vector<double> ones_row(static_cast<std::size_t>(n), 1.0);
     model.addRow(n, every.data(), ones_row.data(), fewest, fewest);
-    if (Search(chart, group, model, solve, work_limit, false, solution))
+    if (Search(chart, group, model, solve, spent, false, solution))
         solution.bound = solution.cost;
     return Settled(solution);
 }

@@ -44,6 +44,7 @@
 // CLP's simplex and CGL run in this thread, with no clock and no
 // randomness: the same chart gives the same answer.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -76,8 +77,10 @@ struct SparseSolution {
 // the chart has more (a symmetric function of eight variables has 40 320).
 inline constexpr std::size_t kSearchGroup = 1440;
 
-// At most `work_limit` linear programs.
-SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit);
+// At most `work_limit` linear programs; fewer when `stop` turns true (a
+// caller that will not use the answer), which leaves the cover unproved.
+SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit,
+                                const std::atomic<bool>* stop = nullptr);
 
 // A cover without a proof and without a solver: the column covering most
 // open rows (the cheaper on a tie) until none is open, then columns the

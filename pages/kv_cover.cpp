@@ -50,11 +50,12 @@ const ExactResult& KvCovers::Minimum(Form form)
     return *slot;
 }
 
-ExactResult ComputeHazardFree(const TruthFunction& f, Form form)
+ExactResult ComputeHazardFree(const TruthFunction& f, Form form, const std::atomic<bool>* stop)
 {
     ExactParams params;
     params.count_solutions = false;
     params.record_steps = false;
+    params.stop = stop;
     return MinimiseHazardFree(f, form, params);
 }
 

@@ -4,6 +4,7 @@
 // DNF or the KNF, with the counts and the comparison of the two. Computed
 // as asked and kept until the function changes. No Qt.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -102,10 +103,11 @@ FoundSolutions SearchSolutions(const ExactResult& minimum, int limit = 1000,
                                std::int64_t work_limit = kDefaultWorkLimit);
 
 // The hazard-free cover as the page shows it: no count, no steps. Pure:
-// safe on a worker thread.
-ExactResult ComputeHazardFree(const TruthFunction& f, Form form);
+// safe on a worker thread; `stop`, when given and set, ends a long search
+// early with an unproved cover, for a page that will not show it.
+ExactResult ComputeHazardFree(const TruthFunction& f, Form form, const std::atomic<bool>* stop = nullptr);
 // Up to six variables the hazard-free chart has at most 192 rows and is
-// solved at once; above, it may take a second.
+// solved at once; above, it may take seconds.
 bool HazardFreeTakesLong(const TruthFunction& f);
 
 // "Die Tabelle liefert 7 Terme, das Minimum hat 6." and its variants; for

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <set>
@@ -288,6 +289,22 @@ TEST(HazardFree, ChartsOfMoreThan256Rows)
             EXPECT_FALSE(free.solutions) << row.weights;
         }
     }
+}
+
+// A caller that stops the search (a window whose function changed) still
+// gets a hazard-free cover of the function, marked unproved.
+TEST(HazardFree, AStoppedSearchStillGivesACover)
+{
+    const TruthFunction f = Symmetric(0b000111001);
+    ASSERT_GT(HazardFreeRowsLeft(f, Form::Dnf), RowSet::kRows);
+    const std::atomic<bool> stop{true};
+    ExactParams params;
+    params.stop = &stop;
+    const ExactResult free = MinimiseHazardFree(f, Form::Dnf, params);
+    EXPECT_FALSE(free.proved);
+    EXPECT_FALSE(free.solutions);
+    EXPECT_TRUE(Equals(free.cover, f, Form::Dnf));
+    EXPECT_TRUE(StaticHazards(f, Form::Dnf, free.cover).empty());
 }
 
 }  // namespace

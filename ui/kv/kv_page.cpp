@@ -63,6 +63,7 @@ KvPage::KvPage(StringGrid& grid, KvCovers::MinimumSource minimum, QWidget* paren
 KvPage::~KvPage()
 {
     // A search must not outlive the page.
+    stale_->store(true);
     for (QThread* search : searches_) {
         search->wait();
         delete search;
@@ -95,7 +96,7 @@ void KvPage::ComputeHazardFreeInBackground(Form form)
     computingHazardFree_[slot] = true;
     auto result = std::make_shared<ExactResult>();
     const TruthFunction f = covers_->Function();
-    RunInBackground([f, form, result] { *result = ComputeHazardFree(f, form); },
+    RunInBackground([f, form, result, stale = stale_] { *result = ComputeHazardFree(f, form, stale.get()); },
                     [this, result, form, slot] {
                         computingHazardFree_[slot] = false;
                         covers_->SetHazardFree(form, std::move(*result));
@@ -311,6 +312,8 @@ void KvPage::Refresh()
         return;
     covers_ = std::make_unique<KvCovers>(f, minimum_);
     ++generation_;
+    stale_->store(true);
+    stale_ = std::make_shared<std::atomic<bool>>(false);
     searching_[0] = searching_[1] = false;
     computingHazardFree_[0] = computingHazardFree_[1] = false;
     solution_ = 0;

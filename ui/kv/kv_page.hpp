@@ -12,6 +12,7 @@
 
 #include <QIcon>
 #include <QWidget>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -122,6 +123,10 @@ private:
     // threads; a result whose
     // generation is not the current one belongs to an older function.
     std::uint64_t generation_ = 0;
+    // Set when the function changes or the page closes: a hazard-free
+    // cover still being computed for it is no longer wanted, and its
+    // search stops (it can take seconds at eight variables).
+    std::shared_ptr<std::atomic<bool>> stale_ = std::make_shared<std::atomic<bool>>(false);
     std::vector<QThread*> searches_;
     bool searching_[2] = {false, false};
     bool computingHazardFree_[2] = {false, false};
