@@ -528,7 +528,8 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
         if (solution.cost > bound)
             dive_twice(bound);
     }
-    if (solution.cost <= solution.bound || !to_root())
+    // The search prunes by the best cover found, so it needs one.
+    if (solution.cover.empty() || solution.cost <= solution.bound || !to_root())
         return Settled(solution);
 
     const std::vector<std::vector<int>> group = GroupOf(chart.symmetries, kSearchGroup);
