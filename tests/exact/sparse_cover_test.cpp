@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <random>
+#include <string>
 
 #include "exact/sparse_cover.hpp"
 
@@ -171,30 +172,29 @@ bool ExpectCheapest(const SparseChart& chart, const SparseSolution& solution)
 }
 
 // Cuts from any rows are valid, so a proved cover is a cheapest one whatever
-// the groups: random small charts against every set of columns. Half have
-// costs like a hazard-free chart's (a column outweighs all differences in
-// cost), where the tableau's cuts carry large coefficients and the search
-// counts columns first; the others are searched by their costs at once.
+// the groups: small charts against every set of columns, each of which the
+// search settles. Half have costs like a hazard-free chart's (a column
+// outweighs all differences in cost), where the tableau's cuts carry large
+// coefficients and the search counts columns first; the others are searched
+// by their costs at once. On the charts with symmetries the search leaves
+// whole orbits of columns out at once, which may only ever skip covers as
+// cheap as one it sees.
 TEST(SparseCover, ProvedCoversAreTheCheapest)
 {
-    std::mt19937 random(20);
-    for (int trial = 0; trial < 400; ++trial) {
-        SCOPED_TRACE(trial);
-        const SparseChart chart = RandomChart(random, trial % 2 == 0 ? 4 : 4096);
-        // With the search, every chart this small is settled.
-        EXPECT_TRUE(ExpectCheapest(chart, SolveSparseChart(chart, 1000)));
-    }
-}
-
-// The search leaves whole orbits of columns out at once: on charts with
-// symmetries that may only ever skip covers as cheap as one it sees.
-TEST(SparseCover, SymmetriesKeepTheCheapestCover)
-{
-    std::mt19937 random(21);
-    for (int trial = 0; trial < 200; ++trial) {
-        SCOPED_TRACE(trial);
-        const SparseChart chart = SymmetricChart(random, trial % 2 == 0 ? 3 : 4096);
-        EXPECT_TRUE(ExpectCheapest(chart, SolveSparseChart(chart, 1000)));
+    struct Kind {
+        const char* name;
+        SparseChart (*make)(std::mt19937&, std::int64_t);
+        unsigned seed;
+        int trials;
+        std::int64_t small_term;
+    };
+    for (const Kind& kind : {Kind{"random", RandomChart, 20, 400, 4}, Kind{"symmetric", SymmetricChart, 21, 200, 3}}) {
+        std::mt19937 random(kind.seed);
+        for (int trial = 0; trial < kind.trials; ++trial) {
+            SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(trial));
+            const SparseChart chart = kind.make(random, trial % 2 == 0 ? kind.small_term : 4096);
+            EXPECT_TRUE(ExpectCheapest(chart, SolveSparseChart(chart, 1000)));
+        }
     }
 }
 
