@@ -262,6 +262,21 @@ std::vector<int> Exchanged(const SparseChart& chart, std::vector<int> cover)
     return cover;
 }
 
+// A whole cover from a dive or the search, without redundant columns and
+// improved by exchanges, taken as the solution's where it is the first or
+// cheaper.
+void Offer(const SparseChart& chart, std::vector<int> cover, SparseSolution& solution)
+{
+    cover = Exchanged(chart, WithoutRedundant(chart, std::move(cover)));
+    std::int64_t cost = 0;
+    for (const int c : cover)
+        cost += chart.cost[static_cast<std::size_t>(c)];
+    if (solution.cover.empty() || cost < solution.cost) {
+        solution.cover = std::move(cover);
+        solution.cost = cost;
+    }
+}
+
 // Takes the largest fractional column and solves again until the solution
 // is whole; false when the work limit or the solver stops it first.
 template <typename Solve, typename Spent>
@@ -356,16 +371,9 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group
             for (int c = 0; c < n; ++c)
                 if (x[c] >= 1 - kWhole)
                     cover.push_back(c);
-            cover = Exchanged(chart, WithoutRedundant(chart, std::move(cover)));
-            std::int64_t cost = 0;
-            for (const int c : cover)
-                cost += chart.cost[static_cast<std::size_t>(c)];
-            // The costs order covers by columns first, so the cheaper is
-            // never the longer.
-            if (cost < solution.cost) {
-                solution.cover = std::move(cover);
-                solution.cost = cost;
-            }
+            // Where the costs order covers by columns first, the cheaper is
+            // never the longer, so this also serves the count of columns.
+            Offer(chart, std::move(cover), solution);
             continue;
         }
         std::vector<int> orbit{branch};
@@ -470,14 +478,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
             std::vector<int> cover;
             if (!Dive(model, n, solve, spent, cover))
                 return false;
-            cover = Exchanged(chart, WithoutRedundant(chart, std::move(cover)));
-            std::int64_t cover_cost = 0;
-            for (const int c : cover)
-                cover_cost += chart.cost[static_cast<std::size_t>(c)];
-            if (solution.cover.empty() || cover_cost < solution.cost) {
-                solution.cover = std::move(cover);
-                solution.cost = cover_cost;
-            }
+            Offer(chart, std::move(cover), solution);
             if (solution.cost <= bound)
                 break;
         }
