@@ -120,8 +120,8 @@ private:
     int hoveredTerm_ = -1;
     bool dirty_ = true;
     // Searches for minimal solutions and hazard-free covers run on worker
-    // threads; a result whose
-    // generation is not the current one belongs to an older function.
+    // threads; a result whose generation is not the current one belongs to
+    // an older function.
     std::uint64_t generation_ = 0;
     // Set when the function changes or the page closes: a hazard-free
     // cover still being computed for it is no longer wanted, and its
