@@ -31,6 +31,12 @@ constexpr int kCutRounds = 20;
 // chart cuts of any length made one function take five minutes, for no
 // higher bound; at 100 more of the dense charts close than at 50.
 constexpr int kGomoryColumns = 100;
+// Steps of the local search for a cover of fewer columns. On the hard set
+// the near-symmetric charts of 545 rows need up to 83 000 of them to meet
+// the bound (about 0.4 microseconds each), the dense charts' covers stop
+// improving within 1500; a walk that does not meet the bound spends all
+// of them (40 to 100 ms on a dense chart).
+constexpr std::int64_t kWalkSteps = 150000;
 
 struct Cut {
     std::vector<int> columns;
@@ -496,6 +502,22 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     }
     std::int64_t bound = LpCeil(model.getObjValue());
     solution.bound = bound;
+    // Where the costs order covers by their number of columns first (an
+    // irredundant cover has at most min(m, n) columns), the local search
+    // from the greedy cover comes first: on the near-symmetric charts it
+    // meets the bound where the dives ended a column or two above it, and
+    // costs a few hundredths of what they do (a linear program there takes
+    // 4 to 15 ms).
+    const auto [cheapest, dearest] = std::minmax_element(chart.cost.begin(), chart.cost.end());
+    const bool columns_first = (*dearest - *cheapest) * std::min(m, n) < *cheapest;
+    if (columns_first) {
+        const auto least = static_cast<std::size_t>((bound + *dearest - 1) / *dearest);
+        const std::vector<int> greedy = GreedyCover(chart);
+        if (!greedy.empty())
+            Offer(chart, FewerColumns(chart, greedy, least, kWalkSteps), solution);
+        if (!solution.cover.empty() && solution.cost <= bound)
+            return Settled(solution);
+    }
     if (!dive_twice(bound) || solution.cost <= bound)
         return Settled(solution);
 
@@ -535,9 +557,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
 
     const std::vector<std::vector<int>> group = GroupOf(chart.symmetries, kSearchGroup);
     // Two stages only where the costs order covers by their number of
-    // columns first: an irredundant cover has at most min(m, n) columns.
-    const auto [cheapest, dearest] = std::minmax_element(chart.cost.begin(), chart.cost.end());
-    const bool columns_first = (*dearest - *cheapest) * std::min(m, n) < *cheapest;
+    // columns first.
     if (!columns_first) {
         if (Search(chart, group, model, solve, spent, false, solution))
             solution.bound = solution.cost;
@@ -560,6 +580,142 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     if (Search(chart, group, model, solve, spent, false, solution))
         solution.bound = solution.cost;
     return Settled(solution);
+}
+
+std::vector<int> FewerColumns(const SparseChart& chart, const std::vector<int>& start, std::size_t least,
+                              std::int64_t steps)
+{
+    const std::vector<std::vector<int>> rows_of = RowsOf(chart);
+    const std::size_t m = chart.rows.size();
+    const auto n = static_cast<std::size_t>(chart.columns);
+    const auto at = [](auto& v, int i) -> auto& { return v[static_cast<std::size_t>(i)]; };
+    std::vector<int> times(m, 0);           // columns of the cover holding each row
+    std::vector<std::int64_t> weight(m, 1);
+    std::vector<std::int64_t> score(n, 0);  // out of the cover: the weight it would close;
+                                            // in it: minus the weight only it holds
+    std::vector<int> members;               // the cover, and where each stands in it
+    std::vector<int> member_at(n, -1);
+    std::vector<char> may_enter(n, 1);
+    std::vector<std::int64_t> moved(n, 0);  // the step each column last moved at
+    std::vector<int> open;                  // open rows, and where each stands
+    std::vector<int> open_at(m, -1);
+    const auto open_row = [&](int r) {
+        at(open_at, r) = static_cast<int>(open.size());
+        open.push_back(r);
+    };
+    const auto close_row = [&](int r) {
+        const int i = at(open_at, r);
+        at(open, i) = open.back();
+        at(open_at, open.back()) = i;
+        open.pop_back();
+        at(open_at, r) = -1;
+    };
+    // The one column of the cover other than `c` holding row r.
+    const auto other_holder = [&](int r, int c) {
+        for (const int d : at(chart.rows, r))
+            if (d != c && at(member_at, d) >= 0)
+                return d;
+        return c;
+    };
+    const auto touch_neighbours = [&](int c) {
+        for (const int r : at(rows_of, c))
+            for (const int d : at(chart.rows, r))
+                at(may_enter, d) = 1;
+    };
+    const auto add = [&](int c) {
+        for (const int r : at(rows_of, c)) {
+            if (at(times, r) == 0) {
+                close_row(r);
+                for (const int d : at(chart.rows, r))
+                    if (d != c)
+                        at(score, d) -= at(weight, r);
+            } else if (at(times, r) == 1) {
+                at(score, other_holder(r, c)) += at(weight, r);
+            }
+            ++at(times, r);
+        }
+        at(score, c) = -at(score, c);
+        at(member_at, c) = static_cast<int>(members.size());
+        members.push_back(c);
+    };
+    const auto remove = [&](int c) {
+        for (const int r : at(rows_of, c)) {
+            --at(times, r);
+            if (at(times, r) == 0) {
+                open_row(r);
+                for (const int d : at(chart.rows, r))
+                    if (d != c)
+                        at(score, d) += at(weight, r);
+            } else if (at(times, r) == 1) {
+                at(score, other_holder(r, c)) -= at(weight, r);
+            }
+        }
+        at(score, c) = -at(score, c);
+        const int i = at(member_at, c);
+        at(members, i) = members.back();
+        at(member_at, members.back()) = i;
+        members.pop_back();
+        at(member_at, c) = -1;
+    };
+    // Of `candidates` passing `allowed`, the highest score, then the
+    // longest unmoved, then the lowest index; -1 when none passes.
+    const auto best_of = [&](const std::vector<int>& candidates, const auto& allowed) {
+        int best = -1;
+        for (const int c : candidates) {
+            if (!allowed(c))
+                continue;
+            if (best < 0 || at(score, c) > at(score, best) ||
+                (at(score, c) == at(score, best) &&
+                 (at(moved, c) < at(moved, best) || (at(moved, c) == at(moved, best) && c < best))))
+                best = c;
+        }
+        return best;
+    };
+
+    for (std::size_t r = 0; r < m; ++r)
+        open_row(static_cast<int>(r));
+    for (std::size_t c = 0; c < n; ++c)
+        score[c] = static_cast<std::int64_t>(rows_of[c].size());
+    for (const int c : start)
+        add(c);
+    std::vector<int> best = start;
+    std::uint_fast32_t seed = 1;  // std::minstd_rand's recurrence, the same everywhere
+    const auto next = [&] { return seed = static_cast<std::uint_fast32_t>(seed * 48271ULL % 2147483647ULL); };
+    int last_added = -1;
+    for (std::int64_t step = 1; step <= steps; ++step) {
+        while (open.empty()) {
+            best = members;
+            if (best.size() <= least)
+                break;
+            const int c = best_of(members, [](int) { return true; });
+            remove(c);
+            at(moved, c) = step;
+        }
+        if (open.empty())
+            break;
+        const int out = best_of(members, [&](int c) { return c != last_added; });
+        if (out >= 0) {
+            remove(out);
+            touch_neighbours(out);
+            at(may_enter, out) = 0;
+            at(moved, out) = step;
+        }
+        const int row = at(open, static_cast<int>(next() % open.size()));
+        int in = best_of(at(chart.rows, row), [&](int c) { return at(may_enter, c) != 0; });
+        if (in < 0)
+            in = best_of(at(chart.rows, row), [](int) { return true; });
+        add(in);
+        touch_neighbours(in);
+        at(moved, in) = step;
+        last_added = in;
+        for (const int r : open) {
+            ++at(weight, r);
+            for (const int d : at(chart.rows, r))
+                ++at(score, d);
+        }
+    }
+    std::sort(best.begin(), best.end());
+    return best;
 }
 
 SparseCount CountByExchanges(const SparseChart& chart, const std::vector<int>& cheapest, int limit)

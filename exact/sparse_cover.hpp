@@ -17,7 +17,8 @@
 // fractional column, solve again), one by the costs and one by the number of
 // columns, then find covers, each improved by exchanges (two columns for
 // one, one for a cheaper one); where the cheaper meets the bound, it is
-// proved minimal.
+// proved minimal. Where the costs put fewer columns first, a local search
+// (FewerColumns) then looks for a cover of fewer columns than the dives'.
 //
 // Where it does not, Gomory's cuts (CGL, read from the root's optimal
 // tableau) are added too, and the dives run again if they lifted the bound.
@@ -41,8 +42,9 @@
 // the first branch sees). Columns whose reduced cost rules them out (or
 // in) for any better cover are fixed below the node.
 //
-// CLP's simplex and CGL run in this thread, with no clock and no
-// randomness: the same chart gives the same answer.
+// CLP's simplex and CGL run in this thread, with no clock; the one walk
+// that picks at random (FewerColumns) draws from a fixed seed: the same
+// chart gives the same answer.
 
 #include <atomic>
 #include <cstddef>
@@ -81,6 +83,28 @@ inline constexpr std::size_t kSearchGroup = 1440;
 // caller that will not use the answer), which leaves the cover unproved.
 SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit,
                                 const std::atomic<bool>* stop = nullptr);
+
+// A cover of fewer columns than `start` (a cover), where a walk finds one
+// within `steps` steps; `start` itself where it does not. It stops early
+// at `least` columns. Row weighting local search (Gao, Weise and Li, "An
+// efficient local search heuristic with row weighting for the unicost set
+// covering problem", 2015): whenever the cover is whole it drops the
+// column whose rows others hold most; then, while a row is open, each step
+// swaps the column of the cover whose loss weighs least for the column of
+// an open row that gains most, and every open row's weight rises by one,
+// so that rows left open long pull the walk towards them. A column taken
+// out may come back only once a column sharing a row with it has moved
+// (configuration checking), which keeps it from undoing its own step. The
+// open row is picked by a generator of fixed seed, and the steps are
+// counted: the walk is the same on every machine. Each step costs the rows
+// of the columns it moves and of the open rows.
+//
+// On a near-symmetric hazard-free chart the dives end a column or two above
+// the fewest; the search on the relaxation then has to find that cover
+// among its thousands of nodes and often did not. This walk reaches it in a
+// few thousand steps, and the search is left to rule out anything smaller.
+std::vector<int> FewerColumns(const SparseChart& chart, const std::vector<int>& start, std::size_t least,
+                              std::int64_t steps);
 
 // A cover without a proof and without a solver: the column covering most
 // open rows (the cheaper on a tie) until none is open, then columns the

@@ -247,9 +247,9 @@ TEST(HazardFree, RandomFunctionsOfEightVariables)
         }
 }
 
-// The symmetric function of 0, 3, 4 or 5 ones keeps more than 256 rows after
-// the reductions: its cover is a valid hazard-free one, not called minimal,
-// and not counted.
+// Charts that keep more than 256 rows after the reductions are solved
+// through the relaxation: the cover is hazard-free, proved minimal and
+// counted by exchanges.
 TEST(HazardFree, ChartsOfMoreThan256Rows)
 {
     // Symmetric functions whose hazard-free charts keep 560 rows. The fewest
@@ -257,37 +257,42 @@ TEST(HazardFree, ChartsOfMoreThan256Rows)
     // upwards and every prime holding one holds exactly two of them, so
     // each such row needs three primes of its own (3 * 56 = 168), each of
     // six literals; "0, 3, 4 or 5 ones" also needs row 0 alone (eight
-    // literals).
+    // literals). With a row of weight two changed (545 rows left) the dives
+    // end a term or two above the minimum, which the search on the
+    // relaxation often did not find within its budget; the local search
+    // does.
     struct Row {
         int weights;
+        int changed;  // a row whose value is flipped, or -1
         int fewest_terms;
         int fewest_literals;
-        bool proved;  // the relaxation with its cuts and a dive prove it
     } const rows[] = {
-        {0b000111001, 169, 1016, true},
-        {0b000111000, 168, 1008, true},
+        {0b000111001, -1, 169, 1016},
+        {0b000111000, -1, 168, 1008},
+        {0b000111001, 3, 160, 953},
+        {0b010111010, 5, 175, 1071},
     };
     for (const Row& row : rows) {
-        const TruthFunction f = Symmetric(row.weights);
-        ASSERT_GT(HazardFreeRowsLeft(f, Form::Dnf), RowSet::kRows) << row.weights;
+        SCOPED_TRACE("weights " + std::to_string(row.weights) + ", changed row " + std::to_string(row.changed));
+        TruthFunction f = Symmetric(row.weights);
+        if (row.changed >= 0) {
+            if (f.ones.Test(row.changed))
+                f.ones.Reset(row.changed);
+            else
+                f.ones.Set(row.changed);
+        }
+        ASSERT_GT(HazardFreeRowsLeft(f, Form::Dnf), RowSet::kRows);
         const ExactResult free = MinimiseHazardFree(f, Form::Dnf);
-        EXPECT_TRUE(Equals(free.cover, f, Form::Dnf)) << row.weights;
-        EXPECT_TRUE(StaticHazards(f, Form::Dnf, free.cover).empty()) << row.weights;
-        EXPECT_GE(free.terms, row.fewest_terms) << row.weights;
-        if (row.proved) {
-            EXPECT_TRUE(free.proved) << row.weights;
-        }
-        if (free.proved) {
-            EXPECT_EQ(free.terms, row.fewest_terms) << row.weights;
-            EXPECT_EQ(free.literals, row.fewest_literals) << row.weights;
-            // Too wide for the count's search: counted by exchanges, which
-            // settle a count only past the limit.
-            ASSERT_TRUE(free.solutions) << row.weights;
-            EXPECT_GE(free.solutions->count, 1);
-            EXPECT_EQ(free.solutions->complete, free.solutions->more);
-        } else {
-            EXPECT_FALSE(free.solutions) << row.weights;
-        }
+        EXPECT_TRUE(Equals(free.cover, f, Form::Dnf));
+        EXPECT_TRUE(StaticHazards(f, Form::Dnf, free.cover).empty());
+        EXPECT_TRUE(free.proved);
+        EXPECT_EQ(free.terms, row.fewest_terms);
+        EXPECT_EQ(free.literals, row.fewest_literals);
+        // Too wide for the count's search: counted by exchanges, which
+        // settle a count only past the limit.
+        ASSERT_TRUE(free.solutions);
+        EXPECT_GE(free.solutions->count, 1);
+        EXPECT_EQ(free.solutions->complete, free.solutions->more);
     }
 }
 

@@ -198,6 +198,42 @@ TEST(SparseCover, ProvedCoversAreTheCheapest)
     }
 }
 
+// The local search from the cover of every column reaches the fewest
+// columns, checked against every set of columns; what it returns is always
+// a cover.
+TEST(SparseCover, LocalSearchReachesTheFewestColumns)
+{
+    struct Kind {
+        const char* name;
+        SparseChart (*make)(std::mt19937&, std::int64_t);
+        unsigned seed;
+    };
+    for (const Kind& kind : {Kind{"random", RandomChart, 22}, Kind{"symmetric", SymmetricChart, 23}}) {
+        std::mt19937 random(kind.seed);
+        for (int trial = 0; trial < 200; ++trial) {
+            SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(trial));
+            const SparseChart chart = kind.make(random, 1);
+            int fewest = chart.columns;
+            for (std::uint32_t set = 0; set < (1U << chart.columns); ++set) {
+                const bool covers = std::all_of(chart.rows.begin(), chart.rows.end(), [&](const auto& row) {
+                    return std::any_of(row.begin(), row.end(), [&](int c) { return ((set >> c) & 1U) != 0; });
+                });
+                if (covers)
+                    fewest = std::min(fewest, std::popcount(set));
+            }
+            std::vector<int> every(static_cast<std::size_t>(chart.columns));
+            for (int c = 0; c < chart.columns; ++c)
+                every[static_cast<std::size_t>(c)] = c;
+            const std::vector<int> walked = FewerColumns(chart, every, 0, 2000);
+            EXPECT_EQ(static_cast<int>(walked.size()), fewest);
+            for (const auto& row : chart.rows)
+                EXPECT_TRUE(std::any_of(row.begin(), row.end(), [&](int c) {
+                    return std::find(walked.begin(), walked.end(), c) != walked.end();
+                }));
+        }
+    }
+}
+
 // Exchanges keep a cover cheapest, so the walk never counts more cheapest
 // covers than there are, and "more" is only said where there are more.
 TEST(SparseCover, ExchangesCountOnlyCheapestCovers)
