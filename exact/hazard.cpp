@@ -24,9 +24,9 @@ int BitOf(int n, int variable) { return n - 1 - variable; }
 constexpr std::int64_t kNodesBeforeCuts = 300;
 
 // Linear programs for a chart solved through its relaxation, the search
-// included: the near-symmetric charts it proves take 300 to 1300 of them
-// (4 to 18 s), the dense ones of more than 256 rows 150 to 400. Past this
-// the cover stays unproved, the same on every machine.
+// included: on the hard set the dense charts take up to about 550 of them,
+// the near-symmetric ones, whose cover the local search finds, fewer than
+// ten. Past this the cover stays unproved, the same on every machine.
 constexpr std::int64_t kWideSolves = 1500;
 
 // The rows of the hazard-free covering problem, each the set of prime cubes

@@ -32,7 +32,7 @@ constexpr int kCutRounds = 20;
 // higher bound; at 100 more of the dense charts close than at 50.
 constexpr int kGomoryColumns = 100;
 // Steps of the local search for a cover of fewer columns. On the hard set
-// the near-symmetric charts of 545 rows need up to 83 000 of them to meet
+// the near-symmetric charts of 545 rows need up to 85 000 of them to meet
 // the bound (about 0.4 microseconds each), the dense charts' covers stop
 // improving within 1500; a walk that does not meet the bound spends all
 // of them (40 to 100 ms on a dense chart).

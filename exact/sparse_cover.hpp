@@ -100,9 +100,9 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
 // of the columns it moves and of the open rows.
 //
 // On a near-symmetric hazard-free chart the dives end a column or two above
-// the fewest; the search on the relaxation then has to find that cover
-// among its thousands of nodes and often did not. This walk reaches it in a
-// few thousand steps, and the search is left to rule out anything smaller.
+// the fewest, and the search on the relaxation, which then had to find that
+// cover among its nodes, often did not within its budget. This walk
+// reaches it in 4 000 to 85 000 steps, where it meets the bound at once.
 std::vector<int> FewerColumns(const SparseChart& chart, const std::vector<int>& start, std::size_t least,
                               std::int64_t steps);
 
