@@ -283,6 +283,124 @@ void Offer(const SparseChart& chart, std::vector<int> cover, SparseSolution& sol
     }
 }
 
+// The relaxation with the pairs' cuts over one variable per orbit of the
+// chart's symmetries (the orbits of the group the generators in
+// `chart.symmetries` generate), rounded up; -1 where no column moves or the
+// solver fails. A symmetry takes the rows, the costs and the cuts' images
+// onto themselves, so the average of any optimum over the group is an
+// optimum that is the same on each orbit: the least value is that of the
+// relaxation restricted to such points, where a row only counts how many of
+// its columns lie in each orbit. Rows and cuts that count the same are one
+// row. The hazard-free charts of the near-symmetric functions (520 to 560
+// columns) have one to nine orbits and keep 2 to 20 rows: their relaxation
+// takes well under a millisecond where the full one takes 50 ms and more,
+// and each cut found at the symmetric point stands for all its images.
+std::int64_t OrbitBound(const SparseChart& chart, std::int64_t& solves)
+{
+    const int n = chart.columns;
+    std::vector<int> parent(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c)
+        parent[static_cast<std::size_t>(c)] = c;
+    const auto find = [&](int c) {
+        while (parent[static_cast<std::size_t>(c)] != c)
+            c = parent[static_cast<std::size_t>(c)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(c)])];
+        return c;
+    };
+    for (const std::vector<int>& map : chart.symmetries)
+        for (int c = 0; c < n; ++c)
+            parent[static_cast<std::size_t>(find(c))] = find(map[static_cast<std::size_t>(c)]);
+    std::vector<int> orbit_of(static_cast<std::size_t>(n), -1);
+    std::vector<int> root_orbit(static_cast<std::size_t>(n), -1);
+    int orbits = 0;
+    for (int c = 0; c < n; ++c) {
+        int& orbit = root_orbit[static_cast<std::size_t>(find(c))];
+        if (orbit < 0)
+            orbit = orbits++;
+        orbit_of[static_cast<std::size_t>(c)] = orbit;
+    }
+    if (orbits == n)
+        return -1;
+
+    // A row or cut over the orbits: per orbit, the sum of its columns'
+    // coefficients; with its right-hand side, the key that merges rows.
+    using Row = std::pair<std::vector<std::pair<int, double>>, double>;
+    const auto over_orbits = [&](const std::vector<int>& columns, const std::vector<double>* coefficients, double rhs) {
+        std::vector<std::pair<int, double>> sums;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            sums.emplace_back(orbit_of[static_cast<std::size_t>(columns[i])],
+                              coefficients != nullptr ? (*coefficients)[i] : 1.0);
+        std::sort(sums.begin(), sums.end());
+        std::vector<std::pair<int, double>> merged;
+        for (const auto& [orbit, value] : sums) {
+            if (!merged.empty() && merged.back().first == orbit)
+                merged.back().second += value;
+            else
+                merged.emplace_back(orbit, value);
+        }
+        return Row{std::move(merged), rhs};
+    };
+    std::set<Row> seen;
+    ClpSimplex lp;
+    lp.setLogLevel(0);
+    const auto add_rows = [&](const std::vector<Row>& rows) {
+        std::vector<CoinBigIndex> starts{0};
+        std::vector<int> columns;
+        std::vector<double> elements;
+        std::vector<double> lower;
+        for (const Row& row : rows) {
+            for (const auto& [orbit, value] : row.first) {
+                columns.push_back(orbit);
+                elements.push_back(value);
+            }
+            starts.push_back(static_cast<CoinBigIndex>(columns.size()));
+            lower.push_back(row.second);
+        }
+        const std::vector<double> upper(rows.size(), COIN_DBL_MAX);
+        lp.addRows(static_cast<int>(rows.size()), lower.data(), upper.data(), starts.data(), columns.data(),
+                   elements.data());
+    };
+    std::vector<double> cost(static_cast<std::size_t>(orbits), 0.0);
+    for (int c = 0; c < n; ++c)
+        cost[static_cast<std::size_t>(orbit_of[static_cast<std::size_t>(c)])] +=
+            static_cast<double>(chart.cost[static_cast<std::size_t>(c)]);
+    const std::vector<double> lower(static_cast<std::size_t>(orbits), 0.0);
+    const std::vector<double> upper(static_cast<std::size_t>(orbits), 1.0);
+    lp.addColumns(orbits, lower.data(), upper.data(), cost.data(), std::vector<CoinBigIndex>(static_cast<std::size_t>(orbits) + 1, 0).data(),
+                  nullptr, nullptr);
+    std::vector<Row> rows;
+    for (const std::vector<int>& row : chart.rows) {
+        Row over = over_orbits(row, nullptr, 1.0);
+        if (seen.insert(over).second)
+            rows.push_back(std::move(over));
+    }
+    add_rows(rows);
+    const auto solve = [&] {
+        lp.dual();
+        ++solves;
+        return lp.isProvenOptimal();
+    };
+    if (!solve())
+        return -1;
+    std::vector<double> x(static_cast<std::size_t>(n));
+    for (int round = 0; round < kCutRounds; ++round) {
+        const double* y = lp.primalColumnSolution();
+        for (int c = 0; c < n; ++c)
+            x[static_cast<std::size_t>(c)] = y[orbit_of[static_cast<std::size_t>(c)]];
+        std::vector<Row> cuts;
+        for (const Cut& cut : Separate(chart, x.data())) {
+            Row over = over_orbits(cut.columns, &cut.coefficients, cut.rhs);
+            if (seen.insert(over).second)
+                cuts.push_back(std::move(over));
+        }
+        if (cuts.empty())
+            break;
+        add_rows(cuts);
+        if (!solve())
+            return -1;
+    }
+    return LpCeil(lp.objectiveValue());
+}
+
 // Takes the largest fractional column and solves again until the solution
 // is whole; false when the work limit or the solver stops it first.
 template <typename Solve, typename Spent>
@@ -422,6 +540,38 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     const int n = chart.columns;
     if (m == 0 || n == 0 || work_limit <= 0)
         return solution;
+    // Where the costs order covers by their number of columns first (an
+    // irredundant cover has at most min(m, n) columns), a local search from
+    // the greedy cover looks for a cover that meets the bound before any
+    // dive: on the near-symmetric charts it finds the one the dives ended a
+    // column or two above, for a few hundredths of what they cost (a linear
+    // program there takes 4 to 15 ms).
+    const auto [cheapest, dearest] = std::minmax_element(chart.cost.begin(), chart.cost.end());
+    const bool columns_first = (*dearest - *cheapest) * std::min(m, n) < *cheapest;
+    bool walked = false;
+    const auto walk = [&] {
+        walked = true;
+        const auto least = static_cast<std::size_t>((solution.bound + *dearest - 1) / *dearest);
+        const std::vector<int> greedy = GreedyCover(chart);
+        if (!greedy.empty())
+            Offer(chart, FewerColumns(chart, greedy, least, kWalkSteps), solution);
+        return !solution.cover.empty();
+    };
+    // The work is spent at the limit, or when the caller no longer wants
+    // the answer; either leaves the cover unproved.
+    const auto spent = [&] { return solution.solves >= work_limit || (stop != nullptr && stop->load()); };
+    // With symmetries, the relaxation over their orbits gives the bound for
+    // a fraction of the full one's cost; where the walk meets it, nothing
+    // else is needed.
+    if (columns_first && !chart.symmetries.empty() && !spent()) {
+        const std::int64_t orbit_bound = OrbitBound(chart, solution.solves);
+        if (orbit_bound >= 0) {
+            solution.bound = orbit_bound;
+            if (walk() && solution.cost <= solution.bound)
+                return Settled(solution);
+        }
+    }
+
     const std::vector<std::vector<int>> rows_of = RowsOf(chart);
     std::vector<int> starts{0};
     std::vector<int> entries;
@@ -451,9 +601,6 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     // tableau through it (resolve() before each round brings its view of
     // the basis up to date).
     ClpSimplex& simplex = *model.getModelPtr();
-    // The work is spent at the limit, or when the caller no longer wants
-    // the answer; either leaves the cover unproved.
-    const auto spent = [&] { return solution.solves >= work_limit || (stop != nullptr && stop->load()); };
     const auto solve = [&] {
         simplex.dual();
         ++solution.solves;
@@ -500,24 +647,12 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
         if (!solve())
             return solution;
     }
-    std::int64_t bound = LpCeil(model.getObjValue());
+    std::int64_t bound = std::max(LpCeil(model.getObjValue()), solution.bound);
     solution.bound = bound;
-    // Where the costs order covers by their number of columns first (an
-    // irredundant cover has at most min(m, n) columns), the local search
-    // from the greedy cover comes first: on the near-symmetric charts it
-    // meets the bound where the dives ended a column or two above it, and
-    // costs a few hundredths of what they do (a linear program there takes
-    // 4 to 15 ms).
-    const auto [cheapest, dearest] = std::minmax_element(chart.cost.begin(), chart.cost.end());
-    const bool columns_first = (*dearest - *cheapest) * std::min(m, n) < *cheapest;
-    if (columns_first) {
-        const auto least = static_cast<std::size_t>((bound + *dearest - 1) / *dearest);
-        const std::vector<int> greedy = GreedyCover(chart);
-        if (!greedy.empty())
-            Offer(chart, FewerColumns(chart, greedy, least, kWalkSteps), solution);
-        if (!solution.cover.empty() && solution.cost <= bound)
-            return Settled(solution);
-    }
+    if (columns_first && !walked)
+        walk();
+    if (!solution.cover.empty() && solution.cost <= bound)
+        return Settled(solution);
     if (!dive_twice(bound) || solution.cost <= bound)
         return Settled(solution);
 

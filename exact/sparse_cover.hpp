@@ -13,12 +13,17 @@
 // an odd number of rows, sum over the columns of ceil(|T ∩ column| / 2) x
 // >= (|T| + 1) / 2. Drawn from small groups of rows that share columns (the
 // pairs at one row of the function), such cuts took that chart's bound from
-// 140 to 168 terms, the minimum. Dives on the relaxation (take the largest
-// fractional column, solve again), one by the costs and one by the number of
-// columns, then find covers, each improved by exchanges (two columns for
-// one, one for a cheaper one); where the cheaper meets the bound, it is
-// proved minimal. Where the costs put fewer columns first, a local search
-// (FewerColumns) then looks for a cover of fewer columns than the dives'.
+// 140 to 168 terms, the minimum. Where the costs put fewer columns first
+// (every hazard-free chart), a local search from the greedy cover
+// (FewerColumns) then looks for a cover that meets the bound. On a chart
+// with symmetries the bound comes first from the relaxation over their
+// orbits (one variable per orbit: at most nine instead of 560), so a
+// chart whose walk meets it needs no full relaxation at all. Otherwise
+// dives on the relaxation (take the largest fractional column, solve
+// again), one by the costs and one by the number of columns, find covers;
+// each cover is improved by exchanges (two columns for one, one for a
+// cheaper one), and where the cheapest meets the bound, it is proved
+// minimal.
 //
 // Where it does not, Gomory's cuts (CGL, read from the root's optimal
 // tableau) are added too, and the dives run again if they lifted the bound.
