@@ -31,12 +31,14 @@ constexpr int kCutRounds = 20;
 // chart cuts of any length made one function take five minutes, for no
 // higher bound; at 100 more of the dense charts close than at 50.
 constexpr int kGomoryColumns = 100;
-// Steps of the local search for a cover of fewer columns. On the hard set
-// the near-symmetric charts of 545 rows need up to 85 000 of them to meet
-// the bound (about 0.4 microseconds each), the dense charts' covers stop
-// improving within 1500; a walk that does not meet the bound spends all
-// of them (40 to 100 ms on a dense chart).
+// Steps of the local search for a cover of fewer columns, on a chart with
+// symmetries and on one without. On the hard set the near-symmetric charts
+// of 545 rows need up to 85 000 of them to meet the bound (about 0.4
+// microseconds each); on the dense charts, which have no symmetries, the
+// covers stop improving within 1500, and as their bound lies below the
+// minimum the walk spends all it has there before the dives.
 constexpr std::int64_t kWalkSteps = 150000;
+constexpr std::int64_t kWalkStepsPlain = 10000;
 
 struct Cut {
     std::vector<int> columns;
@@ -554,7 +556,8 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
         const auto least = static_cast<std::size_t>((solution.bound + *dearest - 1) / *dearest);
         const std::vector<int> greedy = GreedyCover(chart);
         if (!greedy.empty())
-            Offer(chart, FewerColumns(chart, greedy, least, kWalkSteps), solution);
+            Offer(chart, FewerColumns(chart, greedy, least, chart.symmetries.empty() ? kWalkStepsPlain : kWalkSteps),
+                  solution);
         return !solution.cover.empty();
     };
     // The work is spent at the limit, or when the caller no longer wants
