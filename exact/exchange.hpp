@@ -11,7 +11,8 @@
 //
 // A walk that stops short proves nothing about the rest: the covers it did
 // not reach may lie out of reach of these moves. Callers count by search
-// then.
+// then. The walk itself (exact/cover_walk.hpp) is the one the sparse charts
+// count with; this names the exchanges on bit rows.
 
 #include <vector>
 

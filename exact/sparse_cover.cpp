@@ -11,11 +11,11 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <set>
 #include <utility>
 
+#include "exact/cover_walk.hpp"
 #include "exact/lp.hpp"
 #include "exact/symmetry.hpp"
 
@@ -858,21 +858,21 @@ std::vector<int> FewerColumns(const SparseChart& chart, const std::vector<int>& 
 
 SparseCount CountByExchanges(const SparseChart& chart, const std::vector<int>& cheapest, int limit)
 {
+    // The empty cover (a chart without rows) is the only one of its cost.
+    if (cheapest.empty())
+        return {std::min(limit, 1), limit < 1};
     const std::vector<std::vector<int>> rows_of = RowsOf(chart);
-    std::vector<int> start = cheapest;
-    std::sort(start.begin(), start.end());
-    std::set<std::vector<int>> seen{start};
-    std::deque<std::vector<int>> open{start};
     std::vector<int> times(chart.rows.size(), 0);
     std::vector<int> held(static_cast<std::size_t>(chart.columns), 0);
-    while (!open.empty() && static_cast<int>(seen.size()) <= limit) {
-        const std::vector<int> cover = std::move(open.front());
-        open.pop_front();
-        std::fill(times.begin(), times.end(), 0);
-        for (const int c : cover)
+    std::vector<char> in_cover(static_cast<std::size_t>(chart.columns), 0);
+    const auto exchanges = [&](const std::vector<int>& cover, const auto& swap) {
+        for (const int c : cover) {
+            in_cover[static_cast<std::size_t>(c)] = 1;
             for (const int r : rows_of[static_cast<std::size_t>(c)])
                 ++times[static_cast<std::size_t>(r)];
-        for (std::size_t i = 0; i < cover.size() && static_cast<int>(seen.size()) <= limit; ++i) {
+        }
+        bool going = true;
+        for (std::size_t i = 0; i < cover.size() && going; ++i) {
             const int out = cover[i];
             std::vector<int> only;
             for (const int r : rows_of[static_cast<std::size_t>(out)])
@@ -886,22 +886,28 @@ SparseCount CountByExchanges(const SparseChart& chart, const std::vector<int>& c
             for (const int in : chart.rows[static_cast<std::size_t>(only.front())]) {
                 if (held[static_cast<std::size_t>(in)] != static_cast<int>(only.size()) ||
                     chart.cost[static_cast<std::size_t>(in)] != chart.cost[static_cast<std::size_t>(out)] ||
-                    std::binary_search(cover.begin(), cover.end(), in))
+                    in_cover[static_cast<std::size_t>(in)])
                     continue;
-                std::vector<int> next = cover;
-                next[i] = in;
-                std::sort(next.begin(), next.end());
-                if (seen.insert(next).second)
-                    open.push_back(std::move(next));
+                if (!(going = swap(i, in)))
+                    break;
             }
             for (const int r : only)
                 for (const int c : chart.rows[static_cast<std::size_t>(r)])
                     held[static_cast<std::size_t>(c)] = 0;
         }
-    }
+        for (const int c : cover) {
+            in_cover[static_cast<std::size_t>(c)] = 0;
+            for (const int r : rows_of[static_cast<std::size_t>(c)])
+                times[static_cast<std::size_t>(r)] = 0;
+        }
+    };
+    const std::vector<std::vector<int>> no_symmetries;
+    CoverWalk walk(chart.columns, no_symmetries, cheapest.size(), limit + 1);
+    walk.Start(cheapest);
+    const int reached = static_cast<int>(walk.Run(exchanges).size());
     SparseCount count;
-    count.more = static_cast<int>(seen.size()) > limit;
-    count.count = count.more ? limit : static_cast<int>(seen.size());
+    count.more = reached > limit;
+    count.count = count.more ? limit : reached;
     return count;
 }
 
