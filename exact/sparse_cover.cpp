@@ -301,16 +301,17 @@ std::int64_t OrbitBound(const SparseChart& chart, std::int64_t& solves)
 {
     const int n = chart.columns;
     std::vector<int> parent(static_cast<std::size_t>(n));
+    const auto up = [&](int c) -> int& { return parent[static_cast<std::size_t>(c)]; };
     for (int c = 0; c < n; ++c)
-        parent[static_cast<std::size_t>(c)] = c;
+        up(c) = c;
     const auto find = [&](int c) {
-        while (parent[static_cast<std::size_t>(c)] != c)
-            c = parent[static_cast<std::size_t>(c)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(c)])];
+        while (up(c) != c)
+            c = up(c) = up(up(c));
         return c;
     };
     for (const std::vector<int>& map : chart.symmetries)
         for (int c = 0; c < n; ++c)
-            parent[static_cast<std::size_t>(find(c))] = find(map[static_cast<std::size_t>(c)]);
+            up(find(c)) = find(map[static_cast<std::size_t>(c)]);
     std::vector<int> orbit_of(static_cast<std::size_t>(n), -1);
     std::vector<int> root_orbit(static_cast<std::size_t>(n), -1);
     int orbits = 0;
@@ -367,8 +368,8 @@ std::int64_t OrbitBound(const SparseChart& chart, std::int64_t& solves)
             static_cast<double>(chart.cost[static_cast<std::size_t>(c)]);
     const std::vector<double> lower(static_cast<std::size_t>(orbits), 0.0);
     const std::vector<double> upper(static_cast<std::size_t>(orbits), 1.0);
-    lp.addColumns(orbits, lower.data(), upper.data(), cost.data(), std::vector<CoinBigIndex>(static_cast<std::size_t>(orbits) + 1, 0).data(),
-                  nullptr, nullptr);
+    const std::vector<CoinBigIndex> empty_columns(static_cast<std::size_t>(orbits) + 1, 0);
+    lp.addColumns(orbits, lower.data(), upper.data(), cost.data(), empty_columns.data(), nullptr, nullptr);
     std::vector<Row> rows;
     for (const std::vector<int>& row : chart.rows) {
         Row over = over_orbits(row, nullptr, 1.0);
