@@ -549,12 +549,14 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     // dive: on the near-symmetric charts it finds the one the dives ended a
     // column or two above, for a few hundredths of what they cost (a linear
     // program there takes 4 to 15 ms).
-    const auto [cheapest, dearest] = std::minmax_element(chart.cost.begin(), chart.cost.end());
-    const bool columns_first = (*dearest - *cheapest) * std::min(m, n) < *cheapest;
+    const auto costs = std::minmax_element(chart.cost.begin(), chart.cost.end());
+    const std::int64_t cheapest = *costs.first;
+    const std::int64_t dearest = *costs.second;
+    const bool columns_first = (dearest - cheapest) * std::min(m, n) < cheapest;
     bool walked = false;
     const auto walk = [&] {
         walked = true;
-        const auto least = static_cast<std::size_t>((solution.bound + *dearest - 1) / *dearest);
+        const auto least = static_cast<std::size_t>((solution.bound + dearest - 1) / dearest);
         const std::vector<int> greedy = GreedyCover(chart);
         if (!greedy.empty())
             Offer(chart, FewerColumns(chart, greedy, least, chart.symmetries.empty() ? kWalkStepsPlain : kWalkSteps),
