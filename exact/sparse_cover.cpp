@@ -445,12 +445,16 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group
         std::vector<std::pair<int, bool>> fixed;    // by branching
         std::vector<std::pair<int, bool>> settled;  // by reduced costs
         std::shared_ptr<const std::vector<int>> group;  // indices into `group`
+        // The parent's basis, which the node starts from: the basis the
+        // last node left lies far from it once a subtree is done (on the
+        // dense charts a fifth of the pivots go that way).
+        std::shared_ptr<const std::vector<unsigned char>> basis;
     };
     std::vector<int> all(group.size());
     for (std::size_t g = 0; g < all.size(); ++g)
         all[g] = static_cast<int>(g);
     std::vector<Node> open;
-    open.push_back({{}, {}, std::make_shared<const std::vector<int>>(std::move(all))});
+    open.push_back({{}, {}, std::make_shared<const std::vector<int>>(std::move(all)), nullptr});
     std::vector<char> in_orbit(static_cast<std::size_t>(n), 0);
     while (!open.empty()) {
         if (spent())
@@ -468,6 +472,9 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group
                 else
                     model.setColUpper(c, 0.0);
             }
+        ClpSimplex& simplex = *model.getModelPtr();
+        if (node.basis)
+            std::copy(node.basis->begin(), node.basis->end(), simplex.statusArray());
         if (!solve()) {
             // Only a relaxation shown empty cuts a node off.
             if (!model.getModelPtr()->isProvenPrimalInfeasible())
@@ -517,10 +524,12 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group
         }
         for (const int c : orbit)
             in_orbit[static_cast<std::size_t>(c)] = 0;
-        Node out{node.fixed, node.settled, node.group};
+        const auto basis = std::make_shared<const std::vector<unsigned char>>(
+            simplex.statusArray(), simplex.statusArray() + simplex.numberColumns() + simplex.numberRows());
+        Node out{node.fixed, node.settled, node.group, basis};
         for (const int c : orbit)
             out.fixed.emplace_back(c, false);
-        Node in{std::move(node.fixed), std::move(node.settled), std::move(fixing)};
+        Node in{std::move(node.fixed), std::move(node.settled), std::move(fixing), basis};
         in.fixed.emplace_back(branch, true);
         open.push_back(std::move(out));
         open.push_back(std::move(in));
