@@ -29,8 +29,11 @@ constexpr double kWhole = 1e-6;
 constexpr int kCutRounds = 20;
 // Gomory cuts of more columns than this are not taken: on a near-symmetric
 // chart cuts of any length made one function take five minutes, for no
-// higher bound; at 100 more of the dense charts close than at 50.
-constexpr int kGomoryColumns = 100;
+// higher bound. At 100 a few more of the dense charts close at the root
+// than at 50, but the search's pivots grow dearer with the cuts: the dense
+// charts of the hard set took a sixth longer in all, one of them three
+// times as long.
+constexpr int kGomoryColumns = 50;
 // Steps of the local search for a cover of fewer columns, on a chart with
 // symmetries and on one without. On the hard set the near-symmetric charts
 // of 545 rows need up to 85 000 of them to meet the bound (about 0.4
@@ -554,10 +557,11 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
         return solution;
     // Where the costs order covers by their number of columns first (an
     // irredundant cover has at most min(m, n) columns), a local search from
-    // the greedy cover looks for a cover that meets the bound before any
-    // dive: on the near-symmetric charts it finds the one the dives ended a
-    // column or two above, for a few hundredths of what they cost (a linear
-    // program there takes 4 to 15 ms).
+    // the greedy cover finds the covers in place of the dives: on the
+    // near-symmetric charts it finds the one the dives ended a column or two
+    // above, for a few hundredths of what they cost, and on the dense ones
+    // the search after it needs less than half the pivots it needed after
+    // the dives.
     const auto costs = std::minmax_element(chart.cost.begin(), chart.cost.end());
     const std::int64_t cheapest = *costs.first;
     const std::int64_t dearest = *costs.second;
@@ -629,10 +633,10 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
         }
         return !spent() && solve();
     };
-    // Two dives from the root: by the costs, and by the number of columns
-    // alone. Either may end on the bound where the other does not (on
-    // "3, 4 or 5 ones" only the second finds a cover of 168 terms). False
-    // when the limit or the solver stopped them.
+    // Two dives from the root, where the costs do not put fewer columns
+    // first: by the costs, and by the number of columns alone. Either may
+    // end on the bound where the other does not. False when the limit or
+    // the solver stopped them.
     const auto dive_twice = [&](std::int64_t bound) {
         for (const bool by_cost : {true, false}) {
             if (!by_cost) {
@@ -664,19 +668,21 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     }
     std::int64_t bound = std::max(LpCeil(model.getObjValue()), solution.bound);
     solution.bound = bound;
-    if (columns_first && !walked)
-        walk();
+    if (columns_first) {
+        if (!walked)
+            walk();
+    } else if (!dive_twice(bound)) {
+        return Settled(solution);
+    }
     if (!solution.cover.empty() && solution.cost <= bound)
         return Settled(solution);
-    if (!dive_twice(bound) || solution.cost <= bound)
-        return Settled(solution);
 
-    // Gomory's cuts, from the root's tableau only (cuts from a node of the
-    // dive would hold only below it), with the pairs' cuts again, until a
-    // round finds none or two rounds in a row lift the bound by nothing.
-    // They are tried only after the dives: the dives on a relaxation with
-    // them take other paths among its many optima and end above the bound
-    // on charts whose first dives meet it.
+    // Gomory's cuts, from the root's tableau only (cuts from a node would
+    // hold only below it), with the pairs' cuts again, until a round finds
+    // none or two rounds in a row lift the bound by nothing. Where there
+    // are dives they come first: dives on a relaxation with the cuts take
+    // other paths among its many optima, and ended above the bound on
+    // charts whose first dives met it.
     if (!to_root())
         return Settled(solution);
     for (int round = 0, flat = 0; round < kCutRounds && flat < 2 && !spent(); ++round) {
@@ -698,7 +704,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     // changed enough to dive again.
     if (bound > solution.bound) {
         solution.bound = bound;
-        if (solution.cost > bound)
+        if (solution.cost > bound && !columns_first)
             dive_twice(bound);
     }
     // The search prunes by the best cover found, so it needs one.

@@ -18,20 +18,21 @@
 // (FewerColumns) then looks for a cover that meets the bound. On a chart
 // with symmetries the bound comes first from the relaxation over their
 // orbits (one variable per orbit: at most nine instead of 560), so a
-// chart whose walk meets it needs no full relaxation at all. Otherwise
-// dives on the relaxation (take the largest fractional column, solve
-// again), one by the costs and one by the number of columns, find covers;
-// each cover is improved by exchanges (two columns for one, one for a
-// cheaper one), and where the cheapest meets the bound, it is proved
-// minimal.
+// chart whose walk meets it needs no full relaxation at all. Where the
+// costs do not put fewer columns first, dives on the relaxation (take the
+// largest fractional column, solve again), one by the costs and one by
+// the number of columns, find the covers instead. Each cover is improved
+// by exchanges (two columns for one, one for a cheaper one), and where
+// the cheapest meets the bound, it is proved minimal.
 //
 // Where it does not, Gomory's cuts (CGL, read from the root's optimal
-// tableau) are added too, and the dives run again if they lifted the bound.
-// They close the dense charts, whose groups are small: on one of 211 rows
-// the bound goes from 50.6 to 53.1 terms, the minimum, in two rounds, where
-// the search alone needed 39 000 nodes. They come after the first dives
-// because dives on the relaxation with them take other paths among its many
-// optima, and on symmetric charts lose covers the first dives find.
+// tableau) are added too, and the dives, if any, run again if they lifted
+// the bound. The cuts close many dense charts, whose groups are small: on
+// one of 211 rows the bound goes from 50.6 to 53.1 terms, the minimum, in
+// two rounds, where the search alone needed 39 000 nodes. They come after
+// the first dives because dives on the relaxation with them take other
+// paths among its many optima, and on symmetric charts lost covers the
+// first dives found.
 //
 // Where they still do not meet, a search settles it, depth first over the
 // relaxation with the root's cuts, in two stages: the fewest columns first
