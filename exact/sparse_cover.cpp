@@ -459,6 +459,7 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group
     std::vector<Node> open;
     open.push_back({{}, {}, std::make_shared<const std::vector<int>>(std::move(all)), nullptr});
     std::vector<char> in_orbit(static_cast<std::size_t>(n), 0);
+    ClpSimplex& simplex = *model.getModelPtr();
     while (!open.empty()) {
         if (spent())
             return false;
@@ -475,12 +476,11 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group
                 else
                     model.setColUpper(c, 0.0);
             }
-        ClpSimplex& simplex = *model.getModelPtr();
         if (node.basis)
             std::copy(node.basis->begin(), node.basis->end(), simplex.statusArray());
         if (!solve()) {
             // Only a relaxation shown empty cuts a node off.
-            if (!model.getModelPtr()->isProvenPrimalInfeasible())
+            if (!simplex.isProvenPrimalInfeasible())
                 return false;
             continue;
         }
