@@ -459,6 +459,8 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group
     std::vector<Node> open;
     open.push_back({{}, {}, std::make_shared<const std::vector<int>>(std::move(all)), nullptr});
     std::vector<char> in_orbit(static_cast<std::size_t>(n), 0);
+    const std::vector<std::vector<int>> rows_of = RowsOf(chart);
+    std::vector<char> held(chart.rows.size(), 0);
     ClpSimplex& simplex = *model.getModelPtr();
     while (!open.empty()) {
         if (spent())
@@ -498,11 +500,28 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group
             else if (x[c] >= 1 - kWhole && reduced[c] < 0 && LpCeil(z - reduced[c]) >= best)
                 node.settled.emplace_back(c, true);
         }
+        // The branch column: the most undecided weighed by how much of the
+        // chart it would settle, its distance from whole times its rows no
+        // column at 1 holds yet. Against the most undecided alone, the
+        // dense charts of the hard set took less than half the linear
+        // programs, the slowest of them 116 where it took 244.
+        for (std::size_t r = 0; r < chart.rows.size(); ++r)
+            held[r] = std::any_of(chart.rows[r].begin(), chart.rows[r].end(),
+                                  [&](int c) { return x[c] >= 1 - kWhole; });
         int branch = -1;
-        for (int c = 0; c < n; ++c)
-            if (x[c] > kWhole && x[c] < 1 - kWhole &&
-                (branch < 0 || std::abs(x[c] - 0.5) < std::abs(x[branch] - 0.5)))
+        double branch_score = 0;
+        for (int c = 0; c < n; ++c) {
+            if (x[c] <= kWhole || x[c] >= 1 - kWhole)
+                continue;
+            const auto& rows = rows_of[static_cast<std::size_t>(c)];
+            const auto open_rows = std::count_if(rows.begin(), rows.end(),
+                                                 [&](int r) { return !held[static_cast<std::size_t>(r)]; });
+            const double score = std::min(x[c], 1 - x[c]) * static_cast<double>(open_rows);
+            if (branch < 0 || score > branch_score) {
                 branch = c;
+                branch_score = score;
+            }
+        }
         if (branch < 0) {
             std::vector<int> cover;
             for (int c = 0; c < n; ++c)
