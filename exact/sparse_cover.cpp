@@ -39,9 +39,11 @@ constexpr int kGomoryColumns = 50;
 // of 545 rows need up to 85 000 of them to meet the bound (about 0.4
 // microseconds each); on the dense charts, which have no symmetries, the
 // covers stop improving within 1500, and as their bound lies below the
-// minimum the walk spends all it has there before the dives.
+// minimum the walk spends all it has there. At 10 000 it took a quarter of
+// a typical dense 0.9 chart's time; at 2000 the dense sets take the same
+// linear programs, bar 20 of 3300 in dense 0.8, and at 500 more.
 constexpr std::int64_t kWalkSteps = 150000;
-constexpr std::int64_t kWalkStepsPlain = 10000;
+constexpr std::int64_t kWalkStepsPlain = 2000;
 
 struct Cut {
     std::vector<int> columns;
