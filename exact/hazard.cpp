@@ -21,12 +21,13 @@ int BitOf(int n, int variable) { return n - 1 - variable; }
 // Search nodes before a chart of at most 256 rows goes to the relaxation
 // with cuts: the dense charts the search needs thousands of nodes for are
 // mostly closed by Gomory's cuts at the root, in a few linear programs.
-// Since the local search finds the relaxation's covers, 100 nodes do
-// better than 300 did: the dense sets of the hard set took a third less
-// in all, the slowest of dense 0.8 0.1 s where it took 0.17 s, and the
-// charts the search settles between the two took little more through the
-// relaxation.
-constexpr std::int64_t kNodesBeforeCuts = 100;
+// The charts the search settles at once take fewer than 20 nodes; past
+// that, on the hard set, a node more spent here rarely saved a linear
+// program there: at 20 against 100 the dense 0.9 set took half the nodes
+// and linear programs and a third less time in all, its median 13 ms where
+// it took 22, while the dense 0.6 and 0.7 sets, which stay far below the
+// plain minimum's times, took a little more.
+constexpr std::int64_t kNodesBeforeCuts = 20;
 
 // Linear programs for a chart solved through its relaxation, the search
 // included: on the hard set the dense charts take up to about 550 of them,
