@@ -182,9 +182,8 @@ struct WideCover {
 
 // A chart of more rows than the bit rows hold: its relaxation with cuts
 // drawn from the pairs at each on-row (those below it and those above it,
-// exact/sparse_cover.hpp), its dives and its search, which branches on
-// orbits of the function's symmetries (`prime_maps`, on the primes); the
-// greedy cover where it is cheaper or no dive ended. With
+// exact/sparse_cover.hpp), its local search and its search, which branches
+// on orbits of the function's symmetries (`prime_maps`, on the primes). With
 // `count_limit` > 0 a proved cover's fellow minimal covers are counted by
 // exchanges, up to that many.
 WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes,
@@ -238,14 +237,9 @@ WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes,
     const SparseSolution solved = SolveSparseChart(sparse, work_limit, stop);
     WideCover wide;
     wide.solves = solved.solves;
-    const std::vector<int> greedy = GreedyCover(sparse);
-    std::int64_t greedy_cost = 0;
-    for (const int c : greedy)
-        greedy_cost += sparse.cost[static_cast<std::size_t>(c)];
-    const bool take_greedy = solved.cover.empty() || greedy_cost < solved.cost;
-    for (const int c : take_greedy ? greedy : solved.cover)
+    for (const int c : solved.cover)
         wide.cover.push_back(prime_of[static_cast<std::size_t>(c)]);
-    wide.proved = take_greedy ? solved.solves > 0 && greedy_cost <= solved.bound : solved.proved;
+    wide.proved = solved.proved;
     if (wide.proved && count_limit > 0) {
         std::vector<int> columns;
         for (const int p : wide.cover)

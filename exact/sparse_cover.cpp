@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <queue>
 #include <set>
 #include <utility>
 
@@ -574,7 +575,18 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     SparseSolution solution;
     const int m = static_cast<int>(chart.rows.size());
     const int n = chart.columns;
-    if (m == 0 || n == 0 || work_limit <= 0)
+    if (m == 0 || n == 0)
+        return solution;
+    // The greedy cover is the answer where nothing better comes before the
+    // limit, and the local search's start.
+    std::vector<int> greedy = GreedyCover(chart);
+    if (greedy.empty())
+        return solution;
+    std::sort(greedy.begin(), greedy.end());
+    solution.cover = greedy;
+    for (const int c : greedy)
+        solution.cost += chart.cost[static_cast<std::size_t>(c)];
+    if (work_limit <= 0)
         return solution;
     // Where the costs order covers by their number of columns first (an
     // irredundant cover has at most min(m, n) columns), a local search from
@@ -591,11 +603,8 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     const auto walk = [&] {
         walked = true;
         const auto least = static_cast<std::size_t>((solution.bound + dearest - 1) / dearest);
-        const std::vector<int> greedy = GreedyCover(chart);
-        if (!greedy.empty())
-            Offer(chart, FewerColumns(chart, greedy, least, chart.symmetries.empty() ? kWalkStepsPlain : kWalkSteps),
-                  solution);
-        return !solution.cover.empty();
+        Offer(chart, FewerColumns(chart, greedy, least, chart.symmetries.empty() ? kWalkStepsPlain : kWalkSteps),
+              solution);
     };
     // The work is spent at the limit, or when the caller no longer wants
     // the answer; either leaves the cover unproved.
@@ -607,7 +616,8 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
         const std::int64_t orbit_bound = OrbitBound(chart, solution.solves);
         if (orbit_bound >= 0) {
             solution.bound = orbit_bound;
-            if (walk() && solution.cost <= solution.bound)
+            walk();
+            if (solution.cost <= solution.bound)
                 return Settled(solution);
         }
     }
@@ -695,7 +705,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     } else if (!dive_twice(bound)) {
         return Settled(solution);
     }
-    if (!solution.cover.empty() && solution.cost <= bound)
+    if (solution.cost <= bound)
         return Settled(solution);
 
     // Gomory's cuts, from the root's tableau only (cuts from a node would
@@ -728,8 +738,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
         if (solution.cost > bound && !columns_first)
             dive_twice(bound);
     }
-    // The search prunes by the best cover found, so it needs one.
-    if (solution.cover.empty() || solution.cost <= solution.bound || !to_root())
+    if (solution.cost <= solution.bound || !to_root())
         return Settled(solution);
 
     const std::vector<std::vector<int>> group = GroupOf(chart.symmetries, kSearchGroup);
@@ -953,26 +962,47 @@ SparseCount CountByExchanges(const SparseChart& chart, const std::vector<int>& c
 std::vector<int> GreedyCover(const SparseChart& chart)
 {
     const std::vector<std::vector<int>> rows_of = RowsOf(chart);
+    // A column's count of open rows only falls as columns are taken, so a
+    // count found stale on top of the heap is lowered and pushed back: the
+    // column taken is the one a scan of every column would take (most open
+    // rows, then the cheaper, then the lower index), without the scan.
+    struct Entry {
+        int count;
+        std::int64_t cost;
+        int column;
+        bool operator<(const Entry& other) const
+        {
+            if (count != other.count)
+                return count < other.count;
+            if (cost != other.cost)
+                return cost > other.cost;
+            return column > other.column;
+        }
+    };
+    std::priority_queue<Entry> heap;
+    for (int c = 0; c < chart.columns; ++c) {
+        const auto count = static_cast<int>(rows_of[static_cast<std::size_t>(c)].size());
+        if (count > 0)
+            heap.push({count, chart.cost[static_cast<std::size_t>(c)], c});
+    }
     std::vector<int> cover;
     std::vector<bool> open(chart.rows.size(), true);
     std::size_t left = chart.rows.size();
     while (left > 0) {
-        int best = -1, best_count = 0;
-        for (int c = 0; c < chart.columns; ++c) {
-            int count = 0;
-            for (const int r : rows_of[static_cast<std::size_t>(c)])
-                count += open[static_cast<std::size_t>(r)] ? 1 : 0;
-            if (count > best_count || (count == best_count && count > 0 &&
-                                       chart.cost[static_cast<std::size_t>(c)] <
-                                           chart.cost[static_cast<std::size_t>(best)])) {
-                best = c;
-                best_count = count;
-            }
-        }
-        if (best < 0)
+        if (heap.empty())
             return {};  // a row no column covers
-        cover.push_back(best);
-        for (const int r : rows_of[static_cast<std::size_t>(best)]) {
+        Entry top = heap.top();
+        heap.pop();
+        const auto& rows = rows_of[static_cast<std::size_t>(top.column)];
+        const auto count = static_cast<int>(
+            std::count_if(rows.begin(), rows.end(), [&](int r) { return open[static_cast<std::size_t>(r)]; }));
+        if (count < top.count) {
+            if (count > 0)
+                heap.push({count, top.cost, top.column});
+            continue;
+        }
+        cover.push_back(top.column);
+        for (const int r : rows) {
             if (open[static_cast<std::size_t>(r)]) {
                 open[static_cast<std::size_t>(r)] = false;
                 --left;

@@ -72,7 +72,9 @@ struct SparseChart {
 };
 
 struct SparseSolution {
-    std::vector<int> cover;   // ascending column indices; empty when the limit came first
+    // Ascending column indices: at least as cheap as the greedy cover, empty
+    // only where there is no row or a row has no column.
+    std::vector<int> cover;
     std::int64_t cost = 0;
     // The relaxation's, with its cuts, rounded up; the cover's cost where the
     // search ruled out anything cheaper.
