@@ -242,13 +242,60 @@ std::vector<int> Exchanged(const SparseChart& chart, std::vector<int> cover)
             ++times[static_cast<std::size_t>(r)];
         cover.push_back(in);
     };
+    // Per column of the cover, the columns outside it that hold every row
+    // only it holds (none to ask of where it holds no such row): a column
+    // replacing two must be in both lists, and most pairs share none.
+    std::vector<std::vector<int>> instead;
+    std::vector<char> sole;
+    const auto list_instead = [&] {
+        instead.resize(cover.size());
+        sole.resize(cover.size());
+        for (std::size_t a = 0; a < cover.size(); ++a) {
+            std::vector<int> only;
+            for (const int r : rows_of[static_cast<std::size_t>(cover[a])])
+                if (times[static_cast<std::size_t>(r)] == 1)
+                    only.push_back(r);
+            sole[a] = only.empty() ? 0 : 1;
+            instead[a].clear();
+            if (only.empty())
+                continue;
+            for (const int r : only)
+                for (const int c : chart.rows[static_cast<std::size_t>(r)])
+                    ++count[static_cast<std::size_t>(c)];
+            for (const int c : chart.rows[static_cast<std::size_t>(only.front())])
+                if (!taken[static_cast<std::size_t>(c)] && count[static_cast<std::size_t>(c)] == static_cast<int>(only.size()))
+                    instead[a].push_back(c);
+            for (const int r : only)
+                for (const int c : chart.rows[static_cast<std::size_t>(r)])
+                    count[static_cast<std::size_t>(c)] = 0;
+            std::sort(instead[a].begin(), instead[a].end());
+        }
+    };
+    const auto may_replace = [&](std::size_t a, std::size_t b) {
+        if (!sole[a] || !sole[b])
+            return true;
+        const std::vector<int>& x = instead[a];
+        const std::vector<int>& y = instead[b];
+        for (std::size_t i = 0, j = 0; i < x.size() && j < y.size();) {
+            if (x[i] == y[j])
+                return true;
+            if (x[i] < y[j])
+                ++i;
+            else
+                ++j;
+        }
+        return false;
+    };
     for (bool changed = true; changed;) {
         changed = false;
         std::sort(cover.begin(), cover.end());
+        list_instead();
         for (std::size_t a = 0; a < cover.size() && !changed; ++a) {
             const int first = cover[a];
             for (std::size_t b = a; b < cover.size() && !changed; ++b) {
                 const int second = cover[b];
+                if (!may_replace(a, b))
+                    continue;
                 // The rows left open without both (without `first` alone
                 // when a == b).
                 std::vector<int> left;
