@@ -137,11 +137,27 @@ void ReduceRows(HazardChart& chart)
                      sorted.end());
         rows.clear();
         chart.ends.clear();
+        // The rows kept, by their lowest column: a kept row inside `row`
+        // has its lowest column among row's, so only those are tried.
+        std::vector<std::vector<std::size_t>> by_lowest(static_cast<std::size_t>(chart.words) * 64);
+        const auto lowest = [](const std::vector<std::uint64_t>& row) {
+            std::size_t w = 0;
+            while (row[w] == 0)
+                ++w;
+            return w * 64 + static_cast<std::size_t>(std::countr_zero(row[w]));
+        };
         for (Entry& entry : sorted) {
             const std::vector<std::uint64_t>& row = entry.row;
-            const bool dominated = std::any_of(rows.begin(), rows.end(),
-                                               [&](const std::vector<std::uint64_t>& kept) { return Includes(row, kept); });
+            bool dominated = false;
+            for (std::size_t w = 0; w < row.size() && !dominated; ++w)
+                for (std::uint64_t bits = row[w]; bits != 0 && !dominated; bits &= bits - 1)
+                    for (const std::size_t k : by_lowest[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))])
+                        if (Includes(row, rows[k])) {
+                            dominated = true;
+                            break;
+                        }
             if (!dominated) {
+                by_lowest[lowest(row)].push_back(rows.size());
                 rows.push_back(std::move(entry.row));
                 chart.ends.push_back(entry.ends);
             }
