@@ -198,6 +198,20 @@ TEST(SparseCover, ProvedCoversAreTheCheapest)
     }
 }
 
+// With no work allowed the answer is still a cover, the greedy one,
+// unproved; with work it is never dearer.
+TEST(SparseCover, WithoutWorkTheGreedyCoverStands)
+{
+    std::mt19937 random(24);
+    for (int trial = 0; trial < 100; ++trial) {
+        SCOPED_TRACE(trial);
+        const SparseChart chart = RandomChart(random, trial % 2 == 0 ? 4 : 4096);
+        const SparseSolution greedy = SolveSparseChart(chart, 0);
+        EXPECT_FALSE(ExpectCheapest(chart, greedy));
+        EXPECT_LE(SolveSparseChart(chart, 1000).cost, greedy.cost);
+    }
+}
+
 // The local search from the cover of every column reaches the fewest
 // columns, checked against every set of columns; what it returns is always
 // a cover.
