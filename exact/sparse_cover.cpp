@@ -553,8 +553,8 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group
         // The branch column: the most undecided weighed by how much of the
         // chart it would settle, its distance from whole times its rows no
         // column at 1 holds yet. Against the most undecided alone, the
-        // dense charts of the hard set took less than half the linear
-        // programs, the slowest of them 116 where it took 244.
+        // dense 0.8 and 0.9 sets of the hard set take a quarter fewer
+        // linear programs, the slowest chart 116 where it took 244.
         for (std::size_t r = 0; r < chart.rows.size(); ++r)
             held[r] = std::any_of(chart.rows[r].begin(), chart.rows[r].end(),
                                   [&](int c) { return x[c] >= 1 - kWhole; });
