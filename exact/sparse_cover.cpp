@@ -243,8 +243,9 @@ std::vector<int> Exchanged(const SparseChart& chart, std::vector<int> cover)
         cover.push_back(in);
     };
     // Per column of the cover, the columns outside it that hold every row
-    // only it holds (none to ask of where it holds no such row): a column
-    // replacing two must be in both lists, and most pairs share none.
+    // only it holds: a column replacing two must be in both lists, and most
+    // pairs' lists share none. A column holding no row alone has no list
+    // and rules nothing out.
     std::vector<std::vector<int>> instead;
     std::vector<char> sole;
     const auto list_instead = [&] {
