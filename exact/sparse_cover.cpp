@@ -490,9 +490,11 @@ bool Dive(OsiClpSolverInterface& model, int n, const Solve& solve, const Spent& 
 // the work limit: the solution's cover is then the best by that measure.
 // A node's symmetries are its parent's that fix the column taken in; the
 // branch leaving a whole orbit out keeps its parent's.
+// `rows_of` holds each column's rows (RowsOf).
 template <typename Solve, typename Spent>
-bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group, OsiClpSolverInterface& model,
-            const Solve& solve, const Spent& spent, bool fewest, SparseSolution& solution)
+bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& rows_of,
+            const std::vector<std::vector<int>>& group, OsiClpSolverInterface& model, const Solve& solve,
+            const Spent& spent, bool fewest, SparseSolution& solution)
 {
     const int n = chart.columns;
     struct Node {
@@ -510,7 +512,6 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& group
     std::vector<Node> open;
     open.push_back({{}, {}, std::make_shared<const std::vector<int>>(std::move(all)), nullptr});
     std::vector<char> in_orbit(static_cast<std::size_t>(n), 0);
-    const std::vector<std::vector<int>> rows_of = RowsOf(chart);
     std::vector<char> held(chart.rows.size(), 0);
     ClpSimplex& simplex = *model.getModelPtr();
     while (!open.empty()) {
@@ -793,13 +794,13 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     // Two stages only where the costs order covers by their number of
     // columns first.
     if (!columns_first) {
-        if (Search(chart, group, model, solve, spent, false, solution))
+        if (Search(chart, rows_of, group, model, solve, spent, false, solution))
             solution.bound = solution.cost;
         return Settled(solution);
     }
     for (int c = 0; c < n; ++c)
         model.setObjCoeff(c, 1.0);
-    if (!Search(chart, group, model, solve, spent, true, solution))
+    if (!Search(chart, rows_of, group, model, solve, spent, true, solution))
         return Settled(solution);
     // The fewest columns are settled: a row holding their number makes the
     // costs count what lies beyond them alone.
@@ -811,7 +812,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     }
     const std::vector<double> ones_row(static_cast<std::size_t>(n), 1.0);
     model.addRow(n, every.data(), ones_row.data(), fewest, fewest);
-    if (Search(chart, group, model, solve, spent, false, solution))
+    if (Search(chart, rows_of, group, model, solve, spent, false, solution))
         solution.bound = solution.cost;
     return Settled(solution);
 }
