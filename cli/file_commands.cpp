@@ -1,10 +1,10 @@
 #include "cli/file_commands.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "batch/batch_runner.hpp"
@@ -15,6 +15,7 @@
 #include "cli/message.hpp"
 #include "exact/expression.hpp"
 #include "exact/minimum.hpp"
+#include "files/whole_file.hpp"
 #include "minimise/table_result.hpp"
 #include "pla/pla_reader.hpp"
 #include "pla/pla_writer.hpp"
@@ -54,6 +55,11 @@ FileRequest ReadFileRequest(const GivenOptions& given)
         request.pla = *path;
     if (const std::string* path = given.Value("--write-pla"))
         request.writePla = *path;
+    // An empty name is a mistake in the call, like any other bad value.
+    for (const char* option : {"--pla", "--write-pla"})
+        if (const std::string* path = given.Value(option); path && path->empty())
+            throw BadInput(Message("Zu ", option, " fehlt der Dateiname (- für die ",
+                                   option == std::string_view("--pla") ? "Standardeingabe" : "Standardausgabe", ")."));
     request.batch = given.Has("--batch");
     request.exact = given.Has("--exact");
     if (const std::string* jobs = given.Value("--jobs"))
@@ -136,9 +142,6 @@ void WriteText(const std::string& path, const std::string& text, std::ostream& o
         out << text;
         return;
     }
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    file.close();
-    if (!file)
-        throw WriteFailed{Message("Die Datei ", Quoted(path, kPathShown), " ließ sich nicht schreiben.")};
+    if (const auto problem = WriteWholeFile(path, text))
+        throw WriteFailed{WriteProblemText(*problem, Quoted(path, kPathShown))};
 }

@@ -46,7 +46,9 @@ FunctionSet LoadPla(const std::string& path, std::istream& in);
 // with --exact or when a function has free rows, else the report's result.
 std::string PlaOfMinimised(const FunctionSet& set, bool exact);
 
-// Writes `text` to the path, or to out for "-". Throws WriteFailed.
+// Writes `text` to the path (through a temporary file, so that a failed
+// write leaves the old file whole: files/whole_file.hpp), or to out for "-".
+// Throws WriteFailed with the cause in words.
 struct WriteFailed {
     std::string message;
 };

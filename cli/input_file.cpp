@@ -2,31 +2,26 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <optional>
 
 #include "cli/message.hpp"
+#include "files/whole_file.hpp"
 
 std::string ReadFailureMessage(int error, bool standardInput, const std::string& shownName)
 {
-    const std::string subject = standardInput ? "Die Standardeingabe" : "Die Datei " + shownName;
+    if (!standardInput)
+        return ReadProblemText(FileProblem{FileCause::System, error}, shownName);
     switch (error) {
-    case ENOENT:
-        return Message("Die Datei ", shownName, " gibt es nicht.");
-    case ENOTDIR:
-        return Message("Den Pfad ", shownName, " gibt es nicht: ein Teil davor ist kein Verzeichnis.");
     case EACCES:
     case EPERM:
-        return Message(subject, " darf nicht gelesen werden (keine Leseberechtigung).");
+        return "Die Standardeingabe darf nicht gelesen werden (keine Leseberechtigung).";
     case EISDIR:
-        return standardInput ? std::string("Die Standardeingabe ist ein Verzeichnis, keine Datei.")
-                             : Message(shownName, " ist ein Verzeichnis, keine Datei.");
+        return "Die Standardeingabe ist ein Verzeichnis, keine Datei.";
     case 0:
-        return Message(subject, " lässt sich nicht lesen.");
+        return "Die Standardeingabe lässt sich nicht lesen.";
     default:
-        return Message(subject, " lässt sich nicht lesen (Systemfehler ", std::to_string(error), ").");
+        return Message("Die Standardeingabe lässt sich nicht lesen: ", SystemErrorWords(error), ".");
     }
 }
 
@@ -62,22 +57,15 @@ std::optional<std::string> ReadBounded(std::istream& in, std::size_t limit, int&
 std::variant<InputText, InputFailure> ReadInput(const std::string& path, std::istream& in, std::size_t limit,
                                                 const std::string& shownName)
 {
-    const bool standardInput = path == "-";
-    int error = 0;
-    std::optional<std::string> text;
-    if (standardInput) {
-        text = ReadBounded(in, limit, error);
-    } else {
-        std::error_code ignored;
-        if (std::filesystem::is_directory(path, ignored))
-            return InputFailure{ReadFailureMessage(EISDIR, false, shownName)};
-        errno = 0;
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            return InputFailure{ReadFailureMessage(errno, false, shownName)};
-        text = ReadBounded(file, limit, error);
+    if (path != "-") {
+        auto read = ReadRegularFile(path, limit);
+        if (const auto* problem = std::get_if<FileProblem>(&read))
+            return InputFailure{ReadProblemText(*problem, shownName)};
+        return InputText{std::get<std::string>(std::move(read))};
     }
+    int error = 0;
+    std::optional<std::string> text = ReadBounded(in, limit, error);
     if (!text)
-        return InputFailure{ReadFailureMessage(error, standardInput, shownName)};
+        return InputFailure{ReadFailureMessage(error, true, shownName)};
     return InputText{std::move(*text)};
 }

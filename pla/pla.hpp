@@ -12,6 +12,14 @@
 // another product names it 1 or 0: that is how a minimiser's own output
 // lists its free rows next to a cover that may include them. A row named
 // both 1 and 0 (fr, fdr) is an error.
+//
+// As Espresso reads them, '|' and blanks may stand anywhere in a product
+// line, '2' stands for '-' in both parts, and in the output part '4' for
+// '1' and '3' for '0'.
+//
+// What Termwerk does not read is kept, so that saving a file does not lose
+// it: comment lines, directives it does not know (Espresso passes them on
+// as well), blank lines before the products and whatever follows .e.
 
 #include <string>
 #include <vector>
@@ -21,6 +29,25 @@
 
 enum class PlaType { F, Fd, Fr, Fdr };
 
+// Where a kept line stood: before every directive the writer writes, after
+// one of them, or among the products (which the writer writes anew, so
+// those lines go after them).
+enum class PlaAnchor { Start, I, O, Ilb, Ob, Type, P, Products };
+
+struct PlaKeptLine {
+    PlaAnchor after = PlaAnchor::Start;
+    std::string text;  // the line as it was, without its line end
+
+    bool operator==(const PlaKeptLine&) const = default;
+};
+
+struct PlaLayout {
+    std::vector<PlaKeptLine> kept;  // in file order
+    std::string tail;               // everything after the line .e, as it was
+
+    bool operator==(const PlaLayout&) const = default;
+};
+
 inline constexpr int kPlaMaxOutputs = 256;
 
 struct Pla {
@@ -29,6 +56,7 @@ struct Pla {
     std::vector<std::string> output_names;  // one per output; Q (or Q1, Q2, ..) when it names none
     PlaType type = PlaType::Fd;
     std::vector<TruthFunction> outputs;     // in file order, each with n = inputs
+    PlaLayout layout;                       // the lines kept for writing the file again
 
     bool operator==(const Pla&) const = default;
 };

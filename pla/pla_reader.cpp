@@ -1,6 +1,8 @@
 #include "pla/pla_reader.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -87,21 +89,55 @@ std::string Assignment(int row, int n)
     return bits;
 }
 
+// Espresso's older digits: '2' for '-' in both parts, '4' for '1' and '3'
+// for '0' in the output part (its reader takes '3' wherever it takes '0').
+char EspressoDigit(char c, bool inputPart)
+{
+    if (c == '2')
+        return '-';
+    if (!inputPart && c == '4')
+        return '1';
+    if (!inputPart && c == '3')
+        return '0';
+    return c;
+}
+
+// The first byte no text file holds (a control character other than
+// the blanks and line ends), or npos.
+std::size_t BinaryByte(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && !IsBlank(text[i]) && text[i] != '\n') || c == 0x7F)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 class Reader {
 public:
     // One line without its end; returns false at .e / .end.
     bool Line(std::string_view line)
     {
+        std::string_view text = line;
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
             line = line.substr(0, hash);
         while (!line.empty() && IsBlank(line.front()))
             line.remove_prefix(1);
         while (!line.empty() && IsBlank(line.back()))
             line.remove_suffix(1);
-        if (line.empty())
+        if (line.empty()) {
+            // A comment line anywhere, a blank one where the writer keeps
+            // the head's layout: before the products.
+            const bool comment = text.find('#') != std::string_view::npos;
+            if (comment || !started_)
+                Keep(text);
             return true;
+        }
         if (line.front() == '.')
-            return Keyword(line);
+            return Keyword(line, text);
         Product(line);
         return true;
     }
@@ -118,6 +154,7 @@ public:
         pla.input_names = inputNames_ ? *inputNames_ : DefaultInputNames(*inputs_);
         pla.output_names = outputNames_ ? *outputNames_ : DefaultOutputNames(*outputs_);
         pla.type = type_;
+        pla.layout.kept = std::move(kept_);
         const RowSet all = RowSet::All(*inputs_);
         for (int k = 0; k < *outputs_; ++k) {
             const RowSet& on = on_[static_cast<std::size_t>(k)];
@@ -148,7 +185,12 @@ public:
     }
 
 private:
-    bool Keyword(std::string_view line)
+    void Keep(std::string_view text)
+    {
+        kept_.push_back({started_ ? PlaAnchor::Products : anchor_, std::string(text)});
+    }
+
+    bool Keyword(std::string_view line, std::string_view text)
     {
         std::vector<std::string_view> args = Words(line);
         const std::string_view keyword = args.front();
@@ -165,18 +207,22 @@ private:
             beforeProducts();
             once(inputs_.has_value());
             inputs_ = Number(keyword, args, 1, kExactMaxVariables);
+            anchor_ = PlaAnchor::I;
         } else if (keyword == ".o") {
             beforeProducts();
             once(outputs_.has_value());
             outputs_ = Number(keyword, args, 1, kPlaMaxOutputs);
+            anchor_ = PlaAnchor::O;
         } else if (keyword == ".ilb") {
             beforeProducts();
             once(inputNames_.has_value());
             inputNames_ = Names(keyword, args, inputs_, ".i");
+            anchor_ = PlaAnchor::Ilb;
         } else if (keyword == ".ob") {
             beforeProducts();
             once(outputNames_.has_value());
             outputNames_ = Names(keyword, args, outputs_, ".o");
+            anchor_ = PlaAnchor::Ob;
         } else if (keyword == ".type") {
             beforeProducts();
             once(typeSeen_);
@@ -192,15 +238,20 @@ private:
                 type_ = PlaType::Fdr;
             else
                 throw Fault{"Nach .type muss f, fd, fr oder fdr stehen."};
+            anchor_ = PlaAnchor::Type;
         } else if (keyword == ".p") {
             Number(keyword, args, 0, 1 << 30);
+            if (!started_)
+                anchor_ = PlaAnchor::P;
         } else if (keyword == ".e" || keyword == ".end") {
             return false;
         } else if (keyword == ".mv" || keyword == ".kiss" || keyword == ".phase" || keyword == ".pair" ||
                    keyword == ".label" || keyword == ".symbolic" || keyword == ".symbolic-output") {
             throw Fault{"Die Angabe " + std::string(keyword) + " wird nicht unterstützt."};
         } else {
-            throw Fault{"Unbekannte Angabe " + Quoted(keyword, kWordShown) + "."};
+            // Espresso passes a directive it does not know on; so does the
+            // writer, from here.
+            Keep(text);
         }
         return true;
     }
@@ -228,9 +279,10 @@ private:
         Cube cube;
         std::string outputPart;
         int column = 0;
-        for (const char c : line) {
-            if (IsBlank(c))
+        for (char c : line) {
+            if (IsBlank(c) || c == '|')
                 continue;
+            c = EspressoDigit(c, column < n);
             if (column < n) {
                 const auto bit = static_cast<std::uint8_t>(1U << (n - 1 - column));
                 if (c == '1' || c == '0') {
@@ -283,6 +335,8 @@ private:
 
     std::optional<int> inputs_;
     std::optional<int> outputs_;
+    PlaAnchor anchor_ = PlaAnchor::Start;  // the last directive the writer writes again
+    std::vector<PlaKeptLine> kept_;
     std::optional<std::vector<std::string>> inputNames_;
     std::optional<std::vector<std::string>> outputNames_;
     PlaType type_ = PlaType::Fd;
@@ -309,12 +363,22 @@ std::variant<Pla, PlaError> ReadPla(std::string_view text)
             if (start + line.size() > kPlaMaxSize)
                 throw Fault{"Die Datei ist länger als " + std::to_string(kPlaMaxSize >> 20) + " MiB (" +
                             std::to_string(kPlaMaxSize) + " Bytes)."};
+            start = end == std::string_view::npos ? text.size() : end + 1;
             if (!reader.Line(line))
                 break;
-            start = end == std::string_view::npos ? text.size() : end + 1;
         }
-        return reader.Finish();
+        Pla pla = reader.Finish();
+        pla.layout.tail = std::string(text.substr(std::min(start, text.size())));
+        return pla;
     } catch (const Fault& fault) {
+        // In a file that holds bytes no text holds, the fault only shows
+        // that it is no PLA file at all: say that instead.
+        if (const std::size_t at = BinaryByte(text); at != std::string_view::npos) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(text[at]));
+            const auto line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+            return PlaError{line, std::string("Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen ") + code + "."};
+        }
         return PlaError{lineNumber == 0 ? 1 : lineNumber, fault.message};
     }
 }

@@ -23,9 +23,20 @@ std::string Joined(const std::vector<std::string>& names)
     return line;
 }
 
+// The kept lines anchored at `anchor`, each with its line end.
+std::string KeptAt(const PlaLayout& layout, PlaAnchor anchor)
+{
+    std::string text;
+    for (const PlaKeptLine& line : layout.kept)
+        if (line.after == anchor)
+            text += line.text + '\n';
+    return text;
+}
+
 }  // namespace
 
-std::string WritePla(const std::vector<std::string>& input_names, const std::vector<PlaCoverOutput>& outputs)
+std::string WritePla(const std::vector<std::string>& input_names, const std::vector<PlaCoverOutput>& outputs,
+                     const PlaLayout& layout)
 {
     const int n = static_cast<int>(input_names.size());
     const std::size_t m = outputs.size();
@@ -61,10 +72,14 @@ std::string WritePla(const std::vector<std::string>& input_names, const std::vec
     std::vector<std::string> outputNames;
     for (const PlaCoverOutput& output : outputs)
         outputNames.push_back(output.name);
-    std::string text = ".i " + std::to_string(n) + "\n.o " + std::to_string(m) + "\n.ilb" + Joined(input_names) +
-                       "\n.ob" + Joined(outputNames) + "\n.type " + (anyFree.Any() ? "fd" : "f") + "\n.p " +
-                       std::to_string(products.size()) + "\n";
+    std::string text = KeptAt(layout, PlaAnchor::Start);
+    text += ".i " + std::to_string(n) + "\n" + KeptAt(layout, PlaAnchor::I);
+    text += ".o " + std::to_string(m) + "\n" + KeptAt(layout, PlaAnchor::O);
+    text += ".ilb" + Joined(input_names) + "\n" + KeptAt(layout, PlaAnchor::Ilb);
+    text += ".ob" + Joined(outputNames) + "\n" + KeptAt(layout, PlaAnchor::Ob);
+    text += std::string(".type ") + (anyFree.Any() ? "fd" : "f") + "\n" + KeptAt(layout, PlaAnchor::Type);
+    text += ".p " + std::to_string(products.size()) + "\n" + KeptAt(layout, PlaAnchor::P);
     for (const auto& [cube, part] : products)
         text += InputPart(cube, n) + ' ' + part + '\n';
-    return text + ".e\n";
+    return text + KeptAt(layout, PlaAnchor::Products) + ".e\n" + layout.tail;
 }

@@ -6,6 +6,7 @@
 
 #include "exact/cube.hpp"
 #include "exact/row_set.hpp"
+#include "pla/pla.hpp"
 
 struct PlaCoverOutput {
     std::string name;
@@ -15,5 +16,8 @@ struct PlaCoverOutput {
 
 // `.type f` when no output has a free row, else `.type fd` with one '-' line
 // per free row. A product that several outputs share is one line with a 1
-// for each of them. input_names holds one name per input (1 .. 8).
-std::string WritePla(const std::vector<std::string>& input_names, const std::vector<PlaCoverOutput>& outputs);
+// for each of them. input_names holds one name per input (1 .. 8). The
+// lines of `layout` go back where they stood (pla/pla.hpp), so that reading
+// the text gives the same layout again.
+std::string WritePla(const std::vector<std::string>& input_names, const std::vector<PlaCoverOutput>& outputs,
+                     const PlaLayout& layout = {});

@@ -53,6 +53,14 @@ TEST(PlaReader, ReadsEachTypeNamesAndComments)
         {"no product: the constant 0", ".i 1\n.o 1\n.p 0\n", {"00"}, {"A"}, {"Q"}},
         {"input and output part need no blank between", ".i 2\n.o 1\n.p 1\n011\n", {"0100"}, {"A", "B"}, {"Q"}},
         {"UTF-8 names", ".i 1\n.o 1\n.ilb Übertrag\n.ob Ä\n1 1\n", {"01"}, {"Übertrag"}, {"Ä"}},
+        // As Espresso reads the classic benchmark files.
+        {"'|' between the parts and anywhere else", ".i 3\n.o 2\n1-0|10\n0|1|1 | 0|1\n", {"00001010", "00010000"},
+         {"A", "B", "C"}, {"Q1", "Q2"}},
+        {"'2' for '-' in the inputs", ".i 3\n.o 1\n.type f\n122 1\n", {"00001111"}, {"A", "B", "C"}, {"Q"}},
+        {"'4' for 1, '2' for a free row", ".i 2\n.o 2\n00 42\n11 24\n", {"100-", "-001"}, {"A", "B"},
+         {"Q1", "Q2"}},
+        {"'3' for 0: off-set under fr", ".i 2\n.o 1\n.type fr\n0- 4\n1- 3\n", {"1100"}, {"A", "B"}, {"Q"}},
+        {"'3' for 0: nothing under fd", ".i 2\n.o 1\n0- 3\n11 4\n", {"0001"}, {"A", "B"}, {"Q"}},
     };
     for (const GoodFile& file : files) {
         const auto result = ReadPla(file.text);
@@ -83,8 +91,13 @@ TEST(PlaReader, NamesTheLineOfEveryFault)
         {".i 2\n.o 1\n\n0 1\n", 4, "Die Produktzeile hat 2 Zeichen, erwartet sind 3 (2 Eingänge und 1 Ausgang)."},
         {".i 1\n.o 2\n1 101\n", 3, "Die Produktzeile hat 4 Zeichen, erwartet sind 3 (1 Eingang und 2 Ausgänge)."},
         {".i 2\n.o 1\n0x 1\n", 3, "Das Zeichen \"x\" an Stelle 2 ist kein Eingangswert (0, 1 oder -)."},
-        {".i 1\n.o 1\n1 2\n", 3, "Das Zeichen \"2\" an Stelle 2 ist kein Ausgangswert (0, 1, - oder ~)."},
-        {".i 1\n.o 1\n1\x01\n", 3, "Das Zeichen \"\\x01\" an Stelle 2 ist kein Ausgangswert (0, 1, - oder ~)."},
+        {".i 1\n.o 1\n1 5\n", 3, "Das Zeichen \"5\" an Stelle 2 ist kein Ausgangswert (0, 1, - oder ~)."},
+        {".i 2\n.o 1\n04 1\n", 3, "Das Zeichen \"4\" an Stelle 2 ist kein Eingangswert (0, 1 oder -)."},
+        {".i 1\n.o 1\n|\n", 3, "Die Produktzeile hat 0 Zeichen, erwartet sind 2 (1 Eingang und 1 Ausgang)."},
+        // Bytes no text holds: whatever the first fault, the file is no PLA text.
+        {".i 1\n.o 1\n1\x01\n", 3, "Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x01."},
+        {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 2, "Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x1A."},
+        {std::string("\x7f" "ELF\x02\x01\x01\0", 8), 1, "Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x7F."},
         {".i 2\n.o 1\n.type fr\n1- 1\n11 0\n", 5, "Ausgang Q: die Belegung 11 ist hier 0, weiter oben aber 1."},
         {".i 2\n.o 2\n.ob f g\n.type fdr\n01 01\n-1 1-\n", 6,
          "Ausgang f: die Belegung 01 ist hier 1, weiter oben aber 0."},
@@ -99,7 +112,7 @@ TEST(PlaReader, NamesTheLineOfEveryFault)
         {".i 1\n.o 1\n.type fx\n", 3, "Nach .type muss f, fd, fr oder fdr stehen."},
         {".i 1\n.o 1\n1 1\n.type f\n", 4, "Die Angabe .type muss vor den Produktzeilen stehen."},
         {".i 1\n.o 1\n.mv 3 1\n", 3, "Die Angabe .mv wird nicht unterstützt."},
-        {".i 1\n.o 1\n.foo\n", 3, "Unbekannte Angabe \".foo\"."},
+        {".i 1\n.o 1\n.phase 1\n", 3, "Die Angabe .phase wird nicht unterstützt."},
         {".i 1\n.o 1\n.p -1\n", 3, "Die Zahl nach .p muss zwischen 0 und 1073741824 liegen, nicht -1."},
         // Too large for any counter: out of range, not "no number".
         {".i 99999999999\n", 1, "Die Zahl nach .i muss zwischen 1 und 8 liegen, nicht \"99999999999\"."},
@@ -112,7 +125,8 @@ TEST(PlaReader, NamesTheLineOfEveryFault)
         // Bounds: the line that passes them, and the limit.
         {".i 1\n.o 1\n# " + std::string(kPlaMaxLineLength, 'x') + "\n", 3,
          "Die Zeile ist länger als 16384 Zeichen."},
-        {std::string(kPlaMaxLineLength + 1, '\0'), 1, "Die Zeile ist länger als 16384 Zeichen."},
+        {std::string(kPlaMaxLineLength + 1, 'x'), 1, "Die Zeile ist länger als 16384 Zeichen."},
+        {std::string(kPlaMaxLineLength + 1, '\0'), 1, "Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x00."},
         {".i 1\n.o 1\n" + [] { std::string lines; while (lines.size() <= kPlaMaxSize) lines += "1 1\n"; return lines; }(),
          3 + static_cast<int>((kPlaMaxSize - 10) / 4), "Die Datei ist länger als 16 MiB (16777216 Bytes)."},
     };

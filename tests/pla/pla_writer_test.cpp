@@ -86,3 +86,57 @@ TEST(PlaWriter, ReadBackGivesTheFunctions)
         }
     }
 }
+
+namespace {
+
+// The file read and written again as the window saves it: each 1-row a
+// product, the kept lines in their places.
+std::string Rewritten(const std::string& text)
+{
+    const auto read = ReadPla(text);
+    if (const auto* error = std::get_if<PlaError>(&read))
+        return "line " + std::to_string(error->line) + ": " + error->message;
+    const Pla& pla = std::get<Pla>(read);
+    std::vector<PlaCoverOutput> outputs;
+    for (std::size_t k = 0; k < pla.outputs.size(); ++k) {
+        const TruthFunction& f = pla.outputs[k];
+        PlaCoverOutput output{pla.output_names[k], {}, f.free};
+        for (int row = f.ones.Next(); row < RowSet::kRows; row = f.ones.Next(row + 1))
+            output.cover.push_back(RowCube(f.n, row));
+        outputs.push_back(std::move(output));
+    }
+    return WritePla(pla.input_names, outputs, pla.layout);
+}
+
+}  // namespace
+
+// A teacher's comments, directives Termwerk does not know and notes after
+// .e survive saving, each where it stood (lines among the products go after
+// them, since the products are written anew).
+TEST(PlaWriter, KeepsCommentsAndUnknownLinesInTheirPlaces)
+{
+    const struct {
+        const char* what;
+        std::string file;
+        std::string written;
+    } cases[] = {
+        {"everywhere",
+         "# Kopf\n\n.i 2\n# nach .i\n.o 1\n.model x\n.type fd\n.p 2\n01 1\n  # mitten\n10 -\n.e\nNachwort\n",
+         "# Kopf\n\n.i 2\n# nach .i\n.o 1\n.model x\n.ilb A B\n.ob Q\n.type fd\n.p 2\n01 1\n10 -\n  # mitten\n.e\n"
+         "Nachwort\n"},
+        {"line ends CRLF", "# a\r\n.i 1\r\n.o 1\r\n1 1\r\n.e\r\n",
+         "# a\n.i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n1 1\n.e\n"},
+        {"after .p, with no product", ".i 1\n.o 1\n.p 0\n# leer\n", ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n# leer\n- 0\n.e\n"},
+        {"directives in another order", ".i 1\n.type f\n# t\n.o 1\n.ob Z\n# z\n1 1\n",
+         ".i 1\n.o 1\n.ilb A\n.ob Z\n# z\n.type f\n# t\n.p 1\n1 1\n.e\n"},
+        {"a comment after a directive is not kept apart", ".i 1 # eins\n.o 1\n1 1\n",
+         ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n1 1\n.e\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string written = Rewritten(c.file);
+        EXPECT_EQ(written, c.written);
+        // Read and written again: the same text, so nothing moves on each save.
+        EXPECT_EQ(Rewritten(written), written);
+    }
+}
