@@ -19,6 +19,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct Slot {
     std::string line;
+    bool tooLong = false;  // only the first kBatchMaxLineLength bytes were kept
     bool blank = false;
     bool bad = false;
     bool unproved = false;
@@ -27,6 +28,11 @@ struct Slot {
 
 void Solve(Slot& slot, const BatchSolver& solve)
 {
+    if (slot.tooLong) {
+        slot.bad = true;
+        slot.text = "Die Zeile ist länger als " + std::to_string(kBatchMaxLineLength) + " Zeichen; sie wird übersprungen.";
+        return;
+    }
     slot.blank = IsBlankBatchLine(slot.line);
     if (slot.blank)
         return;
@@ -102,6 +108,24 @@ LineEnd ReadLine(std::istream& in, std::string& line, std::size_t limit)
     }
 }
 
+// The rest of a line that passed the limit, read and dropped up to its
+// '\n' or the end of the input; false when it goes on beyond
+// kBatchMaxSkippedLength bytes.
+bool SkipRest(std::istream& in)
+{
+    std::streambuf& buffer = *in.rdbuf();
+    for (std::size_t skipped = 0; skipped < kBatchMaxSkippedLength; ++skipped) {
+        const int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return true;
+        }
+        if (c == '\n')
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchSolver& solve,
@@ -110,19 +134,27 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
     BatchSummary summary;
     int lineNumber = 0;
     std::vector<Slot> slots;
-    bool tooLong = false;
-    while (in && !tooLong) {
+    bool endless = false;
+    while (in && !endless) {
         slots.clear();
         std::string line;
         try {
             while (slots.size() < std::max<std::size_t>(params.chunk_lines, 1)) {
                 const LineEnd end = ReadLine(in, line, kBatchMaxLineLength);
-                tooLong = end == LineEnd::TooLong;
-                if (end != LineEnd::Line)
+                if (end == LineEnd::End)
                     break;
+                if (end == LineEnd::TooLong) {
+                    // A line too long for a function is one bad line, as
+                    // --help says; one without an end is no input at all.
+                    endless = !SkipRest(in);
+                    if (endless)
+                        break;
+                    slots.emplace_back().tooLong = true;
+                    continue;
+                }
                 if (lineNumber == 0 && slots.empty() && line.starts_with(kByteOrderMark))
                     line.erase(0, kByteOrderMark.size());
-                slots.push_back(Slot{std::move(line), false, false, false, {}});
+                slots.emplace_back().line = std::move(line);
             }
         } catch (const std::ios_base::failure&) {
             // A file buffer throws on a read error; the stream then counts as bad.
@@ -149,10 +181,11 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
             return summary;
         }
     }
-    if (tooLong) {
+    if (endless) {
         ++summary.bad_lines;
         err << params.error_prefix << "Zeile " << lineNumber + 1 << ": Die Zeile ist länger als "
-            << kBatchMaxLineLength << " Zeichen; hier endet die Eingabe.\n";
+            << kBatchMaxLineLength << " Zeichen und endet auch nach " << kBatchMaxSkippedLength
+            << " Zeichen nicht; hier endet die Eingabe.\n";
         return summary;
     }
     summary.input_failed = in.bad();

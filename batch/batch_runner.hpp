@@ -21,9 +21,12 @@ struct BatchAnswer {
 // no shared state.
 using BatchSolver = std::function<std::variant<BatchAnswer, std::string>(const TruthFunction&)>;
 
-// A function line is at most 256 characters plus blanks; a longer line ends
-// the run (it is no batch input, and /dev/zero has no line end at all).
+// A function line is at most 256 characters plus blanks; a longer line is
+// a bad line and skipped, and one that has no end within
+// kBatchMaxSkippedLength bytes ends the run (/dev/zero has no line end at
+// all).
 inline constexpr std::size_t kBatchMaxLineLength = 4096;
+inline constexpr std::size_t kBatchMaxSkippedLength = std::size_t{256} << 10;
 
 struct BatchParams {
     int jobs = 1;                   // threads; 1 runs everything on the caller's thread
@@ -48,7 +51,8 @@ struct BatchSummary {
 // kBatchNotProved when the answer is not proved minimal; for each bad line writes to `err`
 // "<prefix>Zeile LINE: MESSAGE". Blank lines are skipped. Lines are numbered
 // from 1 as in the input; a byte-order mark before the first is skipped.
-// Stops, as a bad line, at a line longer than kBatchMaxLineLength, and at the
-// first chunk whose answers `out` fails to take.
+// A line longer than kBatchMaxLineLength is a bad line; the run stops, as a
+// bad line, at one that is still going after kBatchMaxSkippedLength bytes, and
+// at the first chunk whose answers `out` fails to take.
 BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchSolver& solve,
                       const BatchParams& params = {});

@@ -149,24 +149,32 @@ protected:
 
 }  // namespace
 
-TEST(BatchRunner, ALineBeyondTheLimitEndsTheRunWithItsNumber)
+TEST(BatchRunner, ALineBeyondTheLimitIsSkippedAndTheRunGoesOn)
 {
     const std::string longest = "0110" + std::string(kBatchMaxLineLength - 4, ' ');
+    const std::string skipped = "tw: Zeile 2: Die Zeile ist länger als 4096 Zeichen; sie wird übersprungen.\n";
     const struct {
         std::string input;
         std::string out;
         std::string err;
     } cases[] = {
         {"0110\n" + longest + "\n01\n", "1\t2\t0\t0110\n2\t2\t0\t0110\n3\t1\t0\t01\n", ""},
-        {"0110\n" + longest + " \n01\n", "1\t2\t0\t0110\n",
-         "tw: Zeile 2: Die Zeile ist länger als 4096 Zeichen; hier endet die Eingabe.\n"},
-        {std::string(100000, '1'), "", "tw: Zeile 1: Die Zeile ist länger als 4096 Zeichen; hier endet die Eingabe.\n"},
+        {"0110\n" + longest + " \n01\n", "1\t2\t0\t0110\n3\t1\t0\t01\n", skipped},
+        {"0110\n" + std::string(kBatchMaxSkippedLength, '1') + "\n01\n", "1\t2\t0\t0110\n3\t1\t0\t01\n", skipped},
+        {"0110\n" + longest + " ", "1\t2\t0\t0110\n", skipped},
+        {std::string(100000, '1'), "", "tw: Zeile 1: Die Zeile ist länger als 4096 Zeichen; sie wird übersprungen.\n"},
+        // No line end within reach: no batch input, the run ends there.
+        {"0110\n" + std::string(kBatchMaxLineLength + kBatchMaxSkippedLength + 1, '1') + "\n01\n", "1\t2\t0\t0110\n",
+         "tw: Zeile 2: Die Zeile ist länger als 4096 Zeichen und endet auch nach 262144 Zeichen nicht; hier endet die "
+         "Eingabe.\n"},
     };
     for (const auto& c : cases) {
-        const Outcome run = RunOn(c.input, EchoSolver, 1, 1);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_EQ(run.summary.bad_lines, c.err.empty() ? 0 : 1);
+        for (const std::size_t chunk : {std::size_t{1}, std::size_t{4096}}) {
+            const Outcome run = RunOn(c.input, EchoSolver, 1, chunk);
+            EXPECT_EQ(run.out, c.out) << "chunk " << chunk;
+            EXPECT_EQ(run.err, c.err) << "chunk " << chunk;
+            EXPECT_EQ(run.summary.bad_lines, c.err.empty() ? 0 : 1);
+        }
     }
 }
 
@@ -176,7 +184,9 @@ TEST(BatchRunner, EndlessInputWithoutLineEndsIsNotKept)
     std::istream in(&zeros);
     std::ostringstream out, err;
     const BatchSummary summary = RunBatch(in, out, err, EchoSolver, {1, 4096, ""});
-    EXPECT_EQ(err.str(), "Zeile 1: Die Zeile ist länger als 4096 Zeichen; hier endet die Eingabe.\n");
+    EXPECT_EQ(err.str(),
+              "Zeile 1: Die Zeile ist länger als 4096 Zeichen und endet auch nach 262144 Zeichen nicht; hier endet die "
+              "Eingabe.\n");
     EXPECT_LT(zeros.taken, std::size_t{1} << 20);
     EXPECT_EQ(summary.functions, 0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli/cli.hpp"
@@ -256,4 +257,72 @@ TEST(CliBatch, TableRunsKeepOrderAndTextOnTwoThreads)
     EXPECT_EQ(two.status, kCliOk);
     EXPECT_EQ(std::count(two.out.begin(), two.out.end(), '\n'), 400);
     EXPECT_EQ(two.out, one.out);
+}
+
+// An empty file name is a mistake in the call, the same for every option
+// that takes a file: exit status 2, not a failed write.
+TEST(CliFiles, AnEmptyFileNameIsBadInputForEveryOption)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--column", "01", "--write-pla", ""}, "Zu --write-pla fehlt der Dateiname (- für die Standardausgabe)."},
+        {{"--pla", ""}, "Zu --pla fehlt der Dateiname (- für die Standardeingabe)."},
+        {{"--arbeitsblatt", ""}, "Zu --arbeitsblatt fehlt der Dateiname (- für die Standardausgabe)."},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Invoke(c.args);
+        EXPECT_EQ(outcome.status, kCliBadInput) << c.args.front();
+        EXPECT_EQ(outcome.err, "termwerk-cli: " + c.err + "\n");
+    }
+}
+
+// A write that fails says why, for both options that write a file.
+TEST(CliFiles, AFailedWriteNamesItsCause)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("termwerk-write-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const struct {
+        std::string path;
+        std::string cause;
+    } targets[] = {
+        {(folder / "fehlt" / "x").string(), "den Ordner gibt es nicht"},
+        {folder.string(), "das ist ein Verzeichnis"},
+        {"/dev/full", "der Datenträger ist voll"},
+    };
+    for (const auto& target : targets) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"--column", "0110", "--write-pla", target.path},
+              std::vector<std::string>{"--arbeitsblatt", target.path}}) {
+            const Outcome outcome = Invoke(args);
+            EXPECT_EQ(outcome.status, kCliWriteFailed) << args.front() << " " << target.path;
+            EXPECT_EQ(outcome.err, "termwerk-cli: Die Datei \"" + target.path + "\" ließ sich nicht schreiben: " +
+                                       target.cause + ".\n");
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A FIFO would wait for a writer for ever, a device may never end: only
+// regular files are read.
+TEST(CliPla, OnlyRegularFilesAreRead)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("termwerk-fifo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string fifo = (folder / "f.pla").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        std::string err;
+    } cases[] = {
+        {fifo, "\"" + fifo + "\" ist eine benannte Pipe (FIFO), keine Datei."},
+        {"/dev/null", "\"/dev/null\" ist ein Gerät, keine Datei."},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Invoke({"--pla", c.path});
+        EXPECT_EQ(outcome.status, kCliBadInput) << c.path;
+        EXPECT_EQ(outcome.err, "termwerk-cli: " + c.err + "\n");
+    }
+    std::filesystem::remove_all(folder);
 }
