@@ -87,8 +87,14 @@ screenshot: build
 	pdftoppm -png -r 60 -f 6 -l 6 -singlefile $(BUILD)/arbeitsblatt.pdf docs/arbeitsblatt
 
 # The Debian package from the Release build: $(BUILD)/termwerk_<version>_amd64.deb.
-package: build
+# It holds the two programs and their data, so only those are built: a new
+# build folder is set up without tests and benchmarks, as for `make run`,
+# and cpack builds nothing more (data/package.cmake).
+package:
 	./scripts/install-deps.sh package
+	@[ -f $(BUILD)/CMakeCache.txt ] || \
+	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTERMWERK_TESTS=OFF -DTERMWERK_BENCH=OFF
+	cmake --build $(BUILD) -j$(JOBS) --target termwerk termwerk-cli termwerk_data
 	cd $(BUILD) && cpack -G DEB
 
 clean:

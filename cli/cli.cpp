@@ -29,6 +29,7 @@ const char* const kUsage =
     "        termwerk-cli --batch [--exact] [--jobs N] < SPALTEN\n"
     "        termwerk-cli --arbeitsblatt DATEI [--seed N] [--anzahl N] [--vars N]\n"
     "                     [--frei] [--knf]\n"
+    "        termwerk-cli --help | --version\n"
     "\n"
     "Minimiert eine logische Funktion von 1 bis 8 Variablen und gibt die\n"
     "ausgewählten Therme und die disjunktive (mit --knf auch die konjunktive)\n"

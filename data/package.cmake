@@ -2,6 +2,10 @@
 # build): termwerk_<version>_<arch>.deb with its dependencies read from the
 # binaries by dpkg-shlibdeps. scripts/check-package.sh inspects the result.
 set(CPACK_GENERATOR DEB)
+# cpack installs through the target preinstall, which would otherwise build
+# everything first, tests and benchmarks included; `make package` builds the
+# programs and data the package holds itself.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_PACKAGE_NAME termwerk)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Termwerk-Team")

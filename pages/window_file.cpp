@@ -76,7 +76,7 @@ std::string PlaText(const Pla& pla)
             output.cover.push_back(RowCube(f.n, row));
         outputs.push_back(std::move(output));
     }
-    return WritePla(pla.input_names, outputs);
+    return WritePla(pla.input_names, outputs, pla.layout);
 }
 
 WindowFile SavedFile(const std::optional<WindowFile>& before, std::string path, Pla pla)
@@ -85,12 +85,17 @@ WindowFile SavedFile(const std::optional<WindowFile>& before, std::string path, 
     return OpenedFile(std::move(path), std::move(pla), output);
 }
 
-std::string WindowTitle(const std::optional<WindowFile>& file, bool changed, const std::string& base)
+std::string WindowTitle(const std::optional<WindowFile>& file, const std::string& base)
 {
     if (!file)
         return base;
+    // "[*]" is the mark's place; one that is part of the name is doubled
+    // so that it shows as itself.
     std::string name = FileName(file->path);
+    for (std::size_t at = name.find("[*]"); at != std::string::npos; at = name.find("[*]", at + 6))
+        name.insert(at, "[*]");
+    name += "[*]";
     if (file->pla.outputs.size() > 1)
         name += ", Ausgang " + file->pla.output_names.at(static_cast<std::size_t>(file->output));
-    return name + (changed ? "*" : "") + " \xE2\x80\x93 " + base;
+    return name + " \xE2\x80\x93 " + base;
 }

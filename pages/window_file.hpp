@@ -48,13 +48,15 @@ bool WouldLoseWork(const std::optional<WindowFile>& file, const TruthFunction& g
 std::variant<Pla, FileFault> PlaToSave(const std::optional<WindowFile>& file, const TruthFunction& shown);
 
 // The PLA text of a file's functions (one product line per 1-row, '-' lines
-// for free rows), in the form termwerk-cli writes.
+// for free rows), in the form termwerk-cli writes, with the comment lines
+// and other lines the file kept back in their places.
 std::string PlaText(const Pla& pla);
 
 // The file after a successful save to `path`.
 WindowFile SavedFile(const std::optional<WindowFile>& before, std::string path, Pla pla);
 
 // The window title: `base` alone without a file; otherwise the file's name
-// (with the output's name when the file has several), "*" when changed,
-// then " – " and `base`.
-std::string WindowTitle(const std::optional<WindowFile>& file, bool changed, const std::string& base);
+// with Qt's change mark "[*]" right after it (the window shows "*" there
+// while the function differs from the file's, as desktop programs do), the
+// output's name when the file has several, then " – " and `base`.
+std::string WindowTitle(const std::optional<WindowFile>& file, const std::string& base);

@@ -14,10 +14,10 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "Main_unit.hpp"
 #include "exception_display.hpp"
+#include "files/whole_file.hpp"
 #include "kv/kv_page.hpp"
 #include "minimise/free_row.hpp"
 #include "pla/pla_reader.hpp"
@@ -31,21 +31,6 @@ const QString kSaveTitle = QStringLiteral("Funktion speichern");
 const std::string kBaseTitle = "Termwerk:   Gleichungen minimieren";
 
 QString Shown(const QString& path) { return QString::fromStdString(QuotedGerman(path.toStdString(), 200)); }
-
-// Why a write failed, in the user's terms.
-QString WriteFaultReason(QFileDevice::FileError error)
-{
-    switch (error) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("keine Schreibrechte dort, oder den Ordner gibt es nicht");
-    case QFileDevice::ResourceError:
-    case QFileDevice::WriteError:
-        return QStringLiteral("der Datenträger ist voll oder nicht beschreibbar");
-    default:
-        return QStringLiteral("das System hat das Schreiben abgelehnt");
-    }
-}
 
 // The local file a drag carries, if it carries exactly one.
 QString DroppedFile(const QMimeData* data)
@@ -70,6 +55,12 @@ void TForm1::CreateFileActions()
     add(QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenFile);
     add(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SaveFile);
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::SaveFileAs);
+    // Quitting goes through closeEvent, so a changed function is asked about.
+    auto* quit = new QAction(this);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::WindowShortcut);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
 
     // A file dropped anywhere on the window opens; the text fields that take
     // drops of their own hand a file on to the window.
@@ -90,7 +81,8 @@ bool TForm1::FileChanged() const { return Changed(File, TableFunction(*StringGri
 
 void TForm1::UpdateTitle()
 {
-    setWindowTitle(QString::fromStdString(WindowTitle(File, FileChanged(), kBaseTitle)));
+    setWindowTitle(QString::fromStdString(WindowTitle(File, kBaseTitle)));
+    setWindowModified(FileChanged());
 }
 
 bool TForm1::MayLeaveFunction()
@@ -123,14 +115,15 @@ bool TForm1::OpenPath(const QString& path) { return MayLeaveFunction() && LoadFi
 
 bool TForm1::LoadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Prompter->ShowFault(this, kOpenTitle, QStringLiteral("Die Datei %1 lässt sich nicht lesen.").arg(Shown(path)));
+    // Only a regular file, opened without waiting: a FIFO would hold the
+    // window before its first paint.
+    const auto bytes = ReadRegularFile(QFile::encodeName(path).toStdString(), kPlaMaxSize);
+    if (const auto* problem = std::get_if<FileProblem>(&bytes)) {
+        Prompter->ShowFault(this, kOpenTitle,
+                            QString::fromStdString(ReadProblemText(*problem, Shown(path).toStdString())));
         return false;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(kPlaMaxSize) + 1);
-    auto read = ReadWindowPla(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                              path.toStdString());
+    auto read = ReadWindowPla(std::get<std::string>(bytes), path.toStdString());
     if (const auto* fault = std::get_if<FileFault>(&read)) {
         Prompter->ShowFault(this, kOpenTitle, QString::fromStdString(fault->message));
         return false;
@@ -196,14 +189,12 @@ bool TForm1::WriteFile(const QString& path)
     }
     Pla pla = std::get<Pla>(std::move(toSave));
     const std::string text = PlaText(pla);
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                         file.commit();
-    if (!written) {
+    // The same safe write as termwerk-cli's: the old file stays whole until
+    // the new one is complete on the disk.
+    if (const auto problem = WriteWholeFile(QFile::encodeName(path).toStdString(), text)) {
         Prompter->ShowFault(this, kSaveTitle,
                             QStringLiteral("%1 konnte nicht geschrieben werden: %2. Die Funktion bleibt im Fenster.")
-                                .arg(Shown(path), WriteFaultReason(file.error())));
+                                .arg(Shown(path), QString::fromStdString(WriteProblemCause(*problem))));
         return false;
     }
     File = SavedFile(File, path.toStdString(), std::move(pla));

@@ -35,6 +35,18 @@ for o in $page_options; do
         status=1
     }
 done
+# The calls at the top: the options of the "Aufruf:" lines of --help (up to
+# the first blank line) and of the section ÜBERSICHT, both ways.
+help_synopsis=$("$cli" --help | sed -n '/^Aufruf:/,/^$/p' | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u)
+page_synopsis=$(awk '/^\.SH/ { in_synopsis = ($2 == "ÜBERSICHT"); next } in_synopsis' "$page" |
+    sed 's/\\-/-/g' | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u || true)
+if [ "$help_synopsis" != "$page_synopsis" ]; then
+    echo "FAIL: the calls of $name --help (\"Aufruf:\") and the section ÜBERSICHT of $page name different options:" >&2
+    printf '%s\n' "$help_synopsis" > "${TMPDIR:-/tmp}/help.$$"
+    printf '%s\n' "$page_synopsis" | diff "${TMPDIR:-/tmp}/help.$$" - | sed -n 's/^</  only in --help:/p; s/^>/  only in ÜBERSICHT:/p' >&2
+    rm -f "${TMPDIR:-/tmp}/help.$$"
+    status=1
+fi
 # The three lines on the notations of --check, word for word, for the
 # program that has --check.
 if printf '%s\n' "$help_options" | grep -qxF -- --check; then

@@ -1,8 +1,9 @@
 // The manual page termwerk(1) describes the window the program builds: one
-// subsection (.SS) per page, named and ordered as the tabs, and the box
-// "Lösung prüfen" of the page "Lösungsweg" named in German quotes. A new
-// page without its description fails here, as does a description of a
-// page that is gone.
+// subsection (.SS) per page, named and ordered as the tabs, their number in
+// words, and the box "Lösung prüfen" of the page "Lösungsweg" named in
+// German quotes; `termwerk --help` names the same pages in the same order.
+// A new page without its description fails here, as does a description of
+// a page that is gone.
 
 #include <QApplication>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "ui/Main_unit.hpp"
+#include "ui/command_line.hpp"
 
 namespace {
 
@@ -33,6 +35,30 @@ QStringList Subsections(const QString& manual)
     return titles;
 }
 
+QStringList Tabs(const TForm1& window)
+{
+    QStringList pages;
+    for (int i = 0; i < window.TabbedNotebook1->count(); ++i)
+        pages << window.TabbedNotebook1->tabText(i);
+    return pages;
+}
+
+// The pages `termwerk --help` lists after "mit den Seiten", up to the full stop.
+QStringList HelpPages()
+{
+    char program[] = "termwerk";
+    char help[] = "--help";
+    char* argv[] = {program, help, nullptr};
+    const QString text =
+        QString::fromStdString(CommandLineAnswer(2, argv, "termwerk").value_or("")).simplified();
+    static const QRegularExpression list(QStringLiteral("mit den Seiten ([^.]+)\\."));
+    const QString named = list.match(text).captured(1);
+    QStringList pages;
+    for (const QString& part : named.split(QStringLiteral(", ")))
+        pages << part.split(QStringLiteral(" und "));
+    return pages;
+}
+
 }  // namespace
 
 class ManpagePagesTest : public QObject {
@@ -44,10 +70,24 @@ private slots:
         const QString manual = ManualSource();
         QVERIFY2(!manual.isEmpty(), TERMWERK_MANPAGE);
         TForm1 window;
-        QStringList pages;
-        for (int i = 0; i < window.TabbedNotebook1->count(); ++i)
-            pages << window.TabbedNotebook1->tabText(i);
-        QCOMPARE(Subsections(manual), pages);
+        QCOMPARE(Subsections(manual), Tabs(window));
+    }
+
+    void theCountOfPagesIsTheTabs()
+    {
+        const QStringList words{QStringLiteral("eine"), QStringLiteral("zwei"), QStringLiteral("drei"),
+                                QStringLiteral("vier"), QStringLiteral("fünf"), QStringLiteral("sechs"),
+                                QStringLiteral("sieben")};
+        static const QRegularExpression count(QStringLiteral("Das Fenster hat (\\w+) Seiten?\\."));
+        const QString word = count.match(ManualSource()).captured(1);
+        TForm1 window;
+        QCOMPARE(word, words.value(static_cast<int>(Tabs(window).size()) - 1));
+    }
+
+    void theHelpNamesEveryPage()
+    {
+        TForm1 window;
+        QCOMPARE(HelpPages(), Tabs(window));
     }
 
     void theAnswerCheckIsDescribed()

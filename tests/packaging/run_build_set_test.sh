@@ -2,11 +2,19 @@
 # `make run` on a new clone builds the two programs and what they link, and
 # none of the tests or benchmarks; its configure step does not even look for
 # GoogleTest or Google Benchmark, which `scripts/install-deps.sh run` leaves
-# out. Reads the commands `make -n run` prints for a new build folder and
-# runs only its configure step; nothing is compiled.
-# Usage: run_build_set_test.sh SOURCE_DIR
+# out. `make package` builds the same and the data the package holds, and
+# cpack then builds nothing more. Reads the commands `make -n TARGET` prints
+# for a new build folder and runs only its configure step; nothing is
+# compiled.
+# Usage: run_build_set_test.sh SOURCE_DIR [run | package]
 set -eu
 src=$(cd "$1" && pwd -P)
+target=${2:-run}
+case $target in
+run) expected="termwerk termwerk-cli" ;;
+package) expected="termwerk termwerk-cli termwerk_data" ;;
+*) echo "unknown target $target" >&2; exit 2 ;;
+esac
 
 top=$(mktemp -d "${TMPDIR:-/tmp}/termwerk-run-set.XXXXXX")
 trap 'rm -rf "$top"' EXIT
@@ -19,23 +27,23 @@ fail() {
 }
 
 cd "$src"
-make -s -n run BUILD="$build" > "$top/recipe"
-grep -qxF './scripts/install-deps.sh run' "$top/recipe" || fail "make run does not install the run set:
+make -s -n "$target" BUILD="$build" > "$top/recipe"
+grep -qxF "./scripts/install-deps.sh $target" "$top/recipe" || fail "make $target does not install the $target set:
 $(cat "$top/recipe")"
-build_line=$(grep -E '^cmake --build ' "$top/recipe" || true)
-targets=$(printf '%s\n' "$build_line" | sed -n 's/.* --target //p')
-[ "$targets" = "termwerk termwerk-cli" ] || fail "make run builds '$targets', not the two programs: $build_line"
+build_lines=$(grep -E '^cmake --build ' "$top/recipe" || true)
+targets=$(printf '%s\n' "$build_lines" | sed -n 's/.* --target //p')
+[ "$targets" = "$expected" ] || fail "make $target builds '$targets', not '$expected': $build_lines"
 
 # The configure step as make run gives it for a new build folder, with
 # CMake's dependency graph written beside it.
 configure=$(sed -n 's/^ *\(cmake -S .*\)/\1/p' "$top/recipe")
-[ -n "$configure" ] || fail "make run has no configure step for a new build folder"
-$configure --graphviz="$top/graph/deps.dot" > "$top/configure.log" 2>&1 || fail "the configure step of make run failed:
+[ -n "$configure" ] || fail "make $target has no configure step for a new build folder"
+$configure --graphviz="$top/graph/deps.dot" > "$top/configure.log" 2>&1 || fail "the configure step of make $target failed:
 $configure
 $(tail -n 30 "$top/configure.log")"
 
 looked=$(grep -iE '^(GTEST|GTest|benchmark)_' "$build/CMakeCache.txt" || true)
-[ -z "$looked" ] || fail "configuring for make run looked for GoogleTest or Google Benchmark: $looked"
+[ -z "$looked" ] || fail "configuring for make $target looked for GoogleTest or Google Benchmark: $looked"
 
 # Everything the two programs link, directly or not.
 for program in termwerk termwerk-cli; do
@@ -46,5 +54,11 @@ for program in termwerk termwerk-cli; do
     [ -z "$extra" ] || fail "$program links test or benchmark code: $extra"
 done
 
-[ "$failures" -eq 0 ] && echo "make run builds only the two programs and what they link"
+# cpack installs through the target preinstall: it must not build all.
+if [ "$target" = package ]; then
+    grep -qE '^preinstall: *$' "$build/Makefile" ||
+        fail "cpack would build everything first: $(grep -E '^preinstall:' "$build/Makefile")"
+fi
+
+[ "$failures" -eq 0 ] && echo "make $target builds only $expected and what they link"
 exit "$failures"

@@ -65,10 +65,14 @@ TEST(WindowFile, TitleAndChangeMark)
     const std::string base = "Termwerk:   Gleichungen minimieren";
     const WindowFile adder = OpenedFile("/home/u/volladdierer.pla", Read(kAdder), 1);
     const WindowFile single = OpenedFile("eins.pla", Read(kOneOutput), 0);
-    EXPECT_EQ(WindowTitle(std::nullopt, false, base), base);
-    EXPECT_EQ(WindowTitle(adder, false, base), "volladdierer.pla, Ausgang Co \xE2\x80\x93 " + base);
-    EXPECT_EQ(WindowTitle(adder, true, base), "volladdierer.pla, Ausgang Co* \xE2\x80\x93 " + base);
-    EXPECT_EQ(WindowTitle(single, true, base), "eins.pla* \xE2\x80\x93 " + base);
+    // Qt's "[*]" marks the place of the change mark: right after the file's
+    // name, where it cannot be read as part of the output's name.
+    EXPECT_EQ(WindowTitle(std::nullopt, base), base);
+    EXPECT_EQ(WindowTitle(adder, base), "volladdierer.pla[*], Ausgang Co \xE2\x80\x93 " + base);
+    EXPECT_EQ(WindowTitle(single, base), "eins.pla[*] \xE2\x80\x93 " + base);
+    // A "[*]" of the name itself is doubled, so Qt shows it as it is.
+    const WindowFile odd = OpenedFile("/tmp/a[*]b[*].pla", Read(kOneOutput), 0);
+    EXPECT_EQ(WindowTitle(odd, base), "a[*][*]b[*][*].pla[*] \xE2\x80\x93 " + base);
 
     EXPECT_FALSE(Changed(std::nullopt, Column("0110")));
     EXPECT_FALSE(Changed(adder, Column("00010111")));

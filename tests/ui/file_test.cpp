@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrl>
+#include <QWindow>
 #include <deque>
+
+#include <sys/stat.h>
 
 #include "minimise/free_row.hpp"
 #include "pages/window_file.hpp"
@@ -105,6 +108,9 @@ QString ShownColumn(const StringGrid& grid)
     return column;
 }
 
+// The title as the window system shows it, Qt's change mark resolved.
+QString ShownTitle(const QWidget& form) { return form.windowHandle()->title(); }
+
 void Drop(QWidget* target, const QString& path)
 {
     QMimeData data;
@@ -128,6 +134,9 @@ private slots:
     void aTypedFunctionIsAskedAboutToo();
     void aFailedWriteKeepsTheFunction();
     void aBadFileNamesItsLine();
+    void whatIsNoPlaFileIsNamed_data();
+    void whatIsNoPlaFileIsNamed();
+    void ctrlQAsksBeforeQuitting();
     void droppedFilesAndTheCommandLine();
 };
 
@@ -155,10 +164,10 @@ void FileTest::openSaveOpenGivesTheSameFile()
     script.names = {kExamples + QLatin1Char('/') + file, saved};
     script.output = output;
 
-    QCOMPARE(form.windowTitle(), kTitle);
+    QCOMPARE(ShownTitle(form), kTitle);
     PressKey(Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(ShownColumn(*form.StringGrid_DCBA), column);
-    QCOMPARE(form.windowTitle(), file + QStringLiteral(", Ausgang ") + output + QStringLiteral(" – ") + kTitle);
+    QCOMPARE(ShownTitle(form), file + QStringLiteral(", Ausgang ") + output + QStringLiteral(" – ") + kTitle);
     PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
 
     // Saved under the name with .pla added; the text is the examples' own
@@ -170,7 +179,14 @@ void FileTest::openSaveOpenGivesTheSameFile()
     const auto original = ReadPla(std::string_view(example.constData(), static_cast<std::size_t>(example.size())));
     QVERIFY(ReadBack(written) == std::get<Pla>(original));
     QCOMPARE(Contents(written).toStdString(), PlaText(std::get<Pla>(original)));
-    QCOMPARE(form.windowTitle(), QStringLiteral("kopie.pla, Ausgang ") + output + QStringLiteral(" – ") + kTitle);
+    // The file's comment lines, in their order, at its top as before.
+    QByteArrayList comments;
+    for (const QByteArray& line : example.split('\n'))
+        if (line.startsWith('#'))
+            comments << line;
+    QVERIFY(!comments.isEmpty());
+    QVERIFY(Contents(written).startsWith(comments.join('\n') + '\n'));
+    QCOMPARE(ShownTitle(form), QStringLiteral("kopie.pla, Ausgang ") + output + QStringLiteral(" – ") + kTitle);
     const QByteArray first = Contents(written);
     PressKey(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(Contents(written), first);
@@ -191,9 +207,9 @@ void FileTest::savingOneOutputKeepsTheOthers()
     const Pla before = ReadBack(path);
 
     Enter(*form.StringGrid_DCBA, {"@1", "1"});
-    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co* – ") + kTitle);
+    QCOMPARE(ShownTitle(form), QStringLiteral("addierer.pla*, Ausgang Co – ") + kTitle);
     PressKey(Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
+    QCOMPARE(ShownTitle(form), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
 
     const Pla after = ReadBack(path);
     QVERIFY(after.outputs.at(0) == before.outputs.at(0));
@@ -205,9 +221,9 @@ void FileTest::savingOneOutputKeepsTheOthers()
     form.TabbedNotebook1->setCurrentWidget(&kv);
     QTest::mouseClick(kv.Map->viewport(), Qt::LeftButton, {},
                       kv.Map->visualRect(kv.Model().index(0, 0)).center());  // row value 0: 1 -> free
-    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co* – ") + kTitle);
+    QCOMPARE(ShownTitle(form), QStringLiteral("addierer.pla*, Ausgang Co – ") + kTitle);
     QTest::mouseClick(kv.SaveFileButton, Qt::LeftButton);
-    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
+    QCOMPARE(ShownTitle(form), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
     QCOMPARE(QString::fromStdString(ColumnText(ReadBack(path).outputs.at(1))), QStringLiteral("-0010111"));
     script.asked.clear();
     QTest::mouseClick(kv.OpenFileButton, Qt::LeftButton);
@@ -216,7 +232,7 @@ void FileTest::savingOneOutputKeepsTheOthers()
     // Cancelling the choice of output opens nothing.
     script.output.clear();
     QVERIFY(!form.OpenPath(path));
-    QCOMPARE(form.windowTitle(), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
+    QCOMPARE(ShownTitle(form), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
     QCOMPARE(w.errors, QStringList());
 }
 
@@ -305,11 +321,11 @@ void FileTest::aFailedWriteKeepsTheFunction()
     QVERIFY(!form.SaveFile());  // no file yet: Save asks for a name
     QCOMPARE(script.asked.size(), 2);
     QCOMPARE(script.asked.at(1),
-             QStringLiteral("Funktion speichern: „%1“ konnte nicht geschrieben werden: keine Schreibrechte dort, "
-                            "oder den Ordner gibt es nicht. Die Funktion bleibt im Fenster.")
+             QStringLiteral("Funktion speichern: „%1“ konnte nicht geschrieben werden: den Ordner gibt es nicht. "
+                            "Die Funktion bleibt im Fenster.")
                  .arg(missing));
     QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("0110"));
-    QCOMPARE(form.windowTitle(), kTitle);
+    QCOMPARE(ShownTitle(form), kTitle);
     QVERIFY(!form.File);
     QCOMPARE(w.errors, QStringList());
 }
@@ -332,7 +348,69 @@ void FileTest::aBadFileNamesItsLine()
              (QStringList{QStringLiteral("unsaved: der Tabelle"),
                           QStringLiteral("Funktion öffnen: „%1“").arg(path) + QString::fromStdString(reason).trimmed()}));
     QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("0110"));
-    QCOMPARE(form.windowTitle(), kTitle);
+    QCOMPARE(ShownTitle(form), kTitle);
+    QCOMPARE(w.errors, QStringList());
+}
+
+// Each thing that is no PLA text file gets its own cause, as on the command
+// line; a FIFO is refused at once instead of holding the window.
+void FileTest::whatIsNoPlaFileIsNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing") << "fehlt.pla" << "Die Datei „%1“ gibt es nicht.";
+    QTest::newRow("a folder") << "ordner.pla" << "„%1“ ist ein Verzeichnis, keine Datei.";
+    QTest::newRow("a FIFO") << "fifo.pla" << "„%1“ ist eine benannte Pipe (FIFO), keine Datei.";
+    QTest::newRow("binary") << "bild.pla"
+                            << "„%1“, Zeile 2: Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x1A.";
+}
+
+void FileTest::whatIsNoPlaFileIsNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    ShownWindow w;
+    TForm1& form = *w.form;
+    ScriptedPrompter& script = Script(form);
+    SetColumn(form, QStringLiteral("0110"));
+    script.unsaved = FilePrompter::Unsaved::Discard;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner.pla")));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.pla"))).constData(), 0600) == 0);
+    WriteText(dir.filePath(QStringLiteral("bild.pla")), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+
+    const QString path = dir.filePath(name);
+    QVERIFY(!form.OpenPath(path));
+    QCOMPARE(script.asked.last(), QStringLiteral("Funktion öffnen: ") + message.arg(path));
+    QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("0110"));
+    QCOMPARE(ShownTitle(form), kTitle);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void FileTest::ctrlQAsksBeforeQuitting()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    ScriptedPrompter& script = Script(form);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.pla"));
+    QVERIFY(QFile::copy(kExamples + QStringLiteral("/volladdierer.pla"), path));
+    script.output = QStringLiteral("S");
+    QVERIFY(form.OpenPath(path));
+    Enter(*form.StringGrid_DCBA, {"@0", "1"});
+    script.asked.clear();
+
+    script.unsaved = FilePrompter::Unsaved::Cancel;
+    PressKey(Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(script.asked, QStringList{QStringLiteral("unsaved: „a.pla“")});
+    QVERIFY(form.isVisible());
+
+    // Press and release go to the same widget: after the press the window
+    // has gone and nothing has the focus.
+    script.unsaved = FilePrompter::Unsaved::Discard;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form.isVisible());
     QCOMPARE(w.errors, QStringList());
 }
 
