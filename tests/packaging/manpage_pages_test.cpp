@@ -78,7 +78,7 @@ private slots:
         const QStringList words{QStringLiteral("eine"), QStringLiteral("zwei"), QStringLiteral("drei"),
                                 QStringLiteral("vier"), QStringLiteral("fünf"), QStringLiteral("sechs"),
                                 QStringLiteral("sieben")};
-        static const QRegularExpression count(QStringLiteral("Das Fenster hat (\\w+) Seiten?\\."));
+        static const QRegularExpression count(QStringLiteral("Das Fenster hat (\\S+) Seiten?\\."));
         const QString word = count.match(ManualSource()).captured(1);
         TForm1 window;
         QCOMPARE(word, words.value(static_cast<int>(Tabs(window).size()) - 1));

@@ -56,8 +56,11 @@ done
 
 # cpack installs through the target preinstall: it must not build all.
 if [ "$target" = package ]; then
-    grep -qE '^preinstall: *$' "$build/Makefile" ||
-        fail "cpack would build everything first: $(grep -E '^preinstall:' "$build/Makefile")"
+    preinstall=$(grep -E '^preinstall:' "$build/Makefile" || true)
+    [ -n "$preinstall" ] || fail "the build folder has no target preinstall"
+    case " $preinstall " in
+    *" all "*) fail "cpack would build everything first: $preinstall" ;;
+    esac
 fi
 
 [ "$failures" -eq 0 ] && echo "make $target builds only $expected and what they link"
