@@ -59,6 +59,10 @@ void CheckPlaInput(std::string_view data)
         rows.push_back(std::move(output));
     }
     RequireSameFunctions(pla, ReadBack(WritePla(pla.input_names, rows)), pla.outputs.size(), "rows written");
+    // Saved as the window saves it: the kept lines come back where they were.
+    const Pla kept = ReadBack(WritePla(pla.input_names, rows, pla.layout));
+    RequireSameFunctions(pla, kept, pla.outputs.size(), "rows written with the kept lines");
+    Require(kept.layout == pla.layout, "kept lines moved or changed");
 
     // The minimised covers: equal to their functions, and read back the same.
     const std::size_t outputs = std::min(pla.outputs.size(), kMinimisedOutputs);

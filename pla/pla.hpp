@@ -42,7 +42,7 @@ struct PlaKeptLine {
 };
 
 struct PlaLayout {
-    std::vector<PlaKeptLine> kept;  // in file order
+    std::vector<PlaKeptLine> kept;  // by anchor, in the writer's order; in file order within one
     std::string tail;               // everything after the line .e, as it was
 
     bool operator==(const PlaLayout&) const = default;

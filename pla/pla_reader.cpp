@@ -120,7 +120,7 @@ public:
     bool Line(std::string_view line)
     {
         std::string_view text = line;
-        if (!text.empty() && text.back() == '\r')
+        while (!text.empty() && text.back() == '\r')
             text.remove_suffix(1);
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
             line = line.substr(0, hash);
@@ -154,6 +154,10 @@ public:
         pla.input_names = inputNames_ ? *inputNames_ : DefaultInputNames(*inputs_);
         pla.output_names = outputNames_ ? *outputNames_ : DefaultOutputNames(*outputs_);
         pla.type = type_;
+        // In the order the writer puts them back, so that a file read, written
+        // and read again has an equal layout.
+        std::stable_sort(kept_.begin(), kept_.end(),
+                         [](const PlaKeptLine& a, const PlaKeptLine& b) { return a.after < b.after; });
         pla.layout.kept = std::move(kept_);
         const RowSet all = RowSet::All(*inputs_);
         for (int k = 0; k < *outputs_; ++k) {
