@@ -1,6 +1,9 @@
 // Saving the page's picture: the same painting as on screen, into a PNG or
-// an SVG file.
+// an SVG file, written as the window writes every file (files/whole_file.hpp):
+// the picture is made in memory first, and a failed write keeps the old file.
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -9,11 +12,18 @@
 
 #include "kv_model.hpp"
 #include "kv_page.hpp"
+#include "files/whole_file.hpp"
 #include "kv_picture.hpp"
 
 namespace {
 
 QString FormName(Form form) { return form == Form::Dnf ? QStringLiteral("DNF") : QStringLiteral("KNF"); }
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    return !WriteWholeFile(QFile::encodeName(path).toStdString(),
+                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
 
 }  // namespace
 
@@ -35,9 +45,11 @@ bool KvPage::SaveImage(const QString& path) const
     text.expression = Expression();
     const QSizeF size = KvPictureSize(*model_, text);
 
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
         QSvgGenerator svg;
-        svg.setFileName(path);
+        svg.setOutputDevice(&bytes);
         svg.setSize(size.toSize());
         svg.setViewBox(QRectF(QPointF(0, 0), size));
         svg.setTitle(QStringLiteral("KV-Diagramm"));
@@ -46,7 +58,7 @@ bool KvPage::SaveImage(const QString& path) const
         if (!painter.begin(&svg))
             return false;
         PaintKvPicture(painter, *model_, text);
-        return painter.end();
+        return painter.end() && WriteBytes(path, bytes.data());
     }
 
     // Twice the pixels, so that the picture stays sharp in a document.
@@ -57,5 +69,5 @@ bool KvPage::SaveImage(const QString& path) const
         QPainter painter(&image);
         PaintKvPicture(painter, *model_, text);
     }
-    return image.save(path, "PNG");
+    return image.save(&bytes, "PNG") && WriteBytes(path, bytes.data());
 }
