@@ -1,5 +1,6 @@
 #include "files/whole_file.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
