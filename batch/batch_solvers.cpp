@@ -23,7 +23,7 @@ BatchSolver TableBatchSolver()
     return [](const TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
         if (f.free.Any())
             return std::string("Freie Zeilen (-) sind nur mit --exact erlaubt.");
-        const auto dnf = MinimiseLikeTable(ColumnText(f)).dnf;
+        const auto dnf = MinimiseLikeTable(f).dnf;
         if (!dnf)
             return BatchAnswer{0, 0, "0"};
         int literals = 0;

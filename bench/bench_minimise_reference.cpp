@@ -17,7 +17,7 @@ using namespace bench;
 void BM_ReferenceRun(benchmark::State& state)
 {
     MemoryWindow window = EightVariables(static_cast<Function>(state.range(0)));
-    const MinimiseSteps reference{ReferenceMergeUntilStable, ReferenceReduce};
+    const MinimiseSteps reference{ReferenceMergeUntilStable, ReferenceReduceTerms};
     for (auto _ : state) {
         RunMinimise(window, reference);
         benchmark::DoNotOptimize(window.reportLines.data());

@@ -301,15 +301,11 @@ int Finish(std::ostream& out, std::ostream& err)
     return kCliOk;
 }
 
-// The list and the report, as the window shows them.
-void PrintReport(const Request& request, std::ostream& out, std::ostream& err)
+// The list and the report, as the window shows them. The function has no
+// free rows here: they are refused without --exact and --check.
+void PrintReport(const TruthFunction& f, bool knf, std::ostream& out, std::ostream& err)
 {
-    // As the window's run reads its cells: an empty one is a 0-row.
-    std::string rows;
-    for (const std::string& cell : request.column) {
-        rows += cell == "1" ? '1' : cell == "0" || cell.empty() ? '0' : '?';
-    }
-    const TableReport result = MinimiseTable(request.n, rows, request.knf);
+    const TableReport result = MinimiseTable(f, knf);
 
     if (result.list.empty()) {
         err << "termwerk-cli: Keine Zeile hat den Ausgang 1, es gibt nichts zu minimieren.\n";
@@ -348,13 +344,7 @@ int PrintFunction(const TruthFunction& f, const Request& flags, std::ostream& ou
         WriteExact(f, flags.knf, flags.all, flags.hazard_free, out);
         return kCliOk;
     }
-    Request request = flags;
-    request.n = f.n;
-    request.column.clear();
-    for (int row = 0; row < (1 << f.n); ++row) {
-        request.column.push_back(f.ones.Test(row) ? "1" : "");
-    }
-    PrintReport(request, out, err);
+    PrintReport(f, flags.knf, out, err);
     return kCliOk;
 }
 

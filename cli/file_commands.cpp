@@ -128,7 +128,7 @@ std::string PlaOfMinimised(const FunctionSet& set, bool exact)
             params.record_steps = false;
             output.cover = MinimiseExact(named.f, Form::Dnf, params).cover;
         } else {
-            if (const auto dnf = MinimiseLikeTable(ColumnText(named.f)).dnf)
+            if (const auto dnf = MinimiseLikeTable(named.f).dnf)
                 output.cover = dnf->cubes;
         }
         outputs.push_back(std::move(output));

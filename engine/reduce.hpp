@@ -1,16 +1,18 @@
 #pragma once
-// Dropping operands of an expression that the function does not need. The
-// operands are the pieces between the separator characters ('+' for a DNF,
-// '*' for a KNF); an operand may go when the expression without it has the
-// same value on every row of the truth table.
+// Dropping operands of a minimised form that the function does not need: a
+// product of a DNF or a clause of a KNF may go when the form without it has
+// the same value on every row of the truth table.
 
-#include <string>
+#include <vector>
 
-// The same result as dropping, again and again, the first operand (left to
-// right) whose removal keeps every row's value, until none can go -- in one
-// pass. Returns the number of operands dropped; `expression` holds the result.
-// Throws std::invalid_argument unless 1 <= n <= 8, the separator is '+' or
-// '*' and the operands are the forms the minimise run writes.
+#include "engine/term.hpp"
+#include "exact/row_set.hpp"
+
+// The operands left after dropping, again and again, the first operand (left
+// to right) whose removal keeps every row's value, until none can go -- in
+// one pass. `decisive[i]` holds the rows on which operand i alone can decide
+// the form: where it is true in a DNF ('+' between operands), where it is
+// false in a KNF ('*'). Returns one flag per operand, true for each one kept.
 //
 // Why one pass suffices: every drop keeps the function, so an operand that
 // could not go from a larger set of operands cannot go from any subset of it
@@ -20,4 +22,11 @@
 // An operand can go exactly when it is the only true operand (DNF) or the only
 // false one (KNF) on none of the rows, which per-row counts answer at once:
 // O(operands * 2^n) instead of O(operands^2 * 2^n * length).
-int ReduceExpression(std::string& expression, int n, char separator);
+std::vector<bool> KeptOperands(const std::vector<RowSet>& decisive, bool clause);
+
+// The same for the first `count` terms of the merge pass's table: products of
+// 1-rows, or with `clause` the case-swapped terms of 0-rows, each the clause
+// that is false on its term's rows (term.hpp's TermCube). Throws
+// std::invalid_argument unless 1 <= n <= 8 and every term is one of n
+// variables.
+std::vector<bool> ReduceTerms(const TermTable& terms, int count, int n, bool clause);

@@ -1,6 +1,7 @@
 #include "term.hpp"
 
 #include <cctype>
+#include <cstdint>
 
 namespace {
 
@@ -52,3 +53,20 @@ int SingleDifference(const Term& a, const Term& b)
 }
 
 int LetterIndex(char c) { return std::toupper(static_cast<unsigned char>(c)) - 'A'; }
+
+Cube TermCube(const Term& term, int n, bool clause)
+{
+    Cube cube;
+    for (std::size_t k = 0; k < term.size(); ++k) {
+        const char c = term[k];
+        if (c == ' ') {
+            continue;
+        }
+        const auto bit = static_cast<std::uint8_t>(1u << (n - 1 - static_cast<int>(k)));
+        cube.care |= bit;
+        if ((std::isupper(Byte(c)) != 0) != clause) {
+            cube.value |= bit;
+        }
+    }
+    return cube;
+}

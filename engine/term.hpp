@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "exact/cube.hpp"
+
 inline constexpr int kMaxVariables = 8;
 inline constexpr int kMaxRows = 1 << kMaxVariables;
 
@@ -29,3 +31,9 @@ bool IsCaseTwin(char x, char y);
 // The one position at which two terms of the same skeleton differ in case, or
 // -1 when they differ in skeleton or in any number of positions but one.
 int SingleDifference(const Term& a, const Term& b);
+
+// The one place where the engine's terms become the code base's cubes: a
+// product term as the cube of its rows; with `clause`, a clause term (the
+// case-swapped literals of its 0-rows) as the cube of the 0-rows it excludes,
+// which is how a cube holds a KNF clause. Blanks leave a variable free.
+Cube TermCube(const Term& term, int n, bool clause);

@@ -49,7 +49,10 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
     window.ClearReport();
     const StatusGuard status(window);
 
-    std::string rows;
+    // A cell that is neither "0", "1" nor free takes part in neither form: a
+    // free row of the function the table hands on. A free cell is a 0-row.
+    TruthFunction f;
+    f.n = n;
     bool freeRows = false;
     for (int r = 1; r < rowCount; ++r) {
         if (window.CellText(q, r).empty()) {
@@ -58,10 +61,14 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
         const std::string cell = window.CellText(q, r);
         const bool free = cell == kFreeCellText;
         freeRows = freeRows || free;
-        rows += cell == "1" ? '1' : cell == "0" || free ? '0' : '?';
+        if (cell == "1") {
+            f.ones.Set(r - 1);
+        } else if (cell != "0" && !free) {
+            f.free.Set(r - 1);
+        }
     }
 
-    const TableReport result = MinimiseTable(n, rows, window.KnfChecked(), steps);
+    const TableReport result = MinimiseTable(f, window.KnfChecked(), steps);
     for (const std::string& line : result.list) {
         window.AppendListLine(line);
     }

@@ -9,15 +9,7 @@
 // terms come from the window's variable count, made afresh for each run;
 // throws std::logic_error when the grid is not 2^n + 1 rows by n + 2 columns.
 
-#include "engine/merge_pass.hpp"
-#include "engine/reduce.hpp"
+#include "steps.hpp"
 #include "window_ops.hpp"
-
-// The two steps that do the work. Tests and benchmarks put the step-by-step
-// algorithms in their place to compare whole runs.
-struct MinimiseSteps {
-    int (*mergeUntilStable)(TermTable& table, int count, MergeTables& tables) = MergeUntilStable;
-    int (*reduce)(std::string& expression, int n, char separator) = ReduceExpression;  // returns operands dropped
-};
 
 void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps = {});

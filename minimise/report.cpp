@@ -94,44 +94,53 @@ namespace {
 struct BlockTexts {
     const char* heading;
     const std::string* canonical;
-    char separator;
+    bool clause;
+    std::string (*minimisedLine)(const TermTable& terms, int count);
     const char* reducedHeading;    // after at least one operand was dropped
     const char* unreducedHeading;  // when none was
 };
 
-// Writes the heading, the canonical line and the reduced expression of the
-// run's ExprBuffer. The headings are the program's own texts, spelling
-// included.
-void ReportBlock(std::vector<std::string>& report, int n, ReportRun& run, const BlockTexts& texts,
-                 ReduceStep reduce)
+// Writes the heading, the canonical line and the reduced minimised line. The
+// headings are the program's own texts, spelling included.
+TermTable ReportBlock(std::vector<std::string>& report, int n, ReportRun& run, const BlockTexts& texts,
+                      const TermTable& terms, int count, ReduceStep reduce)
 {
     report.push_back(texts.heading);
     report.push_back(*texts.canonical);
-    const std::string saved = "Q = " + run.ExprBuffer;
-    if (reduce(run.ExprBuffer, n, texts.separator) > 0) {
-        report.push_back(texts.reducedHeading);
-        report.push_back("Q = " + run.ExprBuffer);
-    } else {
-        report.push_back(texts.unreducedHeading);
-        report.push_back(saved);
+    LoadExpression(run, texts.minimisedLine(terms, count));
+    const std::vector<bool> kept = reduce(terms, count, n, texts.clause);
+    TermTable left;
+    for (int i = 0; i < count; ++i) {
+        if (kept[static_cast<std::size_t>(i)]) {
+            left.push_back(terms[static_cast<std::size_t>(i)]);
+        }
     }
+    const bool reduced = static_cast<int>(left.size()) < count;
+    if (reduced) {
+        LoadExpression(run, texts.minimisedLine(left, static_cast<int>(left.size())));
+    }
+    report.push_back(reduced ? texts.reducedHeading : texts.unreducedHeading);
+    report.push_back("Q = " + run.ExprBuffer);
     report.push_back(Separator);
+    return left;
 }
 
 }  // namespace
 
-void ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
-               ReduceStep reduce)
+TermTable ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+                    const TermTable& terms, int count, ReduceStep reduce)
 {
-    ReportBlock(report, n, run, {"Disjuktive Normalform (ODER-Normalform):", &canonicalLine, '+',
-                         "Mnimierte disjuktive Normalform:", "Mnimierte disjuktive Normalform:"},
-                reduce);
+    return ReportBlock(report, n, run,
+                       {"Disjuktive Normalform (ODER-Normalform):", &canonicalLine, false, MinimisedDnfLine,
+                        "Mnimierte disjuktive Normalform:", "Mnimierte disjuktive Normalform:"},
+                       terms, count, reduce);
 }
 
-void ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
-               ReduceStep reduce)
+TermTable ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+                    const TermTable& terms, int count, ReduceStep reduce)
 {
-    ReportBlock(report, n, run, {"Kojuktive Normalform (UND-Normalform):", &canonicalLine, '*',
-                         "Mnimierte konjutive Normalform:", "Mnimierte kojuntive Normalform:"},
-                reduce);
+    return ReportBlock(report, n, run,
+                       {"Kojuktive Normalform (UND-Normalform):", &canonicalLine, true, MinimisedKnfLine,
+                        "Mnimierte konjutive Normalform:", "Mnimierte kojuntive Normalform:"},
+                       terms, count, reduce);
 }

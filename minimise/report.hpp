@@ -6,6 +6,7 @@
 
 #include "engine/term.hpp"
 #include "report_run.hpp"
+#include "steps.hpp"
 
 extern const std::string Separator;  // closes every report block: 161 '-'
 
@@ -24,17 +25,15 @@ std::string CanonicalKnfLine(const TermTable& terms, int count);
 std::string MinimisedDnfLine(const TermTable& terms, int count);
 std::string MinimisedKnfLine(const TermTable& terms, int count);
 
-// Puts the expression of a line into the run's ExprBuffer as the reduction
-// reads it: "Q =  (a*b) + C" becomes "(a*b)+C".
+// Puts the expression of a line into the run's ExprBuffer as the report
+// writes it after "Q = ": "Q =  (a*b) + C" becomes "(a*b)+C".
 void LoadExpression(ReportRun& run, const std::string& line);
 
-// Reduces an expression in place; returns the number of operands dropped.
-using ReduceStep = int (*)(std::string& expression, int n, char separator);
-
 // Append one report block each to `report`: the heading, the canonical line
-// the run made (CanonicalDnfLine, CanonicalKnfLine) and the run's ExprBuffer
-// after reducing it for n variables.
-void ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
-               ReduceStep reduce);
-void ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
-               ReduceStep reduce);
+// the run made (CanonicalDnfLine, CanonicalKnfLine) and the minimised line of
+// the first count merged terms after reducing them for n variables. Return
+// the terms kept, in order; the run's ExprBuffer holds their expression.
+TermTable ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+                    const TermTable& terms, int count, ReduceStep reduce);
+TermTable ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+                    const TermTable& terms, int count, ReduceStep reduce);

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "exact/cube.hpp"
-#include "minimise_run.hpp"
+#include "exact/function.hpp"
+#include "steps.hpp"
 
 // The last expression of a report block, as text and as terms.
 struct TableForm {
@@ -28,8 +29,7 @@ struct TableReport {
     std::optional<TableForm> knf;
 };
 
-// `rows` holds one character per row value 0 .. 2^n - 1: '1' for a 1-row,
-// '0' for a 0-row, anything else for a row that takes part in neither (the
-// run skips a cell that is neither "0" nor "1"). Throws
-// std::invalid_argument unless 1 <= n <= 8 and rows has 2^n characters.
-TableReport MinimiseTable(int n, const std::string& rows, bool knf, const MinimiseSteps& steps = {});
+// The report for a function: its 1-rows give the DNF, its 0-rows the KNF
+// (with `knf`); a free row takes part in neither. The window's table reads
+// its free rows as 0-rows (free_row.hpp) and hands them on as such.
+TableReport MinimiseTable(const TruthFunction& f, bool knf, const MinimiseSteps& steps = {});

@@ -6,8 +6,6 @@
 
 #include "table_report.hpp"
 
-// `column` is the output column top to bottom, '1' for a 1-row and anything
-// else for a 0-row; its length 2, 4, .., 256 gives the number of variables.
-// The report then has both blocks (the KNF one when there is a 0-row).
-// Throws std::invalid_argument for another length.
-TableReport MinimiseLikeTable(const std::string& column);
+// As the window's table reads a function: free rows as 0-rows, so that the
+// report has both blocks (the KNF one when there is a 0-row).
+TableReport MinimiseLikeTable(const TruthFunction& f);

@@ -107,7 +107,7 @@ const KvTableCover& KvCovers::Table(Form form)
 {
     auto& slot = table_[Index(form)];
     if (!slot) {
-        const TableReport result = MinimiseLikeTable(ColumnText(function_));
+        const TableReport result = MinimiseLikeTable(function_);
         for (const Form f : {Form::Dnf, Form::Knf}) {
             KvTableCover cover;
             const auto& form = f == Form::Dnf ? result.dnf : result.knf;

@@ -3,17 +3,29 @@
 // and zeros can be typed without the mouse.
 
 #include "Main_unit.hpp"
+#include "controls/key_codes.hpp"
+
+namespace {
+
+// The keys that enter a cell: Enter, and 0 and 1 on the digit row or the keypad.
+bool EntryKey(int key)
+{
+    return key == VirtualKey::Enter || key == VirtualKey::Digit(0) || key == VirtualKey::Digit(1) ||
+           key == VirtualKey::NumpadDigit(0) || key == VirtualKey::NumpadDigit(1);
+}
+
+}  // namespace
 
 void TForm1::StringGrid_DCBAKeyPress(QObject*, QChar& Key)
 {
     StringGrid_DCBA->SetCol(StringGrid_DCBA->ColCount() - 1);
-    if (Key != QChar(13) && Key != QLatin1Char('0') && Key != QLatin1Char('1'))
+    if (Key != QLatin1Char('\r') && Key != QLatin1Char('0') && Key != QLatin1Char('1'))
         Key = QChar(0);
 }
 
 void TForm1::StringGrid_DCBAKeyUp(QObject*, int& Key, Qt::KeyboardModifiers)
 {
-    if (Key == 13 || Key == 48 || Key == 49 || Key == 96 || Key == 97) {
+    if (EntryKey(Key)) {
         const int lastDataRow = StringGrid_DCBA->RowCount() - 1;
         if (EntryRow < lastDataRow)
             ++EntryRow;

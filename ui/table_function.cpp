@@ -1,27 +1,30 @@
 #include "table_function.hpp"
 
 #include <QAbstractItemModel>
+#include <bit>
 
 #include "controls/string_grid.hpp"
 #include "minimise/free_row.hpp"
 
-std::string TableColumn(const StringGrid& grid)
-{
-    const int q = grid.ColCount() - 1;
-    const QString free = QString::fromUtf8(kFreeCellText);
-    std::string column;
-    for (int r = 1; r < grid.RowCount(); ++r) {
-        const QString cell = grid.Cell(q, r);
-        column += cell == QStringLiteral("1") ? '1' : cell == free ? '-' : '0';
-    }
-    return column;
-}
-
 TruthFunction TableFunction(const StringGrid& grid)
 {
+    TruthFunction f;
+    const int rows = grid.RowCount() - 1;
     // The grid always has 2^n data rows; a shape between two builds gives the
     // constant 0 of one variable rather than a wrong function.
-    return FunctionFromColumn(TableColumn(grid)).value_or(TruthFunction{});
+    if (rows < 2 || rows > RowSet::kRows || !std::has_single_bit(static_cast<unsigned>(rows)))
+        return f;
+    f.n = std::countr_zero(static_cast<unsigned>(rows));
+    const int q = grid.ColCount() - 1;
+    const QString free = QString::fromUtf8(kFreeCellText);
+    for (int r = 1; r <= rows; ++r) {
+        const QString cell = grid.Cell(q, r);
+        if (cell == QStringLiteral("1"))
+            f.ones.Set(r - 1);
+        else if (cell == free)
+            f.free.Set(r - 1);
+    }
+    return f;
 }
 
 void WatchTableFunction(const StringGrid& grid, QObject* context, std::function<void()> changed)

@@ -5,16 +5,12 @@
 
 #include <QObject>
 #include <functional>
-#include <string>
 
 #include "exact/function.hpp"
 
 class StringGrid;
 
 TruthFunction TableFunction(const StringGrid& grid);
-
-// The output column as '1'/'0'/'-' characters, top to bottom.
-std::string TableColumn(const StringGrid& grid);
 
 // Calls `changed` after every change that can change TableFunction: a cell
 // written, the table reshaped. `context` ends the watch when it is destroyed.

@@ -42,15 +42,15 @@ const ReductionCase kCases[] = {
 };
 
 // Each call drops the first removable operand and a last call fails.
-void ExpectSteps(bool (*drop)(int n, char separator))
+void ExpectSteps(bool (*drop)(int n, char separator, int* dropped))
 {
     for (const ReductionCase& c : kCases) {
         ExprBuffer = c.steps.front();
         for (std::size_t i = 1; i < c.steps.size(); ++i) {
-            ASSERT_TRUE(drop(c.n, c.separator)) << c.steps[i - 1];
+            ASSERT_TRUE(drop(c.n, c.separator, nullptr)) << c.steps[i - 1];
             EXPECT_EQ(ExprBuffer, c.steps[i]);
         }
-        EXPECT_FALSE(drop(c.n, c.separator)) << c.steps.back();
+        EXPECT_FALSE(drop(c.n, c.separator, nullptr)) << c.steps.back();
     }
 }
 
@@ -61,35 +61,85 @@ TEST(DropRedundantTerm, ReferenceTakesTheSteps)
     ExpectSteps(ReferenceDropRedundantTerm);
 }
 
-TEST(ReduceExpression, OneSweepEndsWhereTheCallsEnd)
+namespace {
+
+// The operands of an expression, and the rows on which each alone decides
+// it, by the reference evaluator: true rows under '+', false rows under '*'.
+struct SplitExpression {
+    std::vector<std::string> operands;
+    std::vector<RowSet> decisive;
+};
+
+SplitExpression Split(const std::string& expression, int n, char separator)
+{
+    SplitExpression split;
+    std::string piece;
+    for (const char c : expression + separator) {
+        if (c != separator) {
+            piece += c;
+            continue;
+        }
+        if (!piece.empty()) {
+            ExprBuffer = piece;
+            const std::vector<int> values = TruthVector(n);
+            RowSet rows;
+            for (std::size_t v = 0; v < values.size(); ++v) {
+                if ((values[v] != 0) == (separator == '+')) {
+                    rows.Set(static_cast<int>(v));
+                }
+            }
+            split.operands.push_back(piece);
+            split.decisive.push_back(rows);
+        }
+        piece.clear();
+    }
+    return split;
+}
+
+}  // namespace
+
+TEST(KeptOperands, OneSweepEndsWhereTheCallsEnd)
 {
     for (const ReductionCase& c : kCases) {
-        std::string expression = c.steps.front();
-        EXPECT_EQ(ReduceExpression(expression, c.n, c.separator), static_cast<int>(c.steps.size()) - 1)
-            << c.steps.front();
-        EXPECT_EQ(expression, c.steps.back());
+        const SplitExpression split = Split(c.steps.front(), c.n, c.separator);
+        const std::vector<bool> kept = KeptOperands(split.decisive, c.separator == '*');
+        std::string left;
+        std::size_t drops = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            if (!kept[i]) {
+                ++drops;
+            } else {
+                left += (left.empty() ? "" : std::string(1, c.separator)) + split.operands[i];
+            }
+        }
+        EXPECT_EQ(drops, c.steps.size() - 1) << c.steps.front();
+        EXPECT_EQ(left, c.steps.back()) << c.steps.front();
     }
 }
 
-TEST(ReduceExpression, RejectsTextItCannotSplitIntoOperands)
+TEST(ReduceTerms, RejectsTermsItCannotRead)
 {
-    const char* bad[] = {"(a*b)+C", "a+1", "(a*)+b", "a+b)"};
-    const char separators[] = {'*', '+', '+', '+'};
-    for (std::size_t i = 0; i < std::size(bad); ++i) {
-        std::string expression = bad[i];
-        EXPECT_THROW(ReduceExpression(expression, 3, separators[i]), std::invalid_argument) << bad[i];
+    const struct {
+        TermTable terms;
+        int count;
+    } bad[] = {
+        {{"ab"}, 1},          // two letters for three variables
+        {{"abcd"}, 1},        // four
+        {{"bac"}, 1},         // letters out of their places
+        {{"a1c"}, 1},         // not a letter
+        {{"abc", "aBc"}, 3},  // more terms counted than the table holds
+    };
+    for (const auto& c : bad) {
+        EXPECT_THROW(ReduceTerms(c.terms, c.count, 3, false), std::invalid_argument) << c.terms.front();
     }
-    std::string expression = "a";
-    EXPECT_THROW(ReduceExpression(expression, 3, '-'), std::invalid_argument);
 }
 
 // The count is checked before it is used as a shift (the sanitizer build
 // stops at a shift by 40).
-TEST(ReduceExpression, RejectsVariableCountsOutsideOneToEight)
+TEST(ReduceTerms, RejectsVariableCountsOutsideOneToEight)
 {
     for (const int n : {0, -1, 9, 40}) {
-        std::string expression = "a";
-        EXPECT_THROW(ReduceExpression(expression, n, '+'), std::invalid_argument) << n;
+        EXPECT_THROW(ReduceTerms({"a"}, 1, n, false), std::invalid_argument) << n;
         EXPECT_THROW(TruthVector(n), std::invalid_argument) << n;
     }
 }

@@ -13,7 +13,6 @@
 #include "engine/merge_pass.hpp"
 #include "engine/reduce.hpp"
 #include "engine/row_terms.hpp"
-#include "minimise/report.hpp"
 #include "reference/reference.hpp"
 #include "support/builders.hpp"
 
@@ -49,27 +48,24 @@ std::string CompareMerge(TermTable table, TermTable& primes)
 }
 
 // Reduces both ways; returns "" or where they part.
-std::string CompareReduction(int n, const std::string& line, char separator)
+std::string CompareReduction(int n, const TermTable& primes, bool clause)
 {
-    ReportRun run;
-    LoadExpression(run, line);
-    const std::string expression = run.ExprBuffer;
-
-    std::string fastResult = expression;
-    const int fastDrops = ReduceExpression(fastResult, n, separator);
-    std::string slowResult = expression;
-    const int slowDrops = ReferenceReduce(slowResult, n, separator);
-    if (fastDrops != slowDrops || fastResult != slowResult) {
-        return "reducing " + expression + ": " + fastResult + " (" + std::to_string(fastDrops) +
-               ") vs " + slowResult + " (" + std::to_string(slowDrops) + ")";
+    const int count = static_cast<int>(primes.size());
+    const std::vector<bool> fast = ReduceTerms(primes, count, n, clause);
+    const std::vector<bool> slow = ReferenceReduceTerms(primes, count, n, clause);
+    if (fast != slow) {
+        std::string kept;
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            kept += std::string(fast[i] ? "+" : "-") + (slow[i] ? "+" : "-");
+        }
+        return "reducing " + Show(primes) + ": kept fast/slow " + kept;
     }
     return "";
 }
 
-// One side of a function: its terms merged both ways, then the minimised
-// line reduced both ways.
-std::string CompareSide(int n, const TermTable& terms, std::string (*line)(const TermTable&, int),
-                        char separator)
+// One side of a function: its terms merged both ways, then the merged terms
+// reduced both ways.
+std::string CompareSide(int n, const TermTable& terms, bool clause)
 {
     if (terms.empty()) {
         return "";
@@ -78,7 +74,7 @@ std::string CompareSide(int n, const TermTable& terms, std::string (*line)(const
     if (std::string fault = CompareMerge(terms, primes); !fault.empty()) {
         return "merge " + fault;
     }
-    return CompareReduction(n, line(primes, static_cast<int>(primes.size())), separator);
+    return CompareReduction(n, primes, clause);
 }
 
 std::string CompareFunction(int n, const std::string& column)
@@ -94,10 +90,10 @@ std::string CompareFunction(int n, const std::string& column)
             zeros.push_back(term);
         }
     }
-    if (std::string fault = CompareSide(n, ones, MinimisedDnfLine, '+'); !fault.empty()) {
+    if (std::string fault = CompareSide(n, ones, false); !fault.empty()) {
         return "DNF " + fault;
     }
-    if (std::string fault = CompareSide(n, zeros, MinimisedKnfLine, '*'); !fault.empty()) {
+    if (std::string fault = CompareSide(n, zeros, true); !fault.empty()) {
         return "KNF " + fault;
     }
     return "";
@@ -108,7 +104,7 @@ std::string CompareFunction(int n, const std::string& column)
 // Whole reports and lists through the same run, once with each pair of steps.
 TEST(Differential, WholeReportsMatchTheStepByStepRun)
 {
-    const MinimiseSteps reference{ReferenceMergeUntilStable, ReferenceReduce};
+    const MinimiseSteps reference{ReferenceMergeUntilStable, ReferenceReduceTerms};
     const unsigned seed = 4710;
     std::mt19937 rng(seed);
     for (int i = 0; i < 300; ++i) {

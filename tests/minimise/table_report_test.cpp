@@ -44,7 +44,7 @@ TEST(TableReport, CubesAreTheTermsOfTheLastLines)
         {"10000000", "(a*b*c)|a*b*c", "c*b*a|c|b|a"},
     };
     for (const Case& c : cases) {
-        const TableReport r = MinimiseLikeTable(c.column);
+        const TableReport r = MinimiseLikeTable(*FunctionFromColumn(c.column));
         const int n = std::countr_zero(std::string(c.column).size());
         ASSERT_TRUE(r.dnf) << c.column;
         EXPECT_EQ(r.dnf->expression + "|" + Written(r.dnf->cubes, n, false), c.dnf) << c.column;
@@ -67,7 +67,7 @@ TEST(TableReport, SeededFunctionsGiveTheWindowsReportAndTheirRowsBack)
         const int n = 1 + i % 8;
         const std::string column = RandomColumn(rng, n, i % 3 == 0 ? 0.8 : 0.4);
         SCOPED_TRACE("seed " + std::to_string(seed) + " #" + std::to_string(i) + " column " + column);
-        const TableReport r = MinimiseTable(n, column, true);
+        const TableReport r = MinimiseTable(*FunctionFromColumn(column), true);
         const RunResult shown = RunColumn(column, true);
         EXPECT_EQ(r.report, shown.report);
         EXPECT_EQ(r.list, shown.list);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "minimise/report.hpp"
 #include "reference/evaluate.hpp"
 
 MergeResult ReferenceMergePass(TermTable& table, int count)
@@ -56,7 +57,7 @@ int ReferenceMergeUntilStable(TermTable& table, int count, MergeTables&)
     }
 }
 
-bool ReferenceDropRedundantTerm(int n, char separator)
+bool ReferenceDropRedundantTerm(int n, char separator, int* dropped)
 {
     const std::vector<int> reference = TruthVector(n);
 
@@ -86,21 +87,32 @@ bool ReferenceDropRedundantTerm(int n, char separator)
         }
         ExprBuffer = candidate;
         if (TruthVector(n) == reference) {
+            if (dropped != nullptr) {
+                *dropped = static_cast<int>(d);
+            }
             return true;
         }
     }
     return false;
 }
 
-int ReferenceReduce(std::string& expression, int n, char separator)
+std::vector<bool> ReferenceReduceTerms(const TermTable& terms, int count, int n, bool clause)
 {
-    ExprBuffer = expression;
-    int drops = 0;
-    std::string last = ExprBuffer;
-    while (ReferenceDropRedundantTerm(n, separator)) {
-        ++drops;
-        last = ExprBuffer;
+    ReportRun run;
+    LoadExpression(run, clause ? MinimisedKnfLine(terms, count) : MinimisedDnfLine(terms, count));
+    ExprBuffer = run.ExprBuffer;
+    // Operand i of the line is term i.
+    std::vector<int> left;
+    for (int i = 0; i < count; ++i) {
+        left.push_back(i);
     }
-    expression = last;
-    return drops;
+    int dropped = -1;
+    while (ReferenceDropRedundantTerm(n, clause ? '*' : '+', &dropped)) {
+        left.erase(left.begin() + dropped);
+    }
+    std::vector<bool> kept(static_cast<std::size_t>(count), false);
+    for (const int i : left) {
+        kept[static_cast<std::size_t>(i)] = true;
+    }
+    return kept;
 }

@@ -5,6 +5,7 @@
 // must agree with them byte for byte.
 
 #include <string>
+#include <vector>
 
 #include "engine/merge_pass.hpp"
 
@@ -14,10 +15,11 @@ MergeResult ReferenceMergePass(TermTable& table, int count);
 int ReferenceMergeUntilStable(TermTable& table, int count, MergeTables& unused);
 
 // One call: drops the first operand of ExprBuffer whose removal keeps the
-// truth vector. On false, ExprBuffer holds the last candidate tried.
-bool ReferenceDropRedundantTerm(int n, char separator);
+// truth vector, and tells its place in `dropped` when given. On false,
+// ExprBuffer holds the last candidate tried.
+bool ReferenceDropRedundantTerm(int n, char separator, int* dropped = nullptr);
 
-// Calls ReferenceDropRedundantTerm on `expression` until it fails; returns
-// the number of drops, and `expression` holds the result. Stands in for
-// ReduceExpression.
-int ReferenceReduce(std::string& expression, int n, char separator);
+// Stands in for ReduceTerms: writes the terms' minimised line as the report
+// does and reduces that text call by call, following which operand each call
+// drops.
+std::vector<bool> ReferenceReduceTerms(const TermTable& terms, int count, int n, bool clause);

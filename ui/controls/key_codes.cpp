@@ -7,8 +7,9 @@ int VirtualKeyCode(const QKeyEvent& event)
     const int key = event.key();
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         // Keypad digits arrive as the digit keys with the keypad modifier.
-        const int base = event.modifiers().testFlag(Qt::KeypadModifier) ? 96 : 48;
-        return base + (key - Qt::Key_0);
+        const int digit = key - Qt::Key_0;
+        return event.modifiers().testFlag(Qt::KeypadModifier) ? VirtualKey::NumpadDigit(digit)
+                                                              : VirtualKey::Digit(digit);
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return 'A' + (key - Qt::Key_A);
@@ -19,7 +20,7 @@ int VirtualKeyCode(const QKeyEvent& event)
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
+    case Qt::Key_Enter: return VirtualKey::Enter;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;

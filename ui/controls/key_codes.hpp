@@ -5,5 +5,14 @@
 
 class QKeyEvent;
 
+namespace VirtualKey {
+inline constexpr int Enter = 13;
+inline constexpr int Digit0 = 48;
+inline constexpr int Numpad0 = 96;
+// The digit d on the digit row or on the keypad.
+constexpr int Digit(int d) { return Digit0 + d; }
+constexpr int NumpadDigit(int d) { return Numpad0 + d; }
+}  // namespace VirtualKey
+
 // 0 for a key without a code here.
 int VirtualKeyCode(const QKeyEvent& event);
