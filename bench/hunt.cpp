@@ -1,7 +1,7 @@
 // The hunt for hard functions, kept as data: bench/data/hunt.txt, read by
 // bench_exact next to the hard set, in the same format ("<group> <form>
 // <column>", the group being the family the function was grown from).
-//   hunt > bench/data/hunt.txt
+//   make hunt        (hunt > bench/data/hunt.txt; about a quarter of an hour)
 //
 // Climbs on counted work, never on time, so the same program finds the same
 // functions on any machine and under any load: the work of a function is the
@@ -34,10 +34,10 @@
 namespace {
 
 struct HuntParams {
-    int seeds = 12;             // screened per family
+    int seeds = 16;             // screened per family
     int climbs = 2;             // climbs per family and minimum, from the worst seeds
     int steps = 40;             // changes tried per climb
-    std::int64_t limit = 20000; // nodes per minimum
+    std::int64_t limit = 10000; // nodes per minimum
 };
 
 enum class Minimum { Plain, HazardFree };
