@@ -18,6 +18,7 @@
 #include <ctime>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -157,9 +158,11 @@ std::map<std::string, std::vector<HardCase>> Families(const std::vector<HardCase
         }
     }
     for (HardCase c : hunted) {
-        auto& cases = sets.at(c.group);
+        const auto family = sets.find(c.group);
+        if (family == sets.end())
+            throw std::runtime_error("no family " + c.group + " for a line of " TERMWERK_HUNT);
         c.group += " hunt";
-        cases.push_back(std::move(c));
+        family->second.push_back(std::move(c));
     }
     return sets;
 }
@@ -191,9 +194,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     ExactParams coverOnly = CoverOnly();
     coverOnly.work_limit = workLimit;
-    for (auto& [family, cases] : Families(ReadHardSet(TERMWERK_HUNT)))
+    const auto families = Families(ReadHardSet(TERMWERK_HUNT));
+    for (const auto& [family, cases] : families)
         Register("Family/" + family, cases, coverOnly);
-    for (auto& [family, cases] : Families(ReadHardSet(TERMWERK_HUNT)))
+    for (const auto& [family, cases] : families)
         Register("HazardFreeFamily/" + family, cases, coverOnly, &MinimiseHazardFree);
     Register("ExactRandomHalf", RandomHalf(), CoverOnly());
     Register("ExactAllSymmetric", AllSymmetric(), CoverOnly());
