@@ -19,8 +19,8 @@ wall time, so that neighbours on a shared machine do not count:
   termwerk-cli --pla --exact against espresso -Dso (each output on its own),
   terms, literals and CPU per file, and the sums.
 
-A peer call past PEERS_TIMEOUT seconds (default 60) counts as that long and
-is reported. PEERS_ONLY=startup,hard,families,hazard,circuits runs a part.
+A call past PEERS_TIMEOUT seconds (default 60), ours or a peer's, counts as
+that long and is reported. PEERS_ONLY=startup,hard,families,hazard,circuits runs a part.
 
 usage: bench_peers.py BUILD_DIR [PER_GROUP]
 """
@@ -166,7 +166,7 @@ def compare(cli, espresso, work, title, groups, per_group, rng, hazard_free=Fals
     print(title)
     print(f"{'set':<16}{'n':>3}  {'termwerk median/max s':>22}  "
           + "".join(f"{p + ' median/max s':>22}  " for p in peers)
-          + "".join(f"{p + '/tw':>7}  " for p in peers) + "timeouts")
+          + "".join(f"{p + '/tw':>7}  " for p in peers) + "timeouts (all)")
     for group in sorted(groups):
         sample = groups[group]
         if per_group and len(sample) > per_group:
@@ -177,8 +177,9 @@ def compare(cli, espresso, work, title, groups, per_group, rng, hazard_free=Fals
         for name, form, column in sample:
             form, column = as_dnf(form, column)
             args = [cli, "--column", column, "--exact"] + (["--hasardfrei"] if hazard_free else [])
-            t = cpu_of(args)[0]
+            t, done = cpu_of(args)
             times["tw"].append(t)
+            timeouts += 0 if done else 1
             slowest = max(slowest, (t, (name, column)), key=lambda x: x[0])
             on, free = on_rows(form, column)
             if not hazard_free:
