@@ -11,7 +11,7 @@ FUZZ_TARGETS = options pla expression batch
 JOBS       ?= $(shell nproc)
 PEERS_PER_SET ?= 6
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench bench-peers bench-reference screenshot package clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench bench-peers bench-reference hunt screenshot package clean
 
 all: build
 
@@ -70,11 +70,19 @@ bench: build
 	  echo "== $$b"; $$b --benchmark_min_time=0.5 || exit 1; \
 	done
 
-# The hard set through Espresso's exact mode (built from the npm package's C
-# sources in $(BUILD)/peers; needs npm) and CBC, side by side with ours. Opt-in:
-# it downloads, and a peer may take a minute per function.
+# Side by side with Espresso (built from the npm package's C sources in
+# $(BUILD)/peers; needs npm) and CBC, each run a process of its own: start-up,
+# the hard set, the families with the hunt's finds (plain and hazard-free,
+# each family's slowest named), and circuits of the classic kinds against
+# espresso -Dso. Opt-in: it downloads, and a peer may take a minute per
+# function. PEERS_ONLY=startup,hard,families,hazard,circuits picks parts.
 bench-peers: build
 	python3 scripts/bench_peers.py $(BUILD) $(PEERS_PER_SET)
+
+# Hunts for hard functions anew (bench/hunt.cpp) and keeps them in
+# bench/data/hunt.txt, which bench_exact and bench-peers read.
+hunt: build
+	./$(BUILD)/hunt > bench/data/hunt.txt
 
 bench-reference: build
 	./$(BUILD)/bench_minimise_reference

@@ -1,11 +1,16 @@
 // The proved minimum of eight-variable functions: primes, reductions and the
 // search with its proof; counting the minimal solutions is measured on its
-// own. Times are CPU time of this thread per call (the machine is shared, so
-// wall time would measure the neighbours), reported as median, 99th
-// percentile and maximum per set, with the slowest function named in the
-// label. The hazard-free minimum (exact/hazard.hpp) runs on the same sets,
-// with the number of functions whose reduced chart kept more than 256 rows
-// (those are not proved). The hard set is data: bench/data/hard_set.txt (bench/hard_set_gen.cpp).
+// own. Times are CPU time of the whole process per call (the machine is
+// shared, so wall time would measure the neighbours; the process and not the
+// thread, so that work a solver library hands to threads of its own is
+// counted too), reported as median, 99th percentile and maximum per set, with
+// the slowest function named in the label. The hazard-free minimum
+// (exact/hazard.hpp) runs on the same sets, with the number of functions
+// whose reduced chart kept more than 256 rows. The hard set is data:
+// bench/data/hard_set.txt (bench/hard_set_gen.cpp); so are the hunt's finds,
+// bench/data/hunt.txt (bench/hunt.cpp), which join the seeded families of
+// bench/families.hpp (`Family/…` and `HazardFreeFamily/…`, one benchmark per
+// family, so each family's slowest function is named on its own line).
 
 #include <benchmark/benchmark.h>
 
@@ -13,21 +18,23 @@
 #include <ctime>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "exact/hazard.hpp"
 #include "exact/heap.hpp"
 #include "exact/minimum.hpp"
+#include "families.hpp"
 #include "hard_set.hpp"
 #include "support/exact_builders.hpp"
 
 namespace {
 
-double ThreadCpuMs()
+double ProcessCpuMs()
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -61,14 +68,18 @@ void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const
         unproved = 0;
         nodes = 0;
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            const double start = ThreadCpuMs();
+            const double start = ProcessCpuMs();
             const ExactResult r = minimise(cases[i].f, cases[i].form, params);
-            times.emplace_back(ThreadCpuMs() - start, i);
+            times.emplace_back(ProcessCpuMs() - start, i);
             proved[i] = r.proved;
             unproved += r.proved ? 0 : 1;
             nodes = std::max(nodes, r.stats.nodes);
             benchmark::DoNotOptimize(r.terms);
         }
+        double total = 0;
+        for (const auto& entry : times)
+            total += entry.first;
+        state.SetIterationTime(total / 1e3);
     }
     std::sort(times.begin(), times.end());
     const auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<std::size_t>(q * static_cast<double>(times.size())))].first; };
@@ -127,7 +138,51 @@ void Register(const std::string& name, std::vector<HardCase> cases, const ExactP
                                      RunCases(state, cases, params, minimise, by_set);
                                  })
         ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
         ->Iterations(1);
+}
+
+constexpr std::uint64_t kSeedsPerFamily = 25;
+
+// Seeds 1 .. kSeedsPerFamily of each family in both forms, and what the hunt
+// kept for it.
+std::map<std::string, std::vector<HardCase>> Families(const std::vector<HardCase>& hunted)
+{
+    std::map<std::string, std::vector<HardCase>> sets;
+    for (const families::Family& family : families::kFamilies) {
+        auto& cases = sets[std::string(family.name)];
+        for (std::uint64_t seed = 1; seed <= kSeedsPerFamily; ++seed) {
+            const TruthFunction f = families::Make(family, seed);
+            for (const Form form : {Form::Dnf, Form::Knf})
+                cases.push_back({std::string(family.name) + " seed " + std::to_string(seed), form, f, ColumnText(f)});
+        }
+    }
+    for (HardCase c : hunted) {
+        const auto family = sets.find(c.group);
+        if (family == sets.end())
+            throw std::runtime_error("no family " + c.group + " for a line of " TERMWERK_HUNT);
+        c.group += " hunt";
+        family->second.push_back(std::move(c));
+    }
+    return sets;
+}
+
+// `--work_limit=N` (before Google Benchmark's own flags are read) caps each
+// minimum at N nodes instead of the library's default: for a quick look at a
+// solver that has not yet settled a family. Figures are taken without it.
+std::int64_t TakeWorkLimit(int& argc, char** argv)
+{
+    std::int64_t limit = kDefaultWorkLimit;
+    const std::string flag = "--work_limit=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]).rfind(flag, 0) == 0)
+            limit = std::stoll(argv[i] + flag.size());
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return limit;
 }
 
 }  // namespace
@@ -135,7 +190,15 @@ void Register(const std::string& name, std::vector<HardCase> cases, const ExactP
 int main(int argc, char** argv)
 {
     KeepFreedHeapForReuse();
+    const std::int64_t workLimit = TakeWorkLimit(argc, argv);
     benchmark::Initialize(&argc, argv);
+    ExactParams coverOnly = CoverOnly();
+    coverOnly.work_limit = workLimit;
+    const auto families = Families(ReadHardSet(TERMWERK_HUNT));
+    for (const auto& [family, cases] : families)
+        Register("Family/" + family, cases, coverOnly);
+    for (const auto& [family, cases] : families)
+        Register("HazardFreeFamily/" + family, cases, coverOnly, &MinimiseHazardFree);
     Register("ExactRandomHalf", RandomHalf(), CoverOnly());
     Register("ExactAllSymmetric", AllSymmetric(), CoverOnly());
     const std::vector<HardCase> hard = ReadHardSet(TERMWERK_HARD_SET);

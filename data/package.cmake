@@ -27,8 +27,13 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside what dpkg-shlibdeps reads from the binaries: Qt's own German texts
-# (context menus, dialogs), which the window loads at start.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# (context menus, dialogs), which the window loads at start, and the
+# libraries loaded on demand (loader/on_demand.cmake), which the binaries do
+# not name.
+get_property(on_demand GLOBAL PROPERTY TERMWERK_ON_DEMAND_PACKAGES)
+set(depends qt6-translations-l10n ${on_demand})
+list(REMOVE_DUPLICATES depends)
+list(JOIN depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TERMWERK_HOMEPAGE})
