@@ -18,7 +18,10 @@
 # as usual.
 
 set(TERMWERK_LOADER_DIR ${CMAKE_CURRENT_LIST_DIR})
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+# The sanitizer and fuzzer builds instrument every call and watch every load;
+# they link as usual, so that what they find is about our code.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$"
+   AND NOT TERMWERK_SANITIZE AND NOT TERMWERK_FUZZ)
   set(on_demand_default ON)
 else()
   set(on_demand_default OFF)
