@@ -1,15 +1,13 @@
 #pragma once
-// The command-line front end: the minimise run on an in-memory window, with
-// the list and the report written as the window would show them.
+// The command-line front end: reads the function from the options, a PLA
+// file or batch lines, and writes the table page's list and report as the
+// window shows them, the proved minimum, a check or a worksheet.
 
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-// Exit statuses.
-inline constexpr int kCliOk = 0;
-inline constexpr int kCliBadInput = 2;
-inline constexpr int kCliWriteFailed = 3;  // out could not be written or flushed
+#include "exit_status.hpp"
 
 // args excludes the program name. Writes the list lines, an empty line and
 // the report lines to out; notices and errors (one German line) to err.

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "cli.hpp"
+#include "exit_status.hpp"
 #include "exact/checker.hpp"
 #include "exact/expression.hpp"
 #include "exact/hazard.hpp"

@@ -8,12 +8,6 @@
 #include "exact/function.hpp"
 #include "exact/minimum.hpp"
 
-// The exit status of --check when the expression is not the function.
-inline constexpr int kCliNotEqual = 1;
-// The exit status of --batch --exact when a line is not proved minimal
-// (and no line was bad).
-inline constexpr int kCliNotProved = 4;
-
 // The options' lines for --help, with an example each.
 extern const char* const kExactUsage;
 

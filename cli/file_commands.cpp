@@ -9,7 +9,7 @@
 
 #include "batch/batch_runner.hpp"
 #include "batch/batch_solvers.hpp"
-#include "cli/cli.hpp"
+#include "cli/exit_status.hpp"
 #include "cli/exact_output.hpp"
 #include "cli/input_file.hpp"
 #include "cli/message.hpp"

@@ -21,9 +21,8 @@ struct TruthFunction {
     RowSet free;   // rows whose output may be either; disjoint from ones
 
     RowSet Zeros() const { return RowSet::All(n) - ones - free; }
-    // The rows a cover of `form` must cover, and the rows it must not touch.
+    // The rows a cover of `form` must cover.
     RowSet OnSet(Form form) const { return form == Form::Dnf ? ones : Zeros(); }
-    RowSet OffSet(Form form) const { return form == Form::Dnf ? Zeros() : ones; }
 
     bool operator==(const TruthFunction&) const = default;
 };
