@@ -289,19 +289,19 @@ void StepsPageTest::checkingAnAnswer_data()
     // The function: rows 0, 1, 2, 5, 6, 7 of three variables, DNF.
     QTest::newRow("equal and minimal")
         << "a*b + B*c + A*C" << true
-        << QStringList{"Ihr Ausdruck ist gleich der Funktion.", "Gelesen als: Q = (a*b)+(B*c)+(A*C)",
+        << QStringList{"Ihr Ausdruck ist gleich der Funktion und minimal.", "Gelesen als: Q = (a*b)+(B*c)+(A*C)",
                        "Als disjunktive Normalform hat er 3 Terme und 6 Literale, das Minimum 3 Terme und 6 Literale.",
                        "Er ist minimal."}
         << -1 << "";
     QTest::newRow("a learner's notation, read as the report writes it")
         << "a'b' + B¬c + A∧C" << true
-        << QStringList{"Ihr Ausdruck ist gleich der Funktion.", "Gelesen als: Q = (a*b)+(B*c)+(A*C)",
+        << QStringList{"Ihr Ausdruck ist gleich der Funktion und minimal.", "Gelesen als: Q = (a*b)+(B*c)+(A*C)",
                        "Als disjunktive Normalform hat er 3 Terme und 6 Literale, das Minimum 3 Terme und 6 Literale.",
                        "Er ist minimal."}
         << -1 << "";
     QTest::newRow("equal, not minimal, terms not prime")
         << "a*b*c + a*b*C + B*c + A*C" << false
-        << QStringList{"Ihr Ausdruck ist gleich der Funktion.", "Gelesen als: Q = (a*b*c)+(a*b*C)+(B*c)+(A*C)",
+        << QStringList{"Ihr Ausdruck ist gleich der Funktion, aber nicht minimal: 4 Terme statt 3.", "Gelesen als: Q = (a*b*c)+(a*b*C)+(B*c)+(A*C)",
                        "Als disjunktive Normalform hat er 4 Terme und 10 Literale, das Minimum 3 Terme und 6 Literale.",
                        "Er ist nicht minimal.", "Der Term a*b*c ist kein Primterm.", "Der Term a*b*C ist kein Primterm."}
         << -1 << "";
