@@ -38,16 +38,26 @@ QString Count(int count, const char* one, const char* many)
     return QString::fromStdString(Counted(count, one, many));
 }
 
-QIcon SwatchIcon(const QColor& colour)
+// The term's loop in small: dashed for a consensus term, as on the map.
+QIcon SwatchIcon(const QColor& colour, bool dashed)
 {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, 2.5));
+    QPen pen(colour, 2.5);
+    if (dashed) {
+        // Qt's dash pattern counts in pen widths; at this size its long
+        // dashes would leave a single gap in the outline, and square caps
+        // would close the short ones.
+        pen.setDashPattern({1.2, 1.2});
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    painter.setPen(pen);
     painter.drawRoundedRect(QRectF(2, 3, 12, 10), 3, 3);
     return QIcon(pixmap);
 }
+
 
 }  // namespace
 
@@ -347,8 +357,16 @@ void KvPage::ShowCover()
     {
         const QSignalBlocker block(Legend);
         Legend->clear();
-        for (std::size_t i = 0; i < terms.size(); ++i)
-            Legend->addItem(new QListWidgetItem(Swatch(static_cast<int>(i)), terms[i].text));
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            auto* item = new QListWidgetItem(Swatch(static_cast<int>(i), terms[i].dashed), terms[i].text);
+            if (terms[i].dashed) {
+                // The dashes are a picture; a screen reader says what they mean.
+                item->setData(Qt::AccessibleTextRole, terms[i].text + QStringLiteral(", Konsensterm, gestrichelt"));
+                item->setToolTip(QStringLiteral("Konsensterm: schließt einen statischen Hasard, im Diagramm "
+                                                "gestrichelt"));
+            }
+            Legend->addItem(item);
+        }
         // After the terms, so that a row of the list stays the term of the map.
         for (const Hazard& hazard : shown_.hazards)
             Legend->addItem(QString::fromStdString(HazardLine(hazard, covers_->Function().n)));
@@ -403,11 +421,12 @@ void KvPage::UpdateSolutionControls()
     NextSolutionButton->setEnabled(counted.solutionCount > 1);
 }
 
-const QIcon& KvPage::Swatch(int term)
+const QIcon& KvPage::Swatch(int term, bool dashed)
 {
-    while (static_cast<int>(swatches_.size()) <= term)
-        swatches_.push_back(SwatchIcon(TermColour(static_cast<int>(swatches_.size()))));
-    return swatches_[static_cast<std::size_t>(term)];
+    std::vector<QIcon>& swatches = swatches_[dashed ? 1 : 0];
+    while (static_cast<int>(swatches.size()) <= term)
+        swatches.push_back(SwatchIcon(TermColour(static_cast<int>(swatches.size())), dashed));
+    return swatches[static_cast<std::size_t>(term)];
 }
 
 QString KvPage::Expression() const { return QString::fromStdString(shown_.expression); }
