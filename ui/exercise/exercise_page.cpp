@@ -210,6 +210,7 @@ void ExercisePage::ShowExercise()
     minimum_ = MinimiseExact(exercise.function, exercise.form, exact);
     solutionShown_ = false;
     findings_.clear();
+    checkedLoops_.reset();
     model_->SetExercise(exercise.function, exercise.form);
     VerdictList->clear();
     ExpressionEdit->clear();
@@ -265,6 +266,16 @@ void ExercisePage::LoopsChanged()
     }
     LoopList->setUpdatesEnabled(true);
     RemoveButton->setEnabled(model_->Editable() && !model_->Loops().empty());
+    // A verdict names loops by number and marks their cells: once they
+    // change it would speak of loops that are no longer there.
+    if (checkedLoops_ && *checkedLoops_ != model_->Loops()) {
+        checkedLoops_.reset();
+        findings_.clear();
+        model_->SetMarked({});
+        const QSignalBlocker block(VerdictList);
+        VerdictList->clear();
+        VerdictList->addItem(QStringLiteral("Die Schleifen wurden geändert; „Prüfen“ bewertet sie neu."));
+    }
 }
 
 void ExercisePage::Check()
@@ -275,6 +286,7 @@ void ExercisePage::Check()
     const std::string text = ExpressionEdit->text().trimmed().toStdString();
     if (text.empty() && model_->Loops().empty()) {
         findings_.clear();
+        checkedLoops_.reset();
         VerdictList->clear();
         VerdictList->addItem(QStringLiteral(
             "Zeichnen Sie Schleifen ins Diagramm oder schreiben Sie einen Ausdruck, dann prüfen Sie."));
@@ -284,6 +296,10 @@ void ExercisePage::Check()
     const Grade grade = typed ? GradeExpression(exercise.function, exercise.form, text, minimum_)
                               : GradeLoops(exercise.function, exercise.form, model_->Loops(), minimum_);
     progress_ = AfterCheck(progress_, grade.minimal);
+    if (typed)
+        checkedLoops_.reset();
+    else
+        checkedLoops_ = model_->Loops();
     ShowGrade(typed ? QStringLiteral("Geprüft: Ihr Ausdruck.") : QStringLiteral("Geprüft: Ihre Schleifen."), grade);
     UpdateControls();
 }
@@ -308,6 +324,7 @@ void ExercisePage::ShowSolution()
 {
     const Exercise& exercise = Current();
     solutionShown_ = true;
+    checkedLoops_.reset();
     progress_ = AfterShowing(progress_);
     std::vector<RowSet> loops;
     for (const Cube& cube : minimum_.cover)
