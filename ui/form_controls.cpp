@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "Main_unit.hpp"
@@ -59,6 +61,39 @@ QFrame* FillPage(QWidget* page)
     layout->addWidget(panel);
     Paint(panel, QPalette::Window, kSilver);
     return panel;
+}
+
+// The help text centred as it always was, the sections below it flush left
+// with their headings in bold. The layout is the program's, not an edit:
+// undo starts after it.
+void FillHelp(QTextEdit& memo)
+{
+    QStringList lines = HelpTextLines();
+    const int centred = static_cast<int>(lines.size());
+    std::vector<int> headings;
+    for (const HelpSection& section : HelpSections()) {
+        lines << QString();
+        headings.push_back(static_cast<int>(lines.size()));
+        lines << section.heading;
+        lines += section.lines;
+    }
+    QTextDocument& document = *memo.document();
+    memo.setPlainText(lines.join(QLatin1Char('\n')));
+    document.setUndoRedoEnabled(false);
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        QTextBlockFormat paragraph = block.blockFormat();
+        paragraph.setAlignment(block.blockNumber() < centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        cursor.setBlockFormat(paragraph);
+        if (std::find(headings.begin(), headings.end(), block.blockNumber()) != headings.end()) {
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            QTextCharFormat bold;
+            bold.setFontWeight(QFont::Bold);
+            cursor.mergeCharFormat(bold);
+        }
+    }
+    document.setUndoRedoEnabled(true);
 }
 
 }  // namespace
@@ -223,9 +258,7 @@ void TForm1::CreateHelpPage()
     layout->addWidget(Memo1);
     Memo1->setAcceptRichText(false);
     Memo1->setFont(NamedFont(kTimes, 21));
-    Memo1->setPlainText(HelpTextLines().join(QLatin1Char('\n')));
-    Memo1->selectAll();
-    Memo1->setAlignment(Qt::AlignHCenter);
+    FillHelp(*Memo1);
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->setAccessibleName(QStringLiteral("Help"));
 }

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "minimise/report.hpp"
@@ -38,6 +40,8 @@ private slots:
     void placesOfControls();
     void helpPageKeepsItsBlanks_data();
     void helpPageKeepsItsBlanks();
+    void helpPageExplainsEveryPage_data();
+    void helpPageExplainsEveryPage();
     void assistiveTechnologiesReadNamesAndCells();
     void withoutDisplayTheProgramSaysHowToRunIt_data();
     void withoutDisplayTheProgramSaysHowToRunIt();
@@ -201,7 +205,7 @@ void StartupTest::helpPageKeepsItsBlanks_data()
         "",
         "",
         "Termwerk-Team",
-        "www.termwerk.example",
+        "Die ganze Anleitung steht in der Handbuchseite: man termwerk",
     };
     for (int i = 0; i < lines.size(); ++i)
         QTest::addRow("line %d", i) << i << lines.at(i);
@@ -214,10 +218,56 @@ void StartupTest::helpPageKeepsItsBlanks()
 
     ShownWindow w;
     const QStringList lines = w.form->Memo1->toPlainText().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 18);  // ten lines of help, six empty ones, author and address
+    // Ten lines of help, six empty ones, author and the manual page, then
+    // the sections, each after an empty line.
+    QVERIFY(lines.size() > 18);
+    QCOMPARE(lines.at(18), QString());
     QCOMPARE(lines.at(line), text);
+    QCOMPARE(w.form->Memo1->document()->findBlockByNumber(line).blockFormat().alignment(), Qt::AlignHCenter);
     QCOMPARE(w.form->Memo1->alignment(), Qt::AlignHCenter);
     QVERIFY(!w.form->Memo1->isReadOnly());
+}
+
+void StartupTest::helpPageExplainsEveryPage_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("mentioned");  // a word the section must use
+
+    // Every page but the table, which the text above explains, and Help itself.
+    ShownWindow w;
+    const QTabWidget& tabs = *w.form->TabbedNotebook1;
+    const QStringList words{"Minimums", "Lösung prüfen", "Prüfen"};
+    int page = 0;
+    for (int i = 0; i < tabs.count(); ++i) {
+        const QString title = tabs.tabText(i);
+        if (title != QLatin1String("Tabelle") && title != QLatin1String("Help"))
+            QTest::addRow("page %s", qPrintable(title)) << title << words.value(page++);
+    }
+    QTest::newRow("free rows") << "Freie Zeilen" << "–";
+    QTest::newRow("files") << "Dateien" << "Strg+O";
+    QTest::newRow("keys") << "Tasten" << "Strg+Bild ab";
+}
+
+void StartupTest::helpPageExplainsEveryPage()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, mentioned);
+
+    ShownWindow w;
+    const QTextDocument& help = *w.form->Memo1->document();
+    const QStringList lines = help.toPlainText().split(QLatin1Char('\n'));
+    const int at = static_cast<int>(lines.indexOf(heading, 18));
+    QVERIFY2(at > 18, qPrintable(heading));
+    const QTextBlock block = help.findBlockByNumber(at);
+    QCOMPARE(block.begin().fragment().charFormat().fontWeight(), static_cast<int>(QFont::Bold));
+    QCOMPARE(block.blockFormat().alignment(), Qt::AlignLeft);
+    // The section runs to the next empty line.
+    const int end = static_cast<int>(lines.indexOf(QString(), at));
+    const QString section = lines.mid(at + 1, end < 0 ? -1 : end - at - 1).join(QLatin1Char(' '));
+    QVERIFY2(section.contains(mentioned), qPrintable(section));
+    QVERIFY(!help.toPlainText().contains(QLatin1String("www.")));
+    // The bold headings are the program's layout, not an edit to undo.
+    QVERIFY(!help.isUndoAvailable());
 }
 
 void StartupTest::assistiveTechnologiesReadNamesAndCells()
