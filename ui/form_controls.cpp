@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Main_unit.hpp"
+#include "controls/anchored_layout.hpp"
 #include "controls/check_box.hpp"
 #include "controls/paste_guard.hpp"
 #include "controls/report_layout.hpp"
@@ -25,6 +26,10 @@
 namespace {
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+// The rightmost and lowest control's edges with the margin the left and
+// top ones have.
+const QSize kTablePanelMinimum(881 + 12, 633 + 12);
 
 const QString kTahoma = QStringLiteral("Tahoma");
 const QString kTimes = QStringLiteral("Times New Roman");
@@ -52,7 +57,7 @@ void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
         widget->setAutoFillBackground(true);
 }
 
-// A page filled by one panel, as both pages of the notebook are.
+// A page filled by one panel, as the help page is.
 QFrame* FillPage(QWidget* page)
 {
     auto* panel = new QFrame(page);
@@ -102,30 +107,45 @@ void TForm1::SetupForm()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Termwerk:   Gleichungen minimieren"));
-    // Fixed size, no minimise or maximise box; the window has the task-bar button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(912, 674);
+    // It opens at the size its pages are designed for and can be resized:
+    // the table page keeps its places, the other pages use the room.
+    resize(kOpeningSize);
     setFont(NamedFont(kTahoma, 11));
     Paint(this, QPalette::Window, palette().color(QPalette::Button));
 
     TabbedNotebook1 = new QTabWidget(this);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->setGeometry(0, 0, 912, 674);
     TabbedNotebook1->tabBar()->setFont(NamedFont(kTahoma, 11));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(TabbedNotebook1);
+}
+
+QSize OpeningSize(const QSize& designed, const QSize& available, const QSize& frame)
+{
+    return designed.boundedTo(available - frame);
 }
 
 void TForm1::CentreOnScreen()
 {
-    if (const QScreen* desktop = screen())
-        move(desktop->availableGeometry().center() - rect().center());
+    const QScreen* desktop = screen();
+    if (!desktop)
+        return;
+    // On a screen smaller than the window, the window takes the screen.
+    const QRect available = desktop->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(OpeningSize(kOpeningSize, available.size(), frame));
+    move(available.center() - QRect(QPoint(), size() + frame).center());
 }
 
 void TForm1::CreateTablePage()
 {
     auto* page = new QWidget;
     TabbedNotebook1->addTab(page, QStringLiteral("Tabelle"));
-    Panel1 = FillPage(page);
+    Panel1 = new QFrame;
+    Paint(Panel1, QPalette::Window, kSilver);
+    // The controls keep their places at any size; a smaller page scrolls.
+    Panel1->setMinimumSize(kTablePanelMinimum);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
@@ -134,6 +154,7 @@ void TForm1::CreateTablePage()
     CreateTableControls(Panel1);
     CreateActionControls(Panel1);
     CreateOutputControls(Panel1);
+    AddScrollArea(*page, Panel1);
 }
 
 void TForm1::CreateTableControls(QWidget* panel)

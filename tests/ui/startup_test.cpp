@@ -141,34 +141,55 @@ void StartupTest::placesOfControls_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QSize>("windowSize");
 
-    QTest::newRow("grid") << "StringGrid_DCBA" << QRect(12, 12, 345, 373);
-    QTest::newRow("count") << "AnzahlVar_RadioGroup" << QRect(363, 12, 162, 174);
-    QTest::newRow("mode") << "RadioGroup2" << QRect(531, 12, 110, 174);
-    QTest::newRow("status") << "StatusBar1" << QRect(412, 192, 173, 25);
-    QTest::newRow("actions") << "GroupBox3" << QRect(363, 223, 278, 162);
-    QTest::newRow("dnf") << "GroupBox4" << QRect(14, 16, 251, 45);
-    QTest::newRow("minimise") << "Minimieren_BitBtn" << QRect(3, 17, 145, 25);
-    QTest::newRow("knf") << "KNF_CheckBox" << QRect(174, 20, 51, 17);
-    QTest::newRow("examples") << "Beispiele_BitBtn" << QRect(34, 67, 205, 25);
-    QTest::newRow("random") << "BitBtn1" << QRect(32, 98, 209, 25);
-    QTest::newRow("clear") << "AusgabeClear_BitBtn" << QRect(34, 134, 209, 25);
-    QTest::newRow("list group") << "GroupBox2" << QRect(660, 12, 221, 373);
-    QTest::newRow("list") << "ListBox1" << QRect(9, 24, 209, 346);
-    QTest::newRow("report group") << "GroupBox1" << QRect(12, 391, 869, 242);
-    QTest::newRow("report") << "AusgabeMemo" << QRect(10, 19, 846, 217);
+    const struct {
+        const char* tag;
+        const char* control;
+        QRect geometry;
+    } controls[] = {
+        {"grid", "StringGrid_DCBA", {12, 12, 345, 373}},
+        {"count", "AnzahlVar_RadioGroup", {363, 12, 162, 174}},
+        {"mode", "RadioGroup2", {531, 12, 110, 174}},
+        {"status", "StatusBar1", {412, 192, 173, 25}},
+        {"actions", "GroupBox3", {363, 223, 278, 162}},
+        {"dnf", "GroupBox4", {14, 16, 251, 45}},
+        {"minimise", "Minimieren_BitBtn", {3, 17, 145, 25}},
+        {"knf", "KNF_CheckBox", {174, 20, 51, 17}},
+        {"examples", "Beispiele_BitBtn", {34, 67, 205, 25}},
+        {"random", "BitBtn1", {32, 98, 209, 25}},
+        {"clear", "AusgabeClear_BitBtn", {34, 134, 209, 25}},
+        {"list group", "GroupBox2", {660, 12, 221, 373}},
+        {"list", "ListBox1", {9, 24, 209, 346}},
+        {"report group", "GroupBox1", {12, 391, 869, 242}},
+        {"report", "AusgabeMemo", {10, 19, 846, 217}},
+    };
+    // The table page keeps its places in a larger window and in a smaller
+    // one, where it scrolls.
+    const struct {
+        const char* tag;
+        QSize size;
+    } sizes[] = {{"opening size", kOpeningSize}, {"larger", {1200, 900}}, {"smaller", {700, 500}}};
+    for (const auto& size : sizes)
+        for (const auto& c : controls)
+            QTest::addRow("%s, %s", c.tag, size.tag) << c.control << c.geometry << size.size;
 }
 
 void StartupTest::placesOfControls()
 {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
+    QFETCH(QSize, windowSize);
 
     ShownWindow w;
     QCOMPARE(w.form->size(), QSize(912, 674));
-    QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
-    QVERIFY(!w.form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!w.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // It can be resized either way.
+    QVERIFY(w.form->minimumWidth() < 912 && w.form->maximumWidth() > 912);
+    QVERIFY(w.form->minimumHeight() < 674 && w.form->maximumHeight() > 674);
+    QVERIFY(!w.form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    w.form->resize(windowSize);
+    QApplication::sendPostedEvents();
+    QCOMPARE(w.form->size(), windowSize);
 
     QWidget* widget = w.form->findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));

@@ -65,7 +65,7 @@ public:
     bool SaveWorksheet(const QString& path) const;
 
 private:
-    void CreateControls();
+    void CreateControls(QWidget& panel);
     void BindControls();
 
     void StartSeries(const SeriesParams& params);

@@ -22,6 +22,7 @@
 #include "kv_model.hpp"
 #include "kv_view.hpp"
 #include "term_colours.hpp"
+#include "ui/controls/anchored_layout.hpp"
 #include "ui/controls/string_grid.hpp"
 #include "ui/exception_display.hpp"
 #include "ui/fonts.hpp"
@@ -32,6 +33,9 @@
 namespace {
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+// The page's panel at the window's opening size, which its places are for.
+const QSize kKvPanelSize(908, 649);
 
 QString Count(int count, const char* one, const char* many)
 {
@@ -57,7 +61,6 @@ QIcon SwatchIcon(const QColor& colour, bool dashed)
     painter.drawRoundedRect(QRectF(2, 3, 12, 10), 3, 3);
     return QIcon(pixmap);
 }
-
 
 }  // namespace
 
@@ -138,10 +141,8 @@ void KvPage::SearchSolutionsInBackground(Form form)
 
 void KvPage::CreateControls()
 {
-    auto* panel = new QFrame(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(panel);
+    auto* panel = new QFrame;
+    auto* layout = new AnchoredLayout(panel, kKvPanelSize);
     QPalette silver = panel->palette();
     silver.setColor(QPalette::Window, kSilver);
     panel->setPalette(silver);
@@ -150,11 +151,13 @@ void KvPage::CreateControls()
 
     Map = new KvView(model_, panel);
     Map->setObjectName(QStringLiteral("KvMap"));
-    Map->setGeometry(8, 8, 604, 630);
+    layout->Add(Map, {8, 8, 604, 630}, kAnchorAll);
     Map->setAccessibleName(QStringLiteral("KV-Diagramm"));
+    // Smaller, the cell numbers of eight variables would not be legible.
+    Map->setMinimumSize(240, 240);
 
     auto* shown = new QGroupBox(QStringLiteral("Anzeige"), panel);
-    shown->setGeometry(620, 4, 276, 78);
+    layout->Add(shown, {620, 4, 276, 78}, kAnchorTopRight);
     DnfButton = new QRadioButton(QStringLiteral("DNF (Einsen)"), shown);
     DnfButton->setGeometry(8, 22, 112, 22);
     KnfButton = new QRadioButton(QStringLiteral("KNF (Nullen)"), shown);
@@ -172,27 +175,28 @@ void KvPage::CreateControls()
     }
 
     CountsLabel = new QLabel(panel);
-    CountsLabel->setGeometry(620, 88, 276, 22);
+    layout->Add(CountsLabel, {620, 88, 276, 22}, kAnchorTopRight);
     SolutionLabel = new QLabel(panel);
-    SolutionLabel->setGeometry(620, 112, 276, 22);
+    layout->Add(SolutionLabel, {620, 112, 276, 22}, kAnchorTopRight);
     NextSolutionButton = new QPushButton(QStringLiteral("Nächste Lösung"), panel);
-    NextSolutionButton->setGeometry(620, 136, 136, 26);
+    layout->Add(NextSolutionButton, {620, 136, 136, 26}, kAnchorTopRight);
     NextSolutionButton->setAutoDefault(false);
     HazardFreeBox = new QCheckBox(QStringLiteral("hasardfrei"), panel);
-    HazardFreeBox->setGeometry(764, 136, 132, 26);
+    layout->Add(HazardFreeBox, {764, 136, 132, 26}, kAnchorTopRight);
     HazardFreeBox->setToolTip(QStringLiteral("Die kleinste Form ohne statische Hasards: jedes Paar benachbarter "
                                              "Einsen (bei der KNF Nullen) liegt in einem gemeinsamen Term"));
     ComparisonLabel = new QLabel(panel);
-    ComparisonLabel->setGeometry(620, 168, 276, 40);
+    layout->Add(ComparisonLabel, {620, 168, 276, 40}, kAnchorTopRight);
     ComparisonLabel->setWordWrap(true);
     ComparisonLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* legendCaption = new QLabel(QStringLiteral("Terme"), panel);
-    legendCaption->setGeometry(620, 210, 276, 20);
+    layout->Add(legendCaption, {620, 210, 276, 20}, kAnchorTopRight);
     Legend = new QListWidget(panel);
     Legend->setObjectName(QStringLiteral("KvLegend"));
-    Legend->setGeometry(620, 230, 276, 194);
+    layout->Add(Legend, {620, 230, 276, 194}, kAnchorTopRight | kAnchorBottom);
     Legend->setAccessibleName(QStringLiteral("Terme des Diagramms"));
+    Legend->setMinimumHeight(64);
     Legend->setMouseTracking(true);
     // A hazard's line is longer than the list is wide.
     Legend->setWordWrap(true);
@@ -204,35 +208,38 @@ void KvPage::CreateControls()
                                           "das Minimum darf das Feld nutzen, muss es aber nicht."),
                            panel);
     EntryHint->setObjectName(QStringLiteral("KvEntryHint"));
-    EntryHint->setGeometry(620, 426, 276, 58);
+    layout->Add(EntryHint, {620, 426, 276, 58}, kAnchorBottomRight);
     EntryHint->setWordWrap(true);
     EntryHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EntryHint->setFont(NamedFont(QStringLiteral("Tahoma"), 11));
 
     ExpressionText = new QPlainTextEdit(panel);
-    ExpressionText->setGeometry(620, 488, 276, 52);
+    layout->Add(ExpressionText, {620, 488, 276, 52}, kAnchorBottomRight);
     ExpressionText->setReadOnly(true);
     ExpressionText->setWordWrapMode(QTextOption::WrapAnywhere);
     ExpressionText->setAccessibleName(QStringLiteral("Ausdruck"));
 
     OpenFileButton = new QPushButton(QStringLiteral("Datei öffnen …"), panel);
-    OpenFileButton->setGeometry(620, 578, 136, 28);
+    layout->Add(OpenFileButton, {620, 578, 136, 28}, kAnchorBottomRight);
     OpenFileButton->setAutoDefault(false);
     OpenFileButton->setToolTip(QStringLiteral("Eine Funktion aus einer PLA-Datei laden (Strg+O)"));
     SaveFileButton = new QPushButton(QStringLiteral("Datei speichern …"), panel);
-    SaveFileButton->setGeometry(760, 578, 136, 28);
+    layout->Add(SaveFileButton, {760, 578, 136, 28}, kAnchorBottomRight);
     SaveFileButton->setAutoDefault(false);
     SaveFileButton->setToolTip(QStringLiteral("Die Funktion als PLA-Datei speichern (Strg+S)"));
 
     CopyButton = new QPushButton(QStringLiteral("Ausdruck kopieren"), panel);
-    CopyButton->setGeometry(620, 610, 136, 28);
+    layout->Add(CopyButton, {620, 610, 136, 28}, kAnchorBottomRight);
     CopyButton->setAutoDefault(false);
     SaveButton = new QPushButton(QStringLiteral("Bild speichern …"), panel);
-    SaveButton->setGeometry(760, 610, 136, 28);
+    layout->Add(SaveButton, {760, 610, 136, 28}, kAnchorBottomRight);
     SaveButton->setAutoDefault(false);
     LatexButton = new QPushButton(QStringLiteral("Als LaTeX kopieren"), panel);
-    LatexButton->setGeometry(620, 546, 276, 28);
+    layout->Add(LatexButton, {620, 546, 276, 28}, kAnchorBottomRight);
     LatexButton->setAutoDefault(false);
+    // Into the scroll area once laid out: it sizes its scroll bars by the
+    // panel's minimum, and a hidden page tells it of no later change.
+    AddScrollArea(*this, panel);
 }
 
 void KvPage::BindControls()
