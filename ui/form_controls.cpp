@@ -118,6 +118,10 @@ void TForm1::SetupForm()
     TabbedNotebook1->tabBar()->setFont(NamedFont(kTahoma, 11));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The pages scroll when the window is small; the layout puts no
+    // minimum on the window (which the window system would be told of at
+    // every change).
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(TabbedNotebook1);
 }
 
