@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Main_unit.hpp"
 #include "controls/anchored_layout.hpp"

@@ -66,8 +66,6 @@ ExercisePage::ExercisePage(QWidget* parent) : QFrame(parent), model_(new Exercis
     panel->setPalette(colours);
     panel->setAutoFillBackground(true);
     CreateControls(*panel);
-    // Into the scroll area once laid out: it sizes its scroll bars by the
-    // panel's minimum, and a hidden page tells it of no later change.
     AddScrollArea(*this, panel);
     BindControls();
     StartSeries(ChosenParams());

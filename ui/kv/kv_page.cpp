@@ -237,8 +237,6 @@ void KvPage::CreateControls()
     LatexButton = new QPushButton(QStringLiteral("Als LaTeX kopieren"), panel);
     layout->Add(LatexButton, {620, 546, 276, 28}, kAnchorBottomRight);
     LatexButton->setAutoDefault(false);
-    // Into the scroll area once laid out: it sizes its scroll bars by the
-    // panel's minimum, and a hidden page tells it of no later change.
     AddScrollArea(*this, panel);
 }
 

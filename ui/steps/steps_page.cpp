@@ -54,8 +54,6 @@ StepsPage::StepsPage(FunctionSource source, MinimumSource minimum, QWidget* pare
     panel->setPalette(colours);
     panel->setAutoFillBackground(true);
     CreateControls(*panel);
-    // Into the scroll area once laid out: it sizes its scroll bars by the
-    // panel's minimum, and a hidden page tells it of no later change.
     AddScrollArea(*this, panel);
 }
 
