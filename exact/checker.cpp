@@ -128,8 +128,21 @@ std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFu
                         std::to_string(verdict.function_value) + ".");
         return lines;
     }
-    lines.push_back(f.free.Any() ? "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt)."
-                                 : "Ihr Ausdruck ist gleich der Funktion.");
+    // The first line is the whole verdict: a learner who reads no further
+    // must not take "gleich" for "right".
+    std::string first = f.free.Any() ? "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt)"
+                                     : "Ihr Ausdruck ist gleich der Funktion";
+    if (!verdict.form)
+        first += "; ob er minimal ist, wird nicht beurteilt.";
+    else if (verdict.minimal)
+        first += verdict.minimum_proved ? " und minimal." : " und mindestens so gut wie die beste gefundene Lösung.";
+    else if (verdict.terms > verdict.min_terms)
+        first += ", aber nicht minimal: " + Counted(verdict.terms, "Term", "Terme") + " statt " +
+                 std::to_string(verdict.min_terms) + ".";
+    else
+        first += ", aber nicht minimal: " + Counted(verdict.literals, "Literal", "Literale") + " statt " +
+                 std::to_string(verdict.min_literals) + ".";
+    lines.push_back(first);
     lines.push_back(ReadingLine(verdict));
     if (!verdict.form) {
         lines.push_back("Er ist weder eine disjunktive noch eine konjunktive Normalform; ob er minimal ist, wird "

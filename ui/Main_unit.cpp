@@ -40,6 +40,12 @@ std::shared_ptr<const ExactResult> TForm1::MinimumOf(const TruthFunction& f, For
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The window frame is known once the window is shown: fitted again,
+    // the whole window with its frame is on the screen.
+    if (!event->spontaneous() && !shownOnce_) {
+        shownOnce_ = true;
+        CentreOnScreen();
+    }
     // Spontaneous show events come from the window system (a restored
     // window); the form is shown by the program.
     if (!event->spontaneous())

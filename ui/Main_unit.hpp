@@ -29,6 +29,13 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTextEdit;
 
+// The window's size when it opens, on a screen that has room for it.
+inline constexpr QSize kOpeningSize(912, 674);
+
+// The window's opening size: the designed one, but no larger than the
+// screen's available area less the window frame.
+QSize OpeningSize(const QSize& designed, const QSize& available, const QSize& frame);
+
 class TForm1 : public QWidget, public MinimiseWindow, public GeneratorWindow {
     Q_OBJECT
 public:
@@ -153,6 +160,8 @@ private:
     void HoldOutput();
     void ShowHeldOutput();
     HeldOutput held_;
+    // The window has been shown; it is fitted to the screen again then.
+    bool shownOnce_ = false;
 
     // Construction steps (form_controls.cpp, form_bindings.cpp).
     void SetupForm();

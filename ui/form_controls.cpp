@@ -10,10 +10,13 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Main_unit.hpp"
+#include "controls/anchored_layout.hpp"
 #include "controls/check_box.hpp"
 #include "controls/paste_guard.hpp"
 #include "controls/report_layout.hpp"
@@ -23,6 +26,10 @@
 namespace {
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+// The rightmost and lowest control's edges with the margin the left and
+// top ones have.
+const QSize kTablePanelMinimum(881 + 12, 633 + 12);
 
 const QString kTahoma = QStringLiteral("Tahoma");
 const QString kTimes = QStringLiteral("Times New Roman");
@@ -50,7 +57,7 @@ void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
         widget->setAutoFillBackground(true);
 }
 
-// A page filled by one panel, as both pages of the notebook are.
+// A page filled by one panel, as the help page is.
 QFrame* FillPage(QWidget* page)
 {
     auto* panel = new QFrame(page);
@@ -61,36 +68,88 @@ QFrame* FillPage(QWidget* page)
     return panel;
 }
 
+// The help text centred as it always was, the sections below it flush left
+// with their headings in bold. The layout is the program's, not an edit:
+// undo starts after it.
+void FillHelp(QTextEdit& memo)
+{
+    QStringList lines = HelpTextLines();
+    const int centred = static_cast<int>(lines.size());
+    std::vector<int> headings;
+    for (const HelpSection& section : HelpSections()) {
+        lines << QString();
+        headings.push_back(static_cast<int>(lines.size()));
+        lines << section.heading;
+        lines += section.lines;
+    }
+    QTextDocument& document = *memo.document();
+    memo.setPlainText(lines.join(QLatin1Char('\n')));
+    document.setUndoRedoEnabled(false);
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        QTextBlockFormat paragraph = block.blockFormat();
+        paragraph.setAlignment(block.blockNumber() < centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        cursor.setBlockFormat(paragraph);
+        if (std::find(headings.begin(), headings.end(), block.blockNumber()) != headings.end()) {
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            QTextCharFormat bold;
+            bold.setFontWeight(QFont::Bold);
+            cursor.mergeCharFormat(bold);
+        }
+    }
+    document.setUndoRedoEnabled(true);
+}
+
 }  // namespace
 
 void TForm1::SetupForm()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Termwerk:   Gleichungen minimieren"));
-    // Fixed size, no minimise or maximise box; the window has the task-bar button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(912, 674);
+    // It opens at the size its pages are designed for and can be resized:
+    // the table page keeps its places, the other pages use the room.
+    resize(kOpeningSize);
     setFont(NamedFont(kTahoma, 11));
     Paint(this, QPalette::Window, palette().color(QPalette::Button));
 
     TabbedNotebook1 = new QTabWidget(this);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->setGeometry(0, 0, 912, 674);
     TabbedNotebook1->tabBar()->setFont(NamedFont(kTahoma, 11));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The pages scroll when the window is small; the layout puts no
+    // minimum on the window (which the window system would be told of at
+    // every change).
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(TabbedNotebook1);
+}
+
+QSize OpeningSize(const QSize& designed, const QSize& available, const QSize& frame)
+{
+    return designed.boundedTo(available - frame);
 }
 
 void TForm1::CentreOnScreen()
 {
-    if (const QScreen* desktop = screen())
-        move(desktop->availableGeometry().center() - rect().center());
+    const QScreen* desktop = screen();
+    if (!desktop)
+        return;
+    // On a screen smaller than the window, the window takes the screen.
+    const QRect available = desktop->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(OpeningSize(kOpeningSize, available.size(), frame));
+    move(available.center() - QRect(QPoint(), size() + frame).center());
 }
 
 void TForm1::CreateTablePage()
 {
     auto* page = new QWidget;
     TabbedNotebook1->addTab(page, QStringLiteral("Tabelle"));
-    Panel1 = FillPage(page);
+    Panel1 = new QFrame;
+    Paint(Panel1, QPalette::Window, kSilver);
+    // The controls keep their places at any size; a smaller page scrolls.
+    Panel1->setMinimumSize(kTablePanelMinimum);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
@@ -99,6 +158,7 @@ void TForm1::CreateTablePage()
     CreateTableControls(Panel1);
     CreateActionControls(Panel1);
     CreateOutputControls(Panel1);
+    AddScrollArea(*page, Panel1);
 }
 
 void TForm1::CreateTableControls(QWidget* panel)
@@ -223,9 +283,7 @@ void TForm1::CreateHelpPage()
     layout->addWidget(Memo1);
     Memo1->setAcceptRichText(false);
     Memo1->setFont(NamedFont(kTimes, 21));
-    Memo1->setPlainText(HelpTextLines().join(QLatin1Char('\n')));
-    Memo1->selectAll();
-    Memo1->setAlignment(Qt::AlignHCenter);
+    FillHelp(*Memo1);
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->setAccessibleName(QStringLiteral("Help"));
 }

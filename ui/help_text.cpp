@@ -20,6 +20,46 @@ QStringList HelpTextLines()
         QString(),
         QString(),
         QStringLiteral("Termwerk-Team"),
-        QStringLiteral("www.termwerk.example"),
+        // The program has no web address; the manual page is installed with it.
+        QStringLiteral("Die ganze Anleitung steht in der Handbuchseite: man termwerk"),
+    };
+}
+
+std::vector<HelpSection> HelpSections()
+{
+    return {
+        {QStringLiteral("KV-Diagramm"),
+         {QStringLiteral("Die Funktion der Tabelle als KV-Diagramm, jeder Term des bewiesenen Minimums farbig "
+                         "umrandet."),
+          QStringLiteral("Ein Klick oder die Leertaste auf ein Feld ändert seinen Wert in der Tabelle: "
+                         "0 → 1 → – → 0."),
+          QStringLiteral("„hasardfrei“ zeigt die kleinste Form ohne statische Hasards; ihre Konsensterme sind "
+                         "gestrichelt.")}},
+        {QStringLiteral("Lösungsweg"),
+         {QStringLiteral("Schritt für Schritt, wie das Minimum entsteht: Primterme, Primimplikantentafel, "
+                         "Kernprimimplikanten, Dominanz und die Suche im Rest."),
+          QStringLiteral("Unter „Lösung prüfen“ tippen Sie einen eigenen Ausdruck ein; die Seite sagt, ob er "
+                         "gleich der Funktion und ob er minimal ist.")}},
+        {QStringLiteral("Übung"),
+         {QStringLiteral("Aufgaben zum KV-Diagramm: Zeichnen Sie Schleifen mit der Maus oder der Tastatur oder "
+                         "tippen Sie einen Ausdruck, dann „Prüfen“."),
+          QStringLiteral("Dieselbe Nummer der Serie gibt auf jedem Rechner dieselben Aufgaben; „Arbeitsblatt "
+                         "speichern …“ schreibt sie als PDF.")}},
+        {QStringLiteral("Freie Zeilen"),
+         {QStringLiteral("Eine Zeile, deren Ausgang beliebig ist, setzen Sie auf der Seite KV-Diagramm auf – "
+                         "(Taste -)."),
+          QStringLiteral("Das Minimum nimmt sie in einen Term, wo das Terme oder Literale spart; die Seite "
+                         "Tabelle zählt sie als 0.")}},
+        {QStringLiteral("Dateien"),
+         {QStringLiteral("Strg+O öffnet eine PLA-Datei, Strg+S speichert sie, Strg+Umschalt+S speichert unter "
+                         "einem neuen Namen."),
+          QStringLiteral("Eine auf das Fenster gezogene Datei öffnet sich ebenso.")}},
+        {QStringLiteral("Tasten"),
+         {QStringLiteral("Strg+Bild auf und Strg+Bild ab wechseln die Seite."),
+          QStringLiteral("Tabelle: 0 und 1 füllen die Ausgangsspalte von oben nach unten, die Eingabetaste geht "
+                         "eine Zeile weiter."),
+          QStringLiteral("KV-Diagramm: Die Pfeiltasten wählen ein Feld, 0, 1 und - setzen seinen Wert."),
+          QStringLiteral("Übung: Die Eingabetaste öffnet und schließt eine Schleife, die Pfeiltasten ziehen sie, "
+                         "Entf entfernt die Schleife am Feld.")}},
     };
 }

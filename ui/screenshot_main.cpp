@@ -31,6 +31,9 @@ int main(int argc, char* argv[])
 
     TForm1 window;
     window.show();
+    // The offscreen screen is smaller than the window, which fits itself to
+    // it when shown: the pictures show the window at its opening size.
+    window.resize(kOpeningSize);
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
         std::fprintf(stderr, "termwerk-screenshot: the window did not become active\n");

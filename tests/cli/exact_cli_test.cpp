@@ -109,9 +109,9 @@ TEST(CliExact, CheckVerdictAndExitStatus)
         const char* out;   // first line of stdout
         const char* err;   // part of stderr
     } const cases[] = {
-        {{"--column", "11100010", "--check", "Q = (a*b)+(B*c)"}, kCliOk, "Ihr Ausdruck ist gleich der Funktion.", ""},
+        {{"--column", "11100010", "--check", "Q = (a*b)+(B*c)"}, kCliOk, "Ihr Ausdruck ist gleich der Funktion und minimal.", ""},
         {{"--column", "11100010", "--check", "a*b"}, kCliNotEqual, "Ihr Ausdruck ist nicht gleich der Funktion.", ""},
-        {{"--column", "1-0-", "--check", "a"}, kCliOk, "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt).", ""},
+        {{"--column", "1-0-", "--check", "a"}, kCliOk, "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt) und minimal.", ""},
         {{"--column", "11100010", "--check", "a*b+"}, kCliBadInput, "", "Nach „+“ an Stelle 4 fehlt ein Operand."},
         {{"--column", "11100010", "--check", "a*D"}, kCliBadInput, "", "Die Variable D"},
         {{"--column", "1110001", "--check", "a"}, kCliBadInput, "", "nicht 7"},

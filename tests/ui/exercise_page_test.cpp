@@ -103,6 +103,9 @@ private slots:
     void solutionShowsAMinimalCover();
     void everyMinimalSolutionCounts();
     void seedGivesTheSameSeries();
+    void deleteActsOnTheMapOnly();
+    void changedLoopsDropTheVerdict_data();
+    void changedLoopsDropTheVerdict();
     void assistiveTechnologiesReadCellsLoopsAndVerdicts();
     void worksheetPdfHoldsTheSeries_data();
     void worksheetPdfHoldsTheSeries();
@@ -319,6 +322,89 @@ void ExercisePageTest::seedGivesTheSameSeries()
         QCOMPARE(page.Current().function, series[static_cast<std::size_t>(i)].function);
         QTest::mouseClick(page.NewButton, Qt::LeftButton);
     }
+    QCOMPARE(w.errors, QStringList());
+}
+
+// Delete belongs to the map: pressed in the verdict list, or anywhere else
+// on the page, it leaves the loops alone.
+void ExercisePageTest::deleteActsOnTheMapOnly()
+{
+    ShownWindow w;
+    ExercisePage& page = ShowPage(*w.form);
+    StartSeries(page, 4711, 4, true);
+    const int zero = page.Current().function.Zeros().Next();
+    const KvCell cell = CellOfRowValue(MakeKvLayout(4), zero);
+    Drag(*page.Map, cell, cell);
+    QTest::mouseClick(page.CheckButton, Qt::LeftButton);
+    const QStringList verdict = ListLines(*page.VerdictList);
+    QVERIFY(verdict.size() >= 2);
+    // The map's current cell is on the loop, so a Delete that reached the
+    // map would remove it.
+    QCOMPARE(page.Map->currentIndex(), page.Map->model()->index(cell.row, cell.column));
+    QTest::mouseClick(page.VerdictList->viewport(), Qt::LeftButton, {},
+                      page.VerdictList->visualItemRect(page.VerdictList->item(1)).center());
+    QVERIFY(page.VerdictList->hasFocus());
+    for (QWidget* focused : {static_cast<QWidget*>(page.VerdictList), static_cast<QWidget*>(page.LoopList),
+                             static_cast<QWidget*>(page.CheckButton), static_cast<QWidget*>(page.SeedSpin)}) {
+        focused->setFocus();
+        PressKey(Qt::Key_Delete);
+        PressKey(Qt::Key_Backspace);
+        QCOMPARE(page.MapModel().Loops().size(), std::size_t{1});
+    }
+    QCOMPARE(ListLines(*page.VerdictList), verdict);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void ExercisePageTest::changedLoopsDropTheVerdict_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("Delete on the map") << "delete";
+    QTest::newRow("right button on the loop") << "right button";
+    QTest::newRow("the remove button") << "button";
+    QTest::newRow("another loop drawn") << "draw";
+}
+
+// The verdict names loops by number and marks cells: after a change to the
+// loops it is gone, with a line that says why, and so are its marks. A
+// verdict on a typed expression stays.
+void ExercisePageTest::changedLoopsDropTheVerdict()
+{
+    QFETCH(QString, change);
+    ShownWindow w;
+    ExercisePage& page = ShowPage(*w.form);
+    StartSeries(page, 4711, 4, true);
+    const TruthFunction f = page.Current().function;
+    const KvCell zero = CellOfRowValue(MakeKvLayout(4), f.Zeros().Next());
+    Drag(*page.Map, zero, zero);
+    QTest::mouseClick(page.CheckButton, Qt::LeftButton);
+    QVERIFY(page.VerdictList->count() >= 3);
+    QVERIFY(page.MapModel().Picture().marked.Any());
+
+    ExerciseMapView& map = *page.Map;
+    if (change == QLatin1String("delete")) {
+        map.setFocus();
+        QTest::keyClick(&map, Qt::Key_Delete);
+    } else if (change == QLatin1String("right button")) {
+        QTest::mouseClick(map.viewport(), Qt::RightButton, {}, CellCentre(map, zero));
+    } else if (change == QLatin1String("button")) {
+        QTest::mouseClick(page.RemoveButton, Qt::LeftButton);
+    } else {
+        const KvCell one = CellOfRowValue(MakeKvLayout(4), f.ones.Next());
+        Drag(map, one, one);
+    }
+    QCOMPARE(ListLines(*page.VerdictList),
+             QStringList{QStringLiteral("Die Schleifen wurden geändert; „Prüfen“ bewertet sie neu.")});
+    QCOMPARE(page.MapModel().Picture().marked, RowSet{});
+    page.VerdictList->setCurrentRow(0);
+    QCOMPARE(page.MapModel().Picture().marked, RowSet{});
+
+    // A typed answer's verdict does not speak of the loops.
+    page.ExpressionEdit->setText(QStringLiteral("Q = 0"));
+    QTest::mouseClick(page.CheckButton, Qt::LeftButton);
+    const QStringList typed = ListLines(*page.VerdictList);
+    QCOMPARE(typed.first(), QStringLiteral("Geprüft: Ihr Ausdruck."));
+    Drag(map, {0, 0}, {0, 0});
+    QCOMPARE(ListLines(*page.VerdictList), typed);
     QCOMPARE(w.errors, QStringList());
 }
 

@@ -28,7 +28,7 @@ namespace {
 void OpenTab(TForm1& form, QWidget* page)
 {
     QTabBar* bar = form.TabbedNotebook1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(form.TabbedNotebook1->indexOf(page)).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TabOf(*form.TabbedNotebook1, page)).center());
 }
 
 void ClickMapCell(KvView& map, int rowValue)

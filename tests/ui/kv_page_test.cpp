@@ -45,6 +45,28 @@ QString MapColumn(const KvModel& model)
 
 QStringList LegendLines(const KvPage& page) { return ListLines(*page.Legend); }
 
+// How many pixels of a term's swatch its outline covers: a dashed outline
+// leaves gaps.
+int SwatchPixels(const QListWidgetItem& item)
+{
+    const QImage image = item.icon().pixmap(16, 16).toImage();
+    int covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            covered += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+    return covered;
+}
+
+// What a screen reader says for a line of the terms list.
+QString SpokenLegendLine(KvPage& page, int row)
+{
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.Legend);
+    if (!list || !list->tableInterface())
+        return {};
+    QAccessibleInterface* cell = list->tableInterface()->cellAt(row, 0);
+    return cell ? cell->text(QAccessible::Name) : QString();
+}
+
 void ClickMapCell(KvView& map, int rowValue)
 {
     const auto* model = static_cast<const KvModel*>(map.model());
@@ -258,6 +280,15 @@ void KvPageTest::hazardFreeSwitch()
     for (const KvTerm& term : page.Model().Terms())
         dashed.append(term.dashed);
     QCOMPARE(dashed, QList<bool>({false, false, true}));
+    // The list marks the consensus term as the map does, in its swatch and
+    // in words for a screen reader.
+    QVERIFY2(SwatchPixels(*page.Legend->item(2)) < SwatchPixels(*page.Legend->item(0)) * 3 / 4,
+             qPrintable(QStringLiteral("%1 of %2 pixels")
+                            .arg(SwatchPixels(*page.Legend->item(2)))
+                            .arg(SwatchPixels(*page.Legend->item(0)))));
+    QCOMPARE(SwatchPixels(*page.Legend->item(1)), SwatchPixels(*page.Legend->item(0)));
+    QCOMPARE(SpokenLegendLine(page, 0), QStringLiteral("(B*c)"));
+    QCOMPARE(SpokenLegendLine(page, 2), QStringLiteral("(A*B), Konsensterm, gestrichelt"));
     // The pair is marked in the map.
     QCOMPARE(page.Model().Hazards().size(), 1U);
     QCOMPARE(page.Model().Hazards()[0].row, 6);

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "minimise/report.hpp"
@@ -38,6 +40,8 @@ private slots:
     void placesOfControls();
     void helpPageKeepsItsBlanks_data();
     void helpPageKeepsItsBlanks();
+    void helpPageExplainsEveryPage_data();
+    void helpPageExplainsEveryPage();
     void assistiveTechnologiesReadNamesAndCells();
     void withoutDisplayTheProgramSaysHowToRunIt_data();
     void withoutDisplayTheProgramSaysHowToRunIt();
@@ -137,34 +141,55 @@ void StartupTest::placesOfControls_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QSize>("windowSize");
 
-    QTest::newRow("grid") << "StringGrid_DCBA" << QRect(12, 12, 345, 373);
-    QTest::newRow("count") << "AnzahlVar_RadioGroup" << QRect(363, 12, 162, 174);
-    QTest::newRow("mode") << "RadioGroup2" << QRect(531, 12, 110, 174);
-    QTest::newRow("status") << "StatusBar1" << QRect(412, 192, 173, 25);
-    QTest::newRow("actions") << "GroupBox3" << QRect(363, 223, 278, 162);
-    QTest::newRow("dnf") << "GroupBox4" << QRect(14, 16, 251, 45);
-    QTest::newRow("minimise") << "Minimieren_BitBtn" << QRect(3, 17, 145, 25);
-    QTest::newRow("knf") << "KNF_CheckBox" << QRect(174, 20, 51, 17);
-    QTest::newRow("examples") << "Beispiele_BitBtn" << QRect(34, 67, 205, 25);
-    QTest::newRow("random") << "BitBtn1" << QRect(32, 98, 209, 25);
-    QTest::newRow("clear") << "AusgabeClear_BitBtn" << QRect(34, 134, 209, 25);
-    QTest::newRow("list group") << "GroupBox2" << QRect(660, 12, 221, 373);
-    QTest::newRow("list") << "ListBox1" << QRect(9, 24, 209, 346);
-    QTest::newRow("report group") << "GroupBox1" << QRect(12, 391, 869, 242);
-    QTest::newRow("report") << "AusgabeMemo" << QRect(10, 19, 846, 217);
+    const struct {
+        const char* tag;
+        const char* control;
+        QRect geometry;
+    } controls[] = {
+        {"grid", "StringGrid_DCBA", {12, 12, 345, 373}},
+        {"count", "AnzahlVar_RadioGroup", {363, 12, 162, 174}},
+        {"mode", "RadioGroup2", {531, 12, 110, 174}},
+        {"status", "StatusBar1", {412, 192, 173, 25}},
+        {"actions", "GroupBox3", {363, 223, 278, 162}},
+        {"dnf", "GroupBox4", {14, 16, 251, 45}},
+        {"minimise", "Minimieren_BitBtn", {3, 17, 145, 25}},
+        {"knf", "KNF_CheckBox", {174, 20, 51, 17}},
+        {"examples", "Beispiele_BitBtn", {34, 67, 205, 25}},
+        {"random", "BitBtn1", {32, 98, 209, 25}},
+        {"clear", "AusgabeClear_BitBtn", {34, 134, 209, 25}},
+        {"list group", "GroupBox2", {660, 12, 221, 373}},
+        {"list", "ListBox1", {9, 24, 209, 346}},
+        {"report group", "GroupBox1", {12, 391, 869, 242}},
+        {"report", "AusgabeMemo", {10, 19, 846, 217}},
+    };
+    // The table page keeps its places in a larger window and in a smaller
+    // one, where it scrolls.
+    const struct {
+        const char* tag;
+        QSize size;
+    } sizes[] = {{"opening size", kOpeningSize}, {"larger", {1200, 900}}, {"smaller", {700, 500}}};
+    for (const auto& size : sizes)
+        for (const auto& c : controls)
+            QTest::addRow("%s, %s", c.tag, size.tag) << c.control << c.geometry << size.size;
 }
 
 void StartupTest::placesOfControls()
 {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
+    QFETCH(QSize, windowSize);
 
     ShownWindow w;
     QCOMPARE(w.form->size(), QSize(912, 674));
-    QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
-    QVERIFY(!w.form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!w.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // It can be resized either way.
+    QVERIFY(w.form->minimumWidth() < 912 && w.form->maximumWidth() > 912);
+    QVERIFY(w.form->minimumHeight() < 674 && w.form->maximumHeight() > 674);
+    QVERIFY(!w.form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    w.form->resize(windowSize);
+    QApplication::sendPostedEvents();
+    QCOMPARE(w.form->size(), windowSize);
 
     QWidget* widget = w.form->findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
@@ -201,7 +226,7 @@ void StartupTest::helpPageKeepsItsBlanks_data()
         "",
         "",
         "Termwerk-Team",
-        "www.termwerk.example",
+        "Die ganze Anleitung steht in der Handbuchseite: man termwerk",
     };
     for (int i = 0; i < lines.size(); ++i)
         QTest::addRow("line %d", i) << i << lines.at(i);
@@ -214,10 +239,56 @@ void StartupTest::helpPageKeepsItsBlanks()
 
     ShownWindow w;
     const QStringList lines = w.form->Memo1->toPlainText().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 18);  // ten lines of help, six empty ones, author and address
+    // Ten lines of help, six empty ones, author and the manual page, then
+    // the sections, each after an empty line.
+    QVERIFY(lines.size() > 18);
+    QCOMPARE(lines.at(18), QString());
     QCOMPARE(lines.at(line), text);
+    QCOMPARE(w.form->Memo1->document()->findBlockByNumber(line).blockFormat().alignment(), Qt::AlignHCenter);
     QCOMPARE(w.form->Memo1->alignment(), Qt::AlignHCenter);
     QVERIFY(!w.form->Memo1->isReadOnly());
+}
+
+void StartupTest::helpPageExplainsEveryPage_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("mentioned");  // a word the section must use
+
+    // Every page but the table, which the text above explains, and Help itself.
+    ShownWindow w;
+    const QTabWidget& tabs = *w.form->TabbedNotebook1;
+    const QStringList words{"Minimums", "Lösung prüfen", "Prüfen"};
+    int page = 0;
+    for (int i = 0; i < tabs.count(); ++i) {
+        const QString title = tabs.tabText(i);
+        if (title != QLatin1String("Tabelle") && title != QLatin1String("Help"))
+            QTest::addRow("page %s", qPrintable(title)) << title << words.value(page++);
+    }
+    QTest::newRow("free rows") << "Freie Zeilen" << "–";
+    QTest::newRow("files") << "Dateien" << "Strg+O";
+    QTest::newRow("keys") << "Tasten" << "Strg+Bild ab";
+}
+
+void StartupTest::helpPageExplainsEveryPage()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, mentioned);
+
+    ShownWindow w;
+    const QTextDocument& help = *w.form->Memo1->document();
+    const QStringList lines = help.toPlainText().split(QLatin1Char('\n'));
+    const int at = static_cast<int>(lines.indexOf(heading, 18));
+    QVERIFY2(at > 18, qPrintable(heading));
+    const QTextBlock block = help.findBlockByNumber(at);
+    QCOMPARE(block.begin().fragment().charFormat().fontWeight(), static_cast<int>(QFont::Bold));
+    QCOMPARE(block.blockFormat().alignment(), Qt::AlignLeft);
+    // The section runs to the next empty line.
+    const int end = static_cast<int>(lines.indexOf(QString(), at));
+    const QString section = lines.mid(at + 1, end < 0 ? -1 : end - at - 1).join(QLatin1Char(' '));
+    QVERIFY2(section.contains(mentioned), qPrintable(section));
+    QVERIFY(!help.toPlainText().contains(QLatin1String("www.")));
+    // The bold headings are the program's layout, not an edit to undo.
+    QVERIFY(!help.isUndoAvailable());
 }
 
 void StartupTest::assistiveTechnologiesReadNamesAndCells()

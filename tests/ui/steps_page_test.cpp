@@ -27,7 +27,7 @@ StepsPage& Page(TForm1& form)
 void OpenTab(TForm1& form, QWidget* page)
 {
     QTabBar* bar = form.TabbedNotebook1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(form.TabbedNotebook1->indexOf(page)).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TabOf(*form.TabbedNotebook1, page)).center());
 }
 
 StepsPage& OpenSteps(TForm1& form)
@@ -289,19 +289,19 @@ void StepsPageTest::checkingAnAnswer_data()
     // The function: rows 0, 1, 2, 5, 6, 7 of three variables, DNF.
     QTest::newRow("equal and minimal")
         << "a*b + B*c + A*C" << true
-        << QStringList{"Ihr Ausdruck ist gleich der Funktion.", "Gelesen als: Q = (a*b)+(B*c)+(A*C)",
+        << QStringList{"Ihr Ausdruck ist gleich der Funktion und minimal.", "Gelesen als: Q = (a*b)+(B*c)+(A*C)",
                        "Als disjunktive Normalform hat er 3 Terme und 6 Literale, das Minimum 3 Terme und 6 Literale.",
                        "Er ist minimal."}
         << -1 << "";
     QTest::newRow("a learner's notation, read as the report writes it")
         << "a'b' + B¬c + A∧C" << true
-        << QStringList{"Ihr Ausdruck ist gleich der Funktion.", "Gelesen als: Q = (a*b)+(B*c)+(A*C)",
+        << QStringList{"Ihr Ausdruck ist gleich der Funktion und minimal.", "Gelesen als: Q = (a*b)+(B*c)+(A*C)",
                        "Als disjunktive Normalform hat er 3 Terme und 6 Literale, das Minimum 3 Terme und 6 Literale.",
                        "Er ist minimal."}
         << -1 << "";
     QTest::newRow("equal, not minimal, terms not prime")
         << "a*b*c + a*b*C + B*c + A*C" << false
-        << QStringList{"Ihr Ausdruck ist gleich der Funktion.", "Gelesen als: Q = (a*b*c)+(a*b*C)+(B*c)+(A*C)",
+        << QStringList{"Ihr Ausdruck ist gleich der Funktion, aber nicht minimal: 4 Terme statt 3.", "Gelesen als: Q = (a*b*c)+(a*b*C)+(B*c)+(A*C)",
                        "Als disjunktive Normalform hat er 4 Terme und 10 Literale, das Minimum 3 Terme und 6 Literale.",
                        "Er ist nicht minimal.", "Der Term a*b*c ist kein Primterm.", "Der Term a*b*C ist kein Primterm."}
         << -1 << "";
@@ -339,6 +339,10 @@ void StepsPageTest::checkingAnAnswer()
         QTest::mouseClick(check.Pruefen_Button, Qt::LeftButton);
 
     QCOMPARE(check.Urteil_Label->text().split(QLatin1Char('\n')), verdict);
+    // At the window's opening size the verdict shows whole, without scrolling.
+    QApplication::processEvents();
+    QCOMPARE(w.form->size(), kOpeningSize);
+    QCOMPARE(check.Urteil_Area->verticalScrollBar()->maximum(), 0);
     // The focus stays in the line (or is put there); a screen reader speaks
     // the focused control's new description.
     QCOMPARE(check.Ausdruck_Edit->accessibleDescription(), verdict.join(QLatin1Char('\n')));
@@ -358,13 +362,14 @@ void StepsPageTest::aLongVerdictIsNeverCutOff()
     TypeColumn(*w.form->StringGrid_DCBA, QStringLiteral("11100111"));
     SolutionCheck& check = *OpenSteps(*w.form).Pruefen_GroupBox;
     QTest::mouseClick(check.Ausdruck_Edit, Qt::LeftButton);
-    // Five lines or more: more than the box has room for.
-    TypeText(check.Ausdruck_Edit, QStringLiteral("a*b*c + a*b*C + B*c + A*C"));
+    // Eight lines: more than the box has room for.
+    TypeText(check.Ausdruck_Edit, QStringLiteral("a*b*c + a*b*C + a*B*c + A*B*c + A*C"));
     QTest::keyClick(check.Ausdruck_Edit, Qt::Key_Return);
     QApplication::processEvents();
 
     QLabel& verdict = *check.Urteil_Label;
-    QVERIFY(verdict.text().count(QLatin1Char('\n')) >= 4);
+    QVERIFY(verdict.text().count(QLatin1Char('\n')) >= 7);
+    QVERIFY(check.Urteil_Area->verticalScrollBar()->maximum() > 0);
     // The label has the height all its lines need, and what does not fit
     // is reached by scrolling; the first line shows.
     QVERIFY2(verdict.height() >= verdict.heightForWidth(verdict.width()),

@@ -5,24 +5,48 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "ui/Main_unit.hpp"
 #include "ui/exception_display.hpp"
 
-// Qt Test's main with the offscreen platform unless another one is chosen;
-// it must be set before the application object exists.
-#define TERMWERK_UI_TEST_MAIN(TestClass)                                      \
+// The offscreen platform's one screen is 800 x 600 unless a file describes
+// another; the window fits itself to the screen. Unless another platform
+// is chosen, the tests run offscreen on a screen of the given size; it must
+// be set before the application object exists. The file lives in `dir`.
+inline void UseOffscreenScreen(const QTemporaryDir& dir, int width, int height)
+{
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (!chosen.isEmpty() && chosen != "offscreen")
+        return;
+    QFile file(dir.filePath(QStringLiteral("screen.json")));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the offscreen screen's description");
+    file.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                   .arg(width)
+                   .arg(height)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
+}
+
+// Qt Test's main on a screen with room for the window.
+#define TERMWERK_UI_TEST_MAIN(TestClass) TERMWERK_UI_TEST_MAIN_ON_SCREEN(TestClass, 1280, 1024)
+
+#define TERMWERK_UI_TEST_MAIN_ON_SCREEN(TestClass, width, height)            \
     int main(int argc, char** argv)                                           \
     {                                                                         \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                   \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                          \
+        const QTemporaryDir screenDir;                                        \
+        UseOffscreenScreen(screenDir, width, height);                         \
         QApplication app(argc, argv);                                         \
         TestClass test;                                                       \
         return QTest::qExec(&test, argc, argv);                               \
@@ -46,6 +70,16 @@ struct ShownWindow {
     QStringList errors;  // messages of exceptions that escaped a handler
     bool active = false;
 };
+
+// The notebook page that is or holds the control, -1 for none: pages hold
+// their panels in scroll areas.
+inline int TabOf(const QTabWidget& tabs, const QWidget* control)
+{
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.widget(i) == control || tabs.widget(i)->isAncestorOf(control))
+            return i;
+    return -1;
+}
 
 inline QStringList GridRow(const StringGrid& grid, int row)
 {

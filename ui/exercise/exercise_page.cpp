@@ -18,6 +18,7 @@
 
 #include "exact/text.hpp"
 #include "exercise/worksheet.hpp"
+#include "ui/controls/anchored_layout.hpp"
 #include "ui/exception_display.hpp"
 #include "ui/exercise/exercise_map.hpp"
 #include "ui/exercise/worksheet_pdf.hpp"
@@ -32,10 +33,21 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// The page's panel at the window's opening size, which its places are for.
+const QSize kExercisePanelSize(908, 649);
+
 QLabel* Caption(const QString& text, QWidget* parent, QWidget* buddy, const QRect& place)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLabel* Caption(const QString& text, QWidget* buddy, AnchoredLayout& layout, const QRect& place, Anchors anchors)
+{
+    auto* label = new QLabel(text, layout.parentWidget());
+    layout.Add(label, place, anchors);
     label->setBuddy(buddy);
     return label;
 }
@@ -45,28 +57,34 @@ QLabel* Caption(const QString& text, QWidget* parent, QWidget* buddy, const QRec
 ExercisePage::ExercisePage(QWidget* parent) : QFrame(parent), model_(new ExerciseMapModel(this))
 {
     setObjectName(QStringLiteral("Uebung_Panel"));
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFont(NamedFont(kTahoma, 12));
+    // The raised panel scrolls with the controls on a small screen.
+    auto* panel = new QFrame;
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kSilver);
-    setPalette(colours);
-    setAutoFillBackground(true);
-    CreateControls();
+    panel->setPalette(colours);
+    panel->setAutoFillBackground(true);
+    CreateControls(*panel);
+    AddScrollArea(*this, panel);
     BindControls();
     StartSeries(ChosenParams());
 }
 
-void ExercisePage::CreateControls()
+void ExercisePage::CreateControls(QWidget& panel)
 {
-    Map = new ExerciseMapView(model_, this);
+    auto& layout = *new AnchoredLayout(&panel, kExercisePanelSize);
+    Map = new ExerciseMapView(model_, &panel);
     Map->setObjectName(QStringLiteral("Uebung_Map"));
-    Map->setGeometry(8, 8, 560, 560);
+    layout.Add(Map, {8, 8, 560, 560}, kAnchorAll);
     Map->setAccessibleName(QStringLiteral("KV-Diagramm der Aufgabe"));
+    // Smaller, the cell numbers of six variables would not be legible.
+    Map->setMinimumSize(240, 240);
     Map->setAccessibleDescription(QStringLiteral(
         "Eingabetaste öffnet und schließt eine Schleife, Pfeiltasten ziehen sie, auch über den Rand; Leertaste "
         "beginnt einen weiteren Teil, Escape verwirft sie, Entf entfernt die Schleife am Feld."));
-    auto* keys = new QLabel(this);
-    keys->setGeometry(8, 572, 560, 64);
+    auto* keys = new QLabel(&panel);
+    layout.Add(keys, {8, 572, 560, 64}, kAnchorBottomLeft | kAnchorRight);
     keys->setWordWrap(true);
     keys->setFont(NamedFont(kTahoma, 11));
     keys->setText(QStringLiteral(
@@ -75,8 +93,8 @@ void ExercisePage::CreateControls()
         "Schleife. Tastatur: Eingabetaste öffnet und schließt eine Schleife, Pfeiltasten ziehen sie, Leertaste "
         "beginnt einen weiteren Teil, Entf entfernt."));
 
-    auto* task = new QGroupBox(QStringLiteral("Neue Aufgabe"), this);
-    task->setGeometry(576, 4, 322, 134);
+    auto* task = new QGroupBox(QStringLiteral("Neue Aufgabe"), &panel);
+    layout.Add(task, {576, 4, 322, 134}, kAnchorTopRight);
     SeedSpin = new QSpinBox(task);
     SeedSpin->setGeometry(52, 20, 90, 24);
     SeedSpin->setRange(0, static_cast<int>(kSeriesMaxSeed));
@@ -110,45 +128,46 @@ void ExercisePage::CreateControls()
     RandomButton = new QPushButton(QStringLiteral("&Zufällige Serie"), task);
     RandomButton->setGeometry(162, 102, 146, 26);
 
-    ProgressLabel = new QLabel(this);
+    ProgressLabel = new QLabel(&panel);
     ProgressLabel->setObjectName(QStringLiteral("Uebung_Progress"));
-    ProgressLabel->setGeometry(578, 140, 320, 20);
+    layout.Add(ProgressLabel, {578, 140, 320, 20}, kAnchorTopRight);
     ProgressLabel->setFont(NamedFont(kTahoma, 12, true));
-    TaskLabel = new QLabel(this);
-    TaskLabel->setGeometry(578, 160, 320, 36);
+    TaskLabel = new QLabel(&panel);
+    layout.Add(TaskLabel, {578, 160, 320, 36}, kAnchorTopRight);
     TaskLabel->setWordWrap(true);
     TaskLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TaskLabel->setFont(NamedFont(kTahoma, 11));
 
-    LoopList = new QListWidget(this);
+    LoopList = new QListWidget(&panel);
     LoopList->setObjectName(QStringLiteral("Uebung_Loops"));
-    LoopList->setGeometry(578, 216, 320, 72);
+    layout.Add(LoopList, {578, 216, 320, 72}, kAnchorTopRight);
     LoopList->setAccessibleName(QStringLiteral("Schleifen"));
-    Caption(QStringLiteral("Sc&hleifen"), this, LoopList, {578, 198, 200, 18});
-    RemoveButton = new QPushButton(QStringLiteral("Schleife &entfernen"), this);
-    RemoveButton->setGeometry(578, 292, 156, 26);
+    Caption(QStringLiteral("Sc&hleifen"), LoopList, layout, {578, 198, 200, 18}, kAnchorTopRight);
+    RemoveButton = new QPushButton(QStringLiteral("Schleife &entfernen"), &panel);
+    layout.Add(RemoveButton, {578, 292, 156, 26}, kAnchorTopRight);
 
-    ExpressionEdit = new QLineEdit(this);
-    ExpressionEdit->setGeometry(578, 340, 320, 24);
+    ExpressionEdit = new QLineEdit(&panel);
+    layout.Add(ExpressionEdit, {578, 340, 320, 24}, kAnchorTopRight);
     ExpressionEdit->setAccessibleName(QStringLiteral("Ausdruck"));
     ExpressionEdit->setPlaceholderText(QStringLiteral("oder als Ausdruck, z. B. Q = (a*B)+C"));
-    Caption(QStringLiteral("A&usdruck (statt Schleifen):"), this, ExpressionEdit, {578, 322, 320, 18});
+    Caption(QStringLiteral("A&usdruck (statt Schleifen):"), ExpressionEdit, layout, {578, 322, 320, 18}, kAnchorTopRight);
 
-    CheckButton = new QPushButton(QStringLiteral("&Prüfen"), this);
-    CheckButton->setGeometry(578, 370, 156, 28);
-    SolutionButton = new QPushButton(QStringLiteral("&Lösung zeigen"), this);
-    SolutionButton->setGeometry(742, 370, 156, 28);
+    CheckButton = new QPushButton(QStringLiteral("&Prüfen"), &panel);
+    layout.Add(CheckButton, {578, 370, 156, 28}, kAnchorTopRight);
+    SolutionButton = new QPushButton(QStringLiteral("&Lösung zeigen"), &panel);
+    layout.Add(SolutionButton, {742, 370, 156, 28}, kAnchorTopRight);
 
-    VerdictList = new QListWidget(this);
+    VerdictList = new QListWidget(&panel);
     VerdictList->setObjectName(QStringLiteral("Uebung_Verdicts"));
-    VerdictList->setGeometry(578, 422, 320, 176);
+    layout.Add(VerdictList, {578, 422, 320, 176}, kAnchorTopRight | kAnchorBottom);
     VerdictList->setWordWrap(true);
+    VerdictList->setMinimumHeight(64);
     VerdictList->setAccessibleName(QStringLiteral("Bewertung"));
     VerdictList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Caption(QStringLiteral("&Bewertung"), this, VerdictList, {578, 404, 200, 18});
+    Caption(QStringLiteral("&Bewertung"), VerdictList, layout, {578, 404, 200, 18}, kAnchorTopRight);
 
-    SheetButton = new QPushButton(QStringLiteral("Arbeitsblatt spei&chern …"), this);
-    SheetButton->setGeometry(578, 604, 320, 28);
+    SheetButton = new QPushButton(QStringLiteral("Arbeitsblatt spei&chern …"), &panel);
+    layout.Add(SheetButton, {578, 604, 320, 28}, kAnchorBottomRight);
     for (QPushButton* button : {NewButton, RandomButton, RemoveButton, CheckButton, SolutionButton, SheetButton})
         button->setAutoDefault(false);
 }
@@ -210,6 +229,7 @@ void ExercisePage::ShowExercise()
     minimum_ = MinimiseExact(exercise.function, exercise.form, exact);
     solutionShown_ = false;
     findings_.clear();
+    checkedLoops_.reset();
     model_->SetExercise(exercise.function, exercise.form);
     VerdictList->clear();
     ExpressionEdit->clear();
@@ -265,6 +285,16 @@ void ExercisePage::LoopsChanged()
     }
     LoopList->setUpdatesEnabled(true);
     RemoveButton->setEnabled(model_->Editable() && !model_->Loops().empty());
+    // A verdict names loops by number and marks their cells: once they
+    // change it would speak of loops that are no longer there.
+    if (checkedLoops_ && *checkedLoops_ != model_->Loops()) {
+        checkedLoops_.reset();
+        findings_.clear();
+        model_->SetMarked({});
+        const QSignalBlocker block(VerdictList);
+        VerdictList->clear();
+        VerdictList->addItem(QStringLiteral("Die Schleifen wurden geändert; „Prüfen“ bewertet sie neu."));
+    }
 }
 
 void ExercisePage::Check()
@@ -275,6 +305,7 @@ void ExercisePage::Check()
     const std::string text = ExpressionEdit->text().trimmed().toStdString();
     if (text.empty() && model_->Loops().empty()) {
         findings_.clear();
+        checkedLoops_.reset();
         VerdictList->clear();
         VerdictList->addItem(QStringLiteral(
             "Zeichnen Sie Schleifen ins Diagramm oder schreiben Sie einen Ausdruck, dann prüfen Sie."));
@@ -284,6 +315,10 @@ void ExercisePage::Check()
     const Grade grade = typed ? GradeExpression(exercise.function, exercise.form, text, minimum_)
                               : GradeLoops(exercise.function, exercise.form, model_->Loops(), minimum_);
     progress_ = AfterCheck(progress_, grade.minimal);
+    if (typed)
+        checkedLoops_.reset();
+    else
+        checkedLoops_ = model_->Loops();
     ShowGrade(typed ? QStringLiteral("Geprüft: Ihr Ausdruck.") : QStringLiteral("Geprüft: Ihre Schleifen."), grade);
     UpdateControls();
 }
@@ -308,6 +343,7 @@ void ExercisePage::ShowSolution()
 {
     const Exercise& exercise = Current();
     solutionShown_ = true;
+    checkedLoops_.reset();
     progress_ = AfterShowing(progress_);
     std::vector<RowSet> loops;
     for (const Cube& cube : minimum_.cover)

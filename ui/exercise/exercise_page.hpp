@@ -8,6 +8,7 @@
 // exercises, the learner's progress, the minimum of the exercise shown.
 
 #include <QFrame>
+#include <optional>
 #include <vector>
 
 #include "exact/minimum.hpp"
@@ -64,7 +65,7 @@ public:
     bool SaveWorksheet(const QString& path) const;
 
 private:
-    void CreateControls();
+    void CreateControls(QWidget& panel);
     void BindControls();
 
     void StartSeries(const SeriesParams& params);
@@ -85,6 +86,9 @@ private:
     SeriesProgress progress_;
     ExactResult minimum_;
     std::vector<Finding> findings_;
+    // The loops the shown verdict graded; none when it graded a typed
+    // expression or there is no verdict.
+    std::optional<std::vector<RowSet>> checkedLoops_;
     bool solutionShown_ = false;
 };
 

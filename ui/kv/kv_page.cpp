@@ -22,6 +22,7 @@
 #include "kv_model.hpp"
 #include "kv_view.hpp"
 #include "term_colours.hpp"
+#include "ui/controls/anchored_layout.hpp"
 #include "ui/controls/string_grid.hpp"
 #include "ui/exception_display.hpp"
 #include "ui/fonts.hpp"
@@ -33,18 +34,30 @@ namespace {
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
+// The page's panel at the window's opening size, which its places are for.
+const QSize kKvPanelSize(908, 649);
+
 QString Count(int count, const char* one, const char* many)
 {
     return QString::fromStdString(Counted(count, one, many));
 }
 
-QIcon SwatchIcon(const QColor& colour)
+// The term's loop in small: dashed for a consensus term, as on the map.
+QIcon SwatchIcon(const QColor& colour, bool dashed)
 {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, 2.5));
+    QPen pen(colour, 2.5);
+    if (dashed) {
+        // Qt's dash pattern counts in pen widths; at this size its long
+        // dashes would leave a single gap in the outline, and square caps
+        // would close the short ones.
+        pen.setDashPattern({1.2, 1.2});
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    painter.setPen(pen);
     painter.drawRoundedRect(QRectF(2, 3, 12, 10), 3, 3);
     return QIcon(pixmap);
 }
@@ -128,10 +141,8 @@ void KvPage::SearchSolutionsInBackground(Form form)
 
 void KvPage::CreateControls()
 {
-    auto* panel = new QFrame(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(panel);
+    auto* panel = new QFrame;
+    auto* layout = new AnchoredLayout(panel, kKvPanelSize);
     QPalette silver = panel->palette();
     silver.setColor(QPalette::Window, kSilver);
     panel->setPalette(silver);
@@ -140,11 +151,13 @@ void KvPage::CreateControls()
 
     Map = new KvView(model_, panel);
     Map->setObjectName(QStringLiteral("KvMap"));
-    Map->setGeometry(8, 8, 604, 630);
+    layout->Add(Map, {8, 8, 604, 630}, kAnchorAll);
     Map->setAccessibleName(QStringLiteral("KV-Diagramm"));
+    // Smaller, the cell numbers of eight variables would not be legible.
+    Map->setMinimumSize(240, 240);
 
     auto* shown = new QGroupBox(QStringLiteral("Anzeige"), panel);
-    shown->setGeometry(620, 4, 276, 78);
+    layout->Add(shown, {620, 4, 276, 78}, kAnchorTopRight);
     DnfButton = new QRadioButton(QStringLiteral("DNF (Einsen)"), shown);
     DnfButton->setGeometry(8, 22, 112, 22);
     KnfButton = new QRadioButton(QStringLiteral("KNF (Nullen)"), shown);
@@ -162,27 +175,28 @@ void KvPage::CreateControls()
     }
 
     CountsLabel = new QLabel(panel);
-    CountsLabel->setGeometry(620, 88, 276, 22);
+    layout->Add(CountsLabel, {620, 88, 276, 22}, kAnchorTopRight);
     SolutionLabel = new QLabel(panel);
-    SolutionLabel->setGeometry(620, 112, 276, 22);
+    layout->Add(SolutionLabel, {620, 112, 276, 22}, kAnchorTopRight);
     NextSolutionButton = new QPushButton(QStringLiteral("Nächste Lösung"), panel);
-    NextSolutionButton->setGeometry(620, 136, 136, 26);
+    layout->Add(NextSolutionButton, {620, 136, 136, 26}, kAnchorTopRight);
     NextSolutionButton->setAutoDefault(false);
     HazardFreeBox = new QCheckBox(QStringLiteral("hasardfrei"), panel);
-    HazardFreeBox->setGeometry(764, 136, 132, 26);
+    layout->Add(HazardFreeBox, {764, 136, 132, 26}, kAnchorTopRight);
     HazardFreeBox->setToolTip(QStringLiteral("Die kleinste Form ohne statische Hasards: jedes Paar benachbarter "
                                              "Einsen (bei der KNF Nullen) liegt in einem gemeinsamen Term"));
     ComparisonLabel = new QLabel(panel);
-    ComparisonLabel->setGeometry(620, 168, 276, 40);
+    layout->Add(ComparisonLabel, {620, 168, 276, 40}, kAnchorTopRight);
     ComparisonLabel->setWordWrap(true);
     ComparisonLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* legendCaption = new QLabel(QStringLiteral("Terme"), panel);
-    legendCaption->setGeometry(620, 210, 276, 20);
+    layout->Add(legendCaption, {620, 210, 276, 20}, kAnchorTopRight);
     Legend = new QListWidget(panel);
     Legend->setObjectName(QStringLiteral("KvLegend"));
-    Legend->setGeometry(620, 230, 276, 194);
+    layout->Add(Legend, {620, 230, 276, 194}, kAnchorTopRight | kAnchorBottom);
     Legend->setAccessibleName(QStringLiteral("Terme des Diagramms"));
+    Legend->setMinimumHeight(64);
     Legend->setMouseTracking(true);
     // A hazard's line is longer than the list is wide.
     Legend->setWordWrap(true);
@@ -194,35 +208,36 @@ void KvPage::CreateControls()
                                           "das Minimum darf das Feld nutzen, muss es aber nicht."),
                            panel);
     EntryHint->setObjectName(QStringLiteral("KvEntryHint"));
-    EntryHint->setGeometry(620, 426, 276, 58);
+    layout->Add(EntryHint, {620, 426, 276, 58}, kAnchorBottomRight);
     EntryHint->setWordWrap(true);
     EntryHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EntryHint->setFont(NamedFont(QStringLiteral("Tahoma"), 11));
 
     ExpressionText = new QPlainTextEdit(panel);
-    ExpressionText->setGeometry(620, 488, 276, 52);
+    layout->Add(ExpressionText, {620, 488, 276, 52}, kAnchorBottomRight);
     ExpressionText->setReadOnly(true);
     ExpressionText->setWordWrapMode(QTextOption::WrapAnywhere);
     ExpressionText->setAccessibleName(QStringLiteral("Ausdruck"));
 
     OpenFileButton = new QPushButton(QStringLiteral("Datei öffnen …"), panel);
-    OpenFileButton->setGeometry(620, 578, 136, 28);
+    layout->Add(OpenFileButton, {620, 578, 136, 28}, kAnchorBottomRight);
     OpenFileButton->setAutoDefault(false);
     OpenFileButton->setToolTip(QStringLiteral("Eine Funktion aus einer PLA-Datei laden (Strg+O)"));
     SaveFileButton = new QPushButton(QStringLiteral("Datei speichern …"), panel);
-    SaveFileButton->setGeometry(760, 578, 136, 28);
+    layout->Add(SaveFileButton, {760, 578, 136, 28}, kAnchorBottomRight);
     SaveFileButton->setAutoDefault(false);
     SaveFileButton->setToolTip(QStringLiteral("Die Funktion als PLA-Datei speichern (Strg+S)"));
 
     CopyButton = new QPushButton(QStringLiteral("Ausdruck kopieren"), panel);
-    CopyButton->setGeometry(620, 610, 136, 28);
+    layout->Add(CopyButton, {620, 610, 136, 28}, kAnchorBottomRight);
     CopyButton->setAutoDefault(false);
     SaveButton = new QPushButton(QStringLiteral("Bild speichern …"), panel);
-    SaveButton->setGeometry(760, 610, 136, 28);
+    layout->Add(SaveButton, {760, 610, 136, 28}, kAnchorBottomRight);
     SaveButton->setAutoDefault(false);
     LatexButton = new QPushButton(QStringLiteral("Als LaTeX kopieren"), panel);
-    LatexButton->setGeometry(620, 546, 276, 28);
+    layout->Add(LatexButton, {620, 546, 276, 28}, kAnchorBottomRight);
     LatexButton->setAutoDefault(false);
+    AddScrollArea(*this, panel);
 }
 
 void KvPage::BindControls()
@@ -347,8 +362,16 @@ void KvPage::ShowCover()
     {
         const QSignalBlocker block(Legend);
         Legend->clear();
-        for (std::size_t i = 0; i < terms.size(); ++i)
-            Legend->addItem(new QListWidgetItem(Swatch(static_cast<int>(i)), terms[i].text));
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            auto* item = new QListWidgetItem(Swatch(static_cast<int>(i), terms[i].dashed), terms[i].text);
+            if (terms[i].dashed) {
+                // The dashes are a picture; a screen reader says what they mean.
+                item->setData(Qt::AccessibleTextRole, terms[i].text + QStringLiteral(", Konsensterm, gestrichelt"));
+                item->setToolTip(QStringLiteral("Konsensterm: schließt einen statischen Hasard, im Diagramm "
+                                                "gestrichelt"));
+            }
+            Legend->addItem(item);
+        }
         // After the terms, so that a row of the list stays the term of the map.
         for (const Hazard& hazard : shown_.hazards)
             Legend->addItem(QString::fromStdString(HazardLine(hazard, covers_->Function().n)));
@@ -403,11 +426,12 @@ void KvPage::UpdateSolutionControls()
     NextSolutionButton->setEnabled(counted.solutionCount > 1);
 }
 
-const QIcon& KvPage::Swatch(int term)
+const QIcon& KvPage::Swatch(int term, bool dashed)
 {
-    while (static_cast<int>(swatches_.size()) <= term)
-        swatches_.push_back(SwatchIcon(TermColour(static_cast<int>(swatches_.size()))));
-    return swatches_[static_cast<std::size_t>(term)];
+    std::vector<QIcon>& swatches = swatches_[dashed ? 1 : 0];
+    while (static_cast<int>(swatches.size()) <= term)
+        swatches.push_back(SwatchIcon(TermColour(static_cast<int>(swatches.size())), dashed));
+    return swatches[static_cast<std::size_t>(term)];
 }
 
 QString KvPage::Expression() const { return QString::fromStdString(shown_.expression); }

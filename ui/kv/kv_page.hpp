@@ -104,15 +104,16 @@ private:
     void RunInBackground(std::function<void()> work, std::function<void()> done);
     Form ChosenForm() const;
     KvSource ChosenSource() const;
-    const QIcon& Swatch(int term);
+    const QIcon& Swatch(int term, bool dashed);
 
     StringGrid& grid_;
     KvCovers::MinimumSource minimum_;
     // The legend's colour swatch of the i-th term, made once: Qt keeps every
     // icon it has drawn in its pixmap cache under the icon's own key, so a
     // new icon per shown cover would fill that cache round after round.
-    // At most one per term of the largest cover shown (128 at eight variables).
-    std::vector<QIcon> swatches_;
+    // At most one per term of the largest cover shown (128 at eight
+    // variables), solid and dashed (a consensus term).
+    std::vector<QIcon> swatches_[2];
     KvModel* model_;
     std::unique_ptr<KvCovers> covers_;
     KvShownCover shown_;

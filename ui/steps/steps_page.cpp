@@ -14,6 +14,7 @@
 
 #include "text/counted.hpp"
 #include "ui/Main_unit.hpp"
+#include "ui/controls/anchored_layout.hpp"
 #include "ui/controls/page_keys.hpp"
 #include "ui/exception_display.hpp"
 #include "ui/fonts.hpp"
@@ -24,6 +25,9 @@ namespace {
 const QString kTahoma = QStringLiteral("Tahoma");
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+// The page's panel at the window's opening size, which its places are for.
+const QSize kStepsPanelSize(908, 649);
 
 // A group box whose one child fills it below the caption.
 template <typename Child>
@@ -41,33 +45,37 @@ StepsPage::StepsPage(FunctionSource source, MinimumSource minimum, QWidget* pare
     : QFrame(parent), source_(std::move(source)), minimum_(std::move(minimum))
 {
     setObjectName(QStringLiteral("Loesungsweg_Panel"));
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFont(NamedFont(kTahoma, 11));
+    // The raised panel scrolls with the controls on a small screen.
+    auto* panel = new QFrame;
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kSilver);
-    setPalette(colours);
-    setAutoFillBackground(true);
-    CreateControls();
+    panel->setPalette(colours);
+    panel->setAutoFillBackground(true);
+    CreateControls(*panel);
+    AddScrollArea(*this, panel);
 }
 
-void StepsPage::CreateControls()
+void StepsPage::CreateControls(QWidget& panel)
 {
-    Form_RadioGroup = new RadioGroup(QStringLiteral("Form"), {QStringLiteral("DNF"), QStringLiteral("KNF")}, this);
+    auto* layout = new AnchoredLayout(&panel, kStepsPanelSize);
+    Form_RadioGroup = new RadioGroup(QStringLiteral("Form"), {QStringLiteral("DNF"), QStringLiteral("KNF")}, &panel);
     Form_RadioGroup->setObjectName(QStringLiteral("Form_RadioGroup"));
-    Form_RadioGroup->setGeometry(12, 12, 100, 52);
+    layout->Add(Form_RadioGroup, {12, 12, 100, 52}, kAnchorTopLeft);
     Form_RadioGroup->setFont(NamedFont(kTahoma, 13, true));
     Form_RadioGroup->SetItemIndex(0);
     Form_RadioGroup->OnClick = [this](QObject*) { FunctionChanged(); };
 
-    Funktion_Label = new QLabel(this);
+    Funktion_Label = new QLabel(&panel);
     Funktion_Label->setObjectName(QStringLiteral("Funktion_Label"));
-    Funktion_Label->setGeometry(124, 18, 218, 46);
+    layout->Add(Funktion_Label, {124, 18, 218, 46}, kAnchorTopLeft);
     Funktion_Label->setFont(NamedFont(kTahoma, 13));
     Funktion_Label->setWordWrap(true);
 
-    Schritte_GroupBox = new QGroupBox(QStringLiteral("Schritte"), this);
+    Schritte_GroupBox = new QGroupBox(QStringLiteral("Schritte"), &panel);
     Schritte_GroupBox->setObjectName(QStringLiteral("Schritte_GroupBox"));
-    Schritte_GroupBox->setGeometry(12, 70, 330, 210);
+    layout->Add(Schritte_GroupBox, {12, 70, 330, 210}, kAnchorTopLeft);
     Schritte_GroupBox->setFont(NamedFont(kTahoma, 13, true));
     Schritte_ListBox = FilledGroup(Schritte_GroupBox, new QListWidget);
     Schritte_ListBox->setObjectName(QStringLiteral("Schritte_ListBox"));
@@ -78,9 +86,12 @@ void StepsPage::CreateControls()
     connect(Schritte_ListBox, &QListWidget::currentRowChanged, this,
             [this](int row) { RunGuarded([this, row] { ShowEntry(row); }); });
 
-    Erlaeuterung_GroupBox = new QGroupBox(QStringLiteral("Erläuterung"), this);
+    Erlaeuterung_GroupBox = new QGroupBox(QStringLiteral("Erläuterung"), &panel);
     Erlaeuterung_GroupBox->setObjectName(QStringLiteral("Erlaeuterung_GroupBox"));
-    Erlaeuterung_GroupBox->setGeometry(12, 286, 330, 238);
+    // Shorter than the chart by the verdict's room below; it grows with the page.
+    layout->Add(Erlaeuterung_GroupBox, {12, 286, 330, 182}, kAnchorTopLeft | kAnchorBottom);
+    // What a small screen leaves: a few lines of text, a few rows of the chart.
+    Erlaeuterung_GroupBox->setMinimumHeight(72);
     Erlaeuterung_GroupBox->setFont(NamedFont(kTahoma, 13, true));
     Erlaeuterung_Memo = FilledGroup(Erlaeuterung_GroupBox, new QPlainTextEdit);
     Erlaeuterung_Memo->setObjectName(QStringLiteral("Erlaeuterung_Memo"));
@@ -88,9 +99,10 @@ void StepsPage::CreateControls()
     Erlaeuterung_Memo->setFont(NamedFont(kTahoma, 13));
     Erlaeuterung_Memo->setReadOnly(true);
 
-    Tafel_GroupBox = new QGroupBox(QString::fromUtf8(WordsFor(Form::Dnf).chart), this);
+    Tafel_GroupBox = new QGroupBox(QString::fromUtf8(WordsFor(Form::Dnf).chart), &panel);
     Tafel_GroupBox->setObjectName(QStringLiteral("Tafel_GroupBox"));
-    Tafel_GroupBox->setGeometry(354, 12, 527, 512);
+    layout->Add(Tafel_GroupBox, {354, 12, 527, 456}, kAnchorAll);
+    Tafel_GroupBox->setMinimumSize(200, 160);
     Tafel_GroupBox->setFont(NamedFont(kTahoma, 13, true));
     Tafel_Grid = FilledGroup(Tafel_GroupBox, new GridView);
     Tafel_Grid->setObjectName(QStringLiteral("Tafel_Grid"));
@@ -121,9 +133,10 @@ void StepsPage::CreateControls()
     Legende_Label->setWordWrap(true);
     Tafel_GroupBox->layout()->addWidget(Legende_Label);
 
-    Pruefen_GroupBox = new SolutionCheck(minimum_, this);
+    Pruefen_GroupBox = new SolutionCheck(minimum_, &panel);
     Pruefen_GroupBox->setObjectName(QStringLiteral("Pruefen_GroupBox"));
-    Pruefen_GroupBox->setGeometry(12, 530, 869, 104);
+    // Room for a verdict of six lines, the usual longest.
+    layout->Add(Pruefen_GroupBox, {12, 474, 869, 160}, kAnchorBottomLeft | kAnchorRight);
     Pruefen_GroupBox->setFont(NamedFont(kTahoma, 13, true));
     for (QWidget* child : {static_cast<QWidget*>(Pruefen_GroupBox->Ausdruck_Edit),
                            static_cast<QWidget*>(Pruefen_GroupBox->Pruefen_Button),

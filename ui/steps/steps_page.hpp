@@ -51,7 +51,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CreateControls();
+    void CreateControls(QWidget& panel);
     void Recompute();
     void ShowEntry(int index);
 
