@@ -94,29 +94,22 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
         p.drawLine(from - t, from + t);
         p.drawLine(to - t, to + t);
     };
-    for (int k = 0; k < l.columnVariables; ++k) {
-        const double y = g.cells.bottom() + g.barGap * (k + 0.8);
-        const QString name(QChar('A' + k));
-        // The bar runs where the variable is 1.
-        const int bit = 1 << (l.columnVariables - 1 - k);
-        for (const auto& [start, length] : GrayRuns(l.columns, bit, bit)) {
-            const double x0 = g.cells.left() + start * g.cell + 3;
-            const double x1 = g.cells.left() + (start + length) * g.cell - 3;
+    for (const KvBar& bar : VariableBars(l)) {
+        const QString name(QChar('A' + bar.variable));
+        if (bar.columns) {
+            const double y = g.cells.bottom() + g.barGap * (bar.lane + 0.8);
+            const double x0 = g.cells.left() + bar.start * g.cell + 3;
+            const double x1 = g.cells.left() + (bar.start + bar.length) * g.cell - 3;
             barLine({x0, y}, {x1, y}, true);
             const double w = fm.horizontalAdvance(name) + 6;
             const QRectF label((x0 + x1 - w) / 2, y - fm.height() / 2, w, fm.height());
             p.fillRect(label, Qt::white);
             p.setPen(kKvText);
             p.drawText(label, Qt::AlignCenter, name);
-        }
-    }
-    for (int k = 0; k < l.rowVariables; ++k) {
-        const double x = g.cells.right() + g.barGap * (k + 0.8);
-        const QString name(QChar('A' + l.columnVariables + k));
-        const int bit = 1 << (l.rowVariables - 1 - k);
-        for (const auto& [start, length] : GrayRuns(l.rows, bit, bit)) {
-            const double y0 = g.cells.top() + start * g.cell + 3;
-            const double y1 = g.cells.top() + (start + length) * g.cell - 3;
+        } else {
+            const double x = g.cells.right() + g.barGap * (bar.lane + 0.8);
+            const double y0 = g.cells.top() + bar.start * g.cell + 3;
+            const double y1 = g.cells.top() + (bar.start + bar.length) * g.cell - 3;
             barLine({x, y0}, {x, y1}, false);
             const double h = fm.height();
             const QRectF label(x - g.barGap / 2, (y0 + y1 - h) / 2, g.barGap, h);
