@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exact/text.hpp"
+#include "exercise/kv_tikz.hpp"
 #include "exercise/worksheet.hpp"
 #include "exercise/worksheet_latex.hpp"
 #include "support/exact_builders.hpp"
@@ -166,4 +167,24 @@ TEST(WorksheetLatex, TruthTableRowsHoldTheFunction)
         EXPECT_EQ(entry + 1, sheet.entries.size());
         EXPECT_EQ(expected, 1 << sheet.entries.back().exercise.function.n);
     }
+}
+
+// The small row values sit in the cells' corners, where the loops run: the
+// TikZ map writes each one after every loop, on a light ground, so that no
+// loop is drawn over it.
+TEST(KvTikz, RowValuesAreWrittenOverTheLoops)
+{
+    const TruthFunction f = Fn("1111111111111111");
+    const std::vector<Cube> loops(4, Cube{});  // four loops round the whole map, at four depths
+    const std::string picture = KvTikzPicture(f, loops);
+    const std::size_t lastLoop = picture.rfind("line width=1.2pt");
+    ASSERT_NE(lastLoop, std::string::npos);
+    std::size_t values = 0;
+    for (std::size_t at = picture.find("font=\\tiny"); at != std::string::npos; at = picture.find("font=\\tiny", at + 1)) {
+        EXPECT_GT(at, lastLoop);
+        const std::size_t end = picture.find('\n', at);
+        EXPECT_NE(picture.substr(at, end - at).find("fill=white"), std::string::npos);
+        ++values;
+    }
+    EXPECT_EQ(values, 16U);
 }
