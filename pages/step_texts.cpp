@@ -231,10 +231,10 @@ StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState
                Counted(s.lower_bound, "Term", "Terme") + ".\n" + BranchTree(r, search, c) + "Insgesamt " +
                Counted(search.count, "Zweig", "Zweige") + " versucht, davon " + std::to_string(search.closed_by_bound) +
                " durch die Schranke geschlossen.";
-    if (!search.complete)
+    if (!search.complete && r.proved)
         e.detail += "\nNach " + Counted(search.count, "Zweig", "Zweigen") +
-                    " hört diese Suche hier auf; das Minimum beweist die Suche der Bibliothek mit schärferen "
-                    "Schranken.";
+                    " hört diese Suche auf; das Minimum ist mit schärferen Schranken bewiesen, die hier nicht "
+                    "gezeigt werden.";
     if (!r.proved)
         e.detail += "\nDie Suche hat ihre Arbeitsgrenze erreicht, bevor sie das Minimum beweisen konnte.";
     return e;

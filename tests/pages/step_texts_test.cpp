@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <optional>
 #include <random>
 #include <regex>
@@ -17,13 +18,17 @@
 
 namespace {
 
-std::string BranchDetail(const std::string& column)
+std::string BranchDetail(const ExactResult& r)
 {
-    const ExactResult r = MinimiseExact(*FunctionFromColumn(column), Form::Dnf);
     for (const StepEntry& e : DescribeSteps(r))
         if (e.step >= 0 && r.steps[static_cast<std::size_t>(e.step)].kind == CoverStep::Kind::Branch)
             return e.detail;
     return "";
+}
+
+std::string BranchDetail(const std::string& column)
+{
+    return BranchDetail(MinimiseExact(*FunctionFromColumn(column), Form::Dnf));
 }
 
 }  // namespace
@@ -263,4 +268,39 @@ TEST(StepTexts, TheToldSearchFindsTheProvedMinimum)
             }
         }
     EXPECT_GT(rests, 50);
+}
+
+// A rest too large for the told search (the symmetric function of eight
+// variables with 576 prime terms): it stops at its limit, says so, and the
+// branches it names are still all accounted for in the text.
+TEST(StepTexts, ASearchTooLargeToTellSaysWhereItStops)
+{
+    TruthFunction f;
+    f.n = 8;
+    for (int v = 0; v < 256; ++v) {
+        const int ones = std::popcount(static_cast<unsigned>(v));
+        if (ones == 1 || ones == 3 || ones == 4 || ones == 5 || ones == 7)
+            f.ones.Set(v);
+    }
+    const ExactResult r = MinimiseExact(f, Form::Dnf);
+    ASSERT_TRUE(r.proved);
+    const std::string detail = BranchDetail(r);
+    EXPECT_NE(detail.find("Insgesamt " + std::to_string(kRestBranchLimit) + " Zweige versucht"), std::string::npos);
+    EXPECT_NE(detail.find("Nach " + std::to_string(kRestBranchLimit) +
+                          " Zweigen hört diese Suche auf; das Minimum ist mit schärferen Schranken bewiesen"),
+              std::string::npos)
+        << detail;
+    int shown = 0, below = 0;
+    const std::regex under(R"(darunter ([0-9]+) Zweige?)");
+    std::stringstream text(detail);
+    for (std::string line; std::getline(text, line);) {
+        shown += line.find("Zweig ") != std::string::npos && line.find(": ") != std::string::npos &&
+                         line.find_first_not_of(' ') == line.find("Zweig ")
+                     ? 1
+                     : 0;
+        std::smatch match;
+        if (std::regex_search(line, match, under))
+            below += std::stoi(match[1]);
+    }
+    EXPECT_EQ(shown + below, kRestBranchLimit);
 }
