@@ -91,19 +91,22 @@ std::string KvTikzPicture(const TruthFunction& f, const std::vector<Cube>& loops
     t += "\\node[anchor=south west, font=\\small\\bfseries] at (-0.3,-0.55) {" + ColumnVariables(layout) + "};\n";
     if (layout.rowVariables > 0)
         t += "\\node[anchor=north east, font=\\small\\bfseries] at (-0.55,-0.3) {" + RowVariables(layout) + "};\n";
-    for (int r = 0; r < layout.rows; ++r)
-        for (int c = 0; c < layout.columns; ++c) {
-            const int v = CellRowValue(layout, r, c);
-            t += "\\node[anchor=north west, inner sep=1pt, font=\\tiny, text=gray] at " + Point(c + 0.03, r + 0.03) +
-                 " {" + std::to_string(v) + "};\n";
-            if (style.values)
-                t += "\\node at " + Point(c + 0.5, r + 0.55) + " {" + CellValue(f, v) + "};\n";
-        }
+    if (style.values)
+        for (int r = 0; r < layout.rows; ++r)
+            for (int c = 0; c < layout.columns; ++c)
+                t += "\\node at " + Point(c + 0.5, r + 0.55) + " {" + CellValue(f, CellRowValue(layout, r, c)) + "};\n";
     for (std::size_t i = 0; i < loops.size(); ++i) {
         const double inset = 0.07 + static_cast<double>(i % 4) * 0.055;
         for (const KvLoop& loop : CubeLoops(layout, loops[i]))
             t += LoopPath(layout, loop, inset, kColours[i % kColours.size()]);
     }
+    // The row values sit in the corners, where the loops run: written after
+    // them on a light ground, as the window paints them, they stay readable.
+    for (int r = 0; r < layout.rows; ++r)
+        for (int c = 0; c < layout.columns; ++c)
+            t += "\\node[anchor=north west, inner sep=1pt, font=\\tiny, text=gray, fill=white, fill opacity=0.75, "
+                 "text opacity=1] at " +
+                 Point(c + 0.03, r + 0.03) + " {" + std::to_string(CellRowValue(layout, r, c)) + "};\n";
     t += "\\end{tikzpicture}\n";
     return t;
 }

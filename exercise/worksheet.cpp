@@ -6,26 +6,68 @@
 #include "exact/text.hpp"
 #include "text/counted.hpp"
 
+namespace {
+
+// "2 minimale Lösungen", "mehr als 1000 ...", "mindestens 5 ..." when the
+// count's work limit came first.
+std::string CountText(const SolutionCount& count)
+{
+    const std::string counted = Counted(count.count, "minimale Lösung", "minimale Lösungen");
+    if (count.more)
+        return "mehr als " + counted;
+    return count.complete ? counted : "mindestens " + counted;
+}
+
+std::string FurtherText(const SolutionCount& count, int listed)
+{
+    const int rest = count.count - listed;
+    if (count.more)
+        return "und mehr als " + std::to_string(rest) + " weitere.";
+    if (rest <= 0)
+        return count.complete ? std::string() : "und vielleicht weitere.";
+    return "und " + std::string(count.complete ? "" : "mindestens ") + std::to_string(rest) + " weitere.";
+}
+
+}  // namespace
+
+WorksheetEntry MakeWorksheetEntry(const Exercise& exercise)
+{
+    WorksheetEntry entry;
+    entry.exercise = exercise;
+    entry.heading = "Aufgabe " + std::to_string(exercise.number);
+    entry.task = TaskSentence(exercise);
+    ExactParams exact;
+    exact.record_steps = false;
+    const ExactResult minimum = MinimiseExact(exercise.function, exercise.form, exact);
+    for (auto& cover : MinimalSolutions(minimum, kWorksheetSolutions).covers) {
+        const std::string expression = "Q = " + CoverExpression(cover, exercise.function.n, exercise.form);
+        entry.solutions.push_back({"", std::move(cover), expression});
+    }
+    if (entry.solutions.empty())
+        entry.solutions.push_back(
+            {"", minimum.cover, "Q = " + CoverExpression(minimum.cover, exercise.function.n, exercise.form)});
+    entry.counts = Counted(minimum.terms, "Term", "Terme") + ", " + Counted(minimum.literals, "Literal", "Literale");
+    // A proved minimum always has its count; an unproved one cannot occur
+    // at six variables, but would still print its cover.
+    const SolutionCount count = minimum.solutions.value_or(SolutionCount{1, false, false});
+    entry.solutionCount = CountText(count);
+    entry.further = FurtherText(count, static_cast<int>(entry.solutions.size()));
+    const bool several = entry.solutions.size() > 1 || !entry.further.empty();
+    if (several)
+        for (std::size_t i = 0; i < entry.solutions.size(); ++i)
+            entry.solutions[i].label = "Lösung " + std::to_string(i + 1);
+    entry.summary = entry.counts + "; " + entry.solutionCount + (several ? ":" : "");
+    return entry;
+}
+
 Worksheet MakeWorksheet(const SeriesParams& params)
 {
     Worksheet sheet;
     sheet.title = "Arbeitsblatt: KV-Diagramme";
     sheet.caption = SeriesCaption(params);
     sheet.solutionsTitle = "Lösungen";
-    ExactParams exact;
-    exact.count_solutions = false;
-    exact.record_steps = false;
-    for (const Exercise& exercise : MakeSeries(params)) {
-        WorksheetEntry entry;
-        entry.exercise = exercise;
-        entry.heading = "Aufgabe " + std::to_string(exercise.number);
-        entry.task = TaskSentence(exercise);
-        const ExactResult minimum = MinimiseExact(exercise.function, exercise.form, exact);
-        entry.solution = minimum.cover;
-        entry.expression = "Q = " + CoverExpression(minimum.cover, exercise.function.n, exercise.form);
-        entry.counts = Counted(minimum.terms, "Term", "Terme") + ", " + Counted(minimum.literals, "Literal", "Literale");
-        sheet.entries.push_back(std::move(entry));
-    }
+    for (const Exercise& exercise : MakeSeries(params))
+        sheet.entries.push_back(MakeWorksheetEntry(exercise));
     return sheet;
 }
 
@@ -45,4 +87,13 @@ std::vector<std::vector<int>> TableBlocks(int n, int rowsPerBlock)
 std::string OutputText(const TruthFunction& f, int row)
 {
     return f.ones.Test(row) ? "1" : f.free.Test(row) ? "–" : "0";
+}
+
+std::vector<std::string> TableRowCells(const TruthFunction& f, int row)
+{
+    std::vector<std::string> cells;
+    for (int k = 0; k < f.n; ++k)
+        cells.push_back(((row >> (f.n - 1 - k)) & 1) != 0 ? "1" : "0");
+    cells.push_back(OutputText(f, row));
+    return cells;
 }

@@ -2,6 +2,10 @@
 
 #include "exercise/kv_tikz.hpp"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+
 namespace {
 
 // A truth table in blocks of 16 rows side by side, so that six variables
@@ -20,10 +24,10 @@ std::string TruthTable(const TruthFunction& f)
     for (const auto& block : TableBlocks(f.n)) {
         t += "\\begin{tabular}[t]{" + columns + "}\n" + head;
         for (const int v : block) {
-            t += std::to_string(v) + " &";
-            for (int k = 0; k < f.n; ++k)
-                t += std::string(" ") + (((v >> (f.n - 1 - k)) & 1) != 0 ? '1' : '0') + " &";
-            t += " " + std::string(f.ones.Test(v) ? "1" : f.free.Test(v) ? "\\textendash" : "0") + "\\\\\n";
+            t += std::to_string(v);
+            for (const std::string& cell : TableRowCells(f, v))
+                t += " & " + (cell == "–" ? std::string("\\textendash") : cell);
+            t += "\\\\\n";
         }
         t += "\\end{tabular}\\quad\n";
     }
@@ -50,6 +54,43 @@ TikzMapStyle MapStyle(int n, bool values)
     return style;
 }
 
+// The solutions' maps side by side on one line: each gets an equal share of
+// the 16.5 cm text width, less the codes and names left of its cells.
+TikzMapStyle SolutionStyle(int n, std::size_t maps)
+{
+    TikzMapStyle style = MapStyle(n, true);
+    const double share = 16.0 / static_cast<double>(maps) - 1.6;
+    const int columns = 1 << (n - n / 2);
+    style.cellCm = std::min(style.cellCm, share / columns);
+    return style;
+}
+
+// How many there are, each printed one with its expression and its loops
+// on a map of its own, and how many more.
+std::string Solutions(const WorksheetEntry& entry)
+{
+    const TruthFunction& f = entry.exercise.function;
+    std::string t = entry.summary + "\n\n\\smallskip\n";
+    for (const WorksheetSolution& solution : entry.solutions)
+        t += (solution.label.empty() ? std::string() : solution.label + ": ") + "{\\ttfamily " +
+             Breakable(solution.expression) + "}\n\n";
+    if (!entry.further.empty())
+        t += entry.further + "\n\n";
+    t += "\\medskip\n";
+    const TikzMapStyle style = SolutionStyle(f.n, entry.solutions.size());
+    char width[16];
+    std::snprintf(width, sizeof width, "%.2fcm", 16.0 / static_cast<double>(entry.solutions.size()) - 0.2);
+    for (std::size_t i = 0; i < entry.solutions.size(); ++i) {
+        const WorksheetSolution& solution = entry.solutions[i];
+        t += std::string("\\begin{minipage}[t]{") + width + "}\n";
+        if (!solution.label.empty())
+            t += solution.label + "\\\\[2pt]\n";
+        t += KvTikzPicture(f, solution.cover, style) + "\\end{minipage}";
+        t += i + 1 < entry.solutions.size() ? "\\hfill\n" : "\n";
+    }
+    return t;
+}
+
 }  // namespace
 
 std::string WorksheetLatex(const Worksheet& sheet)
@@ -74,10 +115,8 @@ std::string WorksheetLatex(const Worksheet& sheet)
     }
     t += "\\newpage\n\\section*{" + sheet.solutionsTitle + "}\n";
     for (const WorksheetEntry& entry : sheet.entries) {
-        const TruthFunction& f = entry.exercise.function;
         t += "\\begin{minipage}{\\textwidth}\n\\subsection*{" + entry.heading + "}\n";
-        t += "{\\ttfamily " + Breakable(entry.expression) + "}\\quad (" + entry.counts + ")\n\n\\medskip\n";
-        t += KvTikzPicture(f, entry.solution, MapStyle(f.n, true));
+        t += Solutions(entry);
         t += "\\end{minipage}\n\n\\bigskip\n";
     }
     t += "\\end{document}\n";

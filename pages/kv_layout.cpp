@@ -114,3 +114,20 @@ std::vector<KvLoop> CubeLoops(const KvLayout& layout, const Cube& cube)
         }
     return loops;
 }
+
+std::vector<KvBar> VariableBars(const KvLayout& layout)
+{
+    std::vector<KvBar> bars;
+    // The first variable of an axis is the top bit of that axis' Gray code.
+    for (int k = 0; k < layout.columnVariables; ++k) {
+        const int bit = 1 << (layout.columnVariables - 1 - k);
+        for (const auto& [start, length] : GrayRuns(layout.columns, bit, bit))
+            bars.push_back({k, true, k, start, length});
+    }
+    for (int k = 0; k < layout.rowVariables; ++k) {
+        const int bit = 1 << (layout.rowVariables - 1 - k);
+        for (const auto& [start, length] : GrayRuns(layout.rows, bit, bit))
+            bars.push_back({layout.columnVariables + k, false, k, start, length});
+    }
+    return bars;
+}

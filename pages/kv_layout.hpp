@@ -80,3 +80,21 @@ struct KvLoop {
 
 // The loops of a cube, one per block of CubeBlocks in the same order.
 std::vector<KvLoop> CubeLoops(const KvLayout& layout, const Cube& cube);
+
+// A bar beside the map: along one axis, over the positions where its
+// variable is 1. Column variables have theirs below the map, row variables
+// to its right; `lane` counts outwards from the map's edge (0 nearest), one
+// lane per variable in the order of its letters, so a reader finds A's bars
+// next to the cells and the last column variable's farthest out.
+struct KvBar {
+    int variable = 0;      // 0 for A, 1 for B, ...
+    bool columns = true;   // along the columns (below the map) or the rows (right of it)
+    int lane = 0;
+    int start = 0;         // first column (or row) under the bar
+    int length = 1;        // columns (or rows) it spans
+    bool operator==(const KvBar&) const = default;
+};
+
+// Every bar of the layout: the column variables' first, each variable's
+// runs left to right (top to bottom).
+std::vector<KvBar> VariableBars(const KvLayout& layout);

@@ -1,10 +1,12 @@
 #include "step_texts.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "exact/checker.hpp"
 #include "exact/hazard.hpp"
 #include "exact/text.hpp"
+#include "pages/step_texts_search.hpp"
 #include "text/counted.hpp"
 
 namespace {
@@ -14,31 +16,36 @@ std::string Literals(const Cube& cube)
     return Counted(cube.Literals(), "Literal", "Literale");
 }
 
-// "0, 1, 5" for a title; past a few rows only their number.
-std::string RowNumbers(const RowSet& rows)
-{
-    const int count = rows.Count();
-    if (count > 8)
-        return std::to_string(count) + " Zeilen";
-    std::string text = count == 1 ? "Zeile " : "die Zeilen ";
-    for (int r = rows.Next(), k = 0; r < RowSet::kRows; r = rows.Next(r + 1), ++k)
-        text += (k > 0 ? ", " : "") + std::to_string(r);
-    return text;
-}
+// The truth table's rows the chart covers, in the chart's words: each a
+// column, "Minterm 5" (DNF) or "Maxterm 5" (KNF), masculine either way.
+struct Columns {
+    const FormWords& w;
+    int n;
 
-// "Zeile 0 (abc), Zeile 1 (abC)" for a detail line.
-std::string RowNames(const RowSet& rows, int n)
-{
-    std::string text;
-    for (int r = rows.Next(); r < RowSet::kRows; r = rows.Next(r + 1))
-        text += (text.empty() ? "Zeile " : ", Zeile ") + RowName(r, n);
-    return text;
-}
-
-std::string Row(int row, int n)
-{
-    return "Zeile " + RowName(row, n);
-}
+    // "Minterm 5 (AbC)" for a detail line.
+    std::string Named(int row) const { return std::string(w.column) + ' ' + RowName(row, n); }
+    // "Minterm 0 (abc), Minterm 1 (abC)".
+    std::string NamedList(const RowSet& rows) const
+    {
+        std::string text;
+        for (int r = rows.Next(); r < RowSet::kRows; r = rows.Next(r + 1))
+            text += (text.empty() ? "" : ", ") + Named(r);
+        return text;
+    }
+    // "die Minterme 0, 1, 5" or "Minterm 7" for a title; past a few only
+    // their number.
+    std::string Numbers(const RowSet& rows) const
+    {
+        const int count = rows.Count();
+        if (count > 8)
+            return ::Counted(count, w.column, w.columns);
+        std::string text = count == 1 ? std::string(w.column) + ' ' : std::string("die ") + w.columns + ' ';
+        for (int r = rows.Next(), k = 0; r < RowSet::kRows; r = rows.Next(r + 1), ++k)
+            text += (k > 0 ? ", " : "") + std::to_string(r);
+        return text;
+    }
+    std::string Counted(long long count) const { return ::Counted(count, w.column, w.columns); }
+};
 
 StepEntry PrimesEntry(const ExactResult& r, const FormWords& w)
 {
@@ -51,116 +58,185 @@ StepEntry PrimesEntry(const ExactResult& r, const FormWords& w)
         return e;
     }
     e.title = Counted(static_cast<long long>(r.primes.size()), w.prime, w.primes) + " für " +
-              std::to_string(rows) + ' ' + w.rows;
+              Counted(rows, w.column, w.columns);
     e.detail = r.form == Form::Dnf
                    ? "Ein Primimplikant ist ein Produkt, das nur auf 1-Zeilen den Wert 1 hat; ohne eines seiner "
                      "Literale hätte es ihn auch auf einer 0-Zeile.\n"
                    : "Ein Primimplikat ist eine Summe (Klausel), die nur auf 0-Zeilen den Wert 0 hat; ohne eines "
                      "ihrer Literale hätte sie ihn auch auf einer 1-Zeile.\n";
+    e.detail += std::string("Die ") + w.chart + " hat eine Zeile je " + w.prime + " und eine Spalte je " + w.column +
+                " (jede " + (r.form == Form::Dnf ? "1-Zeile" : "0-Zeile") + " der Wahrheitstabelle).\n";
     e.detail += std::string(w.primes) + ':';
     for (const Cube& p : r.primes)
         e.detail += '\n' + TermText(p, r.n, r.form) + " (" + Literals(p) + ')';
     return e;
 }
 
-StepEntry EssentialEntry(const ExactResult& r, const CoverStep& s, bool primary, const FormWords& w)
+StepEntry EssentialEntry(const ExactResult& r, const CoverStep& s, bool primary, const Columns& c)
 {
     const std::string term = TermText(r.primes[s.term], r.n, r.form);
     StepEntry e;
     if (primary) {
-        e.title = std::string(w.essential) + ' ' + term + ": einziger Term für " + Row(s.row, r.n) + "; erledigt " +
-                  RowNumbers(s.settled);
-        e.detail = Row(s.row, r.n) + " wird nur von " + term + " überdeckt: " + term + " gehört zu jeder Lösung.\n";
+        e.title = std::string(c.w.essential) + ' ' + term + ": einziger Term für " + c.Named(s.row) + "; erledigt " +
+                  c.Numbers(s.settled);
+        e.detail = c.Named(s.row) + " wird nur von " + term + " überdeckt: " + term + " gehört zu jeder Lösung.\n";
     } else {
-        e.title = term + " gewählt: nach dem Streichen einziger Term für " + Row(s.row, r.n) + "; erledigt " +
-                  RowNumbers(s.settled);
-        e.detail = "Nach dem Streichen überdeckt nur noch " + term + ' ' + Row(s.row, r.n) + ": " + term +
+        e.title = term + " gewählt: nach dem Streichen einziger Term für " + c.Named(s.row) + "; erledigt " +
+                  c.Numbers(s.settled);
+        e.detail = "Nach dem Streichen überdeckt nur noch " + term + ' ' + c.Named(s.row) + ": " + term +
                    " wird gewählt.\n";
     }
     e.detail += "Gewählt: " + term + " (" + Literals(r.primes[s.term]) + ").\n" + "Erledigt: " +
-                RowNames(s.settled, r.n) + '.';
+                c.NamedList(s.settled) + '.';
     return e;
 }
 
-StepEntry RowDominatedEntry(const ExactResult& r, const CoverStep& s)
+StepEntry RowDominatedEntry(const CoverStep& s, const Columns& c)
 {
     StepEntry e;
-    e.title = Row(s.row, r.n) + " gestrichen: jeder Term für " + Row(s.by_row, r.n) + " überdeckt auch sie";
-    e.detail = "Jeder noch offene Term, der " + Row(s.by_row, r.n) + " überdeckt, überdeckt auch " + Row(s.row, r.n) +
-               ".\nWer Zeile " + std::to_string(s.by_row) + " erledigt, erledigt Zeile " + std::to_string(s.row) +
-               " mit; sie muss nicht mehr betrachtet werden.";
+    e.title = c.Named(s.row) + " gestrichen: jeder Term für " + c.Named(s.by_row) + " überdeckt auch ihn";
+    e.detail = "Jeder noch offene Term, der " + c.Named(s.by_row) + " überdeckt, überdeckt auch " + c.Named(s.row) +
+               ".\nWer " + c.w.column + ' ' + std::to_string(s.by_row) + " erledigt, erledigt " + c.w.column + ' ' +
+               std::to_string(s.row) + " mit; er muss nicht mehr betrachtet werden.";
     return e;
 }
 
-StepEntry TermDominatedEntry(const ExactResult& r, const CoverStep& s, const ChartState& before)
+StepEntry TermDominatedEntry(const ExactResult& r, const CoverStep& s, const ChartState& before, const Columns& c)
 {
     const Cube& dropped = r.primes[s.term];
     const Cube& by = r.primes[s.by_term];
     const std::string droppedText = TermText(dropped, r.n, r.form);
     const std::string byText = TermText(by, r.n, r.form);
     StepEntry e;
-    e.title = droppedText + " gestrichen: " + byText + " überdeckt alle offenen Zeilen von " + droppedText +
-              ", mit nicht mehr Literalen";
+    e.title = droppedText + " gestrichen: " + byText + " überdeckt alle offenen " + c.w.columns + " von " +
+              droppedText + ", mit nicht mehr Literalen";
     const RowSet open = dropped.Rows(r.n) & before.open_rows;
-    e.detail = (open.Any() ? "Noch offen in " + droppedText + ": " + RowNames(open, r.n) + ".\n" : std::string()) +
-               byText + " überdeckt " + (open.Count() == 1 ? "sie" : "sie alle") + " und hat nicht mehr Literale (" +
+    e.detail = (open.Any() ? "Noch offen in " + droppedText + ": " + c.NamedList(open) + ".\n" : std::string()) +
+               byText + " überdeckt " + (open.Count() == 1 ? "ihn" : "sie alle") + " und hat nicht mehr Literale (" +
                std::to_string(by.Literals()) + " gegen " + std::to_string(dropped.Literals()) + ").\n" +
                "Jede Lösung mit " + droppedText + " bleibt mit " + byText + " an seiner Stelle eine Lösung, " +
                "die nicht teurer ist.";
     return e;
 }
 
-// The search's first choice, one line a branch: the term taken, what it
-// settles, and why the branch closes or where it leads.
-std::string BranchTries(const ExactResult& r, const CoverStep& s, const ChartState& before)
+// Lines of the search tree the text shows at most; a larger tree is shown
+// to the depth that fits, each branch there with the count of those below.
+constexpr int kShownBranches = 60;
+constexpr int kDeepestIndent = 8;
+
+// "3 Termen (6 Literalen)" after "mit".
+std::string WithCost(int terms, int literals)
 {
-    if (s.tries.empty())
-        return {};
-    int chosenBefore = 0;
-    for (const bool chosen : before.chosen_terms)
-        chosenBefore += chosen ? 1 : 0;
-    const int restMinimum = r.terms - chosenBefore;
-    std::string text = "Verzweigt wird an " + Row(s.row, r.n) + ", die die wenigsten Terme hat; jeder spätere Zweig "
-                       "lässt die Terme der früheren weg:\n";
-    int k = 0;
-    for (const CoverStep::Try& t : s.tries) {
-        text += "Zweig " + std::to_string(++k) + ": " + TermText(r.primes[static_cast<std::size_t>(t.term)], r.n, r.form) +
-                " gewählt, erledigt " + RowNumbers(t.settled) + " – ";
-        if (t.best_terms < 0)
-            text += "nicht zu Ende untersucht: die Arbeitsgrenze kam vorher.\n";
-        else if (t.best_terms == 0)
-            text += "geschlossen: ohne die Terme der früheren Zweige bleibt eine Zeile ohne Term.\n";
-        else if (t.best_terms > restMinimum)
-            text += "geschlossen: der Rest braucht so mindestens " + Counted(t.best_terms, "Term", "Terme") +
-                    ", mehr als nötig.\n";
-        else
-            text += "führt zu einer Lösung mit " + Counted(t.best_terms, "Term", "Termen") + " für den Rest.\n";
+    return Counted(terms, "Term", "Termen") + " (" + Counted(literals, "Literal", "Literalen") + ")";
+}
+
+struct TreeText {
+    const ExactResult& r;
+    const Columns& c;
+    int depth;  // deepest level shown in full, 1 for the first branches
+
+    void Lines(const std::vector<RestBranch>& branches, const std::string& prefix, int level, std::string& text) const
+    {
+        int k = 0;
+        for (const RestBranch& b : branches) {
+            const std::string number = prefix + std::to_string(++k);
+            // Deep paths keep their number but stop moving to the right.
+            text += std::string(static_cast<std::size_t>(2 * (std::min(level, kDeepestIndent) - 1)), ' ') + "Zweig " +
+                    number + ": " +
+                    TermText(r.primes[static_cast<std::size_t>(b.term)], r.n, r.form) + " gewählt, erledigt " +
+                    c.Numbers(b.settled) + " – " + Outcome(b, level) + '\n';
+            if (b.end == RestBranch::End::Deeper && level < depth)
+                Lines(b.children, number + '.', level + 1, text);
+        }
     }
+
+    std::string Outcome(const RestBranch& b, int level) const
+    {
+        switch (b.end) {
+        case RestBranch::End::Solution:
+            return "führt zu einer Lösung mit " + WithCost(b.terms, b.literals) + " für den Rest" +
+                   (b.best ? ": die beste bisher." : ", nicht besser als die beste bisher.");
+        case RestBranch::End::NoTerm:
+            return "geschlossen: " + c.Named(b.row) + " hat ohne die Terme der früheren Zweige keinen Term mehr.";
+        case RestBranch::End::Bound:
+            if (b.terms > b.best_terms)
+                return "geschlossen durch die Schranke: so braucht der Rest mindestens " +
+                       Counted(b.terms, "Term", "Terme") + ", die beste Lösung bisher nur " +
+                       std::to_string(b.best_terms) + '.';
+            return "geschlossen durch die Schranke: so braucht der Rest mindestens " + Counted(b.terms, "Term", "Terme") +
+                   " und " + Counted(b.literals, "Literal", "Literale") +
+                   ", nicht weniger als die beste Lösung bisher mit " + WithCost(b.best_terms, b.best_literals) + '.';
+        case RestBranch::End::Deeper:
+            if (level < depth)
+                return "verzweigt an " + c.Named(b.row) + ':';
+            return "verzweigt an " + c.Named(b.row) + "; darunter " + Counted(b.below, "Zweig", "Zweige") +
+                   ", davon " + std::to_string(b.bound_below) + " durch die Schranke geschlossen.";
+        }
+        return {};
+    }
+};
+
+// Branches at each depth, the first choices at depth 1.
+void CountLevels(const std::vector<RestBranch>& branches, int level, std::vector<int>& levels)
+{
+    if (branches.empty())
+        return;
+    if (static_cast<int>(levels.size()) < level)
+        levels.resize(static_cast<std::size_t>(level), 0);
+    levels[static_cast<std::size_t>(level - 1)] += static_cast<int>(branches.size());
+    for (const RestBranch& b : branches)
+        CountLevels(b.children, level + 1, levels);
+}
+
+// The search over the cyclic rest, branch by branch: each term chosen, what
+// it settles, and why the branch closes or where it leads.
+std::string BranchTree(const ExactResult& r, const RestSearch& search, const Columns& c)
+{
+    if (search.branches.empty())
+        return {};
+    std::vector<int> levels;
+    CountLevels(search.branches, 1, levels);
+    int depth = 1;
+    for (int shown = levels[0]; depth < static_cast<int>(levels.size()) &&
+                                shown + levels[static_cast<std::size_t>(depth)] <= kShownBranches;
+         ++depth)
+        shown += levels[static_cast<std::size_t>(depth)];
+    std::string text = "Verzweigt wird an " + c.Named(search.row) +
+                       ", der die wenigsten Terme hat; jeder spätere Zweig lässt die Terme der früheren weg, "
+                       "und unter einem Zweig wird ebenso weiter verzweigt:\n";
+    TreeText{r, c, depth}.Lines(search.branches, "", 1, text);
     return text;
 }
 
-StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState& before)
+StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState& before, const Columns& c)
 {
     int openTerms = 0;
     for (std::size_t t = 0; t < before.open_terms.size(); ++t)
         openTerms += before.open_terms[t] && !before.chosen_terms[t];
     const int openRows = before.open_rows.Count();
+    const RestSearch search = SearchRest(r, before);
     StepEntry e;
-    e.title = "Zyklischer Rest: " + Counted(openRows, "Zeile", "Zeilen") + ", " +
-              Counted(openTerms, "Term", "Terme") + "; " + Counted(s.branches, "Zweig", "Zweige") +
-              " versucht, untere Schranke " + Counted(s.lower_bound, "Term", "Terme");
-    e.detail = "Jede offene Zeile hat mindestens zwei Terme, und keine Regel streicht mehr etwas: es bleibt eine "
-               "Wahl.\n"
-               "Die Suche wählt für eine offene Zeile nacheinander jeden ihrer Terme (ein Zweig je Term) und "
-               "verfolgt einen Zweig nur, solange er die beste bekannte Lösung noch unterbieten kann.\n" +
-               (s.lower_bound > 1 ? "Untere Schranke: " + RowNumbers(s.bound_rows) +
-                                        " haben paarweise keinen gemeinsamen Term, jede braucht also einen "
+    e.title = "Zyklischer Rest: " + c.Counted(openRows) + ", " + Counted(openTerms, "Term", "Terme") + "; " +
+              Counted(search.count, "Zweig", "Zweige") + " versucht, untere Schranke " +
+              Counted(s.lower_bound, "Term", "Terme");
+    e.detail = std::string("Jeder offene ") + c.w.column +
+               " hat mindestens zwei Terme, und keine Regel streicht mehr etwas: es bleibt eine Wahl.\n"
+               "Die Suche wählt für einen offenen " + c.w.column +
+               " nacheinander jeden seiner Terme (ein Zweig je Term) und verfolgt einen Zweig nur, solange er die "
+               "beste bisher gefundene Lösung noch unterbieten kann.\n" +
+               (s.lower_bound > 1 ? "Untere Schranke: " + c.Numbers(s.bound_rows) +
+                                        " haben paarweise keinen gemeinsamen Term, jeder braucht also einen "
                                         "eigenen: mindestens "
                                   : std::string("Untere Schranke: mindestens ")) +
-               Counted(s.lower_bound, "Term", "Terme") + ".\n" + BranchTries(r, s, before) + "Insgesamt " +
-               Counted(s.branches, "Zweig", "Zweige") + " versucht, auch tiefer in der Suche, davon " +
-               std::to_string(r.stats.bound_cuts) + " durch die Schranke geschlossen." +
-               (r.proved ? "" : "\nDie Suche hat ihre Arbeitsgrenze erreicht, bevor sie das Minimum beweisen konnte.");
+               Counted(s.lower_bound, "Term", "Terme") + ".\n" + BranchTree(r, search, c) + "Insgesamt " +
+               Counted(search.count, "Zweig", "Zweige") + " versucht, davon " + std::to_string(search.closed_by_bound) +
+               " durch die Schranke geschlossen.";
+    if (!search.complete && r.proved)
+        e.detail += "\nNach " + Counted(search.count, "Zweig", "Zweigen") +
+                    " hört diese Suche auf; das Minimum ist mit schärferen Schranken bewiesen, die hier nicht "
+                    "gezeigt werden.";
+    if (!r.proved)
+        e.detail += "\nDie Suche hat ihre Arbeitsgrenze erreicht, bevor sie das Minimum beweisen konnte.";
     return e;
 }
 
@@ -191,9 +267,9 @@ std::string HazardParagraph(const ExactResult& r, const FormWords& w)
         return {};
     const std::vector<Hazard> hazards = StaticHazards(f, Form::Dnf, r.cover);
     std::string text = std::string("\nHasardfrei: Für eine Form ohne statische Hasards bekommt die ") + w.chart +
-                       " zu ihren " + w.rows + " jedes Paar benachbarter " + w.rows + " als eigene Zeile, hier " +
-                       Counted(pairs, "Paar", "Paare") +
-                       ". Ein Paar ist gedeckt, wenn beide Zeilen in einem gemeinsamen Term liegen.";
+                       " zusätzlich eine Spalte für jedes Paar benachbarter " + w.columns + ", hier " +
+                       Counted(pairs, "Paar", "Paare") + ". Ein Paar ist gedeckt, wenn beide " + w.columns +
+                       " in einem gemeinsamen Term liegen.";
     if (hazards.empty())
         return text + " Dieses Ergebnis deckt schon jedes Paar mit einem Term: es ist hasardfrei.";
     text += " Dieses Ergebnis lässt " + Counted(static_cast<long long>(hazards.size()), "Paar", "Paare") +
@@ -242,8 +318,9 @@ StepEntry ResultEntry(const ExactResult& r)
 FormWords WordsFor(Form form)
 {
     if (form == Form::Dnf)
-        return {"Primimplikant", "Primimplikanten", "Kernprimimplikant", "Primimplikantentafel", "1-Zeilen"};
-    return {"Primimplikat", "Primimplikate", "Kernprimimplikat", "Primimplikatentafel", "0-Zeilen"};
+        return {"Primimplikant", "Primimplikanten", "Kernprimimplikant", "Primimplikantentafel", "1-Zeilen", "Minterm",
+                "Minterme"};
+    return {"Primimplikat", "Primimplikate", "Kernprimimplikat", "Primimplikatentafel", "0-Zeilen", "Maxterm", "Maxterme"};
 }
 
 std::string TermText(const Cube& cube, int n, Form form)
@@ -280,6 +357,7 @@ ChartState ChartAfter(const ExactResult& result, int step)
 std::vector<StepEntry> DescribeSteps(const ExactResult& result)
 {
     const FormWords words = WordsFor(result.form);
+    const Columns columns{words, result.n};
     std::vector<StepEntry> entries;
     entries.push_back(PrimesEntry(result, words));
     for (std::size_t i = 0; i < result.steps.size(); ++i) {
@@ -287,10 +365,12 @@ std::vector<StepEntry> DescribeSteps(const ExactResult& result)
         const int index = static_cast<int>(i);
         StepEntry e;
         switch (s.kind) {
-        case CoverStep::Kind::Essential: e = EssentialEntry(result, s, IsPrimaryEssential(result, index), words); break;
-        case CoverStep::Kind::RowDominated: e = RowDominatedEntry(result, s); break;
-        case CoverStep::Kind::TermDominated: e = TermDominatedEntry(result, s, ChartAfter(result, index - 1)); break;
-        case CoverStep::Kind::Branch: e = BranchEntry(result, s, ChartAfter(result, index - 1)); break;
+        case CoverStep::Kind::Essential: e = EssentialEntry(result, s, IsPrimaryEssential(result, index), columns); break;
+        case CoverStep::Kind::RowDominated: e = RowDominatedEntry(s, columns); break;
+        case CoverStep::Kind::TermDominated:
+            e = TermDominatedEntry(result, s, ChartAfter(result, index - 1), columns);
+            break;
+        case CoverStep::Kind::Branch: e = BranchEntry(result, s, ChartAfter(result, index - 1), columns); break;
         case CoverStep::Kind::Result: e = ResultEntry(result); break;
         }
         e.step = index;

@@ -45,7 +45,7 @@ TEST(KvTikz, CompilesForEveryMapSize)
 }
 
 // The worksheet: it compiles, holds every exercise twice (task and
-// solution) and every minimal form.
+// solution), how many minimal forms each has and every one printed.
 TEST(WorksheetLatex, CompilesWithHeadingsAndMinimalForms)
 {
     if (!HaveTex())
@@ -69,7 +69,9 @@ TEST(WorksheetLatex, CompilesWithHeadingsAndMinimalForms)
             const std::size_t first = text.find(heading);
             EXPECT_NE(first, std::string::npos) << entry.heading;
             EXPECT_NE(text.find(heading, first + 1), std::string::npos) << entry.heading;
-            EXPECT_NE(text.find(Squeezed(entry.expression)), std::string::npos) << entry.expression;
+            EXPECT_NE(text.find(Squeezed(entry.summary)), std::string::npos) << entry.summary;
+            for (const WorksheetSolution& solution : entry.solutions)
+                EXPECT_NE(text.find(Squeezed(solution.expression)), std::string::npos) << solution.expression;
         }
         EXPECT_GE(PdfPages(*pdf), 2);
         RemoveCompiled(*pdf);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "pages/kv_layout.hpp"
 
@@ -168,6 +170,78 @@ TEST(KvLayout, TermsThatWrapRoundAnEdgeAreOpenLoopsThere)
         for (const KvLoop& loop : loops)
             blocks.push_back(loop.block);
         EXPECT_EQ(blocks, CubeBlocks(layout, cube));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The bars beside the map: under each bar its variable is 1 in every cell,
+// outside its bars 0 in every cell; a variable's bars are maximal runs, and
+// each variable has its own lane, counted from the map outwards in letter
+// order. Checked against the cells' row values at every size.
+TEST(KvLayout, VariableBarsRunExactlyWhereTheirVariableIsOne)
+{
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        const KvLayout layout = MakeKvLayout(n);
+        const std::vector<KvBar> bars = VariableBars(layout);
+        for (int variable = 0; variable < n; ++variable) {
+            SCOPED_TRACE(std::string(1, static_cast<char>('A' + variable)));
+            const bool columns = variable < layout.columnVariables;
+            const int positions = columns ? layout.columns : layout.rows;
+            const int bit = 1 << (n - 1 - variable);
+            std::vector<int> under(static_cast<std::size_t>(positions), 0);
+            for (const KvBar& bar : bars) {
+                if (bar.variable != variable)
+                    continue;
+                EXPECT_EQ(bar.columns, columns);
+                EXPECT_EQ(bar.lane, columns ? variable : variable - layout.columnVariables);
+                ASSERT_GE(bar.start, 0);
+                ASSERT_LE(bar.start + bar.length, positions);
+                for (int p = bar.start; p < bar.start + bar.length; ++p)
+                    ++under[static_cast<std::size_t>(p)];
+                // A run that ended next to another of the same variable
+                // would be one bar drawn as two.
+                for (const KvBar& other : bars) {
+                    EXPECT_FALSE(other.variable == variable && other.start == bar.start + bar.length);
+                }
+            }
+            for (int p = 0; p < positions; ++p) {
+                EXPECT_LE(under[static_cast<std::size_t>(p)], 1) << "position " << p;
+                // Every cell along the other axis: the variable's value does
+                // not depend on it.
+                const int across = columns ? layout.rows : layout.columns;
+                for (int q = 0; q < across; ++q) {
+                    const int v = columns ? CellRowValue(layout, q, p) : CellRowValue(layout, p, q);
+                    EXPECT_EQ((v & bit) != 0, under[static_cast<std::size_t>(p)] == 1)
+                        << "position " << p << ", cell with row value " << v;
+                }
+            }
+        }
+    }
+}
+
+// The bars of two maps spelled out, as a reader checks them by eye.
+TEST(KvLayout, VariableBarsOfFourAndFiveVariables)
+{
+    struct Case { int n; std::vector<KvBar> bars; };
+    const Case cases[] = {
+        // Columns 00 01 11 10 (AB), rows 00 01 11 10 (CD).
+        {4, {{0, true, 0, 2, 2}, {1, true, 1, 1, 2}, {2, false, 0, 2, 2}, {3, false, 1, 1, 2}}},
+        // Columns 000 001 011 010 110 111 101 100 (ABC).
+        {5,
+         {{0, true, 0, 4, 4},
+          {1, true, 1, 2, 4},
+          {2, true, 2, 1, 2},
+          {2, true, 2, 5, 2},
+          {3, false, 0, 2, 2},
+          {4, false, 1, 1, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(VariableBars(MakeKvLayout(c.n)), c.bars);
     }
 }
 

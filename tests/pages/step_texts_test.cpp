@@ -1,24 +1,34 @@
-// The story of the cyclic rest: which rows make the lower bound, and each
-// first choice with what it settles and why it closes or where it leads.
+// The steps of the method in the chart's words, and the story of the
+// cyclic rest: which minterms make the lower bound, and every branch with
+// what it settles and why it closes or where it leads.
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <optional>
+#include <random>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "exact/minimum.hpp"
 #include "pages/step_texts.hpp"
+#include "pages/step_texts_search.hpp"
 
 namespace {
 
-std::string BranchDetail(const std::string& column)
+std::string BranchDetail(const ExactResult& r)
 {
-    const ExactResult r = MinimiseExact(*FunctionFromColumn(column), Form::Dnf);
     for (const StepEntry& e : DescribeSteps(r))
         if (e.step >= 0 && r.steps[static_cast<std::size_t>(e.step)].kind == CoverStep::Kind::Branch)
             return e.detail;
     return "";
+}
+
+std::string BranchDetail(const std::string& column)
+{
+    return BranchDetail(MinimiseExact(*FunctionFromColumn(column), Form::Dnf));
 }
 
 }  // namespace
@@ -29,18 +39,29 @@ TEST(StepTexts, TheCyclicRestIsToldBranchByBranch)
         const char* column;
         std::vector<const char*> lines;  // each in the detail, in this order
     } const rows[] = {
-        // Two minimal covers: both first choices lead to one.
+        // Two minimal covers: the first found, the second only ties and is
+        // closed by the bound, as are the dearer branches below the first.
         {"11100111",
-         {"Untere Schranke: die Zeilen 0, 5, 6 haben paarweise keinen gemeinsamen Term",
-          "Verzweigt wird an Zeile 0 (abc), die die wenigsten Terme hat",
-          "Zweig 1: a*b gewählt, erledigt die Zeilen 0, 1 – führt zu einer Lösung mit 3 Termen für den Rest.",
-          "Zweig 2: a*c gewählt, erledigt die Zeilen 0, 2 – führt zu einer Lösung mit 3 Termen für den Rest."}},
-        // One minimal cover: the second choice costs a term more and closes.
+         {"Untere Schranke: die Minterme 0, 5, 6 haben paarweise keinen gemeinsamen Term",
+          "Verzweigt wird an Minterm 0 (abc), der die wenigsten Terme hat",
+          "Zweig 1: a*b gewählt, erledigt die Minterme 0, 1 – verzweigt an Minterm 2 (aBc):",
+          "  Zweig 1.1: B*c gewählt, erledigt die Minterme 2, 6 – verzweigt an Minterm 5 (AbC):",
+          "    Zweig 1.1.1: A*C gewählt, erledigt die Minterme 5, 7 – führt zu einer Lösung mit 3 Termen (6 Literalen) "
+          "für den Rest: die beste bisher.",
+          "    Zweig 1.1.2: b*C gewählt, erledigt Minterm 5 – geschlossen durch die Schranke: so braucht der Rest "
+          "mindestens 4 Terme, die beste Lösung bisher nur 3.",
+          "  Zweig 1.2: a*c gewählt, erledigt Minterm 2 – geschlossen durch die Schranke",
+          "Zweig 2: a*c gewählt, erledigt die Minterme 0, 2 – geschlossen durch die Schranke: so braucht der Rest "
+          "mindestens 3 Terme und 6 Literale, nicht weniger als die beste Lösung bisher mit 3 Termen (6 Literalen).",
+          "Insgesamt 6 Zweige versucht, davon 3 durch die Schranke geschlossen."}},
+        // One minimal cover: the second first choice costs a term more.
         {"1101101110111100",
-         {"Untere Schranke: die Zeilen 0, 3, 6, 10 haben paarweise keinen gemeinsamen Term",
-          "Zweig 1: c*d gewählt, erledigt die Zeilen 0, 4, 8 – führt zu einer Lösung mit 4 Termen für den Rest.",
-          "Zweig 2: a*b*c gewählt, erledigt die Zeilen 0, 1 – geschlossen: der Rest braucht so mindestens 5 Terme, "
-          "mehr als nötig."}},
+         {"Untere Schranke: die Minterme 0, 3, 6, 10 haben paarweise keinen gemeinsamen Term",
+          "Zweig 1: c*d gewählt, erledigt die Minterme 0, 4, 8 – verzweigt an Minterm 1 (abcD):",
+          "      Zweig 1.1.1.1: A*b*C gewählt, erledigt die Minterme 10, 11 – führt zu einer Lösung mit 4 Termen",
+          "Zweig 2: a*b*c gewählt, erledigt die Minterme 0, 1 – geschlossen durch die Schranke: so braucht der Rest "
+          "mindestens 5 Terme, die beste Lösung bisher nur 4.",
+          "Insgesamt 8 Zweige versucht, davon 4 durch die Schranke geschlossen."}},
     };
     for (const Row& row : rows) {
         const std::string detail = BranchDetail(row.column);
@@ -50,6 +71,98 @@ TEST(StepTexts, TheCyclicRestIsToldBranchByBranch)
             ASSERT_NE(found, std::string::npos) << row.column << ": " << line << "\nin:\n" << detail;
             at = found;
         }
+    }
+}
+
+// Every branch the count names is in the text: as a line of its own, or,
+// where the tree is too large to show whole, in the count of a line above
+// it ("darunter 12 Zweige"); the branches closed by the bound likewise.
+TEST(StepTexts, EveryBranchTheCountNamesIsShown)
+{
+    struct Row {
+        const char* column;
+        Form form;
+        bool whole;  // small enough to show every branch as a line
+    } const rows[] = {
+        {"11100111", Form::Dnf, true},
+        {"1101101110111100", Form::Dnf, true},
+        {"0111111111111110", Form::Dnf, true},
+        {"0100100001100001", Form::Knf, true},
+        {"11110011001010011011011101000101", Form::Knf, true},
+        {"11111011011011011001111010010111", Form::Dnf, false},
+        {"1011111010100000010111111111000010110110100111111110011011110101", Form::Dnf, false},
+    };
+    const std::regex branch(R"(^ *Zweig [0-9.]+: .*)");
+    const std::regex below(R"(darunter ([0-9]+) Zweige?, davon ([0-9]+) durch die Schranke geschlossen)");
+    const std::regex total(R"(Insgesamt ([0-9]+) Zweige? versucht, davon ([0-9]+) durch die Schranke geschlossen)");
+    const std::regex title(R"(; ([0-9]+) Zweige? versucht)");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.column);
+        const ExactResult r = MinimiseExact(*FunctionFromColumn(row.column), row.form);
+        int cyclic = 0;
+        for (const StepEntry& e : DescribeSteps(r)) {
+            if (e.step < 0 || r.steps[static_cast<std::size_t>(e.step)].kind != CoverStep::Kind::Branch)
+                continue;
+            ++cyclic;
+            int lines = 0, closed = 0, hidden = 0, hiddenClosed = 0;
+            std::smatch match;
+            std::stringstream text(e.detail);
+            for (std::string line; std::getline(text, line);) {
+                if (!std::regex_match(line, branch))
+                    continue;
+                ++lines;
+                closed += line.find("– geschlossen durch die Schranke") != std::string::npos ? 1 : 0;
+                if (std::regex_search(line, match, below)) {
+                    hidden += std::stoi(match[1]);
+                    hiddenClosed += std::stoi(match[2]);
+                }
+            }
+            ASSERT_TRUE(std::regex_search(e.detail, match, total)) << e.detail;
+            EXPECT_EQ(lines + hidden, std::stoi(match[1])) << e.detail;
+            EXPECT_EQ(closed + hiddenClosed, std::stoi(match[2])) << e.detail;
+            EXPECT_EQ(hidden == 0, row.whole) << e.detail;
+            const std::string count = match[1];
+            ASSERT_TRUE(std::regex_search(e.title, match, title)) << e.title;
+            EXPECT_EQ(match[1], count) << e.title;
+        }
+        EXPECT_EQ(cyclic, 1);
+    }
+}
+
+// The chart's columns are the truth table's rows; its rows are the terms.
+// Every step names a column as the chart does ("Minterm 5", "Maxterm 3"),
+// never as "Zeile", which in the chart is a term.
+TEST(StepTexts, ColumnsAreNamedInTheChartsWords)
+{
+    struct Row {
+        const char* column;
+        Form form;
+        const char* word;
+    } const rows[] = {
+        {"11100111", Form::Dnf, "Minterm"},                 // cyclic
+        {"11100111", Form::Knf, "Maxterm"},
+        {"1011110011110000", Form::Dnf, "Minterm"},         // row and term dominance
+        {"1011110011110000", Form::Knf, "Maxterm"},
+        {"11110001", Form::Dnf, "Minterm"},                 // essentials only
+        {"1101101110111100", Form::Dnf, "Minterm"},
+    };
+    // A truth-table row named by its number, or an open row of the chart.
+    const std::regex rowWords(R"(\bZeilen? [0-9]|offenen? Zeile|Zeilen von)");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.column) + (row.form == Form::Dnf ? " DNF" : " KNF"));
+        const ExactResult r = MinimiseExact(*FunctionFromColumn(row.column), row.form);
+        bool named = false;
+        for (const StepEntry& e : DescribeSteps(r)) {
+            std::stringstream text(e.title + "\n" + e.detail);
+            for (std::string line; std::getline(text, line);) {
+                // A hazard is a pair of the function's rows, not of the chart.
+                if (line.starts_with("Hasard zwischen"))
+                    continue;
+                EXPECT_FALSE(std::regex_search(line, rowWords)) << line;
+                named = named || line.find(row.word) != std::string::npos;
+            }
+        }
+        EXPECT_TRUE(named);
     }
 }
 
@@ -92,13 +205,13 @@ TEST(StepTexts, TheResultNamesThePairsAHazardFreeFormNeeds)
     } const rows[] = {
         // x1x3 + x2¬x3: three pairs, one open.
         {"00100111", Form::Dnf,
-         {"Hasardfrei: Für eine Form ohne statische Hasards bekommt die Primimplikantentafel zu ihren 1-Zeilen jedes "
-          "Paar benachbarter 1-Zeilen als eigene Zeile, hier 3 Paare.",
+         {"Hasardfrei: Für eine Form ohne statische Hasards bekommt die Primimplikantentafel zusätzlich eine Spalte "
+          "für jedes Paar benachbarter Minterme, hier 3 Paare.",
           "Dieses Ergebnis lässt 1 Paar offen (ein statischer Hasard je Paar):",
           "Hasard zwischen Zeile 6 (ABc) und 7 (ABC) bei Wechsel von C",
           "Die kleinste hasardfreie Form zeigt das KV-Diagramm mit „hasardfrei“."}},
         {"00100111", Form::Knf,
-         {"bekommt die Primimplikatentafel zu ihren 0-Zeilen jedes Paar benachbarter 0-Zeilen",
+         {"bekommt die Primimplikatentafel zusätzlich eine Spalte für jedes Paar benachbarter Maxterme",
           "Hasard zwischen Zeile 0 (abc) und 1 (abC) bei Wechsel von C"}},
         {"0111", Form::Dnf, {"hier 2 Paare.", "Dieses Ergebnis deckt schon jedes Paar mit einem Term: es ist hasardfrei."}},
         // Parity: no two 1-rows are neighbours.
@@ -117,4 +230,77 @@ TEST(StepTexts, TheResultNamesThePairsAHazardFreeFormNeeds)
             EXPECT_EQ(detail.find("Hasard"), std::string::npos) << detail;
         }
     }
+}
+
+// The search the page tells is a proof of its own: where it ends within its
+// limit, its best cover of the cyclic rest with the terms chosen before is
+// as small as the library's proved minimum. Seeded, so a failure repeats.
+TEST(StepTexts, TheToldSearchFindsTheProvedMinimum)
+{
+    const unsigned seed = 20261217;
+    std::mt19937 rng(seed);
+    int rests = 0;
+    for (int n = 3; n <= 6; ++n)
+        for (int i = 0; i < 150; ++i) {
+            std::string column;
+            for (int v = 0; v < (1 << n); ++v)
+                column += rng() % 100 < 55 ? '1' : rng() % 5 == 0 ? '-' : '0';
+            for (const Form form : {Form::Dnf, Form::Knf}) {
+                const ExactResult r = MinimiseExact(*FunctionFromColumn(column), form);
+                for (std::size_t k = 0; k < r.steps.size(); ++k) {
+                    if (r.steps[k].kind != CoverStep::Kind::Branch)
+                        continue;
+                    const ChartState before = ChartAfter(r, static_cast<int>(k) - 1);
+                    const RestSearch search = SearchRest(r, before);
+                    if (!search.complete)
+                        continue;
+                    ++rests;
+                    int terms = 0, literals = 0;
+                    for (std::size_t t = 0; t < r.primes.size(); ++t)
+                        if (before.chosen_terms[t]) {
+                            ++terms;
+                            literals += r.primes[t].Literals();
+                        }
+                    ASSERT_TRUE(search.found) << "seed " << seed << ", " << column;
+                    EXPECT_EQ(terms + search.terms, r.terms) << "seed " << seed << ", " << column;
+                    EXPECT_EQ(literals + search.literals, r.literals) << "seed " << seed << ", " << column;
+                }
+            }
+        }
+    EXPECT_GT(rests, 50);
+}
+
+// A rest too large for the told search (the symmetric function of eight
+// variables with 576 prime terms): it stops at its limit, says so, and the
+// branches it names are still all accounted for in the text.
+TEST(StepTexts, ASearchTooLargeToTellSaysWhereItStops)
+{
+    TruthFunction f;
+    f.n = 8;
+    for (int v = 0; v < 256; ++v) {
+        const int ones = std::popcount(static_cast<unsigned>(v));
+        if (ones == 1 || ones == 3 || ones == 4 || ones == 5 || ones == 7)
+            f.ones.Set(v);
+    }
+    const ExactResult r = MinimiseExact(f, Form::Dnf);
+    ASSERT_TRUE(r.proved);
+    const std::string detail = BranchDetail(r);
+    EXPECT_NE(detail.find("Insgesamt " + std::to_string(kRestBranchLimit) + " Zweige versucht"), std::string::npos);
+    EXPECT_NE(detail.find("Nach " + std::to_string(kRestBranchLimit) +
+                          " Zweigen hört diese Suche auf; das Minimum ist mit schärferen Schranken bewiesen"),
+              std::string::npos)
+        << detail;
+    int shown = 0, below = 0;
+    const std::regex under(R"(darunter ([0-9]+) Zweige?)");
+    std::stringstream text(detail);
+    for (std::string line; std::getline(text, line);) {
+        shown += line.find("Zweig ") != std::string::npos && line.find(": ") != std::string::npos &&
+                         line.find_first_not_of(' ') == line.find("Zweig ")
+                     ? 1
+                     : 0;
+        std::smatch match;
+        if (std::regex_search(line, match, under))
+            below += std::stoi(match[1]);
+    }
+    EXPECT_EQ(shown + below, kRestBranchLimit);
 }

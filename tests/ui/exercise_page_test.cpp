@@ -472,7 +472,8 @@ void ExercisePageTest::worksheetPdfHoldsTheSeries()
         const std::size_t first = text.find(Squeezed(entry.heading));
         QVERIFY2(first != std::string::npos, entry.heading.c_str());
         QVERIFY2(text.find(Squeezed(entry.heading), first + 1) != std::string::npos, entry.heading.c_str());
-        QVERIFY2(text.find(Squeezed(entry.expression)) != std::string::npos, entry.expression.c_str());
+        for (const WorksheetSolution& solution : entry.solutions)
+            QVERIFY2(text.find(Squeezed(solution.expression)) != std::string::npos, solution.expression.c_str());
     }
     QCOMPARE(w.errors, QStringList());
 }

@@ -70,15 +70,15 @@ void ClickStep(QListWidget& list, int row)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
 }
 
-// The chart as a screen reader tells it: each row of the table with its
-// state, then each term with its state and the rows it marks.
+// The chart as a screen reader tells it: each column (a row of the truth
+// table) with its state, then each term with its state and the columns it marks.
 QStringList ChartLines(const PrimeChartModel& chart)
 {
     QStringList columns;
     for (int c = 0; c < chart.columnCount(); ++c)
         columns << chart.headerData(c, Qt::Horizontal).toString() + QStringLiteral(" ") +
                        chart.headerData(c, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString();
-    QStringList lines{QStringLiteral("Zeilen: ") + columns.join(QStringLiteral("; "))};
+    QStringList lines{QStringLiteral("Spalten: ") + columns.join(QStringLiteral("; "))};
     for (int t = 0; t < chart.rowCount(); ++t) {
         QStringList marked;
         for (int c = 0; c < chart.columnCount(); ++c)
@@ -121,24 +121,24 @@ void StepsPageTest::walkThroughTheMethod_data()
 
     const QString bothEssential = QStringLiteral("11110001");  // rows 0, 1, 2, 3 and 7: a + B*C
     const QStringList bothEssentialSteps{
-        "1. 2 Primimplikanten für 5 1-Zeilen",
-        "2. Kernprimimplikant a: einziger Term für Zeile 0 (abc); erledigt die Zeilen 0, 1, 2, 3",
-        "3. Kernprimimplikant B*C: einziger Term für Zeile 7 (ABC); erledigt Zeile 7",
+        "1. 2 Primimplikanten für 5 Minterme",
+        "2. Kernprimimplikant a: einziger Term für Minterm 0 (abc); erledigt die Minterme 0, 1, 2, 3",
+        "3. Kernprimimplikant B*C: einziger Term für Minterm 7 (ABC); erledigt Minterm 7",
         "4. Ergebnis: Q = a+(B*C); 2 Terme, 3 Literale, bewiesen minimal, 1 minimale Lösung"};
     QTest::newRow("essential terms only, before any step")
         << bothEssential << 0 << bothEssentialSteps << 0
-        << QStringList{"Zeilen: 0 offen; 1 offen; 2 offen; 3 offen; 7 offen", "a (offen): 0 1 2 3",
+        << QStringList{"Spalten: 0 offen; 1 offen; 2 offen; 3 offen; 7 offen", "a (offen): 0 1 2 3",
                        "B*C (offen): 3 7"}
         << QStringList{"Primimplikanten:", "a (1 Literal)", "B*C (2 Literale)"};
     QTest::newRow("essential terms only, after the first")
         << bothEssential << 0 << bothEssentialSteps << 1
-        << QStringList{"Zeilen: 0 erledigt, dieser Schritt; 1 erledigt, dieser Schritt; 2 erledigt, dieser Schritt; "
+        << QStringList{"Spalten: 0 erledigt, dieser Schritt; 1 erledigt, dieser Schritt; 2 erledigt, dieser Schritt; "
                        "3 erledigt, dieser Schritt; 7 offen",
                        "a (Kernprimimplikant, dieser Schritt): 0 1 2 3", "B*C (offen): 3 7"}
-        << QStringList{"Zeile 0 (abc) wird nur von a überdeckt: a gehört zu jeder Lösung.", "Gewählt: a (1 Literal).", "Erledigt: Zeile 0 (abc), Zeile 1 (abC), Zeile 2 (aBc), Zeile 3 (aBC)."};
+        << QStringList{"Minterm 0 (abc) wird nur von a überdeckt: a gehört zu jeder Lösung.", "Gewählt: a (1 Literal).", "Erledigt: Minterm 0 (abc), Minterm 1 (abC), Minterm 2 (aBc), Minterm 3 (aBC)."};
     QTest::newRow("essential terms only, the result")
         << bothEssential << 0 << bothEssentialSteps << 3
-        << QStringList{"Zeilen: 0 erledigt; 1 erledigt; 2 erledigt; 3 erledigt; 7 erledigt",
+        << QStringList{"Spalten: 0 erledigt; 1 erledigt; 2 erledigt; 3 erledigt; 7 erledigt",
                        "a (Kernprimimplikant): 0 1 2 3", "B*C (Kernprimimplikant): 3 7"}
         << QStringList{"Q = a+(B*C)", "2 Terme, 3 Literale."};
 
@@ -146,42 +146,45 @@ void StepsPageTest::walkThroughTheMethod_data()
     // which form one cycle; two covers of three terms each.
     const QString cyclic = QStringLiteral("11100111");
     const QStringList cyclicSteps{
-        "1. 6 Primimplikanten für 6 1-Zeilen",
-        "2. Zyklischer Rest: 6 Zeilen, 6 Terme; N Zweige versucht, untere Schranke 3 Terme",
+        "1. 6 Primimplikanten für 6 Minterme",
+        "2. Zyklischer Rest: 6 Minterme, 6 Terme; N Zweige versucht, untere Schranke 3 Terme",
         "3. Ergebnis: Q = (a*b)+(B*c)+(A*C); 3 Terme, 6 Literale, bewiesen minimal, 2 minimale Lösungen"};
     QTest::newRow("cyclic rest, the prime terms")
         << cyclic << 0 << cyclicSteps << 0
-        << QStringList{"Zeilen: 0 offen; 1 offen; 2 offen; 5 offen; 6 offen; 7 offen", "a*b (offen): 0 1",
+        << QStringList{"Spalten: 0 offen; 1 offen; 2 offen; 5 offen; 6 offen; 7 offen", "a*b (offen): 0 1",
                        "a*c (offen): 0 2", "b*C (offen): 1 5", "B*c (offen): 2 6", "A*C (offen): 5 7",
                        "A*B (offen): 6 7"}
         << QStringList{"a*b (2 Literale)", "A*B (2 Literale)"};
     QTest::newRow("cyclic rest, the search")
         << cyclic << 0 << cyclicSteps << 1
-        << QStringList{"Zeilen: 0 erledigt, dieser Schritt; 1 erledigt; 2 erledigt; 5 erledigt; 6 erledigt; 7 erledigt",
+        << QStringList{"Spalten: 0 erledigt, dieser Schritt; 1 erledigt; 2 erledigt; 5 erledigt; 6 erledigt; 7 erledigt",
                        "a*b (gewählt): 0 1", "a*c (offen): 0 2", "b*C (offen): 1 5", "B*c (gewählt): 2 6",
                        "A*C (gewählt): 5 7", "A*B (offen): 6 7"}
-        << QStringList{"Untere Schranke: die Zeilen 0, 5, 6 haben paarweise keinen gemeinsamen Term, jede braucht "
+        << QStringList{"Untere Schranke: die Minterme 0, 5, 6 haben paarweise keinen gemeinsamen Term, jeder braucht "
                        "also einen eigenen: mindestens 3 Terme.",
-                       "Verzweigt wird an Zeile 0 (abc), die die wenigsten Terme hat; jeder spätere Zweig lässt die "
-                       "Terme der früheren weg:",
-                       "Zweig 1: a*b gewählt, erledigt die Zeilen 0, 1 – führt zu einer Lösung mit 3 Termen für den Rest.",
-                       "Zweig 2: a*c gewählt, erledigt die Zeilen 0, 2 – führt zu einer Lösung mit 3 Termen für den "
-                       "Rest."};
+                       "Verzweigt wird an Minterm 0 (abc), der die wenigsten Terme hat; jeder spätere Zweig lässt die "
+                       "Terme der früheren weg, und unter einem Zweig wird ebenso weiter verzweigt:",
+                       "Zweig 1: a*b gewählt, erledigt die Minterme 0, 1 – verzweigt an Minterm 2 (aBc):",
+                       "    Zweig 1.1.1: A*C gewählt, erledigt die Minterme 5, 7 – führt zu einer Lösung mit 3 Termen "
+                       "(6 Literalen) für den Rest: die beste bisher.",
+                       "Zweig 2: a*c gewählt, erledigt die Minterme 0, 2 – geschlossen durch die Schranke: so braucht "
+                       "der Rest mindestens 3 Terme und 6 Literale, nicht weniger als die beste Lösung bisher mit 3 "
+                       "Termen (6 Literalen)."};
     QTest::newRow("cyclic rest, the result")
         << cyclic << 0 << cyclicSteps << 2
-        << QStringList{"Zeilen: 0 erledigt; 1 erledigt; 2 erledigt; 5 erledigt; 6 erledigt; 7 erledigt",
+        << QStringList{"Spalten: 0 erledigt; 1 erledigt; 2 erledigt; 5 erledigt; 6 erledigt; 7 erledigt",
                        "a*b (gewählt): 0 1", "a*c (gestrichen): 0 2", "b*C (gestrichen): 1 5",
                        "B*c (gewählt): 2 6", "A*C (gewählt): 5 7", "A*B (gestrichen): 6 7"}
         << QStringList{"Es gibt 2 minimale Lösungen. Alle:", "Q = (a*b)+(B*c)+(A*C)", "Q = (a*c)+(b*C)+(A*B)"};
     // Its 0-rows 3 and 4 have no neighbour: two clauses of three literals.
     QTest::newRow("cyclic rest's KNF, after the first essential clause")
         << cyclic << 1
-        << QStringList{"1. 2 Primimplikate für 2 0-Zeilen",
-                       "2. Kernprimimplikat (A+b+c): einziger Term für Zeile 3 (aBC); erledigt Zeile 3",
-                       "3. Kernprimimplikat (a+B+C): einziger Term für Zeile 4 (Abc); erledigt Zeile 4",
+        << QStringList{"1. 2 Primimplikate für 2 Maxterme",
+                       "2. Kernprimimplikat (A+b+c): einziger Term für Maxterm 3 (aBC); erledigt Maxterm 3",
+                       "3. Kernprimimplikat (a+B+C): einziger Term für Maxterm 4 (Abc); erledigt Maxterm 4",
                        "4. Ergebnis: Q = (A+b+c)*(a+B+C); 2 Terme, 6 Literale, bewiesen minimal, 1 minimale Lösung"}
         << 1
-        << QStringList{"Zeilen: 3 erledigt, dieser Schritt; 4 offen", "(A+b+c) (Kernprimimplikat, dieser Schritt): 3",
+        << QStringList{"Spalten: 3 erledigt, dieser Schritt; 4 offen", "(A+b+c) (Kernprimimplikat, dieser Schritt): 3",
                        "(a+B+C) (offen): 4"}
         << QStringList{"Gewählt: (A+b+c) (3 Literale)."};
 
@@ -190,38 +193,38 @@ void StepsPageTest::walkThroughTheMethod_data()
     // the same open row at the same cost, and the later one goes.
     QTest::newRow("dominance after the essential terms")
         << QStringLiteral("1100111111110000") << 0
-        << QStringList{"1. 4 Primimplikanten für 10 1-Zeilen",
-                       "2. Kernprimimplikant a*B: einziger Term für Zeile 6 (aBCd); erledigt die Zeilen 4, 5, 6, 7",
-                       "3. Kernprimimplikant A*b: einziger Term für Zeile 10 (AbCd); erledigt die Zeilen 8, 9, 10, 11",
-                       "4. Zeile 1 (abcD) gestrichen: jeder Term für Zeile 0 (abcd) überdeckt auch sie",
-                       "5. b*c gestrichen: a*c überdeckt alle offenen Zeilen von b*c, mit nicht mehr Literalen",
-                       "6. a*c gewählt: nach dem Streichen einziger Term für Zeile 0 (abcd); erledigt Zeile 0",
+        << QStringList{"1. 4 Primimplikanten für 10 Minterme",
+                       "2. Kernprimimplikant a*B: einziger Term für Minterm 6 (aBCd); erledigt die Minterme 4, 5, 6, 7",
+                       "3. Kernprimimplikant A*b: einziger Term für Minterm 10 (AbCd); erledigt die Minterme 8, 9, 10, 11",
+                       "4. Minterm 1 (abcD) gestrichen: jeder Term für Minterm 0 (abcd) überdeckt auch ihn",
+                       "5. b*c gestrichen: a*c überdeckt alle offenen Minterme von b*c, mit nicht mehr Literalen",
+                       "6. a*c gewählt: nach dem Streichen einziger Term für Minterm 0 (abcd); erledigt Minterm 0",
                        "7. Ergebnis: Q = (a*c)+(a*B)+(A*b); 3 Terme, 6 Literale, bewiesen minimal, 2 minimale Lösungen"}
         << 4
-        << QStringList{"Zeilen: 0 offen; 1 gestrichen; 4 erledigt; 5 erledigt; 6 erledigt; 7 erledigt; 8 erledigt; "
+        << QStringList{"Spalten: 0 offen; 1 gestrichen; 4 erledigt; 5 erledigt; 6 erledigt; 7 erledigt; 8 erledigt; "
                        "9 erledigt; 10 erledigt; 11 erledigt",
                        "a*c (offen, dieser Schritt): 0 1 4 5", "b*c (gestrichen, dieser Schritt): 0 1 8 9",
                        "a*B (Kernprimimplikant): 4 5 6 7", "A*b (Kernprimimplikant): 8 9 10 11"}
-        << QStringList{"Noch offen in b*c: Zeile 0 (abcd).", "a*c überdeckt sie und hat nicht mehr Literale (2 gegen 2)."};
+        << QStringList{"Noch offen in b*c: Minterm 0 (abcd).", "a*c überdeckt ihn und hat nicht mehr Literale (2 gegen 2)."};
 
     const QString zero = QStringLiteral("00000000");
     QTest::newRow("constant 0, DNF: nothing to cover")
         << zero << 0
         << QStringList{"1. Keine Primimplikanten: die Funktion hat keine 1-Zeile",
                        "2. Ergebnis: Q = 0; 0 Terme, 0 Literale, bewiesen minimal, 1 minimale Lösung"}
-        << 1 << QStringList{"Zeilen: "}
+        << 1 << QStringList{"Spalten: "}
         << QStringList{"Q = 0"};
     QTest::newRow("constant 0, KNF: one empty clause")
         << zero << 1
-        << QStringList{"1. 1 Primimplikat für 8 0-Zeilen",
-                       "2. Kernprimimplikat 0: einziger Term für Zeile 0 (abc); erledigt die Zeilen 0, 1, 2, 3, 4, 5, 6, 7",
+        << QStringList{"1. 1 Primimplikat für 8 Maxterme",
+                       "2. Kernprimimplikat 0: einziger Term für Maxterm 0 (abc); erledigt die Maxterme 0, 1, 2, 3, 4, 5, 6, 7",
                        "3. Ergebnis: Q = 0; 1 Term, 0 Literale, bewiesen minimal, 1 minimale Lösung"}
         << 1
-        << QStringList{"Zeilen: 0 erledigt, dieser Schritt; 1 erledigt, dieser Schritt; 2 erledigt, dieser Schritt; "
+        << QStringList{"Spalten: 0 erledigt, dieser Schritt; 1 erledigt, dieser Schritt; 2 erledigt, dieser Schritt; "
                        "3 erledigt, dieser Schritt; 4 erledigt, dieser Schritt; 5 erledigt, dieser Schritt; "
                        "6 erledigt, dieser Schritt; 7 erledigt, dieser Schritt",
                        "0 (Kernprimimplikat, dieser Schritt): 0 1 2 3 4 5 6 7"}
-        << QStringList{"Erledigt: Zeile 0 (abc), Zeile 1 (abC), Zeile 2 (aBc), Zeile 3 (aBC), Zeile 4 (Abc), Zeile 5 (AbC), Zeile 6 (ABc), Zeile 7 (ABC)."};
+        << QStringList{"Erledigt: Maxterm 0 (abc), Maxterm 1 (abC), Maxterm 2 (aBc), Maxterm 3 (aBC), Maxterm 4 (Abc), Maxterm 5 (AbC), Maxterm 6 (ABc), Maxterm 7 (ABC)."};
 }
 
 void StepsPageTest::walkThroughTheMethod()
@@ -471,13 +474,13 @@ void StepsPageTest::followsTheTable()
     StringGrid& grid = *w.form->StringGrid_DCBA;
     TypeColumn(grid, QStringLiteral("11110001"));
     StepsPage& page = OpenSteps(*w.form);
-    QCOMPARE(page.Schritte_ListBox->item(0)->text(), QStringLiteral("1. 2 Primimplikanten für 5 1-Zeilen"));
+    QCOMPARE(page.Schritte_ListBox->item(0)->text(), QStringLiteral("1. 2 Primimplikanten für 5 Minterme"));
     ClickStep(*page.Schritte_ListBox, 2);
 
     // A change while the page is shown (an example fills the table in code)
     // is worked out at once, from the first step on.
     grid.SetCell(4, 5, QStringLiteral("1"));  // row 4 joins, and with it the prime term b*c
-    QCOMPARE(page.Schritte_ListBox->item(0)->text(), QStringLiteral("1. 3 Primimplikanten für 6 1-Zeilen"));
+    QCOMPARE(page.Schritte_ListBox->item(0)->text(), QStringLiteral("1. 3 Primimplikanten für 6 Minterme"));
     QCOMPARE(page.Schritte_ListBox->currentRow(), 0);
     QCOMPARE(page.Chart->columnCount(), 6);
 

@@ -1,9 +1,10 @@
 #pragma once
 // Painting a KV map of an exercise: the cells with their values (or empty,
-// for a worksheet), the axes as the KV page draws them, the learner's loops
-// (a block as the page outlines a term, anything else cell by cell, dashed),
-// the loop being drawn, and the cells a verdict points at. The page's view
-// and the worksheet's PDF paint with it.
+// for a worksheet) and the axes with the KV page's own painters, the
+// learner's loops (a block as the page outlines a term, anything else cell
+// by cell, dashed), the loop being drawn, and the cells a verdict points
+// at; the row values last, over the loops. The page's view and the
+// worksheet's PDF paint with it.
 
 #include <QPainter>
 #include <optional>

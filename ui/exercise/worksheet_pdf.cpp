@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "exercise/worksheet.hpp"
 #include "ui/exercise/exercise_paint.hpp"
@@ -55,10 +57,10 @@ QSizeF TruthTable(QPainter& p, QPointF at, const TruthFunction& f)
         p.drawLine(QPointF(x + rowColumn + f.n * digit, at.y()), QPointF(x + rowColumn + f.n * digit, end));
         for (const int v : block) {
             p.drawText(QRectF(x, y, rowColumn - 6, line), Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
-            for (int k = 0; k < f.n; ++k)
-                p.drawText(QRectF(x + rowColumn + k * digit, y, digit, line), Qt::AlignCenter,
-                           ((v >> (f.n - 1 - k)) & 1) != 0 ? QStringLiteral("1") : QStringLiteral("0"));
-            p.drawText(QRectF(x + rowColumn + f.n * digit, y, digit, line), Qt::AlignCenter, Q(OutputText(f, v)));
+            const std::vector<std::string> cells = TableRowCells(f, v);
+            for (std::size_t k = 0; k < cells.size(); ++k)
+                p.drawText(QRectF(x + rowColumn + static_cast<double>(k) * digit, y, digit, line), Qt::AlignCenter,
+                           Q(cells[k]));
             y += line;
         }
         x += blockWidth;
@@ -67,14 +69,14 @@ QSizeF TruthTable(QPainter& p, QPointF at, const TruthFunction& f)
     return {x - at.x(), bottom - at.y()};
 }
 
-void Map(QPainter& p, const QRectF& area, const WorksheetEntry& entry, bool solution)
+void Map(QPainter& p, const QRectF& area, const Exercise& exercise, const std::vector<Cube>* loops)
 {
     ExerciseMapPicture picture;
-    picture.function = entry.exercise.function;
-    picture.form = entry.exercise.form;
-    picture.values = solution;
-    if (solution)
-        for (const Cube& cube : entry.solution)
+    picture.function = exercise.function;
+    picture.form = exercise.form;
+    picture.values = loops != nullptr;
+    if (loops)
+        for (const Cube& cube : *loops)
             picture.loops.push_back(cube.Rows(picture.function.n));
     const KvGeometry geometry = MapGeometry(MakeKvLayout(picture.function.n), area);
     PaintExerciseMap(p, geometry, picture);
@@ -89,20 +91,37 @@ void Task(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
     // The map beside the table where there is room for it, else below.
     constexpr double kMapRoom = 220;
     if (area.width() - table.width() >= kMapRoom)
-        Map(p, QRectF(area.left() + table.width() + 8, y, area.width() - table.width() - 8, area.bottom() - y), entry,
-            false);
+        Map(p, QRectF(area.left() + table.width() + 8, y, area.width() - table.width() - 8, area.bottom() - y),
+            entry.exercise, nullptr);
     else
-        Map(p, QRectF(area.left(), y + table.height() + 8, area.width(), area.bottom() - y - table.height() - 8), entry,
-            false);
+        Map(p, QRectF(area.left(), y + table.height() + 8, area.width(), area.bottom() - y - table.height() - 8),
+            entry.exercise, nullptr);
 }
 
+// How many minimal solutions there are, the printed ones each with its
+// expression and its loops on a map of its own, side by side, and how many
+// more.
 void Solution(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
 {
     double y = area.top();
     y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading), NamedFont(kFamily, 20, true)) + 4;
-    y += Paragraph(p, QRectF(area.left(), y, area.width(), 80), Q(entry.expression), NamedFont(kFamily, 15)) + 2;
-    y += Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.counts), NamedFont(kFamily, 13)) + 6;
-    Map(p, QRectF(area.left(), y, area.width(), area.bottom() - y), entry, true);
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.summary), NamedFont(kFamily, 13)) + 4;
+    for (const WorksheetSolution& solution : entry.solutions) {
+        const std::string line = (solution.label.empty() ? std::string() : solution.label + ": ") + solution.expression;
+        y += Paragraph(p, QRectF(area.left(), y, area.width(), 60), Q(line), NamedFont(kFamily, 14)) + 2;
+    }
+    if (!entry.further.empty())
+        y += Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.further), NamedFont(kFamily, 13)) + 2;
+    y += 6;
+    const double width = area.width() / static_cast<double>(entry.solutions.size());
+    for (std::size_t i = 0; i < entry.solutions.size(); ++i) {
+        const WorksheetSolution& solution = entry.solutions[i];
+        const double left = area.left() + width * static_cast<double>(i);
+        double top = y;
+        if (!solution.label.empty())
+            top += Paragraph(p, QRectF(left, y, width, 20), Q(solution.label), NamedFont(kFamily, 12, true)) + 2;
+        Map(p, QRectF(left, top, width - 8, area.bottom() - top), entry.exercise, &solution.cover);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "kv_model.hpp"
+#include "minimise/free_row.hpp"
 #include "ui/fonts.hpp"
 
 QFont KvPixelFont(double pixels, bool bold)
@@ -94,29 +95,22 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
         p.drawLine(from - t, from + t);
         p.drawLine(to - t, to + t);
     };
-    for (int k = 0; k < l.columnVariables; ++k) {
-        const double y = g.cells.bottom() + g.barGap * (k + 0.8);
-        const QString name(QChar('A' + k));
-        // The bar runs where the variable is 1.
-        const int bit = 1 << (l.columnVariables - 1 - k);
-        for (const auto& [start, length] : GrayRuns(l.columns, bit, bit)) {
-            const double x0 = g.cells.left() + start * g.cell + 3;
-            const double x1 = g.cells.left() + (start + length) * g.cell - 3;
+    for (const KvBar& bar : VariableBars(l)) {
+        const QString name(QChar('A' + bar.variable));
+        if (bar.columns) {
+            const double y = g.cells.bottom() + g.barGap * (bar.lane + 0.8);
+            const double x0 = g.cells.left() + bar.start * g.cell + 3;
+            const double x1 = g.cells.left() + (bar.start + bar.length) * g.cell - 3;
             barLine({x0, y}, {x1, y}, true);
             const double w = fm.horizontalAdvance(name) + 6;
             const QRectF label((x0 + x1 - w) / 2, y - fm.height() / 2, w, fm.height());
             p.fillRect(label, Qt::white);
             p.setPen(kKvText);
             p.drawText(label, Qt::AlignCenter, name);
-        }
-    }
-    for (int k = 0; k < l.rowVariables; ++k) {
-        const double x = g.cells.right() + g.barGap * (k + 0.8);
-        const QString name(QChar('A' + l.columnVariables + k));
-        const int bit = 1 << (l.rowVariables - 1 - k);
-        for (const auto& [start, length] : GrayRuns(l.rows, bit, bit)) {
-            const double y0 = g.cells.top() + start * g.cell + 3;
-            const double y1 = g.cells.top() + (start + length) * g.cell - 3;
+        } else {
+            const double x = g.cells.right() + g.barGap * (bar.lane + 0.8);
+            const double y0 = g.cells.top() + bar.start * g.cell + 3;
+            const double y1 = g.cells.top() + (bar.start + bar.length) * g.cell - 3;
             barLine({x, y0}, {x, y1}, false);
             const double h = fm.height();
             const QRectF label(x - g.barGap / 2, (y0 + y1 - h) / 2, g.barGap, h);
@@ -127,29 +121,28 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
     }
 }
 
-namespace {
-
-void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
+void PaintKvCells(QPainter& p, const KvGeometry& g, const TruthFunction& f, Form form, bool values,
+                  const KvCellTint& tint)
 {
     const KvLayout& l = g.layout;
-    const int highlighted = model.HighlightedTerm();
+    const RowSet on = f.OnSet(form);
     const QFont valueFont = KvPixelFont(g.cell * 0.42, true);
     for (int r = 0; r < l.rows; ++r)
         for (int c = 0; c < l.columns; ++c) {
             const QRectF cell = g.CellRect(r, c);
-            const int v = model.RowValue(r, c);
-            p.fillRect(cell, model.OnSet(r, c) ? kKvOnSetFill : QColor(Qt::white));
-            const bool free = model.Free(r, c);
-            if (free)
+            const int v = CellRowValue(l, r, c);
+            const bool free = f.free.Test(v);
+            p.fillRect(cell, values && on.Test(v) ? kKvOnSetFill : QColor(Qt::white));
+            if (values && free)
                 PaintFreeHatch(p, cell);
-            if (highlighted >= 0 && model.Terms()[highlighted].cube.Contains(v)) {
-                QColor fill = model.Terms()[highlighted].colour;
-                fill.setAlpha(90);
-                p.fillRect(cell, fill);
-            }
-            p.setPen(model.OnSet(r, c) || free ? kKvText : QColor(0x80, 0x80, 0x80));
+            if (tint)
+                tint(p, cell, v);
+            if (!values)
+                continue;
+            p.setPen(on.Test(v) || free ? kKvText : QColor(0x80, 0x80, 0x80));
             p.setFont(valueFont);
-            p.drawText(cell, Qt::AlignCenter, model.ValueText(r, c));
+            p.drawText(cell, Qt::AlignCenter,
+                       free ? QString::fromUtf8(kFreeCellText) : f.ones.Test(v) ? QStringLiteral("1") : QStringLiteral("0"));
         }
     p.setPen(QPen(kKvGrid, 1));
     for (int r = 0; r <= l.rows; ++r)
@@ -162,7 +155,32 @@ void PaintCells(QPainter& p, const KvModel& model, const KvGeometry& g)
     p.drawRect(g.cells);
 }
 
+namespace {
+
+QFont RowValueFont(const KvGeometry& g) { return KvPixelFont(std::clamp(g.cell * 0.2, 7.0, 13.0)); }
+
 }  // namespace
+
+QRectF KvRowValueRect(const KvGeometry& g, int row, int column)
+{
+    const QFontMetricsF metrics(RowValueFont(g));
+    const QRectF cell = g.CellRect(row, column);
+    const QString value = QString::number(CellRowValue(g.layout, row, column));
+    return {cell.left() + g.cell * 0.07, cell.top() + g.cell * 0.03, metrics.horizontalAdvance(value),
+            metrics.height()};
+}
+
+void PaintKvRowValues(QPainter& p, const KvGeometry& g)
+{
+    p.setFont(RowValueFont(g));
+    for (int r = 0; r < g.layout.rows; ++r)
+        for (int c = 0; c < g.layout.columns; ++c) {
+            const QRectF text = KvRowValueRect(g, r, c);
+            p.fillRect(text.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 190));
+            p.setPen(QColor(0x60, 0x60, 0x60));
+            p.drawText(text, Qt::AlignLeft | Qt::AlignTop, QString::number(CellRowValue(g.layout, r, c)));
+        }
+}
 
 void PaintKvLoop(QPainter& p, const KvGeometry& g, const KvLoop& loop, double inset)
 {
@@ -209,19 +227,23 @@ void PaintKvLoop(QPainter& p, const KvGeometry& g, const KvLoop& loop, double in
         p.drawArc(QRectF(left, bottom - d, d, d), 180 * 16, 90 * 16);
 }
 
+double KvLoopWidth(const KvGeometry& g) { return std::max(1.6, g.cell * 0.065); }
+
+double KvLoopInset(const KvGeometry& g, std::size_t index)
+{
+    constexpr std::size_t kDepths = 4;
+    const double step = std::max(2.0, g.cell * 0.075);
+    return KvLoopWidth(g) / 2 + 1.5 + static_cast<double>(index % kDepths) * step;
+}
+
 namespace {
 
-// Each term gets its own inset, cycling through four depths, so that
-// outlines of overlapping terms run side by side instead of on top of each
-// other.
 void PaintOutlines(QPainter& p, const KvModel& model, const KvGeometry& g)
 {
-    const int levels = 4;
-    const double width = std::max(1.6, g.cell * 0.065);
-    const double step = std::max(2.0, g.cell * 0.075);
+    const double width = KvLoopWidth(g);
     for (std::size_t i = 0; i < model.Terms().size(); ++i) {
         const KvTerm& term = model.Terms()[i];
-        const double inset = width / 2 + 1.5 + static_cast<double>(i % levels) * step;
+        const double inset = KvLoopInset(g, i);
         QColor colour = term.colour;
         const bool dim = model.HighlightedTerm() >= 0 && model.HighlightedTerm() != static_cast<int>(i);
         if (dim)
@@ -272,25 +294,6 @@ void PaintHazards(QPainter& p, const KvModel& model, const KvGeometry& g)
     }
 }
 
-// The small row values sit in the cells' corners, where the loops run; drawn
-// after them on a light ground, they stay readable under any outline.
-void PaintRowValues(QPainter& p, const KvModel& model, const KvGeometry& g)
-{
-    const QFont rowFont = KvPixelFont(std::clamp(g.cell * 0.2, 7.0, 13.0));
-    const QFontMetricsF metrics(rowFont);
-    p.setFont(rowFont);
-    for (int r = 0; r < g.layout.rows; ++r)
-        for (int c = 0; c < g.layout.columns; ++c) {
-            const QRectF cell = g.CellRect(r, c);
-            const QString value = QString::number(model.RowValue(r, c));
-            const QRectF text(cell.left() + g.cell * 0.07, cell.top() + g.cell * 0.03, metrics.horizontalAdvance(value),
-                              metrics.height());
-            p.fillRect(text.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 190));
-            p.setPen(QColor(0x60, 0x60, 0x60));
-            p.drawText(text, Qt::AlignLeft | Qt::AlignTop, value);
-        }
-}
-
 }  // namespace
 
 QRectF KvGeometry::CellRect(int row, int column) const
@@ -338,11 +341,21 @@ void PaintKvMap(QPainter& painter, const KvModel& model, const KvGeometry& geome
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintCells(painter, model, geometry);
+    const int highlighted = model.HighlightedTerm();
+    KvCellTint tint;
+    if (highlighted >= 0)
+        tint = [&term = model.Terms()[static_cast<std::size_t>(highlighted)]](QPainter& p, const QRectF& cell, int v) {
+            if (!term.cube.Contains(v))
+                return;
+            QColor fill = term.colour;
+            fill.setAlpha(90);
+            p.fillRect(cell, fill);
+        };
+    PaintKvCells(painter, geometry, model.Function(), model.ShownForm(), true, tint);
     PaintKvLabels(painter, geometry);
     PaintOutlines(painter, model, geometry);
     PaintHazards(painter, model, geometry);
-    PaintRowValues(painter, model, geometry);
+    PaintKvRowValues(painter, geometry);
     if (options.focused && options.current.isValid()) {
         const QRectF cell = geometry.CellRect(options.current.row(), options.current.column());
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));

@@ -9,8 +9,10 @@
 #include <QModelIndex>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <optional>
 
+#include "exact/function.hpp"
 #include "pages/kv_layout.hpp"
 
 class KvModel;
@@ -45,6 +47,29 @@ inline const QColor kKvGrid{0x70, 0x70, 0x70};
 inline const QColor kKvText{0x20, 0x20, 0x20};
 QFont KvPixelFont(double pixels, bool bold = false);
 void PaintKvLoop(QPainter& painter, const KvGeometry& geometry, const KvLoop& loop, double inset);
+// The pen width of the loops on a map, and how far inside its cells the
+// i-th loop runs: four depths in turn, so that loops of overlapping terms
+// run side by side instead of on top of each other.
+double KvLoopWidth(const KvGeometry& geometry);
+double KvLoopInset(const KvGeometry& geometry, std::size_t index);
+
+// The one cell painter of every map (the KV page, the page "Übung" and the
+// worksheets), so that their cells cannot drift apart. A map is painted in
+// this order: PaintKvCells, PaintKvLabels, the loops, PaintKvRowValues.
+//
+// The cells: the form's on-set filled, free cells hatched, their values
+// ("1", "0", "–"), then the grid. Without `values` (a map to fill in) the
+// cells stay blank. `tint`, when given, paints over a cell (its rectangle
+// and row value) before the value is written: a highlighted term, a loop
+// being drawn.
+using KvCellTint = std::function<void(QPainter&, const QRectF&, int)>;
+void PaintKvCells(QPainter& painter, const KvGeometry& geometry, const TruthFunction& function, Form form,
+                  bool values = true, const KvCellTint& tint = {});
+// The small row values in the cells' corners, where the loops run: painted
+// after the loops on a light ground, they stay readable under any of them.
+void PaintKvRowValues(QPainter& painter, const KvGeometry& geometry);
+// Where the row value of a cell is written.
+QRectF KvRowValueRect(const KvGeometry& geometry, int row, int column);
 
 struct KvPaintOptions {
     QModelIndex current;        // the cell with the keyboard focus; drawn when focused

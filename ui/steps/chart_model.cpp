@@ -194,8 +194,9 @@ QVariant PrimeChartModel::CellBackground(int term, int column) const
 
 QString PrimeChartModel::ColumnName(int row) const
 {
-    // The chart's rows are terms; "Zeile" for its columns would confuse the two.
-    return (result_->form == Form::Dnf ? QStringLiteral("Minterm ") : QStringLiteral("Maxterm ")) +
+    // The chart's rows are terms; "Zeile" for its columns would confuse the
+    // two. The step texts name them with the same word.
+    return QString::fromUtf8(WordsFor(result_->form).column) + QLatin1Char(' ') +
            QString::fromStdString(RowName(row, result_->n));
 }
 
