@@ -55,7 +55,8 @@ std::vector<HelpSection> HelpSections()
                          "einem neuen Namen."),
           QStringLiteral("Eine auf das Fenster gezogene Datei öffnet sich ebenso.")}},
         {QStringLiteral("Tasten"),
-         {QStringLiteral("Strg+Bild auf und Strg+Bild ab wechseln die Seite."),
+         {QStringLiteral("Strg+Bild auf und Strg+Bild ab wechseln die Seite; Strg+Q beendet das Programm und "
+                         "fragt vorher nach ungespeicherten Änderungen."),
           QStringLiteral("Tabelle: 0 und 1 füllen die Ausgangsspalte von oben nach unten, die Eingabetaste geht "
                          "eine Zeile weiter."),
           QStringLiteral("KV-Diagramm: Die Pfeiltasten wählen ein Feld, 0, 1 und - setzen seinen Wert."),

@@ -2,10 +2,14 @@
 // printed truth-table row holds the function, and the solution part names
 // every minimal solution it counts.
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <map>
 #include <regex>
+#include <sys/resource.h>
 
 #include "exercise/worksheet.hpp"
 #include "support/latex_run.hpp"
@@ -79,6 +83,7 @@ private slots:
     void tableRowsHoldTheFunction_data();
     void tableRowsHoldTheFunction();
     void solutionsAreCountedAndPrinted();
+    void aFailedSaveKeepsTheOldSheet();
 };
 
 void WorksheetPdfTest::tableRowsHoldTheFunction_data()
@@ -148,4 +153,32 @@ void WorksheetPdfTest::solutionsAreCountedAndPrinted()
 }
 
 TERMWERK_UI_TEST_MAIN(WorksheetPdfTest)
+// A save cut off by a full disk (here: a file-size limit far below the
+// sheet's size) leaves the sheet saved before as it was, and no stray file.
+void WorksheetPdfTest::aFailedSaveKeepsTheOldSheet()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
+    const QByteArray old("%PDF-1.4 an older sheet\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const bool saved = SaveWorksheetPdf(MakeWorksheet({1, 4, 4, true, Form::Dnf}), path);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!saved);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("blatt.pdf")});
+}
+
 #include "worksheet_pdf_test.moc"

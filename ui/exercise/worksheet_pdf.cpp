@@ -1,5 +1,7 @@
 #include "worksheet_pdf.hpp"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "exercise/worksheet.hpp"
+#include "files/whole_file.hpp"
 #include "ui/exercise/exercise_paint.hpp"
 #include "ui/fonts.hpp"
 
@@ -132,9 +135,11 @@ int WorksheetPdfPages(int exercises, int variables)
     return (exercises + tasks - 1) / tasks + (exercises + kPerPage - 1) / kPerPage;
 }
 
-bool SaveWorksheetPdf(const Worksheet& sheet, const QString& path)
+namespace {
+
+bool PaintWorksheetPdf(const Worksheet& sheet, QIODevice& device)
 {
-    QPdfWriter writer(path);
+    QPdfWriter writer(&device);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(kResolution);
@@ -176,4 +181,19 @@ bool SaveWorksheetPdf(const Worksheet& sheet, const QString& path)
         }
     }
     return p.end();
+}
+
+}  // namespace
+
+// Made in memory and written whole, so that a failed save leaves an older
+// sheet of the same name as it was.
+bool SaveWorksheetPdf(const Worksheet& sheet, const QString& path)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly) || !PaintWorksheetPdf(sheet, buffer))
+        return false;
+    buffer.close();
+    return !WriteWholeFile(QFile::encodeName(path).toStdString(),
+                           std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
