@@ -36,6 +36,7 @@ public:
 
     const KvLayout& Layout() const { return layout_; }
     const TruthFunction& Function() const { return function_; }
+    Form ShownForm() const { return form_; }
     const std::vector<KvTerm>& Terms() const { return terms_; }
     const std::vector<Hazard>& Hazards() const { return hazards_; }
     bool Value(int row, int column) const;  // a 1-row
