@@ -423,9 +423,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
         const FileRequest files = ReadFileRequest(given);
         if (files.batch) {
-            const int status = RunBatchCommand(files, in, out, err);
+            const int batchStatus = RunBatchCommand(files, in, out, err);
             const int written = Finish(out, err);
-            return written == kCliOk ? status : written;
+            return written == kCliOk ? batchStatus : written;
         }
         status = Run(given, files, in, buffer, err);
         if (status == kCliBadInput) {

@@ -110,12 +110,12 @@ const KvTableCover& KvCovers::Table(Form form)
         const TableReport result = MinimiseLikeTable(function_);
         for (const Form f : {Form::Dnf, Form::Knf}) {
             KvTableCover cover;
-            const auto& form = f == Form::Dnf ? result.dnf : result.knf;
-            cover.written = form.has_value();
+            const auto& written = f == Form::Dnf ? result.dnf : result.knf;
+            cover.written = written.has_value();
             if (cover.written) {
-                cover.expression = form->expression;
+                cover.expression = written->expression;
                 cover.termTexts = TopLevelOperands(cover.expression, Separator(f));
-                cover.cubes = form->cubes;
+                cover.cubes = written->cubes;
                 for (const Cube& cube : cover.cubes)
                     cover.literals += cube.Literals();
             }

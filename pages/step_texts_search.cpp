@@ -41,14 +41,14 @@ struct Search {
         int row = -1;
         std::size_t fewest = 0;
         for (int m = node.rows.Next(); m < RowSet::kRows; m = node.rows.Next(m + 1)) {
-            const std::size_t terms = TermsOf(node, m).size();
-            if (terms == 0) {
+            const std::size_t open = TermsOf(node, m).size();
+            if (open == 0) {
                 empty = m;
                 return -1;
             }
-            if (row < 0 || terms < fewest) {
+            if (row < 0 || open < fewest) {
                 row = m;
-                fewest = terms;
+                fewest = open;
             }
         }
         return row;
