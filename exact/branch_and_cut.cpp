@@ -14,8 +14,8 @@ namespace {
 
 // Seeds of CBC and its heuristics: any fixed value; 0 would read the clock.
 constexpr int kSeed = 20261;
-// CBC's code for "run this cut generator at the root only".
-constexpr int kAtRootOnly = -99;
+// CBC's code for "at the root, and in the tree while it finds cuts there".
+constexpr int kRootAndWhileUseful = -1;
 
 }  // namespace
 
@@ -87,14 +87,14 @@ BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vect
     model.setNumberStrong(5);
     model.setNumberBeforeTrust(10);
 
-    // Gomory's cuts at the root only: on the near-symmetric charts with free
-    // rows probing, zero-half and clique cuts, or cuts at every node, made
-    // the slowest call slower (0.42 s with these, 0.52 s with all four at
-    // the root and in the tree), and on the hazard-free charts each node
-    // already costs a strong-branching round on a program with our cuts.
+    // Gomory's cuts alone: on 120 near-symmetric functions with free rows
+    // the slowest took 0.29 s with them at the root and in the tree, 0.95 s
+    // with them at the root only; probing was about as good (0.26 s), and
+    // adding zero-half and clique cuts as well made calls slower. (The
+    // zero-half separator would also draw from the C library's rand().)
     CglGomory gomory;
     gomory.setLimit(300);
-    model.addCutGenerator(&gomory, kAtRootOnly, "gomory");
+    model.addCutGenerator(&gomory, kRootAndWhileUseful, "gomory");
 
     CbcRounding rounding(model);
     rounding.setSeed(kSeed);

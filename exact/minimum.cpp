@@ -90,9 +90,10 @@ constexpr std::int64_t kQuickNodes = 100;
 
 // Nodes the search on the relaxation may take before the chart goes to
 // CBC's branch and cut. Every function of the hard set is proved within
-// about 600 nodes in all; the charts that escaped it (near-symmetric
-// functions with free rows) stalled for a million.
-constexpr std::int64_t kNodesBeforeBranchAndCut = 1000;
+// about 600 nodes in all, and no phase of one reaches this; the charts that
+// escaped (near-symmetric functions with free rows) stalled for a million.
+// At 1000 the search took most of their time (one: 1.3 s, CBC 11 ms).
+constexpr std::int64_t kNodesBeforeBranchAndCut = 200;
 
 // The chart of a phase handed to CBC, with the search's cover as the
 // incumbent and what is left of the work as its node limit.
