@@ -2,6 +2,7 @@
 
 #include <CbcHeuristic.hpp>
 #include <CbcHeuristicGreedy.hpp>
+#include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
 #include <CglGomory.hpp>
 #include <CoinPackedMatrix.hpp>
@@ -17,10 +18,21 @@ constexpr int kSeed = 20261;
 // CBC's code for "at the root, and in the tree while it finds cuts there".
 constexpr int kRootAndWhileUseful = -1;
 
+// Ends CBC's run at its next event once the caller no longer wants it.
+class StopWhenAsked : public CbcEventHandler {
+public:
+    explicit StopWhenAsked(const std::atomic<bool>* stop) : stop_(stop) {}
+    CbcAction event(CbcEvent) override { return stop_ != nullptr && stop_->load() ? stop : noAction; }
+    CbcEventHandler* clone() const override { return new StopWhenAsked(*this); }
+
+private:
+    const std::atomic<bool>* stop_;
+};
+
 }  // namespace
 
 BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vector<int>& incumbent,
-                                 std::int64_t node_limit)
+                                 std::int64_t node_limit, const std::atomic<bool>* stop)
 {
     BranchAndCut result;
     result.cover = incumbent;
@@ -28,7 +40,7 @@ BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vect
     const int n = program.columns;
     const bool fixed = program.exactly >= 0;
     const int m = static_cast<int>(program.rows.size()) + (fixed ? 1 : 0);
-    if (n == 0 || program.rows.empty())
+    if (n == 0 || program.rows.empty() || (stop != nullptr && stop->load()))
         return result;
 
     // Column-wise: per column the rows it covers, and the row that counts
@@ -84,6 +96,10 @@ BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vect
     model.setMaximumSeconds(COIN_DBL_MAX);
     // Whole costs: a cheaper cover is cheaper by at least 1.
     model.setCutoffIncrement(0.999);
+    if (stop != nullptr) {
+        const StopWhenAsked handler(stop);
+        model.passInEventHandler(&handler);
+    }
     model.setNumberStrong(5);
     model.setNumberBeforeTrust(10);
 

@@ -19,6 +19,7 @@
 // rand() (no preprocessing, feasibility pump, diving or zero-half cuts) is
 // added.
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct BranchAndCut {
 
 // The cheapest cover of `program`, starting from `incumbent` (a cover, or
 // empty). At most `node_limit` nodes of CBC's tree: past them the best
-// cover found is returned, not proved.
+// cover found is returned, not proved; so too once `stop` turns true (a
+// caller that will not use the answer).
 BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vector<int>& incumbent,
-                                 std::int64_t node_limit);
+                                 std::int64_t node_limit, const std::atomic<bool>* stop = nullptr);

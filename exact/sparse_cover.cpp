@@ -664,7 +664,7 @@ bool BranchAndCutStage(const SparseChart& chart, const std::vector<ValidInequali
     program.cost = fewest ? std::vector<std::int64_t>(chart.cost.size(), 1) : chart.cost;
     program.exactly = exactly;
     const BranchAndCut solved =
-        SolveByBranchAndCut(program, solution.cover, std::min(work_limit - solution.solves, kBranchAndCutNodes));
+        SolveByBranchAndCut(program, solution.cover, std::min(work_limit - solution.solves, kBranchAndCutNodes), stop);
     solution.solves += solved.nodes;
     std::int64_t cost = 0;
     for (const int c : solved.cover)
