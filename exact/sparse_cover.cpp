@@ -56,9 +56,11 @@ constexpr std::int64_t kWalkStepsPlain = 2000;
 constexpr std::int64_t kSolvesBeforeBranchAndCut = 600;
 constexpr std::int64_t kSolvesBeforeBranchAndCutWithSymmetries = 20;
 // CBC's nodes per stage on these charts: each costs a round of strong
-// branching on a program of 500 rows and more with our cuts, 30 to 200 ms.
-// The one near-symmetric hazard-free chart it proves here took 60 nodes.
-constexpr std::int64_t kBranchAndCutNodes = 300;
+// branching on a program of 500 rows and more with our cuts, 30 to 200 ms,
+// so this keeps a chart it cannot prove to about half a minute. The one
+// near-symmetric hazard-free chart it proves here took 60 nodes; another
+// stayed at a bound 4 literals below its cover after 1370.
+constexpr std::int64_t kBranchAndCutNodes = 100;
 
 struct Cut {
     std::vector<int> columns;
