@@ -106,6 +106,25 @@ IpAnswer SolveWithCbc(const TruthFunction& f, Form form, const std::string& stem
 
 bool HasCbc() { return std::system("command -v cbc > /dev/null 2>&1") == 0; }
 
+// What `run` returns while other threads keep every core busy.
+template <typename Run>
+auto WithEveryCoreBusy(const Run& run)
+{
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> burners;
+    for (unsigned t = 0; t < std::max(2U, std::thread::hardware_concurrency()); ++t)
+        burners.emplace_back([&] {
+            volatile unsigned long spin = 0;
+            while (!stop.load(std::memory_order_relaxed))
+                spin = spin + 1;
+        });
+    auto result = run();
+    stop = true;
+    for (std::thread& t : burners)
+        t.join();
+    return result;
+}
+
 TruthFunction FromHex(const std::string& hex)
 {
     TruthFunction f;
@@ -195,18 +214,7 @@ TEST(HardSet, ResultsAreTheSameUnderLoad)
         return results;
     };
     const std::vector<ExactResult> idle = run();
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> burners;
-    for (unsigned t = 0; t < std::max(2U, std::thread::hardware_concurrency()); ++t)
-        burners.emplace_back([&] {
-            volatile unsigned long spin = 0;
-            while (!stop.load(std::memory_order_relaxed))
-                spin = spin + 1;
-        });
-    const std::vector<ExactResult> busy = run();
-    stop = true;
-    for (std::thread& t : burners)
-        t.join();
+    const std::vector<ExactResult> busy = WithEveryCoreBusy(run);
     int cut = 0;
     for (std::size_t i = 0; i < sample.size(); ++i) {
         const ExactResult& a = idle[i];
@@ -380,4 +388,21 @@ TEST(HardSet, NearSymmetricFunctionsAgreeWithAnIntegerProgram)
             EXPECT_EQ(r.literals, ip.literals) << what;
         }
     }
+}
+
+// The tail CBC settles is a function of the input too: the same cover and
+// the same count of nodes idle, under load, and after other calls of CBC in
+// the same process (its seeds are set for each call, not left to what ran
+// before).
+TEST(HardSet, BranchAndCutGivesTheSameAnswerUnderLoad)
+{
+    const TruthFunction f = MakeNearSymmetric({kWeights2345, 5, 10, 9});
+    const ExactResult idle = MinimiseExact(f, Form::Dnf, CoverOnly());
+    ASSERT_GT(idle.stats.nodes, 200) << "the search alone should not settle it";
+    MinimiseExact(MakeNearSymmetric({kWeights02348, 2, 10, 6}), Form::Dnf, CoverOnly());
+    const ExactResult busy = WithEveryCoreBusy([&] { return MinimiseExact(f, Form::Dnf, CoverOnly()); });
+    EXPECT_TRUE(idle.proved);
+    EXPECT_EQ(idle.cover, busy.cover);
+    EXPECT_EQ(idle.proved, busy.proved);
+    EXPECT_EQ(idle.stats.nodes, busy.stats.nodes);
 }
