@@ -22,6 +22,7 @@ constexpr int kRootAndWhileUseful = -1;
 class StopWhenAsked : public CbcEventHandler {
 public:
     explicit StopWhenAsked(const std::atomic<bool>* stop) : stop_(stop) {}
+    using CbcEventHandler::event;
     CbcAction event(CbcEvent) override { return stop_ != nullptr && stop_->load() ? stop : noAction; }
     CbcEventHandler* clone() const override { return new StopWhenAsked(*this); }
 
