@@ -51,10 +51,11 @@ constexpr std::int64_t kWalkStepsPlain = 2000;
 // to CBC's branch and cut. On the dense charts, which have no symmetries,
 // the search proves the minimum in 150 to 400 and CBC took seconds where
 // it took a tenth (a dense 0.9 chart: 3.2 s after 20 linear programs, 0.13 s
-// with the search alone); on a near-symmetric chart that reached the search
-// each linear program costs 20 to 40 ms and the search rarely ends.
+// with the search alone). On a near-symmetric chart each linear program
+// costs 20 to 40 ms; the search proved some within 100 to 174 of them
+// (which CBC, after 20, did not) and CBC others it had left open at 1500.
 constexpr std::int64_t kSolvesBeforeBranchAndCut = 600;
-constexpr std::int64_t kSolvesBeforeBranchAndCutWithSymmetries = 20;
+constexpr std::int64_t kSolvesBeforeBranchAndCutWithSymmetries = 200;
 // CBC's nodes per stage on these charts: each costs a round of strong
 // branching on a program of 500 rows and more with our cuts, 30 to 200 ms,
 // so this keeps a chart it cannot prove to about half a minute. The one
