@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -18,19 +19,12 @@ constexpr int kSeed = 20261;
 // CBC's code for "at the root, and in the tree while it finds cuts there".
 constexpr int kRootAndWhileUseful = -1;
 
-// Ends CBC's run at its next event once the caller no longer wants it.
-class StopWhenAsked : public CbcEventHandler {
-public:
-    explicit StopWhenAsked(const std::atomic<bool>* stop) : stop_(stop) {}
-    using CbcEventHandler::event;
-    CbcAction event(CbcEvent) override { return stop_ != nullptr && stop_->load() ? stop : noAction; }
-    CbcEventHandler* clone() const override { return new StopWhenAsked(*this); }
-
-private:
-    const std::atomic<bool>* stop_;
-};
-
 }  // namespace
+
+// exact/branch_and_cut_stop.cpp: ends CBC's run at its next event once
+// `stop` turns true.
+CbcEventHandler* NewStopHandler(const std::atomic<bool>* stop);
+void DeleteStopHandler(CbcEventHandler* handler);
 
 BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vector<int>& incumbent,
                                  std::int64_t node_limit, const std::atomic<bool>* stop)
@@ -98,8 +92,10 @@ BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vect
     // Whole costs: a cheaper cover is cheaper by at least 1.
     model.setCutoffIncrement(0.999);
     if (stop != nullptr) {
-        const StopWhenAsked handler(stop);
-        model.passInEventHandler(&handler);
+        // The model keeps a copy of the handler.
+        const std::unique_ptr<CbcEventHandler, void (*)(CbcEventHandler*)> handler(NewStopHandler(stop),
+                                                                                  DeleteStopHandler);
+        model.passInEventHandler(handler.get());
     }
     model.setNumberStrong(5);
     model.setNumberBeforeTrust(10);

@@ -638,12 +638,20 @@ SparseSolution Settled(SparseSolution solution)
 std::vector<ValidInequality> CutsOf(const OsiClpSolverInterface& model, int rows)
 {
     std::vector<ValidInequality> cuts;
+    // Read from the matrix's arrays: its packed-vector view would refer to
+    // CoinUtils' type information, a variable of a library that is loaded
+    // on its first call (loader/on_demand.cmake).
     const CoinPackedMatrix* by_row = model.getMatrixByRow();
+    const CoinBigIndex* starts = by_row->getVectorStarts();
+    const int* lengths = by_row->getVectorLengths();
+    const int* indices = by_row->getIndices();
+    const double* elements = by_row->getElements();
     for (int r = rows; r < model.getNumRows(); ++r) {
-        const CoinShallowPackedVector row = by_row->getVector(r);
+        const CoinBigIndex first = starts[r];
+        const CoinBigIndex last = first + lengths[r];
         ValidInequality cut;
-        cut.columns.assign(row.getIndices(), row.getIndices() + row.getNumElements());
-        cut.coefficients.assign(row.getElements(), row.getElements() + row.getNumElements());
+        cut.columns.assign(indices + first, indices + last);
+        cut.coefficients.assign(elements + first, elements + last);
         cut.at_least = model.getRowLower()[r];
         cuts.push_back(std::move(cut));
     }

@@ -111,7 +111,9 @@ TEST(BranchAndCut, FindsTheCheapestCoverFromAnyIncumbent)
         const std::int64_t cheapest = CheapestByTrial(program);
         ASSERT_GE(cheapest, 0) << what;
         const std::vector<int> incumbent = row.incumbent ? AllColumns(program) : std::vector<int>{};
-        const BranchAndCut solved = SolveByBranchAndCut(program, incumbent, 10000);
+        // A caller that may stop it, and does not.
+        const std::atomic<bool> stop{false};
+        const BranchAndCut solved = SolveByBranchAndCut(program, incumbent, 10000, &stop);
         EXPECT_TRUE(solved.proved) << what;
         EXPECT_TRUE(Covers(program, SetOf(solved.cover))) << what;
         EXPECT_EQ(CostOf(program, solved.cover), cheapest) << what;
