@@ -30,8 +30,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
 field Maintainer | grep -qE '^[^<]+ <[^@> ]+@[^> ]+>$' || fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 [ "$(field Description | wc -l)" -ge 3 ] || fail "Description lacks a long text"
-# Read from the binaries: the C and C++ run time, the three Qt libraries and
-# CBC's, which the exact minimum calls;
+# Read from the binaries: the C and C++ run time and the three Qt libraries;
+# CBC's run time, which the exact minimum calls (from the binaries, or from
+# the libraries they load on demand);
 # named in data/package.cmake: Qt's German texts for its menus and dialogs.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 coinor-libcbc3 qt6-translations-l10n; do
