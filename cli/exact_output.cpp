@@ -70,7 +70,7 @@ std::string ExactHeading(const ExactResult& result, bool hazard_free)
             if (s.more)
                 heading += "mehr als " + std::to_string(s.count) + " Lösungen";
             else if (!s.complete)
-                heading += "mindestens " + Counted(s.count, "Lösung", "Lösungen");
+                heading += "Anzahl der Lösungen nicht ermittelt";
             else
                 heading += Counted(s.count, "Lösung", "Lösungen");
         }

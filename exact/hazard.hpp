@@ -51,6 +51,8 @@ std::string HazardLine(const Hazard& hazard, int n);
 // and the same search proves the minimum; where it has not within a few
 // hundred nodes, the linear relaxation with cuts (exact/sparse_cover.hpp)
 // is tried first, and the search goes on only where that proves nothing.
+// Either search hands what it leaves open after its share of the work to
+// CBC's branch and cut (exact/branch_and_cut.hpp).
 // More rows than 256 go to the relaxation with cuts alone: proved where its
 // dive meets its bound (then counted by exchanges, exact/sparse_cover.hpp:
 // complete only past the limit),

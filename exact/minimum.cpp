@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "exact/branch_and_cut.hpp"
 #include "exact/cover.hpp"
 #include "exact/lp.hpp"
 #include "exact/primes.hpp"
@@ -87,6 +88,50 @@ std::int64_t CostOfCover(const CoverProblem& problem, const std::vector<int>& co
 // would cost more than the whole search.
 constexpr std::int64_t kQuickNodes = 100;
 
+// Nodes the search on the relaxation may take before the chart goes to
+// CBC's branch and cut. Every function of the hard set is proved within
+// about 600 nodes in all, and no phase of one reaches this; the charts that
+// escaped (near-symmetric functions with free rows) stalled for a million.
+// At 1000 the search took most of their time (one: 1.3 s, CBC 11 ms).
+constexpr std::int64_t kNodesBeforeBranchAndCut = 200;
+
+// The chart of a phase handed to CBC, with the search's cover as the
+// incumbent and what is left of the work as its node limit.
+CoverSearch WithBranchAndCut(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
+                             CoverSearch search, int columns)
+{
+    const OpenMatrix open = OpenMatrixOf(problem, chart);
+    CoveringProgram program;
+    program.columns = static_cast<int>(open.ids.size());
+    program.rows.resize(open.rows.size());
+    for (std::size_t j = 0; j + 1 < open.begin.size(); ++j)
+        for (int k = open.begin[j]; k < open.begin[j + 1]; ++k)
+            program.rows[static_cast<std::size_t>(open.members[static_cast<std::size_t>(k)])].push_back(
+                static_cast<int>(j));
+    for (const double cost : open.cost)
+        program.cost.push_back(static_cast<std::int64_t>(cost));
+    program.exactly = columns;
+    std::vector<int> index(problem.columns.size(), -1);
+    for (std::size_t j = 0; j < open.ids.size(); ++j)
+        index[static_cast<std::size_t>(open.ids[j])] = static_cast<int>(j);
+    std::vector<int> incumbent;
+    for (const int c : search.cover)
+        incumbent.push_back(index[static_cast<std::size_t>(c)]);
+    if (std::find(incumbent.begin(), incumbent.end(), -1) != incumbent.end())
+        incumbent.clear();
+    const BranchAndCut solved = SolveByBranchAndCut(program, incumbent, work_limit - search.stats.nodes);
+    search.stats.nodes += solved.nodes;
+    search.proved = solved.proved;
+    if (!solved.cover.empty()) {
+        search.cover.clear();
+        for (const int j : solved.cover)
+            search.cover.push_back(open.ids[static_cast<std::size_t>(j)]);
+        std::sort(search.cover.begin(), search.cover.end());
+        search.cost = chart.cost + CostOfCover(problem, search.cover);
+    }
+    return search;
+}
+
 // One phase: a short search first; if that does not prove its cover, the
 // relaxation, whose dive may give a better cover and which bounds the nodes
 // of a second search (a cover meeting its bound needs none).
@@ -111,9 +156,12 @@ CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int
         best.proved = true;
         return best;
     }
-    CoverSearch search = SolveCover(problem, chart, work_limit - best.stats.nodes, &best, columns, &lp);
+    const std::int64_t left = work_limit - best.stats.nodes;
+    CoverSearch search = SolveCover(problem, chart, std::min(left, kNodesBeforeBranchAndCut), &best, columns, &lp);
     search.stats += best.stats;
-    return search;
+    if (search.proved || work_limit <= search.stats.nodes)
+        return search;
+    return WithBranchAndCut(problem, chart, work_limit, search, columns);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 // nothing changes, then a branch and bound on the cyclic rest: fewest terms
 // first, then fewest literals, bounded by pairwise disjoint rows, a
 // Lagrangian relaxation and, where a short search does not settle it, the
-// linear relaxation (docs/exact-minimum.md). Every step is kept as data for
+// linear relaxation; what that search leaves open after 200 nodes goes to
+// CBC's branch and cut (docs/exact-minimum.md). Every step is kept as data for
 // a page that explains the method.
 
 #include <atomic>
@@ -23,7 +24,8 @@
 
 // The one limit policy of the exact library. Work is counted in search nodes
 // (one node: a reduction, a bound and a branch choice on one chart; each
-// linear program a phase solves before its search also counts one), never in
+// linear program a phase solves before its search also counts one, and so
+// does each node of CBC's branch and cut, exact/branch_and_cut.hpp), never in
 // time, so that the minimum, whether it is proved, and the solution count are
 // a function of the input alone: the same on an idle and on a busy machine.
 // The limit only keeps a caller from waiting without bound; the hard-set

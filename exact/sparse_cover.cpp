@@ -16,6 +16,7 @@
 #include <set>
 #include <utility>
 
+#include "exact/branch_and_cut.hpp"
 #include "exact/cover_walk.hpp"
 #include "exact/lp.hpp"
 #include "exact/symmetry.hpp"
@@ -45,6 +46,22 @@ constexpr int kGomoryColumns = 50;
 // linear programs, bar 20 of 3300 in dense 0.8, and at 500 more.
 constexpr std::int64_t kWalkSteps = 150000;
 constexpr std::int64_t kWalkStepsPlain = 2000;
+
+// Linear programs each stage of the search may take before its chart goes
+// to CBC's branch and cut. On the dense charts, which have no symmetries,
+// the search proves the minimum in 150 to 400 and CBC took seconds where
+// it took a tenth (a dense 0.9 chart: 3.2 s after 20 linear programs, 0.13 s
+// with the search alone). On a near-symmetric chart each linear program
+// costs 20 to 40 ms; the search proved some within 100 to 174 of them
+// (which CBC, after 20, did not) and CBC others it had left open at 1500.
+constexpr std::int64_t kSolvesBeforeBranchAndCut = 600;
+constexpr std::int64_t kSolvesBeforeBranchAndCutWithSymmetries = 200;
+// CBC's nodes per stage on these charts: each costs a round of strong
+// branching on a program of 500 rows and more with our cuts, 30 to 200 ms,
+// so this keeps a chart it cannot prove to about half a minute. The one
+// near-symmetric hazard-free chart it proves here took 60 nodes; another
+// stayed at a bound 4 literals below its cover after 1370.
+constexpr std::int64_t kBranchAndCutNodes = 100;
 
 struct Cut {
     std::vector<int> columns;
@@ -617,6 +634,59 @@ SparseSolution Settled(SparseSolution solution)
     return solution;
 }
 
+// The rows of `model` past the chart's `rows`: the cuts found at the root.
+std::vector<ValidInequality> CutsOf(const OsiClpSolverInterface& model, int rows)
+{
+    std::vector<ValidInequality> cuts;
+    // Read from the matrix's arrays: its packed-vector view would refer to
+    // CoinUtils' type information, a variable of a library that is loaded
+    // on its first call (loader/on_demand.cmake).
+    const CoinPackedMatrix* by_row = model.getMatrixByRow();
+    const CoinBigIndex* starts = by_row->getVectorStarts();
+    const int* lengths = by_row->getVectorLengths();
+    const int* indices = by_row->getIndices();
+    const double* elements = by_row->getElements();
+    for (int r = rows; r < model.getNumRows(); ++r) {
+        const CoinBigIndex first = starts[r];
+        const CoinBigIndex last = first + lengths[r];
+        ValidInequality cut;
+        cut.columns.assign(indices + first, indices + last);
+        cut.coefficients.assign(elements + first, elements + last);
+        cut.at_least = model.getRowLower()[r];
+        cuts.push_back(std::move(cut));
+    }
+    return cuts;
+}
+
+// A stage of the search handed to CBC's branch and cut: the chart by the
+// number of columns (`fewest`) or by the costs, with `exactly` columns where
+// that is >= 0, the solution's cover as the incumbent and what is left of
+// the work as its node limit. True when CBC proved its cover the best by
+// that measure; the solution then holds it.
+bool BranchAndCutStage(const SparseChart& chart, const std::vector<ValidInequality>& cuts, int exactly, bool fewest,
+                       std::int64_t work_limit, const std::atomic<bool>* stop, SparseSolution& solution)
+{
+    if (solution.solves >= work_limit || (stop != nullptr && stop->load()))
+        return false;
+    CoveringProgram program;
+    program.cuts = cuts;
+    program.columns = chart.columns;
+    program.rows = chart.rows;
+    program.cost = fewest ? std::vector<std::int64_t>(chart.cost.size(), 1) : chart.cost;
+    program.exactly = exactly;
+    const BranchAndCut solved =
+        SolveByBranchAndCut(program, solution.cover, std::min(work_limit - solution.solves, kBranchAndCutNodes), stop);
+    solution.solves += solved.nodes;
+    std::int64_t cost = 0;
+    for (const int c : solved.cover)
+        cost += chart.cost[static_cast<std::size_t>(c)];
+    if (!solved.cover.empty() && (fewest ? solved.cover.size() < solution.cover.size() : cost < solution.cost)) {
+        solution.cover = solved.cover;
+        solution.cost = cost;
+    }
+    return solved.proved;
+}
+
 }  // namespace
 
 SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit, const std::atomic<bool>* stop)
@@ -791,16 +861,27 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
         return Settled(solution);
 
     const std::vector<std::vector<int>> group = GroupOf(chart.symmetries, kSearchGroup);
+    // Each stage of the search has a share of the work; what it leaves open
+    // goes to CBC's branch and cut with the best cover as its incumbent.
+    std::int64_t stage_end = 0;
+    const auto stage_spent = [&] { return solution.solves >= stage_end || (stop != nullptr && stop->load()); };
+    const std::int64_t stage_solves =
+        chart.symmetries.empty() ? kSolvesBeforeBranchAndCut : kSolvesBeforeBranchAndCutWithSymmetries;
+    const auto next_stage = [&] { stage_end = std::min(work_limit, solution.solves + stage_solves); };
+    next_stage();
+    const std::vector<ValidInequality> cuts = CutsOf(model, m);
     // Two stages only where the costs order covers by their number of
     // columns first.
     if (!columns_first) {
-        if (Search(chart, rows_of, group, model, solve, spent, false, solution))
+        if (Search(chart, rows_of, group, model, solve, stage_spent, false, solution) ||
+            BranchAndCutStage(chart, cuts, -1, false, work_limit, stop, solution))
             solution.bound = solution.cost;
         return Settled(solution);
     }
     for (int c = 0; c < n; ++c)
         model.setObjCoeff(c, 1.0);
-    if (!Search(chart, rows_of, group, model, solve, spent, true, solution))
+    if (!Search(chart, rows_of, group, model, solve, stage_spent, true, solution) &&
+        !BranchAndCutStage(chart, cuts, -1, true, work_limit, stop, solution))
         return Settled(solution);
     // The fewest columns are settled: a row holding their number makes the
     // costs count what lies beyond them alone.
@@ -812,7 +893,9 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     }
     const std::vector<double> ones_row(static_cast<std::size_t>(n), 1.0);
     model.addRow(n, every.data(), ones_row.data(), fewest, fewest);
-    if (Search(chart, rows_of, group, model, solve, spent, false, solution))
+    next_stage();
+    if (Search(chart, rows_of, group, model, solve, stage_spent, false, solution) ||
+        BranchAndCutStage(chart, cuts, fewest, false, work_limit, stop, solution))
         solution.bound = solution.cost;
     return Settled(solution);
 }

@@ -243,7 +243,7 @@ StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState
 std::string SolutionsText(const SolutionCount& c)
 {
     if (!c.complete)
-        return "mindestens " + Counted(c.count, "minimale Lösung", "minimale Lösungen") + " (Zählung abgebrochen)";
+        return "Anzahl der minimalen Lösungen nicht ermittelt";
     if (c.more)
         return "mehr als " + Counted(c.count, "minimale Lösung", "minimale Lösungen");
     return Counted(c.count, "minimale Lösung", "minimale Lösungen");

@@ -31,9 +31,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 field Maintainer | grep -qE '^[^<]+ <[^@> ]+@[^> ]+>$' || fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 [ "$(field Description | wc -l)" -ge 3 ] || fail "Description lacks a long text"
 # Read from the binaries: the C and C++ run time and the three Qt libraries;
+# CBC's run time, which the exact minimum calls (from the binaries, or from
+# the libraries they load on demand);
 # named in data/package.cmake: Qt's German texts for its menus and dialogs.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 coinor-libcbc3 qt6-translations-l10n; do
     printf '%s\n' "$depends" | grep -qxF "$lib" || fail "Depends lacks $lib: $(field Depends)"
 done
 

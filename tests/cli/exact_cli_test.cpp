@@ -212,8 +212,8 @@ TEST(CliExact, HeadingSaysWhatIsProvedAndCounted)
     } cases[] = {
         {result(true, SolutionCount{1, false, true}), head + "bewiesen minimal, 1 Lösung):"},
         {result(true, SolutionCount{1000, true, true}), head + "bewiesen minimal, mehr als 1000 Lösungen):"},
-        {result(true, SolutionCount{7, false, false}), head + "bewiesen minimal, mindestens 7 Lösungen):"},
-        {result(true, SolutionCount{1, false, false}), head + "bewiesen minimal, mindestens 1 Lösung):"},
+        {result(true, SolutionCount{7, false, false}), head + "bewiesen minimal, Anzahl der Lösungen nicht ermittelt):"},
+        {result(true, SolutionCount{1, false, false}), head + "bewiesen minimal, Anzahl der Lösungen nicht ermittelt):"},
         {result(true, std::nullopt), head + "bewiesen minimal):"},
         {result(false, std::nullopt), head + "nicht als minimal bewiesen):"},
     };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "exact/checker.hpp"
+#include "exact/text.hpp"
 #include "support/exact_builders.hpp"
+#include "support/near_symmetric.hpp"
 
 namespace {
 
@@ -255,4 +257,20 @@ TEST(CheckExpression, AnUnprovedMinimumIsNeverCalledTheMinimum)
         }
         EXPECT_EQ(asked, 2);
     }
+}
+
+// A near-symmetric function with free rows whose minimum our own search once
+// left unproved after a minute (so did the check of any cover of it): its
+// minimal cover, typed back, is judged minimal against a proved minimum.
+TEST(CheckExpression, CoverOfANearSymmetricFunctionIsJudgedAgainstAProvedMinimum)
+{
+    const TruthFunction f = MakeNearSymmetric({kWeights2345, 5, 10, 9});
+    const ExactResult minimum = MinimiseExact(f, Form::Dnf, CoverOnly());
+    ASSERT_TRUE(minimum.proved);
+    const CheckVerdict verdict = CheckExpression(f, CoverExpression(minimum.cover, f.n, Form::Dnf));
+    EXPECT_TRUE(verdict.equal);
+    EXPECT_TRUE(verdict.minimum_proved);
+    EXPECT_TRUE(verdict.minimal);
+    EXPECT_EQ(verdict.terms, minimum.terms);
+    EXPECT_EQ(verdict.literals, minimum.literals);
 }

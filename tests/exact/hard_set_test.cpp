@@ -23,6 +23,7 @@
 #include "exact/hazard.hpp"
 #include "exact/minimum.hpp"
 #include "support/exact_builders.hpp"
+#include "support/near_symmetric.hpp"
 
 namespace {
 
@@ -104,6 +105,25 @@ IpAnswer SolveWithCbc(const TruthFunction& f, Form form, const std::string& stem
 }
 
 bool HasCbc() { return std::system("command -v cbc > /dev/null 2>&1") == 0; }
+
+// What `run` returns while other threads keep every core busy.
+template <typename Run>
+auto WithEveryCoreBusy(const Run& run)
+{
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> burners;
+    for (unsigned t = 0; t < std::max(2U, std::thread::hardware_concurrency()); ++t)
+        burners.emplace_back([&] {
+            volatile unsigned long spin = 0;
+            while (!stop.load(std::memory_order_relaxed))
+                spin = spin + 1;
+        });
+    auto result = run();
+    stop = true;
+    for (std::thread& t : burners)
+        t.join();
+    return result;
+}
 
 TruthFunction FromHex(const std::string& hex)
 {
@@ -194,18 +214,7 @@ TEST(HardSet, ResultsAreTheSameUnderLoad)
         return results;
     };
     const std::vector<ExactResult> idle = run();
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> burners;
-    for (unsigned t = 0; t < std::max(2U, std::thread::hardware_concurrency()); ++t)
-        burners.emplace_back([&] {
-            volatile unsigned long spin = 0;
-            while (!stop.load(std::memory_order_relaxed))
-                spin = spin + 1;
-        });
-    const std::vector<ExactResult> busy = run();
-    stop = true;
-    for (std::thread& t : burners)
-        t.join();
+    const std::vector<ExactResult> busy = WithEveryCoreBusy(run);
     int cut = 0;
     for (std::size_t i = 0; i < sample.size(); ++i) {
         const ExactResult& a = idle[i];
@@ -331,4 +340,69 @@ TEST(HardSet, CountsAgreeWithCountingOneCoverAtATime)
         EXPECT_EQ(r.solutions->count, row.count) << c.group << ' ' << c.column;
         EXPECT_EQ(MinimalSolutions(r, 1000).covers.size(), static_cast<std::size_t>(row.count)) << c.column;
     }
+}
+
+// Near-symmetric functions with free rows, a family the hard set lacked: our
+// own search stalled on them for a minute and ended unproved (at 30 000
+// nodes 22 of 60 such functions were unproved, one of them 15 literals
+// above the minimum). The chart goes to CBC's branch and cut once the search
+// has spent its share; the minimum below is the cbc program's.
+TEST(HardSet, NearSymmetricFunctionsWithFreeRowsAreProved)
+{
+    struct Row {
+        NearSymmetric family;
+        int terms;
+        int literals;
+    };
+    const Row rows[] = {
+        {{kWeights02348, 2, 24, 26}, 44, 255}, {{kWeights02348, 5, 24, 14}, 50, 264},
+        {{kWeights02348, 1, 24, 20}, 51, 277}, {{kWeights02348, 2, 10, 6}, 57, 313},
+        {{kWeights2345, 2, 17, 16}, 40, 172},  {{kWeights2345, 5, 10, 9}, 43, 209},
+    };
+    for (const Row& row : rows) {
+        const TruthFunction f = MakeNearSymmetric(row.family);
+        const ExactResult r = MinimiseExact(f, Form::Dnf, CoverOnly());
+        const std::string what = Describe(row.family);
+        EXPECT_TRUE(r.proved) << what;
+        EXPECT_EQ(r.terms, row.terms) << what;
+        EXPECT_EQ(r.literals, row.literals) << what;
+        EXPECT_TRUE(Equals(r.cover, f, Form::Dnf)) << what;
+    }
+}
+
+// The same families, seeded afresh, against the cbc program: every result
+// proved, and the same terms and literals.
+TEST(HardSet, NearSymmetricFunctionsAgreeWithAnIntegerProgram)
+{
+    if (!HasCbc())
+        GTEST_SKIP() << "cbc is not installed (Debian: coinor-cbc)";
+    for (std::uint32_t seed = 1000; seed < 1004; ++seed) {
+        for (const int weights : {kWeights02348, kWeights2345}) {
+            const NearSymmetric family{weights, 1 + static_cast<int>(seed % 5), 10 + static_cast<int>(seed * 7 % 21), seed};
+            const TruthFunction f = MakeNearSymmetric(family);
+            const ExactResult r = MinimiseExact(f, Form::Dnf, CoverOnly());
+            const IpAnswer ip = SolveWithCbc(f, Form::Dnf, testing::TempDir() + "near_symmetric_" + std::to_string(seed));
+            const std::string what = Describe(family);
+            EXPECT_TRUE(r.proved) << what;
+            EXPECT_EQ(r.terms, ip.terms) << what;
+            EXPECT_EQ(r.literals, ip.literals) << what;
+        }
+    }
+}
+
+// The tail CBC settles is a function of the input too: the same cover and
+// the same count of nodes idle, under load, and after other calls of CBC in
+// the same process (its seeds are set for each call, not left to what ran
+// before).
+TEST(HardSet, BranchAndCutGivesTheSameAnswerUnderLoad)
+{
+    const TruthFunction f = MakeNearSymmetric({kWeights2345, 5, 10, 9});
+    const ExactResult idle = MinimiseExact(f, Form::Dnf, CoverOnly());
+    ASSERT_GT(idle.stats.nodes, 200) << "the search alone should not settle it";
+    MinimiseExact(MakeNearSymmetric({kWeights02348, 2, 10, 6}), Form::Dnf, CoverOnly());
+    const ExactResult busy = WithEveryCoreBusy([&] { return MinimiseExact(f, Form::Dnf, CoverOnly()); });
+    EXPECT_TRUE(idle.proved);
+    EXPECT_EQ(idle.cover, busy.cover);
+    EXPECT_EQ(idle.proved, busy.proved);
+    EXPECT_EQ(idle.stats.nodes, busy.stats.nodes);
 }

@@ -178,7 +178,7 @@ TEST(StepTexts, TheResultSaysWhatIsProvedAndCounted)
         {true, SolutionCount{2, false, true}, "bewiesen minimal, 2 minimale Lösungen"},
         {true, SolutionCount{1, false, true}, "bewiesen minimal, 1 minimale Lösung"},
         {true, SolutionCount{1000, true, true}, "bewiesen minimal, mehr als 1000 minimale Lösungen"},
-        {true, SolutionCount{1, false, false}, "bewiesen minimal, mindestens 1 minimale Lösung (Zählung abgebrochen)"},
+        {true, SolutionCount{1, false, false}, "bewiesen minimal, Anzahl der minimalen Lösungen nicht ermittelt"},
         {false, std::nullopt, "nicht bewiesen minimal"},
     };
     for (const Row& row : rows) {

@@ -362,8 +362,10 @@ void ExercisePage::ShowSolution()
     constexpr int kSolutionsTold = 20;
     const MinimalCovers all = MinimalSolutions(minimum_, kSolutionsTold);
     const int count = static_cast<int>(all.covers.size());
-    const QString how = all.complete ? QString() : all.more ? QStringLiteral("mehr als ") : QStringLiteral("mindestens ");
-    if (count > 1)
+    const QString how = all.more ? QStringLiteral("mehr als ") : QString();
+    if (count > 1 && !all.complete && !all.more)
+        VerdictList->addItem(QStringLiteral("Es gibt mehrere minimale Lösungen (Anzahl nicht ermittelt); jede gilt als richtig."));
+    else if (count > 1)
         VerdictList->addItem(QStringLiteral("Es gibt %1%2 minimale Lösungen; jede gilt als richtig.").arg(how).arg(count));
     UpdateControls();
 }

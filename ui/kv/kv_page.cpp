@@ -422,7 +422,7 @@ void KvPage::UpdateSolutionControls()
     else if (counted.allSolutions)
         SolutionLabel->setText(QStringLiteral("Lösung %1 von %2").arg(shown).arg(counted.solutionCount));
     else
-        SolutionLabel->setText(QStringLiteral("Lösung %1 von mindestens %2").arg(shown).arg(counted.solutionCount));
+        SolutionLabel->setText(QStringLiteral("Lösung %1 von %2 gefundenen, Anzahl nicht ermittelt").arg(shown).arg(counted.solutionCount));
     NextSolutionButton->setEnabled(counted.solutionCount > 1);
 }
 
