@@ -64,8 +64,12 @@ public:
         std::vector<int> order(gates_.size());
         for (std::size_t g = 0; g < order.size(); ++g)
             order[g] = static_cast<int>(g);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return gates_[static_cast<std::size_t>(a)].stage < gates_[static_cast<std::size_t>(b)].stage; });
+        // The inverters in variable order, the other gates as they were asked for.
+        const auto rank = [&](int g) {
+            const Gate& gate = gates_[static_cast<std::size_t>(g)];
+            return std::make_pair(gate.stage, gate.stage == Stage::Inverter ? gate.inputs.front().index : 0);
+        };
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
         std::vector<int> new_index(gates_.size());
         for (std::size_t at = 0; at < order.size(); ++at)
             new_index[static_cast<std::size_t>(order[at])] = static_cast<int>(at);

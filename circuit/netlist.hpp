@@ -114,7 +114,8 @@ Netlist MinimumNetlist(const std::vector<std::string>& input_names, const std::v
 
 // What a circuit costs, as the textbooks count it: every gate (inverters
 // included), every gate input, and the gates on the longest path from an
-// input to an output.
+// input to an output. An inverter counts one input also where it is a NAND
+// or NOR whose inputs are tied together.
 struct CircuitCost {
     int gates = 0;
     int gate_inputs = 0;
