@@ -1,5 +1,5 @@
 #pragma once
-// --verilog and --vhdl: the proved minimum of every function (all outputs of
+// --verilog, --vhdl and --circuitikz: the proved minimum of every function (all outputs of
 // a PLA file) as one two-level circuit, in the form --gatter names.
 
 #include <iosfwd>
@@ -16,11 +16,12 @@ extern const char* const kCircuitUsage;
 struct CircuitRequest {
     std::optional<std::string> verilog;  // a path, or "-" for stdout
     std::optional<std::string> vhdl;     // a path, or "-" for stdout
+    std::optional<std::string> latex;    // --circuitikz: a path, or "-" for stdout
     termwerk::circuit::GateForm form = termwerk::circuit::GateForm::AndOr;
 
-    bool Any() const { return verilog || vhdl; }
+    bool Any() const { return verilog || vhdl || latex; }
     // The file goes to stdout, which then carries it alone.
-    bool ToStdout() const { return verilog == "-" || vhdl == "-"; }
+    bool ToStdout() const { return verilog == "-" || vhdl == "-" || latex == "-"; }
 };
 
 // Throws BadInput for an unknown form, an empty file name, and these options

@@ -29,6 +29,7 @@ const char* const kUsage =
     "        termwerk-cli ... [--dc LISTE] --exact [--all | --hasardfrei] | --check AUSDRUCK\n"
     "        termwerk-cli --pla DATEI [--knf] [--write-pla DATEI]\n"
     "        termwerk-cli ... --exact [--verilog DATEI] [--vhdl DATEI]\n"
+    "                     [--circuitikz DATEI]\n"
     "                     [--gatter und-oder|oder-und|nand|nor]\n"
     "        termwerk-cli --batch [--exact] [--jobs N] < SPALTEN\n"
     "        termwerk-cli --arbeitsblatt DATEI [--seed N] [--anzahl N] [--vars N]\n"
@@ -93,6 +94,7 @@ const OptionSpec kOptions[] = {
     {"--frei", false},
     {"--verilog", true},
     {"--vhdl", true},
+    {"--circuitikz", true},
     {"--gatter", true},
     {"--help", false, "-h"},
     {"--version", false},

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "circuit/circuitikz.hpp"
 #include "circuit/netlist.hpp"
 #include "circuit/verilog.hpp"
 #include "circuit/vhdl.hpp"
@@ -53,6 +54,8 @@ TEST(CliCircuit, TheFormGatterAndKnfChoose)
          VerilogText(Expected({"A", "B", "C"}, q, GateForm::NandNand))},
         {{"--vars", "3", "--ones", "0,1,2,5,6,7", "--exact", "--gatter", "nor", "--vhdl", "-"}, "",
          VhdlText(Expected({"A", "B", "C"}, q, GateForm::NorNor))},
+        {{"--column", "11100111", "--exact", "--gatter", "nand", "--circuitikz", "-"}, "",
+         CircuitikzDocument(Expected({"A", "B", "C"}, q, GateForm::NandNand))},
         {{"--pla", "-", "--exact", "--gatter", "oder-und", "--verilog", "-"}, kFullAdder,
          VerilogText(Expected({"a", "b", "cin"}, adder, GateForm::OrAnd))},
     };
@@ -70,7 +73,8 @@ TEST(CliCircuit, FilesBesideThePrintedMinimum)
     const auto folder = FreshFolder("termwerk-circuit-cli");
     WriteFile(folder / "s.v", "old text, longer than nothing\n");
     const Outcome outcome = Invoke({"--pla", "-", "--exact", "--gatter", "nand", "--verilog",
-                                    (folder / "s.v").string(), "--vhdl", (folder / "s.vhd").string()},
+                                    (folder / "s.v").string(), "--vhdl", (folder / "s.vhd").string(),
+                                    "--circuitikz", (folder / "s.tex").string()},
                                    kFullAdder);
     const std::vector<termwerk::circuit::NamedFunction> adder = {{"s", Fn("01101001")}, {"cout", Fn("00010111")}};
     const auto netlist = Expected({"a", "b", "cin"}, adder, GateForm::NandNand);
@@ -78,6 +82,7 @@ TEST(CliCircuit, FilesBesideThePrintedMinimum)
     EXPECT_EQ(outcome.out, Invoke({"--pla", "-", "--exact"}, kFullAdder).out);
     EXPECT_EQ(ReadFile(folder / "s.v"), VerilogText(netlist));
     EXPECT_EQ(ReadFile(folder / "s.vhd"), VhdlText(netlist));
+    EXPECT_EQ(ReadFile(folder / "s.tex"), CircuitikzDocument(netlist));
     std::filesystem::remove_all(folder);
 }
 
@@ -90,12 +95,15 @@ TEST(CliCircuit, CallsRefusedWithTheirReason)
         {{"--column", "0110", "--verilog", "-"}, "Die Option --verilog gibt es nur zusammen mit --exact."},
         {{"--column", "0110", "--vhdl", "x.vhd"}, "Die Option --vhdl gibt es nur zusammen mit --exact."},
         {{"--column", "0110", "--exact", "--gatter", "nand"},
-         "Die Option --gatter gibt es nur zusammen mit --verilog oder --vhdl."},
+         "Die Option --gatter gibt es nur zusammen mit --verilog, --vhdl oder --circuitikz."},
+        {{"--column", "0110", "--circuitikz", "x.tex"}, "Die Option --circuitikz gibt es nur zusammen mit --exact."},
         {{"--column", "0110", "--exact", "--gatter", "NAND", "--verilog", "-"},
          "--gatter kennt und-oder, oder-und, nand und nor, nicht \"NAND\"."},
         {{"--column", "0110", "--exact", "--verilog", ""}, "Zu --verilog fehlt der Dateiname (- für die Standardausgabe)."},
         {{"--column", "0110", "--exact", "--verilog", "-", "--vhdl", "-"},
-         "Nur eine der Optionen --verilog und --vhdl kann auf die Standardausgabe schreiben."},
+         "Nur eine der Optionen --verilog, --vhdl und --circuitikz kann auf die Standardausgabe schreiben."},
+        {{"--column", "0110", "--exact", "--circuitikz", "-", "--vhdl", "-"},
+         "Nur eine der Optionen --verilog, --vhdl und --circuitikz kann auf die Standardausgabe schreiben."},
         {{"--column", "0110", "--exact", "--all", "--vhdl", "-"}, "Die Option --vhdl - geht nicht zusammen mit --all."},
         {{"--column", "0110", "--exact", "--verilog", "-", "--write-pla", "-"},
          "Die Option --verilog - geht nicht zusammen mit --write-pla -."},
@@ -111,7 +119,7 @@ TEST(CliCircuit, CallsRefusedWithTheirReason)
 
 TEST(CliCircuit, AFailedWriteNamesItsCause)
 {
-    for (const char* option : {"--verilog", "--vhdl"}) {
+    for (const char* option : {"--verilog", "--vhdl", "--circuitikz"}) {
         const Outcome outcome = Invoke({"--column", "0110", "--exact", option, "/dev/full"});
         EXPECT_EQ(outcome.status, kCliWriteFailed) << option;
         EXPECT_EQ(outcome.err, "termwerk-cli: Die Datei \"/dev/full\" ließ sich nicht schreiben: der Datenträger ist voll.\n");
