@@ -14,6 +14,7 @@
 #include "circuit/verilog.hpp"
 #include "circuit/vhdl.hpp"
 #include "cli/exit_status.hpp"
+#include "exact/hazard.hpp"
 #include "support/cli_run.hpp"
 #include "support/exact_builders.hpp"
 #include "support/latex_run.hpp"
@@ -84,6 +85,21 @@ TEST(CliCircuit, FilesBesideThePrintedMinimum)
     EXPECT_EQ(ReadFile(folder / "s.vhd"), VhdlText(netlist));
     EXPECT_EQ(ReadFile(folder / "s.tex"), CircuitikzDocument(netlist));
     std::filesystem::remove_all(folder);
+}
+
+// With --hasardfrei the circuit is built from the hazard-free cover, which
+// holds the consensus term the plain minimum leaves out.
+TEST(CliCircuit, HazardFreeCircuitHoldsTheConsensusTerm)
+{
+    const TruthFunction f = Fn("00100111");
+    ExactParams params = CoverOnly();
+    const auto plain = MinimiseExact(f, Form::Dnf, params).cover;
+    const auto hazard_free = MinimiseHazardFree(f, Form::Dnf, params).cover;
+    ASSERT_EQ(hazard_free.size(), plain.size() + 1);
+    const auto netlist = termwerk::circuit::BuildNetlist({"A", "B", "C"}, {{"Q", hazard_free}}, {GateForm::AndOr, false});
+    const Outcome outcome = Invoke({"--vars", "3", "--ones", "2,5,6,7", "--exact", "--hasardfrei", "--verilog", "-"});
+    EXPECT_EQ(outcome.status, kCliOk) << outcome.err;
+    EXPECT_EQ(outcome.out, VerilogText(netlist));
 }
 
 TEST(CliCircuit, CallsRefusedWithTheirReason)
