@@ -41,7 +41,8 @@ std::vector<std::string> Letters(int n)
 // Small functions with every special shape: constants, single literals,
 // one product, shared products, names neither language takes as they are
 // (a keyword, brackets, a dot, an umlaut, and "q" beside "Q", which VHDL
-// does not tell apart).
+// does not tell apart), names the writers would give to the module or a
+// gate.
 std::vector<Case> SimulatedCases()
 {
     return {
@@ -51,6 +52,8 @@ std::vector<Case> SimulatedCases()
         {"names", {"module", "in[0]", "x.1"},
          {{"Q", Fn("01101-01")}, {"q", Fn("11101000")}, {"\xC3\xA4", Fn("0-0-1111")}}},
         {"full adder", {"a", "b", "cin"}, {{"s", Fn("01101001")}, {"cout", Fn("00010111")}}},
+        // Names the writers give themselves: the module's and the gates'.
+        {"clashing names", {"g1", "schaltung", "G1"}, {{"g2", Fn("01111110")}, {"Q", Fn("10000001")}}},
         {"seeded 6", Letters(6), {{"Q1", RandomFunction(6, 3, 0.1)}, {"Q2", RandomFunction(6, 4, 0.1)}}},
     };
 }
