@@ -124,6 +124,8 @@ TEST(CliCircuit, CallsRefusedWithTheirReason)
         {{"--column", "0110", "--exact", "--verilog", "-", "--write-pla", "-"},
          "Die Option --verilog - geht nicht zusammen mit --write-pla -."},
         {{"--batch", "--exact", "--verilog", "x.v"}, "Die Option --verilog geht nicht zusammen mit --batch."},
+        {{"--arbeitsblatt", "-", "--gatter", "nand", "--vhdl", "x.vhd"},
+         "Die Option --vhdl verträgt sich nicht mit --arbeitsblatt."},
     };
     for (const auto& row : rows) {
         const Outcome outcome = Invoke(row.args);
