@@ -1,5 +1,7 @@
 #include "cli.hpp"
 
+#include "circuit_command.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <iostream>
@@ -26,6 +28,9 @@ const char* const kUsage =
     "        termwerk-cli --column BITS [--knf]\n"
     "        termwerk-cli ... [--dc LISTE] --exact [--all | --hasardfrei] | --check AUSDRUCK\n"
     "        termwerk-cli --pla DATEI [--knf] [--write-pla DATEI]\n"
+    "        termwerk-cli ... --exact [--verilog DATEI] [--vhdl DATEI]\n"
+    "                     [--circuitikz DATEI]\n"
+    "                     [--gatter und-oder|oder-und|nand|nor]\n"
     "        termwerk-cli --batch [--exact] [--jobs N] < SPALTEN\n"
     "        termwerk-cli --arbeitsblatt DATEI [--seed N] [--anzahl N] [--vars N]\n"
     "                     [--frei] [--knf]\n"
@@ -87,6 +92,10 @@ const OptionSpec kOptions[] = {
     {"--seed", true},
     {"--anzahl", true},
     {"--frei", false},
+    {"--verilog", true},
+    {"--vhdl", true},
+    {"--circuitikz", true},
+    {"--gatter", true},
     {"--help", false, "-h"},
     {"--version", false},
 };
@@ -351,8 +360,8 @@ int PrintFunction(const TruthFunction& f, const Request& flags, std::ostream& ou
 // Reads the functions (from the command line or a PLA file), prints what the
 // options ask for into `out` and writes the PLA file of --write-pla. Returns
 // the exit status.
-int Run(const GivenOptions& given, const FileRequest& files, std::istream& in, std::ostream& out,
-        std::ostream& err)
+int Run(const GivenOptions& given, const FileRequest& files, const CircuitRequest& circuit, std::istream& in,
+        std::ostream& out, std::ostream& err)
 {
     FunctionSet set;
     Request flags;
@@ -374,7 +383,7 @@ int Run(const GivenOptions& given, const FileRequest& files, std::istream& in, s
     // With --write-pla - stdout carries the PLA file alone, so that it can be
     // piped into another tool.
     int status = kCliOk;
-    if (files.writePla != "-") {
+    if (files.writePla != "-" && !circuit.ToStdout()) {
         for (const NamedFunction& named : set.functions) {
             if (files.pla) {
                 out << "Ausgang " << named.name << ":\n";
@@ -388,6 +397,7 @@ int Run(const GivenOptions& given, const FileRequest& files, std::istream& in, s
     if (files.writePla) {
         WriteText(*files.writePla, pla, out);
     }
+    WriteCircuit(circuit, set, flags.hazard_free, out);
     return status;
 }
 
@@ -407,7 +417,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     try {
         const GivenOptions given = ReadOptions(args, kOptions);
         if (given.help) {
-            out << kUsage << kExactUsage << kWorksheetUsage << kUsageFiles << "\nAusdrücke für --check:\n";
+            out << kUsage << kExactUsage << kCircuitUsage << kWorksheetUsage << kUsageFiles << "\nAusdrücke für --check:\n";
             for (const char* line : kNotationLines)
                 out << "  " << line << '\n';
             return Finish(out, err);
@@ -422,12 +432,13 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             return Finish(out, err);
         }
         const FileRequest files = ReadFileRequest(given);
+        const CircuitRequest circuit = ReadCircuitRequest(given);
         if (files.batch) {
             const int batchStatus = RunBatchCommand(files, in, out, err);
             const int written = Finish(out, err);
             return written == kCliOk ? batchStatus : written;
         }
-        status = Run(given, files, in, buffer, err);
+        status = Run(given, files, circuit, in, buffer, err);
         if (status == kCliBadInput) {
             return status;
         }

@@ -49,7 +49,7 @@ std::optional<WorksheetRequest> ReadWorksheetRequest(const GivenOptions& given)
         return std::nullopt;
     }
     for (const char* option : {"--ones", "--column", "--dc", "--exact", "--all", "--check", "--pla", "--write-pla",
-                               "--batch", "--jobs"})
+                               "--batch", "--jobs", "--verilog", "--vhdl", "--circuitikz", "--gatter"})
         if (given.Has(option))
             throw BadInput(Message("Die Option ", option, " verträgt sich nicht mit --arbeitsblatt."));
     if (path->empty())

@@ -54,13 +54,13 @@ std::vector<std::string> Split(std::string_view text)
     }
 }
 
-// The fuzzer must neither read nor write files: --pla and --write-pla may
-// only name standard input and output.
+// The fuzzer must neither read nor write files: --pla and the options that
+// write a file may only name standard input and output.
 bool TouchesFiles(const std::vector<std::string>& args)
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        for (const std::string option : {"--pla", "--write-pla"}) {
+        for (const std::string option : {"--pla", "--write-pla", "--verilog", "--vhdl", "--circuitikz"}) {
             if (arg == option && (i + 1 >= args.size() || args[i + 1] != "-"))
                 return true;
             if (arg.starts_with(option + "=") && arg != option + "=-")

@@ -46,7 +46,8 @@ xauth
 # xdg-mime and gio of the PLA file type's test; a session bus and the
 # accessibility bus for the window benchmark with a screen reader listening;
 # pdflatex with TikZ and poppler's pdftotext, pdfinfo and pdftoppm, with
-# which the tests compile and read the worksheets.
+# which the tests compile and read the worksheets; Icarus Verilog, GHDL and
+# Yosys, which simulate and prove the exported circuits.
 TEST="
 libgtest-dev
 libbenchmark-dev
@@ -63,6 +64,9 @@ at-spi2-core
 texlive-latex-base
 texlive-pictures
 poppler-utils
+iverilog
+ghdl
+yosys
 "
 
 # dpkg-shlibdeps (dpkg-dev) and file, which CPack uses to find the

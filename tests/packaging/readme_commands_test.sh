@@ -27,7 +27,10 @@ table='-	make run	builds and opens the window
 0	printf '"'"'0110\n11101000\n'"'"' | build/termwerk-cli --batch --exact
 0	build/termwerk-cli --arbeitsblatt blatt.tex --seed 4711 --anzahl 10 --vars 4 --frei
 0	pdflatex blatt.tex
-0	build/termwerk-cli --arbeitsblatt - --seed 4711 --knf > blatt.tex'
+0	build/termwerk-cli --arbeitsblatt - --seed 4711 --knf > blatt.tex
+0	build/termwerk-cli --column 0111 --exact --gatter nand --verilog -
+0	build/termwerk-cli --column 0111 --exact --gatter nor --vhdl -
+0	build/termwerk-cli --pla examples/volladdierer.pla --exact --gatter nand --vhdl volladdierer.vhd'
 
 # Commands run in a folder of their own, so that what they write (a
 # worksheet, pdflatex's files) stays out of the sources; examples/ is
@@ -74,6 +77,16 @@ while IFS= read -r command; do
 done <<EOF_SHOWN
 $shown
 EOF_SHOWN
+
+# The exported files README shows are what these commands print.
+for shown_file in "verilog	--column 0111 --exact --gatter nand --verilog -" \
+                  "vhdl	--column 0111 --exact --gatter nor --vhdl -"; do
+    language=${shown_file%%"$tab"*} args=${shown_file#*"$tab"}
+    block=$(awk -v start="^\`\`\`$language\$" '$0 ~ start { open = 1; next } /^```/ { open = 0 } open' README.md)
+    # shellcheck disable=SC2086
+    printed=$("$build/termwerk-cli" $args)
+    [ "$block" = "$printed" ] || fail "README's $language block is not what termwerk-cli $args prints"
+done
 
 [ "$failures" -eq 0 ] && echo "every command README shows ends as expected"
 exit "$failures"

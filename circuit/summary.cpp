@@ -1,0 +1,15 @@
+#include "circuit/summary.hpp"
+
+#include "text/counted.hpp"
+
+namespace termwerk::circuit {
+
+std::string Summary(const Netlist& netlist)
+{
+    const CircuitCost cost = Cost(netlist);
+    return std::string(FormName(netlist.form)) + ": " + Counted(cost.gates, "Gatter", "Gatter") + ", " +
+           Counted(cost.gate_inputs, "Gattereingang", "Gattereingänge") + ", " +
+           Counted(cost.levels, "Ebene", "Ebenen");
+}
+
+}  // namespace termwerk::circuit
