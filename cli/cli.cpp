@@ -17,6 +17,7 @@
 #include "minimise/table_report.hpp"
 #include "options.hpp"
 #include "pla/pla.hpp"
+#include "shared_output.hpp"
 #include "worksheet_command.hpp"
 
 namespace {
@@ -26,6 +27,7 @@ const char* const kUsage =
     "        termwerk-cli --column BITS [--knf]\n"
     "        termwerk-cli ... [--dc LISTE] --exact [--all | --hasardfrei] | --check AUSDRUCK\n"
     "        termwerk-cli --pla DATEI [--knf] [--write-pla DATEI]\n"
+    "        termwerk-cli --pla DATEI --exact --gemeinsam [--knf] [--write-pla DATEI]\n"
     "        termwerk-cli --batch [--exact] [--jobs N] < SPALTEN\n"
     "        termwerk-cli --arbeitsblatt DATEI [--seed N] [--anzahl N] [--vars N]\n"
     "                     [--frei] [--knf]\n"
@@ -81,6 +83,7 @@ const OptionSpec kOptions[] = {
     {"--check", true},
     {"--pla", true},
     {"--write-pla", true},
+    {"--gemeinsam", false},
     {"--batch", false},
     {"--jobs", true},
     {"--arbeitsblatt", true},
@@ -356,6 +359,7 @@ int Run(const GivenOptions& given, const FileRequest& files, std::istream& in, s
 {
     FunctionSet set;
     Request flags;
+    CheckSharedRequest(given);
     if (files.pla) {
         ParseOutputFlags(given, flags);
         set = LoadPla(*files.pla, in);
@@ -369,6 +373,12 @@ int Run(const GivenOptions& given, const FileRequest& files, std::istream& in, s
         flags = Parse(given);
         set.inputNames = DefaultInputNames(flags.n);
         set.functions.push_back({"Q", FunctionOf(flags)});
+    }
+    if (given.Has("--gemeinsam")) {
+        const std::string pla = WriteShared(set, flags.knf, files.writePla == "-" ? nullptr : &out);
+        if (files.writePla)
+            WriteText(*files.writePla, pla, out);
+        return kCliOk;
     }
     const std::string pla = files.writePla ? PlaOfMinimised(set, files.exact) : "";
     // With --write-pla - stdout carries the PLA file alone, so that it can be
@@ -407,7 +417,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     try {
         const GivenOptions given = ReadOptions(args, kOptions);
         if (given.help) {
-            out << kUsage << kExactUsage << kWorksheetUsage << kUsageFiles << "\nAusdrücke für --check:\n";
+            out << kUsage << kExactUsage << kWorksheetUsage << kSharedUsage << kUsageFiles << "\nAusdrücke für --check:\n";
             for (const char* line : kNotationLines)
                 out << "  " << line << '\n';
             return Finish(out, err);

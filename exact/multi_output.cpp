@@ -224,6 +224,7 @@ bool Reduce(const Chart& chart, Node& node, Keep keep)
 struct Bound {
     std::int64_t cost = 0;
     int branch_row = -1;
+    std::vector<std::int64_t> cheapest;  // per row taken, its cheapest column; 0 for the others
 };
 
 Bound LowerBound(const Chart& chart, const Node& node)
@@ -240,6 +241,7 @@ Bound LowerBound(const Chart& chart, const Node& node)
     if (!rows.empty())
         bound.branch_row = rows.front().second;
     Bits used(static_cast<std::size_t>(chart.Columns()));
+    bound.cheapest.assign(static_cast<std::size_t>(chart.rows), 0);
     for (const auto& [count, row] : rows) {
         const auto& columns = chart.row_columns[static_cast<std::size_t>(row)];
         bool free = true;
@@ -257,11 +259,33 @@ Bound LowerBound(const Chart& chart, const Node& node)
         if (!free)
             continue;
         bound.cost += cheapest;
+        bound.cheapest[static_cast<std::size_t>(row)] = cheapest;
         for (const int c : columns)
             if (node.open_columns.Test(c))
                 used.Set(c);
     }
     return bound;
+}
+
+// The limit bound: a cover holding column c still needs a column of its
+// own for each row of the bound that c does not cover, so it costs at least
+// node.cost + cost(c) + bound.cost - (the cheapest columns of the rows c
+// covers). Closes every column for which that reaches `limit` (a cover must
+// cost less than it); returns whether it closed any.
+bool DropColumnsOverBound(const Chart& chart, Node& node, const Bound& bound, std::int64_t limit)
+{
+    bool changed = false;
+    node.open_columns.ForEach([&](int c) {
+        std::int64_t with = node.cost + chart.cost[static_cast<std::size_t>(c)] + bound.cost;
+        for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
+            if (node.open_rows.Test(r))
+                with -= bound.cheapest[static_cast<std::size_t>(r)];
+        if (with >= limit) {
+            node.open_columns.Reset(c);
+            changed = true;
+        }
+    });
+    return changed;
 }
 
 // The open columns of a row in the order a search tries them: the one
@@ -368,21 +392,24 @@ private:
             return;
         }
         ++stats_.nodes;
-        if (!Reduce(chart_, node, Keep::Optimum))
-            return;
-        if (node.open_rows.None()) {
-            if (node.cost < *best_cost_) {
-                *best_cost_ = node.cost;
-                *best_ = node.chosen;
-                std::sort(best_->begin(), best_->end());
+        Bound bound;
+        do {
+            if (!Reduce(chart_, node, Keep::Optimum))
+                return;
+            if (node.open_rows.None()) {
+                if (node.cost < *best_cost_) {
+                    *best_cost_ = node.cost;
+                    *best_ = node.chosen;
+                    std::sort(best_->begin(), best_->end());
+                }
+                return;
             }
-            return;
-        }
-        const Bound bound = LowerBound(chart_, node);
-        if (node.cost + bound.cost >= *best_cost_) {
-            ++stats_.bound_cuts;
-            return;
-        }
+            bound = LowerBound(chart_, node);
+            if (node.cost + bound.cost >= *best_cost_) {
+                ++stats_.bound_cuts;
+                return;
+            }
+        } while (DropColumnsOverBound(chart_, node, bound, *best_cost_));
         for (const int c : BranchOrder(chart_, node, bound.branch_row)) {
             Node child = node;
             Choose(chart_, child, c);
@@ -433,15 +460,22 @@ private:
             return;
         }
         ++stats_.count_nodes;
-        if (!Reduce(chart_, node, Keep::Every) || node.cost > target_)
-            return;
-        if (node.open_rows.None()) {
-            found_ += node.cost == target_ ? 1 : 0;
-            return;
-        }
-        const Bound bound = LowerBound(chart_, node);
-        if (node.cost + bound.cost > target_)
-            return;
+        Bound bound;
+        do {
+            bool changed = false;
+            if (!ChooseEssentials(chart_, node, changed) || node.cost > target_)
+                return;
+            DropDominatedColumns(chart_, node, Keep::Every);
+            if (!ChooseEssentials(chart_, node, changed) || node.cost > target_)
+                return;
+            if (node.open_rows.None()) {
+                found_ += node.cost == target_ ? 1 : 0;
+                return;
+            }
+            bound = LowerBound(chart_, node);
+            if (node.cost + bound.cost > target_)
+                return;
+        } while (DropColumnsOverBound(chart_, node, bound, target_ + 1));
         for (const int c : BranchOrder(chart_, node, bound.branch_row)) {
             Node child = node;
             Choose(chart_, child, c);
@@ -695,8 +729,12 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
         std::int64_t target = 0;
         for (const SharedTerm& term : result.terms)
             target += CostOf(term.cube);
-        Count count(chart, target, params.count_work_limit, params.solution_limit, result.stats);
-        result.solutions = count.Run(RootNode(chart));
+        Node every = RootNode(chart);
+        Reduce(chart, every, Keep::Every);
+        std::vector<int> every_ids;
+        const Chart rest = CoreOf(chart, every, every_ids);
+        Count count(rest, target - every.cost, params.count_work_limit, params.solution_limit, result.stats);
+        result.solutions = count.Run(RootNode(rest));
     }
     return result;
 }
