@@ -44,10 +44,16 @@ struct MultiOutputParams {
     // CBC's) before the search gives up and returns the best cover found,
     // marked as not proved.
     std::int64_t work_limit = kDefaultWorkLimit;
-    // Of that, the nodes the own search may use before CBC takes the rest.
-    std::int64_t search_nodes = 20'000;
-    // Nodes for counting the minimal solutions, separately.
-    std::int64_t count_work_limit = kDefaultWorkLimit;
+    // Of that, the nodes the own search may use before CBC takes the rest:
+    // few, as a node on a wide core costs up to a millisecond, and where the
+    // bound from independent rows has not closed the search by then, CBC's
+    // relaxation with cuts mostly closes it at its root (the 64 one-literal
+    // clauses of a 6-to-64 decoder's KNF: 3 914 own nodes, or none of CBC's).
+    std::int64_t search_nodes = 200;
+    // Nodes for counting the minimal solutions, separately. The count has
+    // only the independent rows for its bound, so it is kept short: a count
+    // it does not finish is said to be not determined.
+    std::int64_t count_work_limit = 20'000;
     int solution_limit = 1000;
     bool count_solutions = true;
     // Set by a caller that no longer wants the answer: the cover found so
