@@ -29,6 +29,9 @@ using termwerk::exact::MultiOutputResult;
 struct Circuit {
     std::string name;
     std::vector<TruthFunction> outputs;
+    // Sparse random functions: their KNF is the DNF of a dense random
+    // function, whose cores CBC does not close within its node limit.
+    bool dnf_only = false;
 };
 
 double ProcessCpuMs()
@@ -167,21 +170,24 @@ std::vector<Circuit> Thresholds()
 }
 
 // Seeded random multi-output functions: per output and row 1 with
-// `ones`, free with `free` (per mille), else 0.
+// `ones`, free with `free` (per mille), else 0. Balanced ones in both forms,
+// sparse ones (up to 8 inputs and 64 outputs) as DNF only: the KNF of a
+// sparse random function of 6 inputs and more is an open end (docs/benchmarks.md).
 std::vector<Circuit> Random()
 {
     struct Shape {
         int n, k, ones, free;
+        bool dnf_only;
     };
-    const Shape shapes[] = {{5, 8, 300, 100}, {6, 8, 250, 100}, {6, 16, 200, 150}, {7, 4, 150, 100},
-                            {7, 16, 100, 100}, {8, 4, 100, 100}, {8, 16, 60, 100}, {8, 64, 30, 50},
-                            {6, 64, 100, 100}};
+    const Shape shapes[] = {{5, 8, 450, 100, false},  {6, 8, 450, 100, false},  {5, 16, 400, 100, false},
+                            {4, 64, 400, 150, false}, {7, 16, 100, 100, true},  {8, 4, 100, 100, true},
+                            {8, 16, 60, 100, true},   {8, 64, 30, 50, true},    {6, 64, 100, 100, true}};
     std::vector<Circuit> circuits;
     std::mt19937_64 random(3210);
     for (const Shape& s : shapes)
         for (int i = 0; i < 3; ++i) {
             Circuit c{"rnd" + std::to_string(s.n) + "x" + std::to_string(s.k) + "_" + std::to_string(i),
-                      std::vector<TruthFunction>(static_cast<std::size_t>(s.k))};
+                      std::vector<TruthFunction>(static_cast<std::size_t>(s.k)), s.dnf_only};
             for (TruthFunction& f : c.outputs) {
                 f.n = s.n;
                 for (int row = 0; row < (1 << s.n); ++row) {
@@ -204,13 +210,18 @@ void RunFamily(benchmark::State& state, const std::vector<Circuit>& circuits, bo
     double sum = 0, slowest = 0;
     int unproved = 0, uncounted = 0;
     long long terms = 0;
+    int calls = 0;
     std::string slowest_name;
     for (auto _ : state) {
         sum = slowest = 0;
         unproved = uncounted = 0;
         terms = 0;
+        calls = 0;
         for (const Circuit& c : circuits) {
             for (const Form form : {Form::Dnf, Form::Knf}) {
+                if (form == Form::Knf && c.dnf_only)
+                    continue;
+                ++calls;
                 const double start = ProcessCpuMs();
                 const MultiOutputResult result = MinimiseMultiOutput(c.outputs, form, params);
                 const double ms = ProcessCpuMs() - start;
@@ -226,7 +237,7 @@ void RunFamily(benchmark::State& state, const std::vector<Circuit>& circuits, bo
             }
         }
     }
-    state.counters["calls"] = static_cast<double>(2 * circuits.size());
+    state.counters["calls"] = calls;
     state.counters["sum_ms"] = sum;
     state.counters["max_ms"] = slowest;
     state.counters["unproved"] = unproved;

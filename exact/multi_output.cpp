@@ -664,7 +664,7 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
         proved = search.Run(RootNode(core), best, best_cost);
         if (!proved && !Stopped(params.stop) && params.work_limit > result.stats.nodes) {
             const detail::CbcCover tail = detail::SolveCoverWithCbc(core.column_rows, core.cost, core.rows, best,
-                                              params.work_limit - result.stats.nodes);
+                                              std::min(params.cbc_nodes, params.work_limit - result.stats.nodes));
             result.stats.cbc_used = true;
             result.stats.cbc_nodes = tail.nodes;
             if (!tail.cover.empty() && CostOfCover(core, tail.cover) <= best_cost) {

@@ -50,6 +50,10 @@ struct MultiOutputParams {
     // relaxation with cuts mostly closes it at its root (the 64 one-literal
     // clauses of a 6-to-64 decoder's KNF: 3 914 own nodes, or none of CBC's).
     std::int64_t search_nodes = 200;
+    // Of the rest, the nodes CBC's tree may use: the work limit alone would
+    // let a dense random core run for hours; with this an unproved one ends
+    // within about a minute.
+    std::int64_t cbc_nodes = 1'000;
     // Nodes for counting the minimal solutions, separately. The count has
     // only the independent rows for its bound, so it is kept short: a count
     // it does not finish is said to be not determined.

@@ -448,8 +448,8 @@ TEST(MultiOutputMinimum, EqualsCbcsIntegerProgram)
     }
 }
 
-// The own search given almost no nodes: CBC finishes the proof, and the
-// answer is the one the search finds alone.
+// The own search given one node: CBC finishes the proof, and the answer is
+// the one the own search finds with all the work it wants.
 TEST(MultiOutputMinimum, CbcTailGivesTheSameMinimum)
 {
     std::mt19937_64 random(3205);
@@ -458,12 +458,14 @@ TEST(MultiOutputMinimum, CbcTailGivesTheSameMinimum)
         const Outputs outputs = RandomOutputs(random, 6, 3 + i % 3, 450, 60);
         MultiOutputParams alone;
         alone.count_solutions = false;
+        alone.search_nodes = alone.work_limit;
         MultiOutputParams tail = alone;
         tail.search_nodes = 1;
         const MultiOutputResult a = MinimiseMultiOutput(outputs, Form::Dnf, alone);
         const MultiOutputResult b = MinimiseMultiOutput(outputs, Form::Dnf, tail);
         SCOPED_TRACE("case " + std::to_string(i) + " (seed 3205): " + Describe(outputs, Form::Dnf));
         ASSERT_TRUE(a.proved);
+        ASSERT_FALSE(a.stats.cbc_used);
         ExpectSound(outputs, Form::Dnf, b);
         EXPECT_TRUE(b.proved);
         // One node settles a core only where the first cover meets the bound.
