@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <numeric>
 #include <stdexcept>
 #include <tuple>
 
 #include "exact/multi_output_cbc.hpp"
 #include "exact/text.hpp"
-#include "text/counted.hpp"
 
 namespace termwerk::exact {
 

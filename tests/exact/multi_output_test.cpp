@@ -376,6 +376,24 @@ TEST(MultiOutputMinimum, KnownCircuits)
     }
 }
 
+// The seven-segment decoder's sizes, counted by hand from its covers:
+// shared, 7 terms of two literals and B*c*D (17 AND inputs) and 28 OR
+// inputs; alone, 25 terms with 42 literals and 58 gate inputs.
+TEST(MultiOutputMinimum, SizesSharedAndAlone)
+{
+    const char* const digits[10] = {"1111110", "0110000", "1101101", "1111001", "0110011",
+                                    "1011011", "1011111", "1110000", "1111111", "1111011"};
+    std::vector<std::string> columns(7, std::string(16, '-'));
+    for (int row = 0; row < 10; ++row)
+        for (std::size_t segment = 0; segment < 7; ++segment)
+            columns[segment][static_cast<std::size_t>(row)] = digits[row][segment];
+    const Outputs outputs = FromColumns(columns);
+    const MultiOutputResult result = MinimiseMultiOutput(outputs, Form::Dnf);
+    ExpectSound(outputs, Form::Dnf, result);
+    EXPECT_EQ(termwerk::exact::SharedSize(result), (termwerk::exact::CircuitSize{9, 18, 45}));
+    EXPECT_EQ(termwerk::exact::SeparateSize(outputs, Form::Dnf), (termwerk::exact::CircuitSize{25, 42, 58}));
+}
+
 TEST(MultiOutputMinimum, RefusesWhatItCannotTake)
 {
     const TruthFunction three = *FunctionFromColumn("01100110");
