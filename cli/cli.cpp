@@ -359,7 +359,6 @@ int Run(const GivenOptions& given, const FileRequest& files, std::istream& in, s
 {
     FunctionSet set;
     Request flags;
-    CheckSharedRequest(given);
     if (files.pla) {
         ParseOutputFlags(given, flags);
         set = LoadPla(*files.pla, in);
@@ -426,6 +425,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             out << "termwerk-cli " << TERMWERK_VERSION << '\n';
             return Finish(out, err);
         }
+        CheckSharedRequest(given);
         if (const auto worksheet = ReadWorksheetRequest(given)) {
             WriteWorksheet(*worksheet, buffer);
             out << buffer.str();

@@ -86,6 +86,8 @@ TEST(CliShared, RefusedCombinations)
          "Die Option --gemeinsam geht nicht zusammen mit --hasardfrei."},
         {{"--pla", "-", "--gemeinsam", "--check", "a"}, "Die Option --gemeinsam gibt es nur zusammen mit --pla und --exact."},
         {{"--pla", "-", "--exact", "--gemeinsam", "--gemeinsam"}, nullptr},
+        {{"--batch", "--exact", "--gemeinsam"}, "Die Option --gemeinsam gibt es nur zusammen mit --pla und --exact."},
+        {{"--arbeitsblatt", "-", "--gemeinsam"}, "Die Option --gemeinsam gibt es nur zusammen mit --pla und --exact."},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Invoke(c.args, kSevenSegment);
