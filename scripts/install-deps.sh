@@ -18,8 +18,9 @@ use=${1:-all}
 # The compiler, Qt with its German translations (the right-click menus), the
 # SVG module the KV page saves with, rsvg-convert for the icons, the fonts
 # the window asks for by name, and a virtual display for machines without one.
-# CLP solves the exact minimum's linear relaxation and CGL cuts it
-# (pkg-config finds both).
+# CLP solves the exact minimum's linear relaxation and CGL cuts it; CBC's
+# branch and cut takes the charts our own search leaves open (pkg-config
+# finds all three).
 RUN="
 build-essential
 cmake
@@ -27,6 +28,7 @@ make
 pkg-config
 coinor-libclp-dev
 coinor-libcgl-dev
+coinor-libcbc-dev
 qt6-base-dev
 qt6-svg-dev
 qt6-translations-l10n
