@@ -491,6 +491,11 @@ TEST(MultiOutputMinimum, CbcTailGivesTheSameMinimum)
         tails += b.stats.cbc_used ? 1 : 0;
         EXPECT_EQ(b.Terms(), a.Terms());
         EXPECT_EQ(b.literals, a.literals);
+        // CBC gives the same cover on a second call: one thread, fixed seeds.
+        const MultiOutputResult again = MinimiseMultiOutput(outputs, Form::Dnf, tail);
+        EXPECT_EQ(again.terms, b.terms);
+        EXPECT_EQ(again.expressions, b.expressions);
+        EXPECT_EQ(again.stats.cbc_nodes, b.stats.cbc_nodes);
     }
     EXPECT_GT(tails, 0) << "no case reached CBC";
 }
