@@ -19,6 +19,7 @@
 #include "minimise/table_report.hpp"
 #include "options.hpp"
 #include "pla/pla.hpp"
+#include "shared_output.hpp"
 #include "worksheet_command.hpp"
 
 namespace {
@@ -31,6 +32,7 @@ const char* const kUsage =
     "        termwerk-cli ... --exact [--verilog DATEI] [--vhdl DATEI]\n"
     "                     [--circuitikz DATEI]\n"
     "                     [--gatter und-oder|oder-und|nand|nor]\n"
+    "        termwerk-cli --pla DATEI --exact --gemeinsam [--knf] [--write-pla DATEI]\n"
     "        termwerk-cli --batch [--exact] [--jobs N] < SPALTEN\n"
     "        termwerk-cli --arbeitsblatt DATEI [--seed N] [--anzahl N] [--vars N]\n"
     "                     [--frei] [--knf]\n"
@@ -86,6 +88,7 @@ const OptionSpec kOptions[] = {
     {"--check", true},
     {"--pla", true},
     {"--write-pla", true},
+    {"--gemeinsam", false},
     {"--batch", false},
     {"--jobs", true},
     {"--arbeitsblatt", true},
@@ -379,6 +382,12 @@ int Run(const GivenOptions& given, const FileRequest& files, const CircuitReques
         set.inputNames = DefaultInputNames(flags.n);
         set.functions.push_back({"Q", FunctionOf(flags)});
     }
+    if (given.Has("--gemeinsam")) {
+        const std::string pla = WriteShared(set, flags.knf, files.writePla == "-" ? nullptr : &out);
+        if (files.writePla)
+            WriteText(*files.writePla, pla, out);
+        return kCliOk;
+    }
     const std::string pla = files.writePla ? PlaOfMinimised(set, files.exact) : "";
     // With --write-pla - stdout carries the PLA file alone, so that it can be
     // piped into another tool.
@@ -417,7 +426,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     try {
         const GivenOptions given = ReadOptions(args, kOptions);
         if (given.help) {
-            out << kUsage << kExactUsage << kCircuitUsage << kWorksheetUsage << kUsageFiles << "\nAusdrücke für --check:\n";
+            out << kUsage << kExactUsage << kCircuitUsage << kWorksheetUsage << kSharedUsage << kUsageFiles
+                << "\nAusdrücke für --check:\n";
             for (const char* line : kNotationLines)
                 out << "  " << line << '\n';
             return Finish(out, err);
@@ -426,6 +436,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             out << "termwerk-cli " << TERMWERK_VERSION << '\n';
             return Finish(out, err);
         }
+        CheckSharedRequest(given);
         if (const auto worksheet = ReadWorksheetRequest(given)) {
             WriteWorksheet(*worksheet, buffer);
             out << buffer.str();

@@ -17,10 +17,14 @@ wall time, so that neighbours on a shared machine do not count:
 - circuits of the classic kinds (bench/circuits.py: adders, comparators,
   decoders, multipliers, code converters, symmetric functions) as PLA files:
   termwerk-cli --pla --exact against espresso -Dso (each output on its own),
-  terms, literals and CPU per file, and the sums.
+  terms, literals and CPU per file, and the sums;
+- the same circuits with all outputs minimised together: termwerk-cli --pla
+  --exact --gemeinsam against Espresso's exact mode (espresso -Dexact), the
+  distinct terms and their literals, CPU per file, and the sums.
 
 A call past PEERS_TIMEOUT seconds (default 60), ours or a peer's, counts as
-that long and is reported. PEERS_ONLY=startup,hard,families,hazard,circuits runs a part.
+that long and is reported. PEERS_ONLY=startup,hard,families,hazard,circuits,shared runs a
+part.
 
 usage: bench_peers.py BUILD_DIR [PER_GROUP]
 """
@@ -266,6 +270,41 @@ def compare_circuits(cli, espresso, work):
           f"espresso/termwerk {sums['esp'] / sums['tw']:.2f}")
 
 
+def compare_shared(cli, espresso, work):
+    folder = os.path.join(work, "circuits")
+    os.makedirs(folder, exist_ok=True)
+    print(f"circuits, all outputs together: termwerk-cli --pla --exact --gemeinsam and espresso -Dexact, "
+          f"CPU per process, median of {CIRCUIT_RUNS} runs (a call past {TIMEOUT:.0f} s counts as that long)")
+    print(f"{'circuit':<14}{'in':>3}{'out':>4}  {'termwerk terms/lits':>20}{'ms':>9}  "
+          f"{'espresso terms/lits':>20}{'ms':>9}")
+    sums = {"tw": 0.0, "esp": 0.0}
+    more = 0
+    for name, text in circuits.circuits().items():
+        path = os.path.join(folder, name + ".pla")
+        with open(path, "w") as out:
+            out.write(text)
+        inputs = int(re.search(r"^\.i (\d+)", text, re.M).group(1))
+        outputs = int(re.search(r"^\.o (\d+)", text, re.M).group(1))
+        ours_text = run_output([cli, "--pla", path, "--exact", "--gemeinsam"])
+        ours = terms_and_literals_ours(ours_text.split("\n", 1)[0])
+        proved = "bewiesen minimal" in ours_text.split("\n", 1)[0]
+        tw = median([cpu_of([cli, "--pla", path, "--exact", "--gemeinsam"])[0] for _ in range(CIRCUIT_RUNS)]) * 1e3
+        runs = [cpu_of([espresso, "-Dexact", path]) for _ in range(CIRCUIT_RUNS)]
+        esp = median([t for t, _ in runs]) * 1e3
+        if all(done for _, done in runs):
+            theirs = terms_and_literals_espresso(run_output([espresso, "-Dexact", path]))
+            shown = f"{theirs[0]:>12}/{theirs[1]:<7}"
+            more += 1 if ours[0] > theirs[0] else 0
+        else:
+            shown = f"{'timeout':>20}"
+        sums["tw"] += tw
+        sums["esp"] += esp
+        print(f"{name:<14}{inputs:>3}{outputs:>4}  {ours[0]:>12}/{ours[1]:<7}{tw:>9.2f}  {shown}{esp:>9.2f}"
+              f"{'' if proved else '  (not proved)'}", flush=True)
+    print(f"{'sum':<21}  {'':>20}{sums['tw']:>9.2f}  {'':>20}{sums['esp']:>9.2f}   "
+          f"espresso/termwerk {sums['esp'] / sums['tw']:.2f}; circuits where termwerk has more terms: {more}")
+
+
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
     per_group = int(sys.argv[2]) if len(sys.argv) > 2 else 6
@@ -302,6 +341,9 @@ def main():
             print()
     if wanted("circuits"):
         compare_circuits(cli, espresso, work)
+        print()
+    if wanted("shared"):
+        compare_shared(cli, espresso, work)
 
 
 if __name__ == "__main__":
