@@ -13,7 +13,7 @@ namespace {
 
 class StopWhenAsked : public CbcEventHandler {
 public:
-    explicit StopWhenAsked(const std::atomic<bool>* stop) : stop_(stop) {}
+    explicit StopWhenAsked(const std::atomic<bool>* asked) : stop_(asked) {}
     using CbcEventHandler::event;
     CbcAction event(CbcEvent) override { return stop_->load() ? stop : noAction; }
     CbcEventHandler* clone() const override { return new StopWhenAsked(*this); }

@@ -89,12 +89,12 @@ CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form
     const std::size_t count = reading.terms.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Cube& term = reading.terms[i];
-        const std::string& text = reading.term_texts[i];
+        const std::string& termText = reading.term_texts[i];
         const bool prime = IsPrime(term, f.n, allowed);
         if (!prime)
-            verdict.non_prime_terms.push_back(text);
+            verdict.non_prime_terms.push_back(termText);
         if (!reading.repeated_literals[i].empty())
-            verdict.repeated_literals.push_back({text, reading.repeated_literals[i]});
+            verdict.repeated_literals.push_back({termText, reading.repeated_literals[i]});
         bool earlier = false, later = false;
         RowSet others;
         for (std::size_t k = 0; k < count; ++k) {
@@ -106,9 +106,9 @@ CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form
         }
         // A repeat is named once, at its second writing, not as redundant.
         if (earlier)
-            verdict.repeated_terms.push_back(text);
+            verdict.repeated_terms.push_back(termText);
         else if (prime && !later && needed.SubsetOf(others))
-            verdict.redundant_terms.push_back(text);
+            verdict.redundant_terms.push_back(termText);
     }
     return verdict;
 }

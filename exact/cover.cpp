@@ -596,12 +596,12 @@ struct Searcher {
             }
             break;
         }
-        std::vector<int> columns = BranchColumns(problem, chart, bound.branch_row);
+        std::vector<int> branches = BranchColumns(problem, chart, bound.branch_row);
         if (found)
-            OrderByReducedCost(problem, chart, prices, columns);
+            OrderByReducedCost(problem, chart, prices, branches);
         const std::size_t depth = path.size();
         path.push_back(chart.cost + bound.cost);
-        for (const int column : columns) {
+        for (const int column : branches) {
             Chart child = chart;
             Choose(problem, child, column);
             Visit(std::move(child), prices);
