@@ -6,6 +6,7 @@
 #include "cli/message.hpp"
 #include "exact/hazard.hpp"
 #include "exact/minimum.hpp"
+#include "exact/multi_output.hpp"
 
 namespace circuit = termwerk::circuit;
 
@@ -83,6 +84,20 @@ CircuitRequest ReadCircuitRequest(const GivenOptions& given)
     return request;
 }
 
+namespace {
+
+void WriteNetlist(const CircuitRequest& request, const circuit::Netlist& netlist, std::ostream& out)
+{
+    if (request.verilog)
+        WriteText(*request.verilog, circuit::VerilogText(netlist), out);
+    if (request.vhdl)
+        WriteText(*request.vhdl, circuit::VhdlText(netlist), out);
+    if (request.latex)
+        WriteText(*request.latex, circuit::CircuitikzDocument(netlist), out);
+}
+
+}  // namespace
+
 void WriteCircuit(const CircuitRequest& request, const FunctionSet& set, bool hazard_free, std::ostream& out)
 {
     if (!request.Any())
@@ -97,11 +112,22 @@ void WriteCircuit(const CircuitRequest& request, const FunctionSet& set, bool ha
                                                : MinimiseExact(named.f, form, params);
         covers.push_back({named.name, result.cover});
     }
-    const circuit::Netlist netlist = circuit::BuildNetlist(set.inputNames, covers, {request.form, false});
-    if (request.verilog)
-        WriteText(*request.verilog, circuit::VerilogText(netlist), out);
-    if (request.vhdl)
-        WriteText(*request.vhdl, circuit::VhdlText(netlist), out);
-    if (request.latex)
-        WriteText(*request.latex, circuit::CircuitikzDocument(netlist), out);
+    WriteNetlist(request, circuit::BuildNetlist(set.inputNames, covers, {request.form, false}), out);
+}
+
+void WriteSharedCircuit(const CircuitRequest& request, const FunctionSet& set, std::ostream& out)
+{
+    if (!request.Any())
+        return;
+    std::vector<TruthFunction> outputs;
+    for (const NamedFunction& named : set.functions)
+        outputs.push_back(named.f);
+    termwerk::exact::MultiOutputParams params;
+    params.count_solutions = false;
+    const termwerk::exact::MultiOutputResult shared =
+        termwerk::exact::MinimiseMultiOutput(outputs, circuit::CoverForm(request.form), params);
+    std::vector<circuit::NamedCover> covers;
+    for (std::size_t k = 0; k < set.functions.size(); ++k)
+        covers.push_back({set.functions[k].name, shared.expressions[k]});
+    WriteNetlist(request, circuit::BuildNetlist(set.inputNames, covers, {request.form, false}), out);
 }

@@ -31,3 +31,7 @@ CircuitRequest ReadCircuitRequest(const GivenOptions& given);
 // Writes the files the request names; with hazard_free the circuit of the
 // minimal hazard-free covers. Throws WriteFailed.
 void WriteCircuit(const CircuitRequest& request, const FunctionSet& set, bool hazard_free, std::ostream& out);
+
+// The same for --gemeinsam: the circuit of the outputs' shared minimum, in
+// which a term several outputs use is one gate.
+void WriteSharedCircuit(const CircuitRequest& request, const FunctionSet& set, std::ostream& out);

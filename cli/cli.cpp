@@ -383,9 +383,11 @@ int Run(const GivenOptions& given, const FileRequest& files, const CircuitReques
         set.functions.push_back({"Q", FunctionOf(flags)});
     }
     if (given.Has("--gemeinsam")) {
-        const std::string pla = WriteShared(set, flags.knf, files.writePla == "-" ? nullptr : &out);
+        const bool quiet = files.writePla == "-" || circuit.ToStdout();
+        const std::string pla = WriteShared(set, flags.knf, quiet ? nullptr : &out);
         if (files.writePla)
             WriteText(*files.writePla, pla, out);
+        WriteSharedCircuit(circuit, set, out);
         return kCliOk;
     }
     const std::string pla = files.writePla ? PlaOfMinimised(set, files.exact) : "";

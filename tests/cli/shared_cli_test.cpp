@@ -149,3 +149,24 @@ TEST(CliShared, WrittenPlaReadsBackAsTheFile)
 }
 
 }  // namespace
+
+// With a circuit option the shared terms become shared gates: one AND gate
+// per shared term of two or more literals, fewer than the outputs minimised
+// one by one need, and stdout carries the circuit alone.
+TEST(CliShared, SharedTermsBecomeSharedGates)
+{
+    const auto andGates = [](const std::string& verilog) {
+        int gates = 0;
+        for (const std::string& line : Lines(verilog))
+            gates += line.rfind("  and (", 0) == 0 ? 1 : 0;
+        return gates;
+    };
+    const Outcome shared = Invoke({"--pla", "-", "--exact", "--gemeinsam", "--verilog", "-"}, kSevenSegment);
+    const Outcome separate = Invoke({"--pla", "-", "--exact", "--verilog", "-"}, kSevenSegment);
+    ASSERT_EQ(shared.status, kCliOk) << shared.err;
+    ASSERT_EQ(separate.status, kCliOk) << separate.err;
+    EXPECT_EQ(shared.out.rfind("// UND-ODER:", 0), 0u) << shared.out;
+    EXPECT_EQ(shared.out.find("Gemeinsame"), std::string::npos);
+    EXPECT_EQ(andGates(shared.out), 8);  // the nine shared terms but the single literal A
+    EXPECT_LT(andGates(shared.out), andGates(separate.out));
+}
