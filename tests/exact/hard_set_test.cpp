@@ -11,17 +11,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <optional>
 #include <vector>
 
 #include "bench/hard_set.hpp"
 #include "exact/hazard.hpp"
 #include "exact/minimum.hpp"
+#include "support/cbc_program.hpp"
 #include "support/exact_builders.hpp"
 #include "support/near_symmetric.hpp"
 
@@ -62,7 +63,7 @@ IpAnswer SolveWithCbc(const TruthFunction& f, Form form, const std::string& stem
 {
     const std::vector<Cube> primes = PrimesByTrial(f, form);
     const RowSet on = f.OnSet(form);
-    std::ofstream lp(stem + ".lp");
+    std::ostringstream lp;
     lp << "Minimize\n obj:";
     for (std::size_t j = 0; j < primes.size(); ++j)
         lp << " + " << 4096 + primes[j].Literals() << " x" << j;
@@ -85,26 +86,11 @@ IpAnswer SolveWithCbc(const TruthFunction& f, Form form, const std::string& stem
             lp << " >= 1\n";
         }
     }
-    lp << "Binary\n";
-    for (std::size_t j = 0; j < primes.size(); ++j)
-        lp << " x" << j << '\n';
-    lp << "End\n";
-    lp.close();
-    const std::string command = "cbc " + stem + ".lp solve solu " + stem + ".sol > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
+    const std::optional<long long> cost = SolveWithCbcProgram(lp.str(), primes.size(), stem);
+    if (!cost)
         return {};
-    std::ifstream sol(stem + ".sol");
-    std::string status;
-    std::getline(sol, status);
-    // "Optimal - objective value 110689.00000000"
-    const auto at = status.find("objective value");
-    if (status.rfind("Optimal", 0) != 0 || at == std::string::npos)
-        return {};
-    const long long cost = std::llround(std::stod(status.substr(at + 15)));
-    return {static_cast<int>(cost / 4096), static_cast<int>(cost % 4096)};
+    return {static_cast<int>(*cost / 4096), static_cast<int>(*cost % 4096)};
 }
-
-bool HasCbc() { return std::system("command -v cbc > /dev/null 2>&1") == 0; }
 
 // What `run` returns while other threads keep every core busy.
 template <typename Run>

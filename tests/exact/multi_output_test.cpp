@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -21,6 +20,7 @@
 #include "exact/text.hpp"
 #include "pla/pla_reader.hpp"
 #include "pla/pla_writer.hpp"
+#include "support/cbc_program.hpp"
 
 namespace {
 
@@ -404,14 +404,12 @@ TEST(MultiOutputMinimum, RefusesWhatItCannotTake)
     EXPECT_NO_THROW(MinimiseMultiOutput(Outputs(64, two), Form::Dnf));
 }
 
-bool HasCbc() { return std::system("command -v cbc > /dev/null 2>&1") == 0; }
-
 // The integer program over the multi-output primes found by the definition's
 // fast form, solved by the cbc program: cost 65536 per term plus literals.
 std::int64_t CostByCbc(const Outputs& outputs, Form form, const std::string& stem)
 {
     const auto primes = detail::MultiOutputPrimes(outputs, form);
-    std::ofstream lp(stem + ".lp");
+    std::ostringstream lp;
     lp << "Minimize\n obj:";
     for (std::size_t j = 0; j < primes.size(); ++j)
         lp << " + " << 65536 + primes[j].cube.Literals() << " x" << j;
@@ -426,21 +424,7 @@ std::int64_t CostByCbc(const Outputs& outputs, Form form, const std::string& ste
             lp << " >= 1\n";
         }
     }
-    lp << "Binary\n";
-    for (std::size_t j = 0; j < primes.size(); ++j)
-        lp << " x" << j << '\n';
-    lp << "End\n";
-    lp.close();
-    const std::string command = "cbc " + stem + ".lp solve solu " + stem + ".sol > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return -1;
-    std::ifstream sol(stem + ".sol");
-    std::string status;
-    std::getline(sol, status);
-    const auto at = status.find("objective value");
-    if (status.rfind("Optimal", 0) != 0 || at == std::string::npos)
-        return -1;
-    return std::llround(std::stod(status.substr(at + 15)));
+    return SolveWithCbcProgram(lp.str(), primes.size(), stem).value_or(-1);
 }
 
 TEST(MultiOutputMinimum, EqualsCbcsIntegerProgram)
