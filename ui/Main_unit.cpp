@@ -11,6 +11,7 @@
 #include "exercise/exercise_page.hpp"
 #include "kv/kv_page.hpp"
 #include "minimise/minimise_run.hpp"
+#include "multi/multi_output_page.hpp"
 #include "minimise/report.hpp"
 #include "table_function.hpp"
 
@@ -24,6 +25,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateHelpPage();
     CreateStepsPage();
     CreateExercisePage(*TabbedNotebook1, Panel2->parentWidget());
+    MultiPage = termwerk::ui::CreateMultiOutputPage(*TabbedNotebook1, Panel2->parentWidget());
     BindEvents();
     CreateFileActions();
     AddPageKeys(*TabbedNotebook1);

@@ -28,6 +28,9 @@ class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
 class QTextEdit;
+namespace termwerk::ui {
+class MultiOutputPage;
+}
 
 // The window's size when it opens, on a screen that has room for it.
 inline constexpr QSize kOpeningSize(912, 674);
@@ -61,6 +64,8 @@ public:
     QPlainTextEdit* AusgabeMemo = nullptr;
     QFrame* Panel2 = nullptr;
     QTextEdit* Memo1 = nullptr;
+    // The page "Mehrere Ausgänge"; it holds its own table and file.
+    termwerk::ui::MultiOutputPage* MultiPage = nullptr;
 
     // The variable count of the last table build; 0 before the first.
     int PrevVarCount = 0;
@@ -92,6 +97,11 @@ public:
     bool SaveFileAs();                     // Ctrl+Shift+S
     // Asks before a changed or typed function is left; false: stay.
     bool MayLeaveFunction();
+    // The page "Mehrere Ausgänge": its file saved, its chosen output sent to
+    // the table page.
+    bool SaveOutputsFile();
+    bool SaveOutputsFileAs();
+    bool OutputToTable();
     bool FileChanged() const;
 
     // Start-up (Main_unit.cpp).

@@ -14,12 +14,14 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "Main_unit.hpp"
 #include "exception_display.hpp"
 #include "files/whole_file.hpp"
 #include "kv/kv_page.hpp"
 #include "minimise/free_row.hpp"
+#include "multi/multi_output_page.hpp"
 #include "pla/pla_reader.hpp"
 #include "table_function.hpp"
 #include "text/quoted.hpp"
@@ -38,6 +40,30 @@ QString DroppedFile(const QMimeData* data)
     if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
         return {};
     return data->urls().front().toLocalFile();
+}
+
+// The page "Mehrere Ausgänge"'s table written to `path` through the same
+// safe write as the table page's.
+bool WriteOutputsFile(TForm1& form, const QString& path)
+{
+    Pla pla = form.MultiPage->PlaToSave();
+    if (const auto problem = WriteWholeFile(QFile::encodeName(path).toStdString(), PlaText(pla))) {
+        form.Prompter->ShowFault(&form, kSaveTitle,
+                                 QStringLiteral("%1 konnte nicht geschrieben werden: %2. Die Tabelle bleibt im Fenster.")
+                                     .arg(Shown(path), QString::fromStdString(WriteProblemCause(*problem))));
+        return false;
+    }
+    form.MultiPage->Saved(path.toStdString(), std::move(pla));
+    return true;
+}
+
+// The notebook's page that holds `page`.
+QWidget* TabOf(const QTabWidget& notebook, const QWidget* page)
+{
+    for (int i = 0; i < notebook.count(); ++i)
+        if (notebook.widget(i)->isAncestorOf(page))
+            return notebook.widget(i);
+    return nullptr;
 }
 
 }  // namespace
@@ -75,7 +101,14 @@ void TForm1::CreateFileActions()
         connect(kv->OpenFileButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { OpenFile(); }); });
         connect(kv->SaveFileButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { SaveFile(); }); });
     }
+    if (MultiPage != nullptr) {
+        connect(MultiPage->OpenFileButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { OpenFile(); }); });
+        connect(MultiPage->SaveFileButton, &QPushButton::clicked, this,
+                [this] { RunGuarded([this] { SaveOutputsFile(); }); });
+        connect(MultiPage->ToTableButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { OutputToTable(); }); });
+    }
 }
+
 
 bool TForm1::FileChanged() const { return Changed(File, TableFunction(*StringGrid_DCBA)); }
 
@@ -129,6 +162,14 @@ bool TForm1::LoadFile(const QString& path)
         return false;
     }
     Pla pla = std::get<Pla>(std::move(read));
+    // A file with several outputs opens with all of them on the page
+    // "Mehrere Ausgänge"; one with more than its table holds, one output at
+    // a time as before.
+    if (pla.outputs.size() > 1 && MultiPage != nullptr && termwerk::pages::TableOfPla(pla)) {
+        MultiPage->ShowFile(path.toStdString(), std::move(pla));
+        TabbedNotebook1->setCurrentWidget(TabOf(*TabbedNotebook1, MultiPage));
+        return true;
+    }
     int output = 0;
     if (pla.outputs.size() > 1) {
         QStringList names;
@@ -165,11 +206,16 @@ void TForm1::ShowFunction(const TruthFunction& f)
 
 bool TForm1::SaveFile()
 {
+    // On the page "Mehrere Ausgänge", its table is what the user saves.
+    if (MultiPage != nullptr && TabbedNotebook1->currentWidget() == TabOf(*TabbedNotebook1, MultiPage))
+        return SaveOutputsFile();
     return File ? WriteFile(QString::fromStdString(File->path)) : SaveFileAs();
 }
 
 bool TForm1::SaveFileAs()
 {
+    if (MultiPage != nullptr && TabbedNotebook1->currentWidget() == TabOf(*TabbedNotebook1, MultiPage))
+        return SaveOutputsFileAs();
     const QString suggested =
         File ? QString::fromStdString(File->path) : QDir::home().filePath(QStringLiteral("funktion.pla"));
     QString path = Prompter->SaveName(this, suggested);
@@ -199,6 +245,44 @@ bool TForm1::WriteFile(const QString& path)
     }
     File = SavedFile(File, path.toStdString(), std::move(pla));
     UpdateTitle();
+    return true;
+}
+
+bool TForm1::SaveOutputsFile()
+{
+    if (!MultiPage->File())
+        return SaveOutputsFileAs();
+    return WriteOutputsFile(*this, QString::fromStdString(MultiPage->File()->path));
+}
+
+bool TForm1::SaveOutputsFileAs()
+{
+    const QString suggested = MultiPage->File() ? QString::fromStdString(MultiPage->File()->path)
+                                                : QDir::home().filePath(QStringLiteral("ausgaenge.pla"));
+    QString path = Prompter->SaveName(this, suggested);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pla");
+    return WriteOutputsFile(*this, path);
+}
+
+bool TForm1::OutputToTable()
+{
+    if (!MayLeaveFunction())
+        return false;
+    const int output = MultiPage->CurrentOutput();
+    const TruthFunction f = MultiPage->Values().outputs.at(static_cast<std::size_t>(output));
+    ShowFunction(f);
+    // From a file, the table page saves the column back into it among the
+    // others, as when it opened that output of the file itself.
+    if (MultiPage->File())
+        File = OpenedFile(MultiPage->File()->path, MultiPage->PlaToSave(), output);
+    else
+        File.reset();
+    GeneratedFunction = f;
+    UpdateTitle();
+    TabbedNotebook1->setCurrentIndex(0);
     return true;
 }
 

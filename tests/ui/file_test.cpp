@@ -24,6 +24,8 @@
 #include "ui/kv/kv_view.hpp"
 #include "ui/file_argument.hpp"
 #include "ui/file_prompter.hpp"
+#include "ui/multi/multi_output_page.hpp"
+#include "ui/multi/output_maps.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -34,7 +36,7 @@ const QString kTitle = QStringLiteral("Termwerk:   Gleichungen minimieren");
 // Answers from queues and records what it was asked, one line per question.
 struct ScriptedPrompter : FilePrompter {
     std::deque<QString> names;                // for OpenName and SaveName
-    QString output;                           // the output to choose; empty cancels
+    QString output;                           // the output to choose (over 16 outputs); empty cancels
     Unsaved unsaved = Unsaved::Cancel;
     QStringList asked;
 
@@ -122,6 +124,23 @@ void Drop(QWidget* target, const QString& path)
     QApplication::sendEvent(target, &drop);
 }
 
+// A file with several outputs opens on the page "Mehrere Ausgänge": a click
+// on an output's map there and "Ausgang in die Tabelle" bring it to the
+// table page.
+void SendOutput(TForm1& form, const QString& name)
+{
+    termwerk::ui::MultiOutputPage& page = *form.MultiPage;
+    QVERIFY(page.isVisible());
+    const auto& names = page.Values().output_names;
+    const auto at = std::find(names.begin(), names.end(), name.toStdString());
+    QVERIFY(at != names.end());
+    const int output = static_cast<int>(at - names.begin());
+    QTest::mouseClick(page.Maps, Qt::LeftButton, {}, page.Maps->MapRect(output).center());
+    QCOMPARE(page.CurrentOutput(), output);
+    QTest::mouseClick(page.ToTableButton, Qt::LeftButton);
+    QCOMPARE(form.TabbedNotebook1->currentIndex(), 0);
+}
+
 }  // namespace
 
 class FileTest : public QObject {
@@ -166,6 +185,7 @@ void FileTest::openSaveOpenGivesTheSameFile()
 
     QCOMPARE(ShownTitle(form), kTitle);
     PressKey(Qt::Key_O, Qt::ControlModifier);
+    SendOutput(form, output);
     QCOMPARE(ShownColumn(*form.StringGrid_DCBA), column);
     QCOMPARE(ShownTitle(form), file + QStringLiteral(", Ausgang ") + output + QStringLiteral(" – ") + kTitle);
     PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -201,9 +221,9 @@ void FileTest::savingOneOutputKeepsTheOthers()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("addierer.pla"));
     QVERIFY(QFile::copy(kExamples + QStringLiteral("/volladdierer.pla"), path));
-    script.output = QStringLiteral("Co");
     QVERIFY(form.OpenPath(path));
-    QCOMPARE(script.asked, QStringList{QStringLiteral("output of „addierer.pla“: S Co")});
+    SendOutput(form, QStringLiteral("Co"));
+    QCOMPARE(script.asked, QStringList());
     const Pla before = ReadBack(path);
 
     Enter(*form.StringGrid_DCBA, {"@1", "1"});
@@ -229,10 +249,20 @@ void FileTest::savingOneOutputKeepsTheOthers()
     QTest::mouseClick(kv.OpenFileButton, Qt::LeftButton);
     QCOMPARE(script.asked, QStringList{QStringLiteral("open")});  // and cancelled: no name
 
-    // Cancelling the choice of output opens nothing.
+    // A file with more outputs than the page "Mehrere Ausgänge" holds opens
+    // one output in the table; cancelling the choice of output opens nothing.
+    const QString wide = dir.filePath(QStringLiteral("breit.pla"));
+    WriteText(wide, ".i 1\n.o 17\n1 11111111111111111\n.e\n");
+    script.asked.clear();
     script.output.clear();
-    QVERIFY(!form.OpenPath(path));
+    QVERIFY(!form.OpenPath(wide));
+    QCOMPARE(script.asked.size(), 1);
+    QVERIFY(script.asked.first().startsWith(QStringLiteral("output of „breit.pla“: Q1 Q2 ")));
     QCOMPARE(ShownTitle(form), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
+    script.output = QStringLiteral("Q17");
+    QVERIFY(form.OpenPath(wide));
+    QCOMPARE(ShownTitle(form), QStringLiteral("breit.pla, Ausgang Q17 – ") + kTitle);
+    QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("01"));
     QCOMPARE(w.errors, QStringList());
 }
 
@@ -244,8 +274,8 @@ void FileTest::askingBeforeAChangeIsLeft()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.pla"));
     QVERIFY(QFile::copy(kExamples + QStringLiteral("/bcd-7-segment.pla"), path));
-    script.output = QStringLiteral("g");
     QVERIFY(form.OpenPath(path));
+    SendOutput(form, QStringLiteral("g"));
 
     // Unchanged: leaving asks nothing.
     script.asked.clear();
@@ -396,8 +426,8 @@ void FileTest::ctrlQAsksBeforeQuitting()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.pla"));
     QVERIFY(QFile::copy(kExamples + QStringLiteral("/volladdierer.pla"), path));
-    script.output = QStringLiteral("S");
     QVERIFY(form.OpenPath(path));
+    SendOutput(form, QStringLiteral("S"));
     Enter(*form.StringGrid_DCBA, {"@0", "1"});
     script.asked.clear();
 
@@ -418,16 +448,17 @@ void FileTest::droppedFilesAndTheCommandLine()
 {
     ShownWindow w;
     TForm1& form = *w.form;
-    ScriptedPrompter& script = Script(form);
-    script.output = QStringLiteral("a");
+    const ScriptedPrompter& script = Script(form);
     const QString bcd = kExamples + QStringLiteral("/bcd-7-segment.pla");
 
     Drop(&form, bcd);
+    QCOMPARE(script.asked, QStringList());  // all outputs, no choice
+    SendOutput(form, QStringLiteral("a"));
     QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("1011011111------"));
 
     // The help page's text takes drops of its own; a file goes to the window.
-    script.output = QStringLiteral("b");
     Drop(form.Memo1->viewport(), bcd);
+    SendOutput(form, QStringLiteral("b"));
     QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("1111100111------"));
     QVERIFY(!form.Memo1->toPlainText().contains(QStringLiteral("file:")));
 
