@@ -193,6 +193,7 @@ void MultiOutputPage::CreateControls()
     BusyLabel->setVisible(false);
     HeadingLabel = new QLabel;
     HeadingLabel->setWordWrap(true);
+    HeadingLabel->setMinimumHeight(2 * HeadingLabel->fontMetrics().lineSpacing() + 4);
     HeadingLabel->setAccessibleName(QStringLiteral("Ergebnis"));
     ExpressionList = new QListWidget;
     ExpressionList->setAccessibleName(QStringLiteral("Ausdrücke der Ausgänge"));

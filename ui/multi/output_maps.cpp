@@ -18,13 +18,30 @@ constexpr int kGap = 6;
 
 }  // namespace
 
-void PaintOutputMap(QPainter& painter, const QRectF& area, const OutputMap& map)
+namespace {
+
+// A small map has no room for the axes: its cells take the whole area.
+KvGeometry BareGeometry(const KvLayout& layout, const QRectF& area)
+{
+    KvGeometry geometry;
+    geometry.layout = layout;
+    geometry.cell = std::max(2.0, std::floor(std::min(area.width() / layout.columns, area.height() / layout.rows)));
+    const QSizeF size(geometry.cell * layout.columns, geometry.cell * layout.rows);
+    geometry.cells = QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    return geometry;
+}
+
+}  // namespace
+
+void PaintOutputMap(QPainter& painter, const QRectF& area, const OutputMap& map, bool axes)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const KvGeometry geometry = MapGeometry(MakeKvLayout(map.function.n), area);
+    const KvLayout layout = MakeKvLayout(map.function.n);
+    const KvGeometry geometry = axes ? MapGeometry(layout, area) : BareGeometry(layout, area);
     PaintKvCells(painter, geometry, map.function, map.form);
-    PaintKvLabels(painter, geometry);
+    if (axes)
+        PaintKvLabels(painter, geometry);
     const double width = KvLoopWidth(geometry);
     for (std::size_t i = 0; i < map.terms.size(); ++i) {
         painter.setPen(QPen(TermColour(map.colours.at(i)), width));
@@ -32,7 +49,8 @@ void PaintOutputMap(QPainter& painter, const QRectF& area, const OutputMap& map)
         for (const KvLoop& loop : CubeLoops(geometry.layout, map.terms[i]))
             PaintKvLoop(painter, geometry, loop, KvLoopInset(geometry, i));
     }
-    PaintKvRowValues(painter, geometry);
+    if (axes)
+        PaintKvRowValues(painter, geometry);
     painter.restore();
 }
 
@@ -112,7 +130,8 @@ void OutputMaps::paintEvent(QPaintEvent*)
         painter.setPen(Qt::black);
         painter.drawText(QRect(place.left(), place.top(), place.width(), kCaptionHeight), Qt::AlignCenter,
                          maps_[static_cast<std::size_t>(k)].name);
-        PaintOutputMap(painter, QRectF(place.adjusted(0, kCaptionHeight, 0, 0)), maps_[static_cast<std::size_t>(k)]);
+        PaintOutputMap(painter, QRectF(place.adjusted(4, kCaptionHeight, -4, -4)), maps_[static_cast<std::size_t>(k)],
+                       false);
         if (k == current_) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2, hasFocus() ? Qt::DashLine : Qt::SolidLine));
             painter.setBrush(Qt::NoBrush);
@@ -168,7 +187,7 @@ void LargeOutputMap::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     if (map_.name.isEmpty())
         return;
-    PaintOutputMap(painter, QRectF(rect().adjusted(4, 4, -4, -4)), map_);
+    PaintOutputMap(painter, QRectF(rect().adjusted(4, 4, -4, -4)), map_, true);
 }
 
 }  // namespace termwerk::ui

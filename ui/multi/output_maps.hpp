@@ -23,8 +23,9 @@ struct OutputMap {
     std::vector<int> colours;  // one per term
 };
 
-// Paints one output's map into `area`.
-void PaintOutputMap(QPainter& painter, const QRectF& area, const OutputMap& map);
+// Paints one output's map into `area`; with `axes`, with the variables'
+// codes, names and bars and the cells' row values.
+void PaintOutputMap(QPainter& painter, const QRectF& area, const OutputMap& map, bool axes);
 
 // The small maps in a grid, with the outputs' names above them; a click or
 // the arrow keys choose one.
