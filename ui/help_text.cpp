@@ -45,6 +45,15 @@ std::vector<HelpSection> HelpSections()
                          "tippen Sie einen Ausdruck, dann „Prüfen“."),
           QStringLiteral("Dieselbe Nummer der Serie gibt auf jedem Rechner dieselben Aufgaben; „Arbeitsblatt "
                          "speichern …“ schreibt sie als PDF.")}},
+        {QStringLiteral("Mehrere Ausgänge"),
+         {QStringLiteral("Eine Wahrheitstabelle mit bis zu 16 Ausgängen: 0, 1 und - (frei) in der Spalte eines "
+                         "Ausgangs; „Beispiele“ bringt den BCD-Siebensegment-Decoder, den Volladdierer und einen "
+                         "2-Bit-Vergleicher."),
+          QStringLiteral("„Minimieren“ minimiert alle Ausgänge zusammen (Bündelminimierung): ein gemeinsamer Term, "
+                         "den mehrere Ausgänge nutzen, zählt nur einmal. Die Größe der Schaltung steht einzeln und "
+                         "gemeinsam minimiert nebeneinander."),
+          QStringLiteral("Eine PLA-Datei mit mehreren Ausgängen öffnet sich hier; „Ausgang in die Tabelle“ bringt "
+                         "den gewählten Ausgang auf die Seite Tabelle.")}},
         {QStringLiteral("Freie Zeilen"),
          {QStringLiteral("Eine Zeile, deren Ausgang beliebig ist, setzen Sie auf der Seite KV-Diagramm auf – "
                          "(Taste -)."),
