@@ -24,8 +24,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                  [this](const TruthFunction& f, Form form) { return MinimumOf(f, form); });
     CreateHelpPage();
     CreateStepsPage();
-    CreateExercisePage(*TabbedNotebook1, Panel2->parentWidget());
-    MultiPage = termwerk::ui::CreateMultiOutputPage(*TabbedNotebook1, Panel2->parentWidget());
+    const ExercisePage* exercise = CreateExercisePage(*TabbedNotebook1, Panel2->parentWidget());
+    // Right after "Lösungsweg": the last of the pages about a function.
+    MultiPage = termwerk::ui::CreateMultiOutputPage(*TabbedNotebook1, exercise->parentWidget());
     BindEvents();
     CreateFileActions();
     AddPageKeys(*TabbedNotebook1);

@@ -102,6 +102,8 @@ public:
     bool SaveOutputsFile();
     bool SaveOutputsFileAs();
     bool OutputToTable();
+    // Asks before the page's changed table is left, as MayLeaveFunction does.
+    bool MayLeaveOutputs();
     bool FileChanged() const;
 
     // Start-up (Main_unit.cpp).

@@ -40,11 +40,6 @@ std::vector<HelpSection> HelpSections()
                          "Kernprimimplikanten, Dominanz und die Suche im Rest."),
           QStringLiteral("Unter „Lösung prüfen“ tippen Sie einen eigenen Ausdruck ein; die Seite sagt, ob er "
                          "gleich der Funktion und ob er minimal ist.")}},
-        {QStringLiteral("Übung"),
-         {QStringLiteral("Aufgaben zum KV-Diagramm: Zeichnen Sie Schleifen mit der Maus oder der Tastatur oder "
-                         "tippen Sie einen Ausdruck, dann „Prüfen“."),
-          QStringLiteral("Dieselbe Nummer der Serie gibt auf jedem Rechner dieselben Aufgaben; „Arbeitsblatt "
-                         "speichern …“ schreibt sie als PDF.")}},
         {QStringLiteral("Mehrere Ausgänge"),
          {QStringLiteral("Eine Wahrheitstabelle mit bis zu 16 Ausgängen: 0, 1 und - (frei) in der Spalte eines "
                          "Ausgangs; „Beispiele“ bringt den BCD-Siebensegment-Decoder, den Volladdierer und einen "
@@ -54,6 +49,11 @@ std::vector<HelpSection> HelpSections()
                          "gemeinsam minimiert nebeneinander."),
           QStringLiteral("Eine PLA-Datei mit mehreren Ausgängen öffnet sich hier; „Ausgang in die Tabelle“ bringt "
                          "den gewählten Ausgang auf die Seite Tabelle.")}},
+        {QStringLiteral("Übung"),
+         {QStringLiteral("Aufgaben zum KV-Diagramm: Zeichnen Sie Schleifen mit der Maus oder der Tastatur oder "
+                         "tippen Sie einen Ausdruck, dann „Prüfen“."),
+          QStringLiteral("Dieselbe Nummer der Serie gibt auf jedem Rechner dieselben Aufgaben; „Arbeitsblatt "
+                         "speichern …“ schreibt sie als PDF.")}},
         {QStringLiteral("Freie Zeilen"),
          {QStringLiteral("Eine Zeile, deren Ausgang beliebig ist, setzen Sie auf der Seite KV-Diagramm auf – "
                          "(Taste -)."),

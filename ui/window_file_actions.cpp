@@ -166,6 +166,8 @@ bool TForm1::LoadFile(const QString& path)
     // "Mehrere Ausgänge"; one with more than its table holds, one output at
     // a time as before.
     if (pla.outputs.size() > 1 && MultiPage != nullptr && termwerk::pages::TableOfPla(pla)) {
+        if (!MayLeaveOutputs())
+            return false;
         MultiPage->ShowFile(path.toStdString(), std::move(pla));
         TabbedNotebook1->setCurrentWidget(TabOf(*TabbedNotebook1, MultiPage));
         return true;
@@ -267,6 +269,24 @@ bool TForm1::SaveOutputsFileAs()
     return WriteOutputsFile(*this, path);
 }
 
+bool TForm1::MayLeaveOutputs()
+{
+    if (MultiPage == nullptr || !MultiPage->Changed())
+        return true;
+    const QString where = MultiPage->File()
+                              ? Shown(QFileInfo(QString::fromStdString(MultiPage->File()->path)).fileName())
+                              : QStringLiteral("der Tabelle mit mehreren Ausgängen");
+    switch (Prompter->AskUnsaved(this, where)) {
+    case FilePrompter::Unsaved::Save:
+        return SaveOutputsFile();
+    case FilePrompter::Unsaved::Discard:
+        return true;
+    case FilePrompter::Unsaved::Cancel:
+        break;
+    }
+    return false;
+}
+
 bool TForm1::OutputToTable()
 {
     if (!MayLeaveFunction())
@@ -289,7 +309,7 @@ bool TForm1::OutputToTable()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     bool leave = true;
-    RunGuarded([&] { leave = MayLeaveFunction(); });
+    RunGuarded([&] { leave = MayLeaveFunction() && MayLeaveOutputs(); });
     if (leave)
         event->accept();
     else

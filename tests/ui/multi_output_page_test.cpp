@@ -33,10 +33,13 @@ namespace {
 
 const QString kExamples = QStringLiteral(TERMWERK_EXAMPLES_DIR);
 
-// Save names from a queue; every other question is a failure of the test.
+// Save names from a queue and the answer about unsaved changes, recorded;
+// any other question is a failure of the test.
 struct SavePrompter : FilePrompter {
     std::deque<QString> names;
     QStringList faults;
+    QStringList unsavedAsked;
+    Unsaved unsaved = Unsaved::Discard;
 
     QString OpenName(QWidget*, const QString&) override { return {}; }
     QString SaveName(QWidget*, const QString&) override
@@ -52,7 +55,11 @@ struct SavePrompter : FilePrompter {
         faults << QStringLiteral("asked for an output");
         return -1;
     }
-    Unsaved AskUnsaved(QWidget*, const QString&) override { return Unsaved::Discard; }
+    Unsaved AskUnsaved(QWidget*, const QString& what) override
+    {
+        unsavedAsked << what;
+        return unsaved;
+    }
     void ShowFault(QWidget*, const QString& title, const QString& message) override { faults << title + message; }
 };
 
@@ -103,18 +110,19 @@ int Total(const MultiOutputPage& page, int row, int column)
 class MultiOutputPageTest : public QObject {
     Q_OBJECT
 private slots:
-    void pageSitsAfterStepsBeforeHelp();
+    void pageSitsRightAfterSteps();
     void decoderOpensWithAllOutputsAndShowsSharedTerms();
     void savedTableReadsBackTheSame();
     void oneOutputGoesToTheTablePage();
     void fileWithOneOutputStaysOnTheTablePage();
     void keysEnterTheTableAndAChangeStopsTheRun();
+    void aChangedTableIsAskedAbout();
     void examplesComeInTurn();
     void circuitButtonShowsOnceConnected();
     void everyControlHasAName();
 };
 
-void MultiOutputPageTest::pageSitsAfterStepsBeforeHelp()
+void MultiOutputPageTest::pageSitsRightAfterSteps()
 {
     ShownWindow w;
     const QTabWidget& tabs = *w.form->TabbedNotebook1;
@@ -122,8 +130,8 @@ void MultiOutputPageTest::pageSitsAfterStepsBeforeHelp()
     for (int i = 0; i < tabs.count(); ++i)
         titles << tabs.tabText(i);
     const int page = titles.indexOf(QStringLiteral("Mehrere Ausgänge"));
-    QVERIFY(page > titles.indexOf(QStringLiteral("Lösungsweg")));
-    QCOMPARE(titles.at(page + 1), QStringLiteral("Help"));
+    QCOMPARE(page, titles.indexOf(QStringLiteral("Lösungsweg")) + 1);
+    QCOMPARE(titles.at(page + 1), QStringLiteral("Übung"));
     QCOMPARE(TabOf(tabs, w.form->MultiPage), page);
     QCOMPARE(tabs.currentIndex(), 0);
 }
@@ -307,6 +315,39 @@ void MultiOutputPageTest::keysEnterTheTableAndAChangeStopsTheRun()
     QCOMPARE(page.ExpressionList->count(), 0);
     QVERIFY(Minimise(page));
     QCOMPARE(page.ExpressionList->count(), 3);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void MultiOutputPageTest::aChangedTableIsAskedAbout()
+{
+    ShownWindow w;
+    TForm1& form = *w.form;
+    SavePrompter& answers = Prompter(form);
+    MultiOutputPage& page = *form.MultiPage;
+    QVERIFY(OpenAsArgument(form, kExamples + QStringLiteral("/volladdierer.pla")));
+    QVERIFY(form.close());  // unchanged: nothing to ask
+    QCOMPARE(answers.unsavedAsked, QStringList());
+
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(OpenAsArgument(form, kExamples + QStringLiteral("/volladdierer.pla")));
+    page.Grid->setFocus();
+    page.Grid->setCurrentIndex(page.Grid->model()->index(0, 3));
+    PressChar('1');
+    const QStringList question{QStringLiteral("„volladdierer.pla“")};
+    answers.unsaved = FilePrompter::Unsaved::Cancel;
+    QVERIFY(!form.close());
+    QCOMPARE(answers.unsavedAsked, question);
+    // Cancelled, another file leaves the table as it is.
+    QVERIFY(!form.OpenPath(kExamples + QStringLiteral("/bcd-7-segment.pla")));
+    QCOMPARE(page.Values().Outputs(), 2);
+    QCOMPARE(answers.unsavedAsked, question + question);
+
+    answers.unsaved = FilePrompter::Unsaved::Discard;
+    QVERIFY(form.OpenPath(kExamples + QStringLiteral("/bcd-7-segment.pla")));
+    QCOMPARE(page.Values().Outputs(), 7);
+    QCOMPARE(answers.faults, QStringList());
     QCOMPARE(w.errors, QStringList());
 }
 

@@ -175,7 +175,7 @@ void MultiOutputPage::CreateControls()
     explanation->setAccessibleName(QStringLiteral("Bündelminimierung"));
     MinimiseButton = new QPushButton(QStringLiteral("&Minimieren"));
     MinimiseButton->setAccessibleName(QStringLiteral("Minimieren"));
-    KnfCheck = new QCheckBox(QStringLiteral("+ &KNF"));
+    KnfCheck = new QCheckBox(QStringLiteral("&KNF statt DNF"));
     KnfCheck->setAccessibleName(QStringLiteral("KNF statt DNF"));
     CircuitButton = new QPushButton(QStringLiteral("Als Schaltung &zeigen"));
     CircuitButton->setAccessibleName(QStringLiteral("Als Schaltung zeigen"));

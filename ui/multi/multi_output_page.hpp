@@ -128,7 +128,7 @@ private:
     QTimer* busyTimer_ = nullptr;
 };
 
-// Adds the page to the notebook just before `before` (the page "Help").
+// Adds the page to the notebook just before `before` (the page "Übung").
 MultiOutputPage* CreateMultiOutputPage(QTabWidget& notebook, QWidget* before);
 
 }  // namespace termwerk::ui
