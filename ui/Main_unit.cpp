@@ -23,6 +23,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                  [this](const TruthFunction& f, Form form) { return MinimumOf(f, form); });
     CreateHelpPage();
     CreateStepsPage();
+    CreateCircuitPage();
     CreateExercisePage(*TabbedNotebook1, Panel2->parentWidget());
     BindEvents();
     CreateFileActions();
