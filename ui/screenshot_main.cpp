@@ -4,7 +4,8 @@
 // example (the second one of four variables); with a third, the page
 // "Lösungsweg"; with a fourth, the KV page with free rows; with a fifth, the
 // KV page with "hasardfrei"; with a sixth, the page "Übung", and with a
-// seventh, the worksheet of its series as a PDF. Runs without a display.
+// seventh, the worksheet of its series as a PDF; with an eighth, the page
+// "Schaltung". Runs without a display.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include "Main_unit.hpp"
 #include "kv/kv_free_screenshot.hpp"
 #include "kv/kv_hazard_screenshot.hpp"
+#include "circuit/circuit_screenshot.hpp"
 #include "kv/kv_page.hpp"
 #include "screenshot_keys.hpp"
 #include "exercise/exercise_screenshot.hpp"
@@ -21,9 +23,9 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 8) {
+    if (argc < 2 || argc > 9) {
         std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png [FREE-FILE.png "
-                             "[HAZARD-FILE.png [EXERCISE-FILE.png [WORKSHEET.pdf]]]]]]\n");
+                             "[HAZARD-FILE.png [EXERCISE-FILE.png [WORKSHEET.pdf [CIRCUIT-FILE.png]]]]]]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -82,6 +84,10 @@ int main(int argc, char* argv[])
     }
     if (argc >= 8 && !SaveExerciseWorksheet(window, QString::fromLocal8Bit(argv[7]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[7]);
+        return 1;
+    }
+    if (argc >= 9 && !SaveCircuitScreenshot(window, QString::fromLocal8Bit(argv[8]))) {
+        std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[8]);
         return 1;
     }
     return 0;

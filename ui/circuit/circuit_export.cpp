@@ -107,18 +107,18 @@ void CircuitPage::CopyToClipboard() const
 {
     if (!shown_)
         return;
-    auto* data = new QMimeData;
+    auto* mime = new QMimeData;
     if (Views->currentWidget() == VerilogText)
-        data->setText(QString::fromStdString(Verilog()));
+        mime->setText(QString::fromStdString(Verilog()));
     else if (Views->currentWidget() == VhdlText)
-        data->setText(QString::fromStdString(Vhdl()));
+        mime->setText(QString::fromStdString(Vhdl()));
     else {
         const CircuitPictureStyle style = PictureStyle();
-        data->setImageData(PictureImage(shown_->layout, style));
-        data->setData(QStringLiteral("image/svg+xml"),
+        mime->setImageData(PictureImage(shown_->layout, style));
+        mime->setData(QStringLiteral("image/svg+xml"),
                       SvgBytes(shown_->layout, style, QString::fromStdString(circuit::Summary(shown_->netlist))));
     }
-    QApplication::clipboard()->setMimeData(data);
+    QApplication::clipboard()->setMimeData(mime);
 }
 
 void CircuitPage::SaveAs(const QString& title, const QString& suggested, const QString& filter,

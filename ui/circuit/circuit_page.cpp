@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,13 +17,13 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
 #include "circuit/summary.hpp"
 #include "circuit/verilog.hpp"
 #include "circuit/vhdl.hpp"
 #include "exact/multi_output.hpp"
 #include "pages/kv_cover.hpp"
-#include "text/counted.hpp"
 #include "ui/circuit/circuit_view.hpp"
 #include "ui/exception_display.hpp"
 #include "ui/fonts.hpp"
@@ -162,11 +163,17 @@ void CircuitPage::CreateControls()
     column->addWidget(shape);
 
     auto* cost = new QGroupBox(QStringLiteral("Aufwand"), side);
-    auto* costColumn = new QVBoxLayout(cost);
-    CostLabel = new QLabel(cost);
-    CostLabel->setObjectName(QStringLiteral("CircuitCost"));
-    CostLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    costColumn->addWidget(CostLabel);
+    auto* costRows = new QFormLayout(cost);
+    for (auto [value, caption] : {std::pair{&GatesValue, QStringLiteral("Gatter:")},
+                                  std::pair{&GateInputsValue, QStringLiteral("Gattereingänge:")},
+                                  std::pair{&LevelsValue, QStringLiteral("Stufen:")}}) {
+        *value = new QLabel(cost);
+        (*value)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* name = new QLabel(caption, cost);
+        name->setBuddy(*value);
+        (*value)->setAccessibleName(caption.chopped(1));
+        costRows->addRow(name, *value);
+    }
     column->addWidget(cost);
 
     NoteLabel = new QLabel(side);
@@ -256,18 +263,29 @@ void CircuitPage::SetHazardFree(bool hazard_free)
     hazardFree_ = hazard_free;
     if (isVisible() && !dirty_)
         RunGuarded([this] { ShowCircuit(); });
+    else
+        dirty_ = true;
 }
 
 void CircuitPage::ShowFunctions(const std::vector<std::string>& input_names,
                                 const std::vector<std::string>& output_names,
                                 const std::vector<TruthFunction>& functions)
 {
-    CircuitSource source{input_names, output_names, functions, functions.size() > 1};
-    SetSource(std::move(source));
-    if (isVisible())
-        RunGuarded([this] { ShowCircuit(); });
-    else
-        dirty_ = true;
+    RunGuarded([&] {
+        for (const TruthFunction& f : functions)
+            if (static_cast<std::size_t>(f.n) != input_names.size())
+                throw std::invalid_argument("ShowFunctions: a function's variable count differs from its inputs'");
+        if (output_names.size() != functions.size())
+            throw std::invalid_argument("ShowFunctions: one name per function");
+        SetSource({input_names, output_names, functions, functions.size() > 1, false});
+        // Shown until the table's function changes from what it is now.
+        tableFunction_ = table_();
+        tableSeen_ = true;
+        if (isVisible())
+            ShowCircuit();
+        else
+            dirty_ = true;
+    });
 }
 
 void CircuitPage::Refresh()
@@ -279,7 +297,7 @@ void CircuitPage::Refresh()
     if (!tableSeen_ || !(f == tableFunction_)) {
         tableSeen_ = true;
         tableFunction_ = f;
-        SetSource({Letters(f.n), {"Q"}, {f}, false});
+        SetSource({Letters(f.n), {"Q"}, {f}, false, true});
     }
     ShowCircuit();
 }
@@ -330,7 +348,8 @@ void CircuitPage::ShowNothing(const QString& note)
     Picture->SetPicture({}, PictureStyle());
     VerilogText->clear();
     VhdlText->clear();
-    CostLabel->clear();
+    for (QLabel* value : {GatesValue, GateInputsValue, LevelsValue})
+        value->clear();
     NoteLabel->setText(note);
     for (QPushButton* button : {PngButton, SvgButton, LatexButton, VerilogButton, VhdlButton, CopyButton})
         button->setEnabled(false);
@@ -403,10 +422,9 @@ void CircuitPage::ShowCircuit()
     Picture->setAccessibleDescription(QString::fromStdString(circuit::Summary(shown_->netlist)));
     VerilogText->setPlainText(QString::fromStdString(Verilog()));
     VhdlText->setPlainText(QString::fromStdString(Vhdl()));
-    CostLabel->setText(QStringLiteral("Gatter: %1\nGattereingänge: %2\nStufen: %3")
-                           .arg(shown_->cost.gates)
-                           .arg(shown_->cost.gate_inputs)
-                           .arg(shown_->cost.levels));
+    GatesValue->setNum(shown_->cost.gates);
+    GateInputsValue->setNum(shown_->cost.gate_inputs);
+    LevelsValue->setNum(shown_->cost.levels);
     NoteLabel->setText(Note());
     for (QPushButton* button : {PngButton, SvgButton, LatexButton, VerilogButton, VhdlButton, CopyButton})
         button->setEnabled(true);
@@ -418,17 +436,19 @@ QString CircuitPage::Note() const
                                                                                 : QStringLiteral("KNF");
     QString note;
     if (source_.shared) {
+        const int shared = SharedGates(shown_->netlist);
+        const std::string gates = shared == 0   ? "kein Gatter der ersten Stufe dient"
+                                  : shared == 1 ? "1 Gatter der ersten Stufe dient"
+                                                : std::to_string(shared) + " Gatter der ersten Stufe dienen";
         note = QString::fromStdString("Das gemeinsame Minimum (" + cover.toStdString() + ") von " +
-                                      Counted(static_cast<long long>(source_.functions.size()), "Ausgang",
-                                              "Ausgängen") +
-                                      "; " + Counted(SharedGates(shown_->netlist), "Gatter", "Gatter") +
-                                      " der ersten Stufe " +
-                                      (SharedGates(shown_->netlist) == 1 ? "dient" : "dienen") +
+                                      std::to_string(source_.functions.size()) + " Ausgängen; " + gates +
                                       " mehreren Ausgängen.");
     } else if (shown_->hazard_free) {
         note = QStringLiteral("Die hasardfreie %1, da auf der Seite KV-Diagramm „hasardfrei“ gewählt ist.").arg(cover);
-    } else {
+    } else if (source_.from_table) {
         note = QStringLiteral("Die minimale %1 der Tabelle.").arg(cover);
+    } else {
+        note = QStringLiteral("Die minimale %1 von %2.").arg(cover, QString::fromStdString(source_.output_names.front()));
     }
     if (!shown_->proved)
         note += QStringLiteral(" Die Suche wurde abgebrochen, das Minimum ist nicht bewiesen.");

@@ -50,7 +50,8 @@ struct CircuitSource {
     std::vector<std::string> input_names;
     std::vector<std::string> output_names;
     std::vector<TruthFunction> functions;
-    bool shared = false;  // several outputs from their shared minimum
+    bool shared = false;      // several outputs from their shared minimum
+    bool from_table = false;  // the table's function
 
     bool operator==(const CircuitSource&) const = default;
 };
@@ -88,7 +89,10 @@ public:
     QComboBox* FormBox = nullptr;             // UND-ODER, ODER-UND, NAND-NAND, NOR-NOR
     QCheckBox* NegatedInputsBox = nullptr;    // "negierte Eingänge"
     QCheckBox* UsSymbolsBox = nullptr;        // "US-Symbole"
-    QLabel* CostLabel = nullptr;              // Gatter, Gattereingänge, Stufen
+    // The cost: gates, gate inputs, levels.
+    QLabel* GatesValue = nullptr;
+    QLabel* GateInputsValue = nullptr;
+    QLabel* LevelsValue = nullptr;
     QLabel* NoteLabel = nullptr;              // what is drawn, or that it is being computed
     QTabWidget* Views = nullptr;              // "Schaltbild", "Verilog", "VHDL"
     CircuitView* Picture = nullptr;

@@ -19,7 +19,7 @@ namespace termwerk::ui {
 
 struct CircuitPictureStyle {
     bool us_symbols = false;
-    double unit = 12;  // pixels per grid unit
+    double unit = 14;  // pixels per grid unit
 };
 
 // The font of the names and symbols, sized to the unit.
