@@ -86,7 +86,7 @@ std::optional<std::string> CommandLineAnswer(int argc, char** argv, const std::s
                    " [--help | --version] [DATEI]\n"
                    "Öffnet das Fenster von Termwerk: eine logische Funktion mit 1 bis 8\n"
                    "Variablen als Wahrheitstabelle eingeben und minimieren, mit den Seiten\n"
-                   "Tabelle, KV-Diagramm, Lösungsweg, Übung und Help.\n"
+                   "Tabelle, KV-Diagramm, Lösungsweg, Schaltung, Übung und Help.\n"
                    "\n"
                    "  DATEI      eine PLA-Datei öffnen, z. B. examples/bcd-7-segment.pla\n"
                    "             (Strg+O öffnet, Strg+S speichert im Fenster)\n"

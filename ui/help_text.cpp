@@ -40,6 +40,11 @@ std::vector<HelpSection> HelpSections()
                          "Kernprimimplikanten, Dominanz und die Suche im Rest."),
           QStringLiteral("Unter „Lösung prüfen“ tippen Sie einen eigenen Ausdruck ein; die Seite sagt, ob er "
                          "gleich der Funktion und ob er minimal ist.")}},
+        {QStringLiteral("Schaltung"),
+         {QStringLiteral("Das Minimum als Schaltung aus Gattern: UND-ODER, ODER-UND, NAND-NAND oder NOR-NOR, mit "
+                         "NOT-Gattern oder negierten Eingängen, daneben Gatter, Gattereingänge und Stufen."),
+          QStringLiteral("Die Symbole folgen DIN EN 60617, auf Wunsch die US-Formen. Die Knöpfe speichern die "
+                         "Schaltung als PNG, SVG, LaTeX, Verilog oder VHDL.")}},
         {QStringLiteral("Übung"),
          {QStringLiteral("Aufgaben zum KV-Diagramm: Zeichnen Sie Schleifen mit der Maus oder der Tastatur oder "
                          "tippen Sie einen Ausdruck, dann „Prüfen“."),
