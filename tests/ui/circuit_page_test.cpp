@@ -164,11 +164,18 @@ void CircuitPageTest::drawsTheTablesFunctionWhenShown()
     QVERIFY(page.NoteLabel->text().contains(QStringLiteral("DNF der Tabelle")));
     QCOMPARE(page.Picture->Layout(), page.Shown()->layout);
 
-    // Typing on the shown page redraws it.
+    // A change while the page is hidden waits for the page to be shown.
     form.TabbedNotebook1->setCurrentIndex(0);
     Enter(*form.StringGrid_DCBA, {"@1", "0"});
+    QVERIFY(page.OutOfDate());
     ShowPage(form);
     QCOMPARE(FirstWrongRow(page.Shown()->netlist, {Fn("01100010")}), -1);
+    // A change while it is shown (a file opened, a cell set from the KV
+    // map) redraws it at once.
+    StringGrid& grid = *form.StringGrid_DCBA;
+    grid.SetCell(grid.ColCount() - 1, 8, QStringLiteral("1"));
+    QVERIFY(!page.OutOfDate());
+    QCOMPARE(FirstWrongRow(page.Shown()->netlist, {Fn("01100011")}), -1);
     QCOMPARE(w.errors, QStringList());
 }
 
