@@ -117,6 +117,7 @@ private slots:
     void fullAdderIsOneCircuitForBothOutputs();
     void sharedTermIsOneGateForTwoOutputs();
     void tableChangeReplacesTheShownFunctions();
+    void oneFunctionFromAnotherPageKeepsItsNames();
     void eightVariablesAreComputedAway();
     void exportsWriteWhatTheirToolsRead_data();
     void exportsWriteWhatTheirToolsRead();
@@ -348,6 +349,24 @@ void CircuitPageTest::tableChangeReplacesTheShownFunctions()
     ShowPage(*w.form);
     QCOMPARE(page.Shown()->netlist.outputs.size(), std::size_t{1});
     QCOMPARE(FirstWrongRow(page.Shown()->netlist, {Fn("11100000")}), -1);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void CircuitPageTest::oneFunctionFromAnotherPageKeepsItsNames()
+{
+    ShownWindow w;
+    SetColumn(*w.form, QStringLiteral("11100010"));
+    CircuitPage& page = PageOf(*w.form);
+    ShowPage(*w.form);
+    const int computed = w.form->Minimum.Computed();
+    page.ShowFunctions({"x", "y"}, {"z"}, {Fn("0110")});
+    QVERIFY(page.Shown().has_value());
+    QCOMPARE(page.Shown()->netlist.input_names, (std::vector<std::string>{"x", "y"}));
+    QCOMPARE(page.Shown()->netlist.outputs.front().name, std::string("z"));
+    QCOMPARE(FirstWrongRow(page.Shown()->netlist, {Fn("0110")}), -1);
+    QVERIFY(page.NoteLabel->text().contains(QStringLiteral("von z")));
+    // The window's kept minimum stays the table's.
+    QCOMPARE(w.form->Minimum.Computed(), computed);
     QCOMPARE(w.errors, QStringList());
 }
 

@@ -20,8 +20,7 @@
 #include <stdexcept>
 
 #include "circuit/summary.hpp"
-#include "circuit/verilog.hpp"
-#include "circuit/vhdl.hpp"
+#include "exact/minimum.hpp"
 #include "exact/multi_output.hpp"
 #include "pages/kv_cover.hpp"
 #include "ui/circuit/circuit_view.hpp"
@@ -369,9 +368,17 @@ void CircuitPage::ShowCircuit()
     std::optional<Covers>& covers = covers_[Slot(cover_form)][hazard ? 1 : 0];
     if (!covers) {
         const TruthFunction& f = source_.functions.front();
-        if (!source_.shared && !hazard) {
+        if (!source_.shared && !hazard && source_.from_table) {
             const std::shared_ptr<const ExactResult> minimum = minimum_(f, cover_form);
             covers = Covers{{{source_.output_names.front(), minimum->cover}}, minimum->proved};
+        } else if (!source_.shared && !hazard) {
+            // Not through the window's one kept minimum, which belongs to
+            // the table's function.
+            ExactParams params;
+            params.count_solutions = false;
+            params.record_steps = false;
+            const ExactResult minimum = MinimiseExact(f, cover_form, params);
+            covers = Covers{{{source_.output_names.front(), minimum.cover}}, minimum.proved};
         } else if (!source_.shared && !HazardFreeTakesLong(f)) {
             const ExactResult result = ComputeHazardFree(f, cover_form);
             covers = Covers{{{source_.output_names.front(), result.cover}}, result.proved};
