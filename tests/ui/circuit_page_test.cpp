@@ -114,6 +114,7 @@ private slots:
     void formsChangeTheGateKinds();
     void symbolsSwitchKeepsTheCircuit();
     void hazardFreeOnTheKvPageDrawsTheHazardFreeCover();
+    void hazardFreeOfSevenVariablesIsComputedAway();
     void fullAdderIsOneCircuitForBothOutputs();
     void sharedTermIsOneGateForTwoOutputs();
     void tableChangeReplacesTheShownFunctions();
@@ -279,6 +280,34 @@ void CircuitPageTest::hazardFreeOnTheKvPageDrawsTheHazardFreeCover()
 
     ClickIndicator(*kv->HazardFreeBox);
     QCOMPARE(GatesOf(page.Shown()->netlist, circuit::Stage::Term), 2);
+    QCOMPARE(w.errors, QStringList());
+}
+
+void CircuitPageTest::hazardFreeOfSevenVariablesIsComputedAway()
+{
+    // A*B + a*C over seven variables: the consensus term B*C closes the
+    // hazard between A*B and a*C.
+    QString column;
+    for (int row = 0; row < 128; ++row) {
+        const bool a = row & 64, b = row & 32, c = row & 16;
+        column += (a && b) || (!a && c) ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    ShownWindow w;
+    SetColumn(*w.form, column);
+    auto* kv = w.form->findChild<KvPage*>();
+    w.form->TabbedNotebook1->setCurrentWidget(kv);
+    ClickIndicator(*kv->HazardFreeBox);
+    CircuitPage& page = PageOf(*w.form);
+    ShowPage(*w.form);
+    if (page.Computing()) {
+        QVERIFY(page.NoteLabel->text().contains(QStringLiteral("hasardfreie Form wird berechnet")));
+        QVERIFY(!page.Shown().has_value());
+    }
+    WaitForCircuit(page);
+    QVERIFY(page.Shown().has_value());
+    QVERIFY(page.Shown()->hazard_free);
+    QCOMPARE(GatesOf(page.Shown()->netlist, circuit::Stage::Term), 3);
+    QCOMPARE(FirstWrongRow(page.Shown()->netlist, {Fn(column.toStdString())}), -1);
     QCOMPARE(w.errors, QStringList());
 }
 
