@@ -92,7 +92,7 @@ bench-reference: build
 screenshot: build
 	./$(BUILD)/termwerk-screenshot docs/termwerk.png docs/kv-diagramm.png docs/loesungsweg.png \
 	  docs/kv-freie-zeilen.png docs/kv-hasardfrei.png docs/uebung.png $(BUILD)/arbeitsblatt.pdf \
-	  docs/mehrere-ausgaenge.png
+	  docs/mehrere-ausgaenge.png docs/schaltung.png
 	pdftoppm -png -r 60 -f 6 -l 6 -singlefile $(BUILD)/arbeitsblatt.pdf docs/arbeitsblatt
 
 # The Debian package from the Release build: $(BUILD)/termwerk_<version>_amd64.deb.

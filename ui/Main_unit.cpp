@@ -25,8 +25,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateHelpPage();
     CreateStepsPage();
     const ExercisePage* exercise = CreateExercisePage(*TabbedNotebook1, Panel2->parentWidget());
-    // Right after "Lösungsweg": the last of the pages about a function.
+    // Right after "Lösungsweg": the pages about a function, then those about
+    // several outputs and the circuit that builds them.
     MultiPage = termwerk::ui::CreateMultiOutputPage(*TabbedNotebook1, exercise->parentWidget());
+    CreateCircuitPage();
     BindEvents();
     CreateFileActions();
     AddPageKeys(*TabbedNotebook1);

@@ -183,6 +183,7 @@ private:
     void CreateOutputControls(QWidget* panel);
     void CreateHelpPage();
     void CreateStepsPage();  // steps/steps_page.cpp
+    void CreateCircuitPage();  // circuit/circuit_window.cpp
     std::shared_ptr<const ExactResult> MinimumOf(const TruthFunction& f, Form form);
     void BindEvents();
     // Files (window_file_actions.cpp).

@@ -49,6 +49,11 @@ std::vector<HelpSection> HelpSections()
                          "gemeinsam minimiert nebeneinander."),
           QStringLiteral("Eine PLA-Datei mit mehreren Ausgängen öffnet sich hier; „Ausgang in die Tabelle“ bringt "
                          "den gewählten Ausgang auf die Seite Tabelle.")}},
+        {QStringLiteral("Schaltung"),
+         {QStringLiteral("Das Minimum als Schaltung aus Gattern: UND-ODER, ODER-UND, NAND-NAND oder NOR-NOR, mit "
+                         "NOT-Gattern oder negierten Eingängen, daneben Gatter, Gattereingänge und Stufen."),
+          QStringLiteral("Die Symbole folgen DIN EN 60617, auf Wunsch die US-Formen. Die Knöpfe speichern die "
+                         "Schaltung als PNG, SVG, LaTeX, Verilog oder VHDL.")}},
         {QStringLiteral("Übung"),
          {QStringLiteral("Aufgaben zum KV-Diagramm: Zeichnen Sie Schleifen mit der Maus oder der Tastatur oder "
                          "tippen Sie einen Ausdruck, dann „Prüfen“."),

@@ -5,7 +5,7 @@
 // "Lösungsweg"; with a fourth, the KV page with free rows; with a fifth, the
 // KV page with "hasardfrei"; with a sixth, the page "Übung", and with a
 // seventh, the worksheet of its series as a PDF; with an eighth, the page
-// "Mehrere Ausgänge". Runs without a display.
+// "Mehrere Ausgänge"; with a ninth, the page "Schaltung". Runs without a display.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +15,7 @@
 #include "Main_unit.hpp"
 #include "kv/kv_free_screenshot.hpp"
 #include "kv/kv_hazard_screenshot.hpp"
+#include "circuit/circuit_screenshot.hpp"
 #include "kv/kv_page.hpp"
 #include "multi/multi_screenshot.hpp"
 #include "screenshot_keys.hpp"
@@ -23,9 +24,9 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 9) {
+    if (argc < 2 || argc > 10) {
         std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png [FREE-FILE.png "
-                             "[HAZARD-FILE.png [EXERCISE-FILE.png [WORKSHEET.pdf [OUTPUTS-FILE.png]]]]]]]\n");
+                             "[HAZARD-FILE.png [EXERCISE-FILE.png [WORKSHEET.pdf [OUTPUTS-FILE.png [CIRCUIT-FILE.png]]]]]]]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -88,6 +89,10 @@ int main(int argc, char* argv[])
     }
     if (argc >= 9 && !SaveMultiOutputScreenshot(window, QString::fromLocal8Bit(argv[8]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[8]);
+        return 1;
+    }
+    if (argc >= 10 && !SaveCircuitScreenshot(window, QString::fromLocal8Bit(argv[9]))) {
+        std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[9]);
         return 1;
     }
     return 0;

@@ -119,7 +119,7 @@ void ExercisePageTest::pageSitsBetweenStepsAndHelp()
     for (int i = 0; i < tabs.count(); ++i)
         titles << tabs.tabText(i);
     const int exercise = titles.indexOf(QStringLiteral("Übung"));
-    QVERIFY(exercise > titles.indexOf(QStringLiteral("Lösungsweg")));
+    QCOMPARE(titles.at(exercise - 1), QStringLiteral("Schaltung"));
     QCOMPARE(titles.at(exercise + 1), QStringLiteral("Help"));
     ShowPage(*w.form);
     QCOMPARE(w.form->size(), QSize(912, 674));

@@ -92,8 +92,9 @@ void StartupTest::captions_data()
     QTest::newRow("page 1") << "TabbedNotebook1" << 1 << "KV-Diagramm";
     QTest::newRow("page 2") << "TabbedNotebook1" << 2 << "Lösungsweg";
     QTest::newRow("page 3") << "TabbedNotebook1" << 3 << "Mehrere Ausgänge";
-    QTest::newRow("page 4") << "TabbedNotebook1" << 4 << "Übung";
-    QTest::newRow("page 5") << "TabbedNotebook1" << 5 << "Help";
+    QTest::newRow("page 4") << "TabbedNotebook1" << 4 << "Schaltung";
+    QTest::newRow("page 5") << "TabbedNotebook1" << 5 << "Übung";
+    QTest::newRow("page 6") << "TabbedNotebook1" << 6 << "Help";
     QTest::newRow("count group") << "AnzahlVar_RadioGroup" << -1 << "Anzahl Variablen";
     QTest::newRow("count 1") << "AnzahlVar_RadioGroup" << 0 << "1 - A";
     QTest::newRow("count 5") << "AnzahlVar_RadioGroup" << 4 << "5 - ABCDE";
@@ -258,7 +259,7 @@ void StartupTest::helpPageExplainsEveryPage_data()
     // Every page but the table, which the text above explains, and Help itself.
     ShownWindow w;
     const QTabWidget& tabs = *w.form->TabbedNotebook1;
-    const QStringList words{"Minimums", "Lösung prüfen", "gemeinsamer Term", "Prüfen"};
+    const QStringList words{"Minimums", "Lösung prüfen", "gemeinsamer Term", "Gattereingänge", "Prüfen"};
     int page = 0;
     for (int i = 0; i < tabs.count(); ++i) {
         const QString title = tabs.tabText(i);
