@@ -21,12 +21,14 @@
 #include "pages/window_file.hpp"
 #include "pla/pla_reader.hpp"
 #include "ui/file_argument.hpp"
+#include "ui/circuit/circuit_page.hpp"
 #include "ui/file_prompter.hpp"
 #include "ui/multi/multi_output_page.hpp"
 #include "ui/multi/multi_table_model.hpp"
 #include "ui/multi/output_maps.hpp"
 #include "window_fixture.hpp"
 
+using termwerk::ui::CircuitPage;
 using termwerk::ui::MultiOutputPage;
 
 namespace {
@@ -131,7 +133,7 @@ void MultiOutputPageTest::pageSitsRightAfterSteps()
         titles << tabs.tabText(i);
     const int page = titles.indexOf(QStringLiteral("Mehrere Ausgänge"));
     QCOMPARE(page, titles.indexOf(QStringLiteral("Lösungsweg")) + 1);
-    QCOMPARE(titles.at(page + 1), QStringLiteral("Übung"));
+    QCOMPARE(titles.at(page + 1), QStringLiteral("Schaltung"));
     QCOMPARE(TabOf(tabs, w.form->MultiPage), page);
     QCOMPARE(tabs.currentIndex(), 0);
 }
@@ -369,26 +371,27 @@ void MultiOutputPageTest::examplesComeInTurn()
 
 void MultiOutputPageTest::circuitButtonShowsOnceConnected()
 {
+    // Alone, the page has no circuit to send its outputs to.
+    QWidget holder;
+    MultiOutputPage alone(&holder);
+    holder.show();
+    QVERIFY(!alone.CircuitButton->isVisible());
+
+    // In the window the page "Schaltung" receives them.
     ShownWindow w;
     MultiOutputPage& page = *w.form->MultiPage;
-    w.form->TabbedNotebook1->setCurrentIndex(TabOf(*w.form->TabbedNotebook1, &page));
-    QVERIFY(!page.CircuitButton->isVisible());
-    std::vector<std::string> inputs;
-    std::vector<std::string> outputs;
-    std::vector<TruthFunction> functions;
-    connect(&page, &MultiOutputPage::CircuitRequested, this,
-            [&](const std::vector<std::string>& i, const std::vector<std::string>& o, const std::vector<TruthFunction>& f) {
-                inputs = i;
-                outputs = o;
-                functions = f;
-            });
+    QTabWidget& tabs = *w.form->TabbedNotebook1;
+    tabs.setCurrentIndex(TabOf(tabs, &page));
     QVERIFY(page.CircuitButton->isVisible());
     QTest::mouseClick(page.ExamplesButton, Qt::LeftButton);
     QTest::mouseClick(page.CircuitButton, Qt::LeftButton);
-    QCOMPARE(inputs, (std::vector<std::string>{"A", "B", "C", "D"}));
-    QCOMPARE(outputs.size(), std::size_t{7});
-    QVERIFY(functions == page.Values().outputs);
-    disconnect(&page, &MultiOutputPage::CircuitRequested, this, nullptr);
+    auto* circuit = w.form->findChild<CircuitPage*>();
+    QVERIFY(circuit);
+    QCOMPARE(tabs.currentWidget(), static_cast<QWidget*>(circuit));
+    QCOMPARE(circuit->Source().input_names, (std::vector<std::string>{"A", "B", "C", "D"}));
+    QCOMPARE(circuit->Source().output_names.size(), std::size_t{7});
+    QVERIFY(circuit->Source().shared);
+    QVERIFY(circuit->Source().functions == page.Values().outputs);
 }
 
 // A screen reader names every control a user reaches by Tab, and the
