@@ -491,6 +491,92 @@ private:
     bool aborted_ = false;
 };
 
+// A lower bound on the number of covers of the least cost, from one such
+// cover S, without a search: a column c of S is "replaceable" by a column d
+// outside S of the same cost that covers every row of c which no
+// non-replaceable column of S covers. Swapping any subset of the replaceable
+// columns for one of their substitutes then keeps every row covered (a row of
+// a swapped column is either covered by a column kept for good or lies in
+// that column's substitute) and keeps the cost, and with the substitutes
+// handed out so that no two columns share one, different choices give
+// different sets. Hence at least the product of (1 + substitutes) covers.
+// The replaceable set is grown one column at a time, keeping it only where
+// every column in it still has a substitute. Cost: per column of S its
+// few same-cost neighbours, times |S|; a fraction of one count node each.
+std::int64_t SwapLowerBound(const Chart& chart, const std::vector<int>& cover, std::int64_t cap)
+{
+    Bits in_cover(static_cast<std::size_t>(chart.Columns()));
+    for (const int c : cover)
+        in_cover.Set(c);
+    // Per row, how many columns of S outside the replaceable set cover it.
+    std::vector<int> fixed(static_cast<std::size_t>(chart.rows), 0);
+    for (const int c : cover)
+        for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
+            ++fixed[static_cast<std::size_t>(r)];
+    // Candidates: columns outside S of the same cost covering the rows only
+    // c covers in S (every substitute covers them, whatever is replaceable).
+    std::vector<std::vector<int>> candidates(cover.size());
+    for (std::size_t i = 0; i < cover.size(); ++i) {
+        const int c = cover[i];
+        const auto& rows = chart.column_rows[static_cast<std::size_t>(c)];
+        std::vector<int> unique;
+        for (const int r : rows)
+            if (fixed[static_cast<std::size_t>(r)] == 1)
+                unique.push_back(r);
+        if (unique.empty())
+            continue;
+        for (const int d : chart.row_columns[static_cast<std::size_t>(unique.front())]) {
+            if (in_cover.Test(d) || chart.cost[static_cast<std::size_t>(d)] != chart.cost[static_cast<std::size_t>(c)])
+                continue;
+            const auto& theirs = chart.column_rows[static_cast<std::size_t>(d)];
+            if (std::includes(theirs.begin(), theirs.end(), unique.begin(), unique.end()))
+                candidates[i].push_back(d);
+        }
+    }
+    // Substitutes of S's column i while the rows `fixed` counts are those of
+    // the non-replaceable columns.
+    auto substitutes = [&](std::size_t i) {
+        std::vector<int> needed;
+        for (const int r : chart.column_rows[static_cast<std::size_t>(cover[i])])
+            if (fixed[static_cast<std::size_t>(r)] == 0)
+                needed.push_back(r);
+        std::vector<int> kept;
+        for (const int d : candidates[i]) {
+            const auto& theirs = chart.column_rows[static_cast<std::size_t>(d)];
+            if (std::includes(theirs.begin(), theirs.end(), needed.begin(), needed.end()))
+                kept.push_back(d);
+        }
+        return kept;
+    };
+    std::vector<std::size_t> replaceable;
+    for (std::size_t i = 0; i < cover.size(); ++i) {
+        if (candidates[i].empty())
+            continue;
+        for (const int r : chart.column_rows[static_cast<std::size_t>(cover[i])])
+            --fixed[static_cast<std::size_t>(r)];
+        replaceable.push_back(i);
+        const bool fine = std::all_of(replaceable.begin(), replaceable.end(),
+                                      [&](std::size_t j) { return !substitutes(j).empty(); });
+        if (!fine) {
+            replaceable.pop_back();
+            for (const int r : chart.column_rows[static_cast<std::size_t>(cover[i])])
+                ++fixed[static_cast<std::size_t>(r)];
+        }
+    }
+    Bits handed_out(static_cast<std::size_t>(chart.Columns()));
+    std::int64_t product = 1;
+    for (const std::size_t i : replaceable) {
+        std::int64_t choices = 1;
+        for (const int d : substitutes(i))
+            if (!handed_out.Test(d)) {
+                handed_out.Set(d);
+                ++choices;
+            }
+        product = std::min(cap, product * choices);
+    }
+    return product;
+}
+
 // The chart of the open part of a node, renumbered: rows and columns in
 // ascending order of the old ones; `ids` maps the new columns to the old.
 Chart CoreOf(const Chart& chart, const Node& node, std::vector<int>& ids)
@@ -723,7 +809,10 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
 
     // 4. The count: from the whole chart again, with reductions that keep
     // every minimal cover.
-    if (params.count_solutions && proved) {
+    if (params.count_solutions && proved &&
+        SwapLowerBound(chart, cover, std::int64_t{params.solution_limit} + 1) > params.solution_limit) {
+        result.solutions = SolutionCount{params.solution_limit, true, true};
+    } else if (params.count_solutions && proved) {
         std::int64_t target = 0;
         for (const SharedTerm& term : result.terms)
             target += CostOf(term.cube);

@@ -330,6 +330,36 @@ TEST(MultiOutputMinimum, EqualsExhaustiveSearchOverPrimesOfFourInputs)
     }
 }
 
+// A count over the limit may be settled without a search, from swaps of
+// the minimum's terms for others of the same cost: with small limits most
+// of these functions have more covers than that, so each row checks that
+// the shortcut never claims "more" for a count at or under the limit, and
+// that a count under it is still exact.
+TEST(MultiOutputMinimum, CountUnderSmallLimitsEqualsExhaustiveSearch)
+{
+    std::mt19937_64 random(3207);
+    for (int i = 0; i < 60; ++i) {
+        const int k = 1 + i % 3;
+        const Form form = (i / 3) % 2 == 0 ? Form::Dnf : Form::Knf;
+        const Outputs outputs = RandomOutputs(random, 4, k, 300 + 40 * (i % 6), 100 * (i % 3));
+        std::vector<Cube> primes;
+        for (const auto& [cube, tag] : PrimesByDefinition(outputs, form))
+            primes.push_back(cube);
+        const Minimum expected = ByExhaustion(ChartOf(outputs, form, primes));
+        for (const int limit : {1, 2, 3, 5, 8}) {
+            MultiOutputParams params;
+            params.solution_limit = limit;
+            const MultiOutputResult result = MinimiseMultiOutput(outputs, form, params);
+            SCOPED_TRACE("case " + std::to_string(i) + " (seed 3207), limit " + std::to_string(limit) + ": " +
+                         Describe(outputs, form));
+            ASSERT_TRUE(result.solutions);
+            EXPECT_TRUE(result.solutions->complete);
+            EXPECT_EQ(result.solutions->more, expected.count > limit);
+            EXPECT_EQ(result.solutions->count, std::min(expected.count, limit));
+        }
+    }
+}
+
 Outputs FromColumns(const std::vector<std::string>& columns)
 {
     Outputs outputs;
