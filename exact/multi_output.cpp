@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 #include <stdexcept>
+#include <map>
 #include <tuple>
 
+#include "exact/cover_walk.hpp"
 #include "exact/multi_output_cbc.hpp"
 #include "exact/text.hpp"
 
@@ -18,6 +20,8 @@ namespace {
 constexpr std::int64_t kTerm = std::int64_t{1} << 16;
 
 std::int64_t CostOf(const Cube& cube) { return kTerm + cube.Literals(); }
+
+RowSet OnOf(const TruthFunction& f, Form form) { return f.OnSet(form) & RowSet::All(f.n); }
 
 // A set of row or column indices of a chart, as bits.
 class Bits {
@@ -491,90 +495,110 @@ private:
     bool aborted_ = false;
 };
 
-// A lower bound on the number of covers of the least cost, from one such
-// cover S, without a search: a column c of S is "replaceable" by a column d
-// outside S of the same cost that covers every row of c which no
-// non-replaceable column of S covers. Swapping any subset of the replaceable
-// columns for one of their substitutes then keeps every row covered (a row of
-// a swapped column is either covered by a column kept for good or lies in
-// that column's substitute) and keeps the cost, and with the substitutes
-// handed out so that no two columns share one, different choices give
-// different sets. Hence at least the product of (1 + substitutes) covers.
-// The replaceable set is grown one column at a time, keeping it only where
-// every column in it still has a substitute. Cost: per column of S its
-// few same-cost neighbours, times |S|; a fraction of one count node each.
-std::int64_t SwapLowerBound(const Chart& chart, const std::vector<int>& cover, std::int64_t cap)
+// The cheapest covers reached from `cheapest` (one of them) by the chart's
+// symmetries and by exchanges (one column for another of the same cost that
+// covers every row only the first one covers in that cover), up to `limit`
+// + 1 (exact/cover_walk.hpp). Each cover reached is a cheapest one, so
+// reaching more than `limit` settles the count; fewer is only a lower
+// bound. Cost: per cover reached, the rows of its columns; no search node.
+// A symmetric function's covers lie in orbits of thousands under the
+// swaps of its variables, which a search by nodes does not see: the DNF of
+// "1, 3, 4, 5, 7 or 8 ones of eight" spent 20 000 count nodes (0.6 s) and
+// did not finish; its first cover's orbit shows more than 1000 at once.
+int CoversByWalk(const Chart& chart, const std::vector<std::vector<int>>& symmetries,
+                 const std::vector<int>& cheapest, int limit)
 {
+    // The empty cover (no on-row anywhere) is the only one of its cost.
+    if (cheapest.empty())
+        return 1;
+    std::vector<int> times(static_cast<std::size_t>(chart.rows), 0);
+    std::vector<int> held(static_cast<std::size_t>(chart.Columns()), 0);
     Bits in_cover(static_cast<std::size_t>(chart.Columns()));
-    for (const int c : cover)
-        in_cover.Set(c);
-    // Per row, how many columns of S outside the replaceable set cover it.
-    std::vector<int> fixed(static_cast<std::size_t>(chart.rows), 0);
-    for (const int c : cover)
-        for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
-            ++fixed[static_cast<std::size_t>(r)];
-    // Candidates: columns outside S of the same cost covering the rows only
-    // c covers in S (every substitute covers them, whatever is replaceable).
-    std::vector<std::vector<int>> candidates(cover.size());
-    for (std::size_t i = 0; i < cover.size(); ++i) {
-        const int c = cover[i];
-        const auto& rows = chart.column_rows[static_cast<std::size_t>(c)];
-        std::vector<int> unique;
-        for (const int r : rows)
-            if (fixed[static_cast<std::size_t>(r)] == 1)
-                unique.push_back(r);
-        if (unique.empty())
-            continue;
-        for (const int d : chart.row_columns[static_cast<std::size_t>(unique.front())]) {
-            if (in_cover.Test(d) || chart.cost[static_cast<std::size_t>(d)] != chart.cost[static_cast<std::size_t>(c)])
+    const auto exchanges = [&](const std::vector<int>& cover, const auto& swap) {
+        for (const int c : cover) {
+            in_cover.Set(c);
+            for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
+                ++times[static_cast<std::size_t>(r)];
+        }
+        bool going = true;
+        for (std::size_t i = 0; i < cover.size() && going; ++i) {
+            const int out = cover[i];
+            std::vector<int> only;
+            for (const int r : chart.column_rows[static_cast<std::size_t>(out)])
+                if (times[static_cast<std::size_t>(r)] == 1)
+                    only.push_back(r);
+            if (only.empty())
                 continue;
-            const auto& theirs = chart.column_rows[static_cast<std::size_t>(d)];
-            if (std::includes(theirs.begin(), theirs.end(), unique.begin(), unique.end()))
-                candidates[i].push_back(d);
-        }
-    }
-    // Substitutes of S's column i while the rows `fixed` counts are those of
-    // the non-replaceable columns.
-    auto substitutes = [&](std::size_t i) {
-        std::vector<int> needed;
-        for (const int r : chart.column_rows[static_cast<std::size_t>(cover[i])])
-            if (fixed[static_cast<std::size_t>(r)] == 0)
-                needed.push_back(r);
-        std::vector<int> kept;
-        for (const int d : candidates[i]) {
-            const auto& theirs = chart.column_rows[static_cast<std::size_t>(d)];
-            if (std::includes(theirs.begin(), theirs.end(), needed.begin(), needed.end()))
-                kept.push_back(d);
-        }
-        return kept;
-    };
-    std::vector<std::size_t> replaceable;
-    for (std::size_t i = 0; i < cover.size(); ++i) {
-        if (candidates[i].empty())
-            continue;
-        for (const int r : chart.column_rows[static_cast<std::size_t>(cover[i])])
-            --fixed[static_cast<std::size_t>(r)];
-        replaceable.push_back(i);
-        const bool fine = std::all_of(replaceable.begin(), replaceable.end(),
-                                      [&](std::size_t j) { return !substitutes(j).empty(); });
-        if (!fine) {
-            replaceable.pop_back();
-            for (const int r : chart.column_rows[static_cast<std::size_t>(cover[i])])
-                ++fixed[static_cast<std::size_t>(r)];
-        }
-    }
-    Bits handed_out(static_cast<std::size_t>(chart.Columns()));
-    std::int64_t product = 1;
-    for (const std::size_t i : replaceable) {
-        std::int64_t choices = 1;
-        for (const int d : substitutes(i))
-            if (!handed_out.Test(d)) {
-                handed_out.Set(d);
-                ++choices;
+            for (const int r : only)
+                for (const int c : chart.row_columns[static_cast<std::size_t>(r)])
+                    ++held[static_cast<std::size_t>(c)];
+            for (const int in : chart.row_columns[static_cast<std::size_t>(only.front())]) {
+                if (held[static_cast<std::size_t>(in)] != static_cast<int>(only.size()) ||
+                    chart.cost[static_cast<std::size_t>(in)] != chart.cost[static_cast<std::size_t>(out)] ||
+                    in_cover.Test(in))
+                    continue;
+                if (!(going = swap(i, in)))
+                    break;
             }
-        product = std::min(cap, product * choices);
-    }
-    return product;
+            for (const int r : only)
+                for (const int c : chart.row_columns[static_cast<std::size_t>(r)])
+                    held[static_cast<std::size_t>(c)] = 0;
+        }
+        for (const int c : cover) {
+            in_cover.Reset(c);
+            for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
+                times[static_cast<std::size_t>(r)] = 0;
+        }
+    };
+    CoverWalk walk(chart.Columns(), symmetries, cheapest.size(), limit + 1);
+    walk.Start(cheapest);
+    return static_cast<int>(walk.Run(exchanges).size());
+}
+
+// The swaps of two variables, and the swaps with both negated, that take
+// every output's on-set and free rows onto themselves, as permutations of
+// the primes: such a map takes each prime to a prime of the same literals
+// and tag, so it takes the chart onto itself and every cheapest cover to a
+// cheapest cover.
+std::vector<std::vector<int>> OutputSymmetries(const std::vector<TruthFunction>& outputs, Form form,
+                                               const std::vector<detail::TaggedPrime>& primes)
+{
+    const int n = outputs.front().n;
+    std::map<Cube, int> index;
+    for (std::size_t p = 0; p < primes.size(); ++p)
+        index.emplace(primes[p].cube, static_cast<int>(p));
+    std::vector<std::vector<int>> symmetries;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            for (const bool negate : {false, true}) {
+                const int both = (1 << i) | (1 << j);
+                const auto image = [&](int bits) {
+                    const int swapped = (bits & ~both) | (((bits >> i) & 1) << j) | (((bits >> j) & 1) << i);
+                    return swapped;
+                };
+                const auto row_image = [&](int row) { return image(row) ^ (negate ? both : 0); };
+                bool kept = true;
+                for (std::size_t k = 0; k < outputs.size() && kept; ++k) {
+                    const RowSet on = OnOf(outputs[k], form);
+                    const RowSet& free = outputs[k].free;
+                    for (int row = 0; row < (1 << n) && kept; ++row)
+                        kept = on.Test(row) == on.Test(row_image(row)) && free.Test(row) == free.Test(row_image(row));
+                }
+                if (!kept)
+                    continue;
+                std::vector<int> map;
+                for (const detail::TaggedPrime& prime : primes) {
+                    const int care = image(prime.cube.care);
+                    const int value = image(prime.cube.value) ^ (negate ? care & both : 0);
+                    const auto found = index.find(Cube{static_cast<std::uint8_t>(care), static_cast<std::uint8_t>(value)});
+                    if (found == index.end())
+                        break;
+                    map.push_back(found->second);
+                }
+                if (map.size() == primes.size())
+                    symmetries.push_back(std::move(map));
+            }
+    return symmetries;
 }
 
 // The chart of the open part of a node, renumbered: rows and columns in
@@ -614,8 +638,6 @@ void CheckOutputs(const std::vector<TruthFunction>& outputs)
         if (f.n != n)
             throw std::invalid_argument("MinimiseMultiOutput: every output needs the same n");
 }
-
-RowSet OnOf(const TruthFunction& f, Form form) { return f.OnSet(form) & RowSet::All(f.n); }
 
 }  // namespace
 
@@ -810,7 +832,8 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
     // 4. The count: from the whole chart again, with reductions that keep
     // every minimal cover.
     if (params.count_solutions && proved &&
-        SwapLowerBound(chart, cover, std::int64_t{params.solution_limit} + 1) > params.solution_limit) {
+        CoversByWalk(chart, OutputSymmetries(outputs, form, primes), cover, params.solution_limit) >
+            params.solution_limit) {
         result.solutions = SolutionCount{params.solution_limit, true, true};
     } else if (params.count_solutions && proved) {
         std::int64_t target = 0;

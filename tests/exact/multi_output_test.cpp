@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -330,8 +331,9 @@ TEST(MultiOutputMinimum, EqualsExhaustiveSearchOverPrimesOfFourInputs)
     }
 }
 
-// A count over the limit may be settled without a search, from swaps of
-// the minimum's terms for others of the same cost: with small limits most
+// A count over the limit may be settled without a search, by a walk from
+// the minimum over exchanges of its terms and over the swaps of variables
+// that keep every output: with small limits most
 // of these functions have more covers than that, so each row checks that
 // the shortcut never claims "more" for a count at or under the limit, and
 // that a count under it is still exact.
@@ -341,12 +343,26 @@ TEST(MultiOutputMinimum, CountUnderSmallLimitsEqualsExhaustiveSearch)
     for (int i = 0; i < 60; ++i) {
         const int k = 1 + i % 3;
         const Form form = (i / 3) % 2 == 0 ? Form::Dnf : Form::Knf;
-        const Outputs outputs = RandomOutputs(random, 4, k, 300 + 40 * (i % 6), 100 * (i % 3));
+        Outputs outputs = RandomOutputs(random, 4, k, 300 + 40 * (i % 6), 100 * (i % 3));
+        // Every third case symmetric (each output by the weights where it is
+        // 1 or free), whose covers lie in orbits under swaps of variables.
+        if (i % 3 == 2)
+            for (TruthFunction& f : outputs) {
+                const unsigned ones = static_cast<unsigned>(random() % 32), free = static_cast<unsigned>(random() % 4);
+                f.ones = f.free = RowSet();
+                for (int row = 0; row < 16; ++row) {
+                    const int w = std::popcount(static_cast<unsigned>(row));
+                    if ((ones >> w & 1U) != 0)
+                        f.ones.Set(row);
+                    else if (w < 2 && (free >> w & 1U) != 0)
+                        f.free.Set(row);
+                }
+            }
         std::vector<Cube> primes;
         for (const auto& [cube, tag] : PrimesByDefinition(outputs, form))
             primes.push_back(cube);
         const Minimum expected = ByExhaustion(ChartOf(outputs, form, primes));
-        for (const int limit : {1, 2, 3, 5, 8}) {
+        for (const int limit : {1, 2, 3, 5, 8, 30}) {
             MultiOutputParams params;
             params.solution_limit = limit;
             const MultiOutputResult result = MinimiseMultiOutput(outputs, form, params);
