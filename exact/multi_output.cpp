@@ -137,8 +137,20 @@ bool ChooseEssentials(const Chart& chart, Node& node, bool& changed)
 bool DropDominatedRows(const Chart& chart, Node& node)
 {
     std::vector<std::vector<int>> columns(static_cast<std::size_t>(chart.rows));
+    // Per row a 64-bit summary of its columns: a row whose summary misses a
+    // bit of another's cannot hold all of its columns, which rules out most
+    // pairs before the sets are compared.
+    std::vector<std::uint64_t> summary(static_cast<std::size_t>(chart.rows), 0);
+    // Per column its open rows: the rows holding all of a row's columns are
+    // among those of its column with the fewest.
+    std::vector<int> open_rows(static_cast<std::size_t>(chart.Columns()), 0);
     node.open_rows.ForEach([&](int row) {
-        columns[static_cast<std::size_t>(row)] = OpenOf(chart.row_columns[static_cast<std::size_t>(row)], node.open_columns);
+        auto& mine = columns[static_cast<std::size_t>(row)];
+        mine = OpenOf(chart.row_columns[static_cast<std::size_t>(row)], node.open_columns);
+        for (const int c : mine) {
+            summary[static_cast<std::size_t>(row)] |= std::uint64_t{1} << ((static_cast<std::uint64_t>(c) * 0x9E3779B97F4A7C15U) >> 58);
+            ++open_rows[static_cast<std::size_t>(c)];
+        }
     });
     bool changed = false;
     std::vector<int> rows;
@@ -149,9 +161,12 @@ bool DropDominatedRows(const Chart& chart, Node& node)
         const auto& mine = columns[static_cast<std::size_t>(small)];
         if (mine.empty())
             continue;
-        // A row holding all of `mine` holds its first column.
-        for (const int other : chart.column_rows[static_cast<std::size_t>(mine.front())]) {
-            if (other == small || !node.open_rows.Test(other))
+        const int rarest = *std::min_element(mine.begin(), mine.end(), [&](int a, int b) {
+            return open_rows[static_cast<std::size_t>(a)] < open_rows[static_cast<std::size_t>(b)];
+        });
+        const std::uint64_t sign = summary[static_cast<std::size_t>(small)];
+        for (const int other : chart.column_rows[static_cast<std::size_t>(rarest)]) {
+            if (other == small || !node.open_rows.Test(other) || (sign & ~summary[static_cast<std::size_t>(other)]) != 0)
                 continue;
             const auto& theirs = columns[static_cast<std::size_t>(other)];
             if (theirs.size() < mine.size() || (theirs.size() == mine.size() && other < small))
