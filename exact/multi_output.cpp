@@ -21,6 +21,10 @@ constexpr std::int64_t kTerm = std::int64_t{1} << 16;
 
 std::int64_t CostOf(const Cube& cube) { return kTerm + cube.Literals(); }
 
+// The core size up to which the own search gets all of
+// MultiOutputParams::search_nodes.
+constexpr std::int64_t kSearchRows = 500;
+
 RowSet OnOf(const TruthFunction& f, Form form) { return f.OnSet(form) & RowSet::All(f.n); }
 
 // A set of row or column indices of a chart, as bits.
@@ -781,7 +785,13 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
     std::int64_t best_cost = CostOfCover(core, best);
     bool proved = true;
     if (core.rows > 0) {
-        Search search(core, std::min(params.search_nodes, params.work_limit), params.stop, result.stats);
+        // A node costs about the core's rows: past kSearchRows rows the own
+        // search gets proportionally fewer nodes (a 63-output function with
+        // a core of 2 834 rows spent 0.6 s in 200 nodes that CBC's root
+        // then did not need).
+        const std::int64_t own = std::max<std::int64_t>(
+            1, params.search_nodes * kSearchRows / std::max(kSearchRows, std::int64_t{core.rows}));
+        Search search(core, std::min(own, params.work_limit), params.stop, result.stats);
         proved = search.Run(RootNode(core), best, best_cost);
         if (!proved && !Stopped(params.stop) && params.work_limit > result.stats.nodes) {
             const detail::CbcCover tail = detail::SolveCoverWithCbc(core.column_rows, core.cost, core.rows, best,
@@ -858,7 +868,14 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
         Reduce(chart, every, Keep::Every);
         std::vector<int> every_ids;
         const Chart rest = CoreOf(chart, every, every_ids);
-        Count count(rest, target - every.cost, params.count_work_limit, params.solution_limit, result.stats);
+        // Fewer nodes past kSearchRows rows, by the square of the excess: a
+        // node costs about rows times columns (the count of a 63-output
+        // function with a core of 2 900 rows spent 35 s in its 20 000 nodes
+        // and did not finish).
+        const std::int64_t wide = std::max(kSearchRows, std::int64_t{rest.rows});
+        const std::int64_t nodes =
+            std::max<std::int64_t>(1, params.count_work_limit * kSearchRows / wide * kSearchRows / wide);
+        Count count(rest, target - every.cost, nodes, params.solution_limit, result.stats);
         result.solutions = count.Run(RootNode(rest));
     }
     return result;
