@@ -422,6 +422,49 @@ TEST(MultiOutputMinimum, KnownCircuits)
     }
 }
 
+// Counts over the limit that the walk from the minimum settles with no
+// search node at all (the count's nodes set to one): a symmetric function,
+// whose cheapest covers lie in orbits under swaps of its inputs, and the
+// 4x4 multiplier, whose terms have substitutes of the same cost. Both
+// counts ran out of their 20 000 nodes before the walk.
+TEST(MultiOutputMinimum, CountsOverTheLimitNeedNoSearch)
+{
+    struct Case {
+        const char* name;
+        int n, k;
+        long long (*value)(int row);  // the outputs of a row, bit j for output j
+        int terms;
+        int literals;
+    };
+    const Case cases[] = {
+        {"1, 3, 4, 5, 7 or 8 ones of eight", 8, 1,
+         [](int row) { return static_cast<long long>((0b110111010 >> std::popcount(static_cast<unsigned>(row))) & 1); },
+         72, 456},
+        {"4x4 multiplier", 8, 8, [](int row) { return static_cast<long long>((row >> 4) * (row & 15)); }, 121, 702},
+    };
+    for (const Case& c : cases) {
+        Outputs outputs(static_cast<std::size_t>(c.k));
+        for (int j = 0; j < c.k; ++j) {
+            outputs[static_cast<std::size_t>(j)].n = c.n;
+            for (int row = 0; row < (1 << c.n); ++row)
+                if ((c.value(row) >> j & 1) != 0)
+                    outputs[static_cast<std::size_t>(j)].ones.Set(row);
+        }
+        MultiOutputParams params;
+        params.count_work_limit = 1;
+        const MultiOutputResult result = MinimiseMultiOutput(outputs, Form::Dnf, params);
+        SCOPED_TRACE(c.name);
+        ExpectSound(outputs, Form::Dnf, result);
+        EXPECT_TRUE(result.proved);
+        EXPECT_EQ(result.Terms(), c.terms);
+        EXPECT_EQ(result.literals, c.literals);
+        ASSERT_TRUE(result.solutions);
+        EXPECT_TRUE(result.solutions->complete);
+        EXPECT_TRUE(result.solutions->more);
+        EXPECT_EQ(result.stats.count_nodes, 0);
+    }
+}
+
 // The seven-segment decoder's sizes, counted by hand from its covers:
 // shared, 7 terms of two literals and B*c*D (17 AND inputs) and 28 OR
 // inputs; alone, 25 terms with 42 literals and 58 gate inputs.
