@@ -1,12 +1,12 @@
 // Several outputs minimised together (exact/multi_output.hpp) on seeded
 // multi-output families of the kinds the classic two-level benchmarks hold:
 // adders, multipliers, comparators, decoders, code converters, symmetric and
-// threshold functions, random functions with free rows; up to 8 inputs and
-// up to 64 outputs. One benchmark per family, one pass over its functions:
-// CPU time of the whole process per call (the machine is shared; CBC's work
-// counts too), the sum and the slowest, whose name is the label; how many
-// were not proved within the work limit. The count of the minimal solutions
-// is measured on its own (`Count/…`).
+// threshold functions, random functions with free rows, functions of 63
+// outputs; up to 8 inputs and up to 64 outputs. One benchmark per family,
+// one pass over its functions: CPU time of the whole process per call (the
+// machine is shared; CBC's work counts too), the sum and the slowest, whose
+// name is the label; how many were not proved within the work limit. The
+// count of the minimal solutions is measured on its own (`Count/…`).
 
 #include <benchmark/benchmark.h>
 
@@ -203,6 +203,55 @@ std::vector<Circuit> Random()
     return circuits;
 }
 
+// Functions of 8 inputs and 63 outputs, where Espresso's exact mode can
+// take minutes (a random one with 30 % ones and 30 % free rows: 28 s):
+// a thermometer code, a decoder with two enable inputs, thresholds of a
+// product, and seeded random ones with free rows. Random ones with many
+// 0-rows as DNF only: their KNF's core (8 700 rows and 6 200 columns with
+// 3 % ones) is one CBC does not close (docs/benchmarks.md).
+std::vector<Circuit> SixtyThreeOutputs()
+{
+    std::vector<Circuit> circuits;
+    circuits.push_back(Tabulate("thermo8x63", 8, 63, [](int row) {
+        long long v = 0;
+        for (int t = 1; t <= 63; ++t)
+            v |= static_cast<long long>(row >= 4 * t ? 1 : 0) << (t - 1);
+        return v;
+    }));
+    circuits.push_back(Tabulate("dec6x63e2", 8, 63, [](int row) {
+        return (row >> 6) == 3 && (row & 63) != 0 ? 1LL << ((row & 63) - 1) : 0LL;
+    }));
+    circuits.push_back(Tabulate("mulge4x63", 8, 63, [](int row) {
+        long long v = 0;
+        for (int t = 1; t <= 63; ++t)
+            v |= static_cast<long long>((row >> 4) * (row & 15) >= 3 * t ? 1 : 0) << (t - 1);
+        return v;
+    }));
+    struct Shape {
+        int ones, free;
+        bool dnf_only;
+    };
+    const Shape shapes[] = {{30, 30, true}, {150, 150, true}, {300, 300, true}, {450, 100, false}};
+    std::mt19937_64 random(6363);
+    for (const Shape& s : shapes)
+        for (int i = 0; i < 2; ++i) {
+            Circuit c{"rnd8x63_" + std::to_string(s.ones) + "_" + std::to_string(s.free) + "_" + std::to_string(i),
+                      std::vector<TruthFunction>(63), s.dnf_only};
+            for (TruthFunction& f : c.outputs)
+                f.n = 8;
+            for (int row = 0; row < 256; ++row)
+                for (TruthFunction& f : c.outputs) {
+                    const int roll = static_cast<int>(random() % 1000);
+                    if (roll < s.ones)
+                        f.ones.Set(row);
+                    else if (roll < s.ones + s.free)
+                        f.free.Set(row);
+                }
+            circuits.push_back(std::move(c));
+        }
+    return circuits;
+}
+
 void RunFamily(benchmark::State& state, const std::vector<Circuit>& circuits, bool count)
 {
     MultiOutputParams params;
@@ -255,7 +304,7 @@ struct Family {
 const Family kFamilies[] = {
     {"adders", Adders},         {"multipliers", Multipliers}, {"comparators", Comparators},
     {"decoders", Decoders},     {"converters", CodeConverters}, {"symmetric", Symmetric},
-    {"thresholds", Thresholds}, {"random", Random},
+    {"thresholds", Thresholds}, {"random", Random},         {"outputs63", SixtyThreeOutputs},
 };
 
 const bool kRegistered = [] {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Circuits of the kinds the classic two-level benchmarks hold, written as PLA
 files of at most eight inputs: adders, comparators, decoders, multipliers,
-code converters and symmetric functions. Every output is computed from the
+code converters, symmetric functions and functions of 63 outputs (some
+seeded random with free rows). Every output is computed from the
 input's value by a small Python function, so the files are made here rather
 than copied from a collection.
 
@@ -9,6 +10,7 @@ usage: circuits.py DIR    writes DIR/<name>.pla for every circuit
 """
 
 import os
+import random
 import sys
 
 
@@ -148,6 +150,34 @@ def majority(width):
     return symmetric(width, set(range(width // 2 + 1, width + 1)))
 
 
+def thermometer63():
+    # x >= 4t for t = 1 .. 63: an 8-bit value as a 63-step thermometer code.
+    return table(8, 63, lambda v: [int(v >= 4 * t) for t in range(1, 64)], "8-bit value to 63-step thermometer code")
+
+
+def decoder63():
+    # Two enable inputs and six address bits; address 0 has no output.
+    return table(8, 63, lambda v: [int(v >> 6 == 3 and v & 63 == t) for t in range(1, 64)],
+                 "6-bit address to outputs 1-63, two enable inputs")
+
+
+def product_thresholds():
+    return table(8, 63, lambda v: [int((v >> 4) * (v & 15) >= 3 * t) for t in range(1, 64)],
+                 "a*b >= 3t for 4-bit a, b and t = 1 .. 63")
+
+
+def random_outputs(inputs, outputs, ones, free, seed):
+    """Each output and row 1 with probability ones/1000, free with free/1000,
+    else 0, from a generator of fixed seed."""
+    draw = random.Random(seed)
+
+    def value(roll):
+        return 1 if roll < ones else None if roll < ones + free else 0
+
+    rows = [[value(draw.randrange(1000)) for _ in range(outputs)] for _ in range(1 << inputs)]
+    return pla(inputs, outputs, rows, f"random, {ones / 10:g} % ones and {free / 10:g} % free per output, seed {seed}")
+
+
 def circuits():
     """Name -> PLA text, in a fixed order."""
     return {
@@ -182,6 +212,12 @@ def circuits():
         "maj7": majority(7),
         "maj8": majority(8),
         "parity8": symmetric(8, {1, 3, 5, 7}),
+        "thermo8x63": thermometer63(),
+        "dec6x63e2": decoder63(),
+        "mulge4x63": product_thresholds(),
+        "rnd8x63-30-30": random_outputs(8, 63, 30, 30, 1),
+        "rnd8x63-150-150": random_outputs(8, 63, 150, 150, 2),
+        "rnd8x63-300-300": random_outputs(8, 63, 300, 300, 3),
     }
 
 

@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 #include <stdexcept>
+#include <map>
 #include <tuple>
 
+#include "exact/cover_walk.hpp"
 #include "exact/multi_output_cbc.hpp"
 #include "exact/text.hpp"
 
@@ -18,6 +20,12 @@ namespace {
 constexpr std::int64_t kTerm = std::int64_t{1} << 16;
 
 std::int64_t CostOf(const Cube& cube) { return kTerm + cube.Literals(); }
+
+// The core size up to which the own search gets all of
+// MultiOutputParams::search_nodes.
+constexpr std::int64_t kSearchRows = 500;
+
+RowSet OnOf(const TruthFunction& f, Form form) { return f.OnSet(form) & RowSet::All(f.n); }
 
 // A set of row or column indices of a chart, as bits.
 class Bits {
@@ -133,8 +141,20 @@ bool ChooseEssentials(const Chart& chart, Node& node, bool& changed)
 bool DropDominatedRows(const Chart& chart, Node& node)
 {
     std::vector<std::vector<int>> columns(static_cast<std::size_t>(chart.rows));
+    // Per row a 64-bit summary of its columns: a row whose summary misses a
+    // bit of another's cannot hold all of its columns, which rules out most
+    // pairs before the sets are compared.
+    std::vector<std::uint64_t> summary(static_cast<std::size_t>(chart.rows), 0);
+    // Per column its open rows: the rows holding all of a row's columns are
+    // among those of its column with the fewest.
+    std::vector<int> open_rows(static_cast<std::size_t>(chart.Columns()), 0);
     node.open_rows.ForEach([&](int row) {
-        columns[static_cast<std::size_t>(row)] = OpenOf(chart.row_columns[static_cast<std::size_t>(row)], node.open_columns);
+        auto& mine = columns[static_cast<std::size_t>(row)];
+        mine = OpenOf(chart.row_columns[static_cast<std::size_t>(row)], node.open_columns);
+        for (const int c : mine) {
+            summary[static_cast<std::size_t>(row)] |= std::uint64_t{1} << ((static_cast<std::uint64_t>(c) * 0x9E3779B97F4A7C15U) >> 58);
+            ++open_rows[static_cast<std::size_t>(c)];
+        }
     });
     bool changed = false;
     std::vector<int> rows;
@@ -145,9 +165,12 @@ bool DropDominatedRows(const Chart& chart, Node& node)
         const auto& mine = columns[static_cast<std::size_t>(small)];
         if (mine.empty())
             continue;
-        // A row holding all of `mine` holds its first column.
-        for (const int other : chart.column_rows[static_cast<std::size_t>(mine.front())]) {
-            if (other == small || !node.open_rows.Test(other))
+        const int rarest = *std::min_element(mine.begin(), mine.end(), [&](int a, int b) {
+            return open_rows[static_cast<std::size_t>(a)] < open_rows[static_cast<std::size_t>(b)];
+        });
+        const std::uint64_t sign = summary[static_cast<std::size_t>(small)];
+        for (const int other : chart.column_rows[static_cast<std::size_t>(rarest)]) {
+            if (other == small || !node.open_rows.Test(other) || (sign & ~summary[static_cast<std::size_t>(other)]) != 0)
                 continue;
             const auto& theirs = columns[static_cast<std::size_t>(other)];
             if (theirs.size() < mine.size() || (theirs.size() == mine.size() && other < small))
@@ -491,6 +514,112 @@ private:
     bool aborted_ = false;
 };
 
+// The cheapest covers reached from `cheapest` (one of them) by the chart's
+// symmetries and by exchanges (one column for another of the same cost that
+// covers every row only the first one covers in that cover), up to `limit`
+// + 1 (exact/cover_walk.hpp). Each cover reached is a cheapest one, so
+// reaching more than `limit` settles the count; fewer is only a lower
+// bound. Cost: per cover reached, the rows of its columns; no search node.
+// A symmetric function's covers lie in orbits of thousands under the
+// swaps of its variables, which a search by nodes does not see: the DNF of
+// "1, 3, 4, 5, 7 or 8 ones of eight" spent 20 000 count nodes (0.6 s) and
+// did not finish; its first cover's orbit shows more than 1000 at once.
+int CoversByWalk(const Chart& chart, const std::vector<std::vector<int>>& symmetries,
+                 const std::vector<int>& cheapest, int limit)
+{
+    // The empty cover (no on-row anywhere) is the only one of its cost.
+    if (cheapest.empty())
+        return 1;
+    std::vector<int> times(static_cast<std::size_t>(chart.rows), 0);
+    std::vector<int> held(static_cast<std::size_t>(chart.Columns()), 0);
+    Bits in_cover(static_cast<std::size_t>(chart.Columns()));
+    const auto exchanges = [&](const std::vector<int>& cover, const auto& swap) {
+        for (const int c : cover) {
+            in_cover.Set(c);
+            for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
+                ++times[static_cast<std::size_t>(r)];
+        }
+        bool going = true;
+        for (std::size_t i = 0; i < cover.size() && going; ++i) {
+            const int out = cover[i];
+            std::vector<int> only;
+            for (const int r : chart.column_rows[static_cast<std::size_t>(out)])
+                if (times[static_cast<std::size_t>(r)] == 1)
+                    only.push_back(r);
+            if (only.empty())
+                continue;
+            for (const int r : only)
+                for (const int c : chart.row_columns[static_cast<std::size_t>(r)])
+                    ++held[static_cast<std::size_t>(c)];
+            for (const int in : chart.row_columns[static_cast<std::size_t>(only.front())]) {
+                if (held[static_cast<std::size_t>(in)] != static_cast<int>(only.size()) ||
+                    chart.cost[static_cast<std::size_t>(in)] != chart.cost[static_cast<std::size_t>(out)] ||
+                    in_cover.Test(in))
+                    continue;
+                if (!(going = swap(i, in)))
+                    break;
+            }
+            for (const int r : only)
+                for (const int c : chart.row_columns[static_cast<std::size_t>(r)])
+                    held[static_cast<std::size_t>(c)] = 0;
+        }
+        for (const int c : cover) {
+            in_cover.Reset(c);
+            for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
+                times[static_cast<std::size_t>(r)] = 0;
+        }
+    };
+    CoverWalk walk(chart.Columns(), symmetries, cheapest.size(), limit + 1);
+    walk.Start(cheapest);
+    return static_cast<int>(walk.Run(exchanges).size());
+}
+
+// The swaps of two variables, and the swaps with both negated, that take
+// every output's on-set and free rows onto themselves, as permutations of
+// the primes: such a map takes each prime to a prime of the same literals
+// and tag, so it takes the chart onto itself and every cheapest cover to a
+// cheapest cover.
+std::vector<std::vector<int>> OutputSymmetries(const std::vector<TruthFunction>& outputs, Form form,
+                                               const std::vector<detail::TaggedPrime>& primes)
+{
+    const int n = outputs.front().n;
+    std::map<Cube, int> index;
+    for (std::size_t p = 0; p < primes.size(); ++p)
+        index.emplace(primes[p].cube, static_cast<int>(p));
+    std::vector<std::vector<int>> symmetries;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            for (const bool negate : {false, true}) {
+                const int both = (1 << i) | (1 << j);
+                const auto image = [&](int bits) {
+                    const int swapped = (bits & ~both) | (((bits >> i) & 1) << j) | (((bits >> j) & 1) << i);
+                    return swapped;
+                };
+                const auto row_image = [&](int row) { return image(row) ^ (negate ? both : 0); };
+                bool kept = true;
+                for (std::size_t k = 0; k < outputs.size() && kept; ++k) {
+                    const RowSet on = OnOf(outputs[k], form);
+                    const RowSet& free = outputs[k].free;
+                    for (int row = 0; row < (1 << n) && kept; ++row)
+                        kept = on.Test(row) == on.Test(row_image(row)) && free.Test(row) == free.Test(row_image(row));
+                }
+                if (!kept)
+                    continue;
+                std::vector<int> map;
+                for (const detail::TaggedPrime& prime : primes) {
+                    const int care = image(prime.cube.care);
+                    const int value = image(prime.cube.value) ^ (negate ? care & both : 0);
+                    const auto found = index.find(Cube{static_cast<std::uint8_t>(care), static_cast<std::uint8_t>(value)});
+                    if (found == index.end())
+                        break;
+                    map.push_back(found->second);
+                }
+                if (map.size() == primes.size())
+                    symmetries.push_back(std::move(map));
+            }
+    return symmetries;
+}
+
 // The chart of the open part of a node, renumbered: rows and columns in
 // ascending order of the old ones; `ids` maps the new columns to the old.
 Chart CoreOf(const Chart& chart, const Node& node, std::vector<int>& ids)
@@ -528,8 +657,6 @@ void CheckOutputs(const std::vector<TruthFunction>& outputs)
         if (f.n != n)
             throw std::invalid_argument("MinimiseMultiOutput: every output needs the same n");
 }
-
-RowSet OnOf(const TruthFunction& f, Form form) { return f.OnSet(form) & RowSet::All(f.n); }
 
 }  // namespace
 
@@ -658,7 +785,13 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
     std::int64_t best_cost = CostOfCover(core, best);
     bool proved = true;
     if (core.rows > 0) {
-        Search search(core, std::min(params.search_nodes, params.work_limit), params.stop, result.stats);
+        // A node costs about the core's rows: past kSearchRows rows the own
+        // search gets proportionally fewer nodes (a 63-output function with
+        // a core of 2 834 rows spent 0.6 s in 200 nodes that CBC's root
+        // then did not need).
+        const std::int64_t own = std::max<std::int64_t>(
+            1, params.search_nodes * kSearchRows / std::max(kSearchRows, std::int64_t{core.rows}));
+        Search search(core, std::min(own, params.work_limit), params.stop, result.stats);
         proved = search.Run(RootNode(core), best, best_cost);
         if (!proved && !Stopped(params.stop) && params.work_limit > result.stats.nodes) {
             const detail::CbcCover tail = detail::SolveCoverWithCbc(core.column_rows, core.cost, core.rows, best,
@@ -723,7 +856,11 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
 
     // 4. The count: from the whole chart again, with reductions that keep
     // every minimal cover.
-    if (params.count_solutions && proved) {
+    if (params.count_solutions && proved &&
+        CoversByWalk(chart, OutputSymmetries(outputs, form, primes), cover, params.solution_limit) >
+            params.solution_limit) {
+        result.solutions = SolutionCount{params.solution_limit, true, true};
+    } else if (params.count_solutions && proved) {
         std::int64_t target = 0;
         for (const SharedTerm& term : result.terms)
             target += CostOf(term.cube);
@@ -731,7 +868,14 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
         Reduce(chart, every, Keep::Every);
         std::vector<int> every_ids;
         const Chart rest = CoreOf(chart, every, every_ids);
-        Count count(rest, target - every.cost, params.count_work_limit, params.solution_limit, result.stats);
+        // Fewer nodes past kSearchRows rows, by the square of the excess: a
+        // node costs about rows times columns (the count of a 63-output
+        // function with a core of 2 900 rows spent 35 s in its 20 000 nodes
+        // and did not finish).
+        const std::int64_t wide = std::max(kSearchRows, std::int64_t{rest.rows});
+        const std::int64_t nodes =
+            std::max<std::int64_t>(1, params.count_work_limit * kSearchRows / wide * kSearchRows / wide);
+        Count count(rest, target - every.cost, nodes, params.solution_limit, result.stats);
         result.solutions = count.Run(RootNode(rest));
     }
     return result;

@@ -49,6 +49,7 @@ struct MultiOutputParams {
     // bound from independent rows has not closed the search by then, CBC's
     // relaxation with cuts mostly closes it at its root (the 64 one-literal
     // clauses of a 6-to-64 decoder's KNF: 3 914 own nodes, or none of CBC's).
+    // On a core of more than 500 rows proportionally fewer, at least one.
     std::int64_t search_nodes = 200;
     // Of the rest, the nodes CBC's tree may use: the work limit alone would
     // let a dense random core run for hours; with this an unproved one ends
@@ -57,6 +58,7 @@ struct MultiOutputParams {
     // Nodes for counting the minimal solutions, separately. The count has
     // only the independent rows for its bound, so it is kept short: a count
     // it does not finish is said to be not determined.
+    // On a core of r > 500 rows fewer, by (500 / r)^2.
     std::int64_t count_work_limit = 20'000;
     int solution_limit = 1000;
     bool count_solutions = true;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -330,6 +331,51 @@ TEST(MultiOutputMinimum, EqualsExhaustiveSearchOverPrimesOfFourInputs)
     }
 }
 
+// A count over the limit may be settled without a search, by a walk from
+// the minimum over exchanges of its terms and over the swaps of variables
+// that keep every output: with small limits most
+// of these functions have more covers than that, so each row checks that
+// the shortcut never claims "more" for a count at or under the limit, and
+// that a count under it is still exact.
+TEST(MultiOutputMinimum, CountUnderSmallLimitsEqualsExhaustiveSearch)
+{
+    std::mt19937_64 random(3207);
+    for (int i = 0; i < 60; ++i) {
+        const int k = 1 + i % 3;
+        const Form form = (i / 3) % 2 == 0 ? Form::Dnf : Form::Knf;
+        Outputs outputs = RandomOutputs(random, 4, k, 300 + 40 * (i % 6), 100 * (i % 3));
+        // Every third case symmetric (each output by the weights where it is
+        // 1 or free), whose covers lie in orbits under swaps of variables.
+        if (i % 3 == 2)
+            for (TruthFunction& f : outputs) {
+                const unsigned ones = static_cast<unsigned>(random() % 32), free = static_cast<unsigned>(random() % 4);
+                f.ones = f.free = RowSet();
+                for (int row = 0; row < 16; ++row) {
+                    const int w = std::popcount(static_cast<unsigned>(row));
+                    if ((ones >> w & 1U) != 0)
+                        f.ones.Set(row);
+                    else if (w < 2 && (free >> w & 1U) != 0)
+                        f.free.Set(row);
+                }
+            }
+        std::vector<Cube> primes;
+        for (const auto& [cube, tag] : PrimesByDefinition(outputs, form))
+            primes.push_back(cube);
+        const Minimum expected = ByExhaustion(ChartOf(outputs, form, primes));
+        for (const int limit : {1, 2, 3, 5, 8, 30}) {
+            MultiOutputParams params;
+            params.solution_limit = limit;
+            const MultiOutputResult result = MinimiseMultiOutput(outputs, form, params);
+            SCOPED_TRACE("case " + std::to_string(i) + " (seed 3207), limit " + std::to_string(limit) + ": " +
+                         Describe(outputs, form));
+            ASSERT_TRUE(result.solutions);
+            EXPECT_TRUE(result.solutions->complete);
+            EXPECT_EQ(result.solutions->more, expected.count > limit);
+            EXPECT_EQ(result.solutions->count, std::min(expected.count, limit));
+        }
+    }
+}
+
 Outputs FromColumns(const std::vector<std::string>& columns)
 {
     Outputs outputs;
@@ -373,6 +419,49 @@ TEST(MultiOutputMinimum, KnownCircuits)
         EXPECT_EQ(result.literals, c.literals);
         EXPECT_EQ(std::count_if(result.terms.begin(), result.terms.end(), [](const auto& t) { return t.Shared(); }),
                   c.shared);
+    }
+}
+
+// Counts over the limit that the walk from the minimum settles with no
+// search node at all (the count's nodes set to one): a symmetric function,
+// whose cheapest covers lie in orbits under swaps of its inputs, and the
+// 4x4 multiplier, whose terms have substitutes of the same cost. Both
+// counts ran out of their 20 000 nodes before the walk.
+TEST(MultiOutputMinimum, CountsOverTheLimitNeedNoSearch)
+{
+    struct Case {
+        const char* name;
+        int n, k;
+        long long (*value)(int row);  // the outputs of a row, bit j for output j
+        int terms;
+        int literals;
+    };
+    const Case cases[] = {
+        {"1, 3, 4, 5, 7 or 8 ones of eight", 8, 1,
+         [](int row) { return static_cast<long long>((0b110111010 >> std::popcount(static_cast<unsigned>(row))) & 1); },
+         72, 456},
+        {"4x4 multiplier", 8, 8, [](int row) { return static_cast<long long>((row >> 4) * (row & 15)); }, 121, 702},
+    };
+    for (const Case& c : cases) {
+        Outputs outputs(static_cast<std::size_t>(c.k));
+        for (int j = 0; j < c.k; ++j) {
+            outputs[static_cast<std::size_t>(j)].n = c.n;
+            for (int row = 0; row < (1 << c.n); ++row)
+                if ((c.value(row) >> j & 1) != 0)
+                    outputs[static_cast<std::size_t>(j)].ones.Set(row);
+        }
+        MultiOutputParams params;
+        params.count_work_limit = 1;
+        const MultiOutputResult result = MinimiseMultiOutput(outputs, Form::Dnf, params);
+        SCOPED_TRACE(c.name);
+        ExpectSound(outputs, Form::Dnf, result);
+        EXPECT_TRUE(result.proved);
+        EXPECT_EQ(result.Terms(), c.terms);
+        EXPECT_EQ(result.literals, c.literals);
+        ASSERT_TRUE(result.solutions);
+        EXPECT_TRUE(result.solutions->complete);
+        EXPECT_TRUE(result.solutions->more);
+        EXPECT_EQ(result.stats.count_nodes, 0);
     }
 }
 
