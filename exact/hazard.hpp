@@ -39,6 +39,22 @@ std::vector<Hazard> StaticHazards(const TruthFunction& f, Form form, const std::
 // "Hasard zwischen Zeile 6 (ABc) und 7 (ABC) bei Wechsel von C".
 std::string HazardLine(const Hazard& hazard, int n);
 
+// The work of one hazard-free minimum.
+struct HazardFreeStats {
+    int rows_left = 0;                      // rows of the covering problem after its reductions
+    int reduction_rounds = 0;
+    std::int64_t search_nodes = 0;          // the bit-row search's (at most 256 rows)
+    std::int64_t bound_cuts = 0;            // its nodes closed by the lower bound
+    std::int64_t linear_programs = 0;       // relaxations solved
+    std::int64_t branch_and_cut_nodes = 0;  // CBC's, where the tail went to it
+
+    // The counted work the limits apply to (ExactParams::work_limit): every
+    // node and linear program, one unit each.
+    std::int64_t Work() const { return search_nodes + linear_programs + branch_and_cut_nodes; }
+    // One line, for a benchmark's or a log's use.
+    std::string report() const;
+};
+
 // The minimal hazard-free DNF (Dnf) or KNF (Knf) of f: the fewest terms, then
 // the fewest literals, among covers of f.OnSet(form) by cubes inside the
 // on-set and the free rows in which every pair of neighbouring on-rows lies
@@ -66,25 +82,9 @@ std::string HazardLine(const Hazard& hazard, int n);
 // `result.stats` holds the bit-row search's nodes alone; `stats`, where
 // given, gets every kind of work counted on its own.
 // Throws std::invalid_argument when f.n is not 1 .. 8.
-struct HazardFreeStats;
 ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactParams& params = {},
                                HazardFreeStats* stats = nullptr);
 
-// The work of one hazard-free minimum.
-struct HazardFreeStats {
-    int rows_left = 0;                      // rows of the covering problem after its reductions
-    int reduction_rounds = 0;
-    std::int64_t search_nodes = 0;          // the bit-row search's (at most 256 rows)
-    std::int64_t bound_cuts = 0;            // its nodes closed by the lower bound
-    std::int64_t linear_programs = 0;       // relaxations solved
-    std::int64_t branch_and_cut_nodes = 0;  // CBC's, where the tail went to it
-
-    // The counted work the limits apply to (ExactParams::work_limit): every
-    // node and linear program, one unit each.
-    std::int64_t Work() const { return search_nodes + linear_programs + branch_and_cut_nodes; }
-    // One line, for a benchmark's or a log's use.
-    std::string report() const;
-};
 
 // How many rows the hazard-free covering problem of f keeps after its
 // reductions: above 256 MinimiseHazardFree has no search for it, only the
