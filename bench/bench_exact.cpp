@@ -47,6 +47,16 @@ ExactParams Counting()
 
 using Minimiser = ExactResult (*)(const TruthFunction&, Form, const ExactParams&);
 
+// The hazard-free minimum with its whole counted work (nodes, linear
+// programs and CBC's nodes) as its nodes, as the hunt counts it.
+ExactResult HazardFree(const TruthFunction& f, Form form, const ExactParams& params)
+{
+    HazardFreeStats stats;
+    ExactResult r = MinimiseHazardFree(f, form, params, &stats);
+    r.stats.nodes = stats.Work();
+    return r;
+}
+
 // The set a hard case belongs to, whatever its share of free rows.
 std::string SetName(const HardCase& c) { return c.group.substr(0, c.group.find("-free")); }
 
@@ -89,7 +99,7 @@ void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const
     state.counters["unproved"] = unproved;
     state.counters["max_nodes"] = static_cast<double>(nodes);
     state.counters["functions"] = static_cast<double>(cases.size());
-    if (minimise == &MinimiseHazardFree) {
+    if (minimise == &HazardFree) {
         int over = 0;
         for (const HardCase& c : cases)
             over += HazardFreeRowsLeft(c.f, c.form) > RowSet::kRows ? 1 : 0;
@@ -198,7 +208,7 @@ int main(int argc, char** argv)
     for (const auto& [family, cases] : families)
         Register("Family/" + family, cases, coverOnly);
     for (const auto& [family, cases] : families)
-        Register("HazardFreeFamily/" + family, cases, coverOnly, &MinimiseHazardFree);
+        Register("HazardFreeFamily/" + family, cases, coverOnly, &HazardFree);
     Register("ExactRandomHalf", RandomHalf(), CoverOnly());
     Register("ExactAllSymmetric", AllSymmetric(), CoverOnly());
     const std::vector<HardCase> hard = ReadHardSet(TERMWERK_HARD_SET);
@@ -212,9 +222,9 @@ int main(int argc, char** argv)
     for (auto& [group, cases] : groups)
         Register("CountHardSet/" + group, cases, Counting());
     Register("CountRandomHalf", RandomHalf(), Counting());
-    Register("HazardFreeRandomHalf", RandomHalf(), CoverOnly(), &MinimiseHazardFree);
-    Register("HazardFreeHardSet/all", hard, CoverOnly(), &MinimiseHazardFree, true);
-    Register("HazardFreeCountHardSet/all", hard, Counting(), &MinimiseHazardFree);
+    Register("HazardFreeRandomHalf", RandomHalf(), CoverOnly(), &HazardFree);
+    Register("HazardFreeHardSet/all", hard, CoverOnly(), &HazardFree, true);
+    Register("HazardFreeCountHardSet/all", hard, Counting(), &HazardFree);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -5,8 +5,9 @@
 //
 // Climbs on counted work, never on time, so the same program finds the same
 // functions on any machine and under any load: the work of a function is the
-// search nodes its minimum took (each linear program counts one,
-// ExactStats::nodes), plain or hazard-free. For every family of
+// search nodes its minimum took (each linear program and each of CBC's
+// nodes counts one: ExactStats::nodes, HazardFreeStats::Work()), plain or
+// hazard-free. For every family of
 // bench/families.hpp and both minima:
 // 1. screen the family's first seeds, in both forms, and take the worst few;
 // 2. from each, climb: change one row (flip a cared row, or, where the
@@ -55,8 +56,11 @@ std::int64_t Work(const TruthFunction& f, Form form, Minimum minimum, std::int64
     params.count_solutions = false;
     params.record_steps = false;
     params.work_limit = limit;
-    const ExactResult r =
-        minimum == Minimum::Plain ? MinimiseExact(f, form, params) : MinimiseHazardFree(f, form, params);
+    HazardFreeStats stats;
+    ExactResult r =
+        minimum == Minimum::Plain ? MinimiseExact(f, form, params) : MinimiseHazardFree(f, form, params, &stats);
+    if (minimum == Minimum::HazardFree)
+        r.stats.nodes = stats.Work();
     return r.proved ? r.stats.nodes : std::max(r.stats.nodes, limit);
 }
 

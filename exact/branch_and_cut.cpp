@@ -12,6 +12,8 @@
 #include <climits>
 #include <memory>
 
+#include "exact/coin_random.hpp"
+
 namespace {
 
 // Seeds of CBC and its heuristics: any fixed value; 0 would read the clock.
@@ -71,6 +73,7 @@ BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vect
     if (fixed)
         row_lower.back() = row_upper.back() = program.exactly;
 
+    termwerk::exact::detail::ResetCoinRandom();
     OsiClpSolverInterface solver;
     solver.messageHandler()->setLogLevel(0);
     solver.getModelPtr()->setLogLevel(0);

@@ -192,7 +192,8 @@ void ReduceRows(HazardChart& chart)
 struct WideCover {
     std::vector<int> cover;  // prime indices
     bool proved = false;
-    std::int64_t solves = 0;
+    std::int64_t linear_programs = 0;
+    std::int64_t branch_and_cut_nodes = 0;
     std::optional<SparseCount> count;  // when proved and asked for
 };
 
@@ -252,7 +253,8 @@ WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes,
 
     const SparseSolution solved = SolveSparseChart(sparse, work_limit, stop);
     WideCover wide;
-    wide.solves = solved.solves;
+    wide.linear_programs = solved.solves - solved.branch_and_cut_nodes;
+    wide.branch_and_cut_nodes = solved.branch_and_cut_nodes;
     for (const int c : solved.cover)
         wide.cover.push_back(prime_of[static_cast<std::size_t>(c)]);
     wide.proved = solved.proved;
@@ -313,13 +315,23 @@ int HazardFreeRowsLeft(const TruthFunction& f, Form form)
     return static_cast<int>(ReducedChart(f, form, on, primes).rows.size());
 }
 
-ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactParams& params)
+std::string HazardFreeStats::report() const
+{
+    return std::to_string(rows_left) + " rows after " + std::to_string(reduction_rounds) + " rounds, " +
+           std::to_string(search_nodes) + " nodes (" + std::to_string(bound_cuts) + " cut by the bound), " +
+           std::to_string(linear_programs) + " linear programs, CBC " + std::to_string(branch_and_cut_nodes) +
+           " nodes";
+}
+
+ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactParams& params, HazardFreeStats* stats)
 {
     ExactResult result;
     result.n = f.n;
     result.form = form;
     HazardChart chart = ReducedChart(f, form, result.on, result.primes);
     result.stats.reduction_rounds = chart.rounds;
+    HazardFreeStats work;
+    work.rows_left = static_cast<int>(chart.rows.size());
 
     std::vector<int> cover = chart.chosen;
     std::optional<CoverCount> counted;
@@ -329,7 +341,8 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
                                          params.count_solutions ? params.solution_limit : 0, params.stop);
         cover.insert(cover.end(), wide.cover.begin(), wide.cover.end());
         result.proved = wide.proved;
-        result.stats.nodes = wide.solves;
+        work.linear_programs = wide.linear_programs;
+        work.branch_and_cut_nodes = wide.branch_and_cut_nodes;
         if (wide.count) {
             // The count's search holds 256 rows: past the limit the walk
             // settles the count, short of it it is a lower bound.
@@ -377,7 +390,8 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
                     search = SolveFewestThenCheapest(problem, start, params.work_limit);
                     search.stats += first;
                 }
-                search.stats.nodes += wide->solves;
+                work.linear_programs = wide->linear_programs;
+                work.branch_and_cut_nodes = wide->branch_and_cut_nodes;
             }
             if (wide && wide->proved) {
                 std::vector<int> column_of(result.primes.size(), -1);
@@ -406,6 +420,12 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
                 CountMinimalCovers(problem, cost, params.count_work_limit, params.solution_limit, false, &known);
         }
     }
+
+    work.reduction_rounds = result.stats.reduction_rounds;
+    work.search_nodes = result.stats.nodes;
+    work.bound_cuts = result.stats.bound_cuts;
+    if (stats != nullptr)
+        *stats = work;
 
     for (const int p : cover)
         result.cover.push_back(result.primes[static_cast<std::size_t>(p)]);

@@ -13,6 +13,7 @@
 // the pairs of cared rows (as the textbooks do that treat free rows at all:
 // an input whose output is unspecified has no output to keep steady).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,22 @@ std::vector<Hazard> StaticHazards(const TruthFunction& f, Form form, const std::
 // "Hasard zwischen Zeile 6 (ABc) und 7 (ABC) bei Wechsel von C".
 std::string HazardLine(const Hazard& hazard, int n);
 
+// The work of one hazard-free minimum.
+struct HazardFreeStats {
+    int rows_left = 0;                      // rows of the covering problem after its reductions
+    int reduction_rounds = 0;
+    std::int64_t search_nodes = 0;          // the bit-row search's (at most 256 rows)
+    std::int64_t bound_cuts = 0;            // its nodes closed by the lower bound
+    std::int64_t linear_programs = 0;       // relaxations solved
+    std::int64_t branch_and_cut_nodes = 0;  // CBC's, where the tail went to it
+
+    // The counted work the limits apply to (ExactParams::work_limit): every
+    // node and linear program, one unit each.
+    std::int64_t Work() const { return search_nodes + linear_programs + branch_and_cut_nodes; }
+    // One line, for a benchmark's or a log's use.
+    std::string report() const;
+};
+
 // The minimal hazard-free DNF (Dnf) or KNF (Knf) of f: the fewest terms, then
 // the fewest literals, among covers of f.OnSet(form) by cubes inside the
 // on-set and the free rows in which every pair of neighbouring on-rows lies
@@ -48,22 +65,26 @@ std::string HazardLine(const Hazard& hazard, int n);
 // reduced (an on-row that lies in a pair, duplicates, rows whose columns
 // include another row's, essential primes, until nothing changes). When at
 // most 256 rows are left, they become the rows of the exact minimum's chart
-// and the same search proves the minimum; where it has not within a few
-// hundred nodes, the linear relaxation with cuts (exact/sparse_cover.hpp)
+// and the same search proves the minimum; where it has not within a small
+// share of nodes, the linear relaxation with cuts (exact/sparse_cover.hpp)
 // is tried first, and the search goes on only where that proves nothing.
-// Either search hands what it leaves open after its share of the work to
-// CBC's branch and cut (exact/branch_and_cut.hpp).
+// The relaxation's own search hands what it leaves open after its share of
+// the work to CBC's branch and cut (exact/branch_and_cut.hpp).
 // More rows than 256 go to the relaxation with cuts alone: proved where its
-// dive meets its bound (then counted by exchanges, exact/sparse_cover.hpp:
-// complete only past the limit),
-// otherwise the cheaper of the dive's and a greedy cover, not proved.
+// bound, its search or CBC settles the cover (then counted by exchanges,
+// exact/sparse_cover.hpp: complete only past the limit), otherwise the best
+// cover found, not proved.
 //
 // The result is laid out like MinimiseExact's: `primes` all prime cubes,
 // `cover` one minimal hazard-free cover, `solutions` the number of minimal
 // hazard-free covers (when counted and proved), no steps. MinimalSolutions
 // does not apply to it (it lists the plain minimum's covers).
+// `result.stats` holds the bit-row search's nodes alone; `stats`, where
+// given, gets every kind of work counted on its own.
 // Throws std::invalid_argument when f.n is not 1 .. 8.
-ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactParams& params = {});
+ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactParams& params = {},
+                               HazardFreeStats* stats = nullptr);
+
 
 // How many rows the hazard-free covering problem of f keeps after its
 // reductions: above 256 MinimiseHazardFree has no search for it, only the

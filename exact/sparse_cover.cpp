@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "exact/branch_and_cut.hpp"
+#include "exact/coin_random.hpp"
 #include "exact/cover_walk.hpp"
 #include "exact/lp.hpp"
 #include "exact/symmetry.hpp"
@@ -677,6 +678,7 @@ bool BranchAndCutStage(const SparseChart& chart, const std::vector<ValidInequali
     const BranchAndCut solved =
         SolveByBranchAndCut(program, solution.cover, std::min(work_limit - solution.solves, kBranchAndCutNodes), stop);
     solution.solves += solved.nodes;
+    solution.branch_and_cut_nodes += solved.nodes;
     std::int64_t cost = 0;
     for (const int c : solved.cover)
         cost += chart.cost[static_cast<std::size_t>(c)];
@@ -696,6 +698,7 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     const int n = chart.columns;
     if (m == 0 || n == 0)
         return solution;
+    termwerk::exact::detail::ResetCoinRandom();
     // The greedy cover is the answer where nothing better comes before the
     // limit, and the local search's start.
     std::vector<int> greedy = GreedyCover(chart);
@@ -775,10 +778,13 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
         ++solution.solves;
         return simplex.isProvenOptimal();
     };
-    // Back to the root's relaxation: every column free, the real costs.
+    // Back to the root's relaxation: every column free (the dives fix
+    // columns in, the search out as well; cuts drawn from a relaxation
+    // with a column fixed would hold only there), the real costs.
     const auto to_root = [&] {
         for (int c = 0; c < n; ++c) {
             model.setColLower(c, 0.0);
+            model.setColUpper(c, 1.0);
             model.setObjCoeff(c, cost[static_cast<std::size_t>(c)]);
         }
         return !spent() && solve();
@@ -833,23 +839,34 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     // are dives they come first: dives on a relaxation with the cuts take
     // other paths among its many optima, and ended above the bound on
     // charts whose first dives met it.
+    // Rounds of cuts on the relaxation as it stands, with its objective:
+    // the bound they reach by it, or -1 where the work or the solver
+    // stopped them.
+    const auto cut_rounds = [&] {
+        std::int64_t reached = LpCeil(model.getObjValue());
+        for (int round = 0, flat = 0; round < kCutRounds && flat < 2 && !spent(); ++round) {
+            model.resolve();
+            ++solution.solves;
+            std::vector<Cut> cuts = Separate(chart, model.getColSolution());
+            std::vector<Cut> gomory = model.isProvenOptimal() ? GomoryCuts(model, round) : std::vector<Cut>{};
+            cuts.insert(cuts.end(), std::make_move_iterator(gomory.begin()), std::make_move_iterator(gomory.end()));
+            if (cuts.empty())
+                break;
+            AddCuts(model, cuts);
+            if (!solve())
+                return std::int64_t{-1};
+            const std::int64_t now = LpCeil(model.getObjValue());
+            flat = now > reached ? 0 : flat + 1;
+            reached = std::max(reached, now);
+        }
+        return reached;
+    };
     if (!to_root())
         return Settled(solution);
-    for (int round = 0, flat = 0; round < kCutRounds && flat < 2 && !spent(); ++round) {
-        model.resolve();
-        ++solution.solves;
-        std::vector<Cut> cuts = Separate(chart, model.getColSolution());
-        std::vector<Cut> gomory = model.isProvenOptimal() ? GomoryCuts(model, round) : std::vector<Cut>{};
-        cuts.insert(cuts.end(), std::make_move_iterator(gomory.begin()), std::make_move_iterator(gomory.end()));
-        if (cuts.empty())
-            break;
-        AddCuts(model, cuts);
-        if (!solve())
-            return Settled(solution);
-        const std::int64_t now = LpCeil(model.getObjValue());
-        flat = now > bound ? 0 : flat + 1;
-        bound = std::max(bound, now);
-    }
+    const std::int64_t reached = cut_rounds();
+    if (reached < 0)
+        return Settled(solution);
+    bound = std::max(bound, reached);
     // A higher bound may prove the cover found; if not, the relaxation
     // changed enough to dive again.
     if (bound > solution.bound) {
@@ -869,19 +886,32 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
         chart.symmetries.empty() ? kSolvesBeforeBranchAndCut : kSolvesBeforeBranchAndCutWithSymmetries;
     const auto next_stage = [&] { stage_end = std::min(work_limit, solution.solves + stage_solves); };
     next_stage();
-    const std::vector<ValidInequality> cuts = CutsOf(model, m);
     // Two stages only where the costs order covers by their number of
     // columns first.
     if (!columns_first) {
         if (Search(chart, rows_of, group, model, solve, stage_spent, false, solution) ||
-            BranchAndCutStage(chart, cuts, -1, false, work_limit, stop, solution))
+            BranchAndCutStage(chart, CutsOf(model, m), -1, false, work_limit, stop, solution))
             solution.bound = solution.cost;
         return Settled(solution);
     }
+    // Each stage first takes cuts at the root under its own objective: the
+    // cuts drawn under the costs leave the count of columns well below its
+    // whole-number optimum on the near-symmetric charts, and those drawn
+    // under the count reach it on many of them, so no search is needed.
     for (int c = 0; c < n; ++c)
         model.setObjCoeff(c, 1.0);
-    if (!Search(chart, rows_of, group, model, solve, stage_spent, true, solution) &&
-        !BranchAndCutStage(chart, cuts, -1, true, work_limit, stop, solution))
+    const auto fewest_found = [&] {
+        if (!solve())
+            return false;
+        const std::int64_t least = cut_rounds();
+        if (least < 0)
+            return false;
+        if (least >= static_cast<std::int64_t>(solution.cover.size()))
+            return true;
+        return Search(chart, rows_of, group, model, solve, stage_spent, true, solution) ||
+               BranchAndCutStage(chart, CutsOf(model, m), -1, true, work_limit, stop, solution);
+    };
+    if (!fewest_found())
         return Settled(solution);
     // The fewest columns are settled: a row holding their number makes the
     // costs count what lies beyond them alone.
@@ -894,8 +924,15 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
     const std::vector<double> ones_row(static_cast<std::size_t>(n), 1.0);
     model.addRow(n, every.data(), ones_row.data(), fewest, fewest);
     next_stage();
-    if (Search(chart, rows_of, group, model, solve, stage_spent, false, solution) ||
-        BranchAndCutStage(chart, cuts, fewest, false, work_limit, stop, solution))
+    if (!to_root())
+        return Settled(solution);
+    const std::int64_t cheapest_bound = cut_rounds();
+    if (cheapest_bound < 0)
+        return Settled(solution);
+    solution.bound = std::max(solution.bound, cheapest_bound);
+    if (solution.cost <= solution.bound ||
+        Search(chart, rows_of, group, model, solve, stage_spent, false, solution) ||
+        BranchAndCutStage(chart, CutsOf(model, m), fewest, false, work_limit, stop, solution))
         solution.bound = solution.cost;
     return Settled(solution);
 }

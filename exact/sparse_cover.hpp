@@ -80,7 +80,8 @@ struct SparseSolution {
     // search ruled out anything cheaper.
     std::int64_t bound = 0;
     bool proved = false;      // the cover's cost meets the bound
-    std::int64_t solves = 0;  // linear programs solved, each one unit of work
+    std::int64_t solves = 0;  // linear programs solved and CBC's nodes, each one unit of work
+    std::int64_t branch_and_cut_nodes = 0;  // CBC's nodes alone
 };
 
 // The search's group holds at most this many elements: a subgroup where

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/families.hpp"
 #include "exact/hazard.hpp"
 #include "exact/text.hpp"
 #include "support/exact_builders.hpp"
@@ -310,6 +311,36 @@ TEST(HazardFree, AStoppedSearchStillGivesACover)
     EXPECT_FALSE(free.solutions);
     EXPECT_TRUE(Equals(free.cover, f, Form::Dnf));
     EXPECT_TRUE(StaticHazards(f, Form::Dnf, free.cover).empty());
+}
+
+// Near-symmetric functions of the benchmark's family `hazard-sym` whose
+// hazard-free charts keep 500 rows and more after the reductions. Seed 15
+// went unproved while the cuts were drawn under the costs alone: each stage
+// (the fewest terms, then the literals) needs its own. The minima of seeds
+// 13 and 19 are CBC's on the integer program of the pairs; seed 15's fewest
+// terms too (CBC did not finish its literals within 40 s).
+TEST(HazardFree, NearSymmetricChartsOfFiveHundredRowsAreProved)
+{
+    const families::Family* family = families::Find("hazard-sym");
+    ASSERT_NE(family, nullptr);
+    struct Row {
+        std::uint64_t seed;
+        int terms;
+        int literals;
+    };
+    for (const Row row : {Row{13, 108, 546}, Row{15, 171, 1044}, Row{19, 169, 1026}}) {
+        SCOPED_TRACE("hazard-sym seed " + std::to_string(row.seed) + ", DNF");
+        const TruthFunction f = families::Make(*family, row.seed);
+        ASSERT_GT(HazardFreeRowsLeft(f, Form::Dnf), 500);
+        ExactParams params;
+        params.count_solutions = false;
+        const ExactResult free = MinimiseHazardFree(f, Form::Dnf, params);
+        EXPECT_TRUE(free.proved);
+        EXPECT_EQ(free.terms, row.terms);
+        EXPECT_EQ(free.literals, row.literals);
+        EXPECT_TRUE(Equals(free.cover, f, Form::Dnf));
+        EXPECT_TRUE(StaticHazards(f, Form::Dnf, free.cover).empty());
+    }
 }
 
 }  // namespace
