@@ -31,9 +31,6 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 // top ones have.
 const QSize kTablePanelMinimum(881 + 12, 633 + 12);
 
-const QString kTahoma = QStringLiteral("Tahoma");
-const QString kTimes = QStringLiteral("Times New Roman");
-
 // List lines all get the same height, whatever the font would ask for.
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
@@ -110,12 +107,12 @@ void TForm1::SetupForm()
     // It opens at the size its pages are designed for and can be resized:
     // the table page keeps its places, the other pages use the room.
     resize(kOpeningSize);
-    setFont(NamedFont(kTahoma, 11));
+    setFont(NamedFont(FontFamily::Tahoma, 11));
     Paint(this, QPalette::Window, palette().color(QPalette::Button));
 
     TabbedNotebook1 = new QTabWidget(this);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->tabBar()->setFont(NamedFont(kTahoma, 11));
+    TabbedNotebook1->tabBar()->setFont(NamedFont(FontFamily::Tahoma, 11));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // The pages scroll when the window is small; the layout puts no
@@ -153,7 +150,7 @@ void TForm1::CreateTablePage()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
-    Panel1->setFont(NamedFont(kTahoma, 11));
+    Panel1->setFont(NamedFont(FontFamily::Tahoma, 11));
 
     CreateTableControls(Panel1);
     CreateActionControls(Panel1);
@@ -184,19 +181,19 @@ void TForm1::CreateTableControls(QWidget* panel)
         panel);
     AnzahlVar_RadioGroup->setObjectName(QStringLiteral("AnzahlVar_RadioGroup"));
     AnzahlVar_RadioGroup->setGeometry(363, 12, 162, 174);
-    AnzahlVar_RadioGroup->setFont(NamedFont(kTimes, 16, true));
+    AnzahlVar_RadioGroup->setFont(NamedFont(FontFamily::Times, 16, true));
 
     RadioGroup2 = new RadioGroup(QStringLiteral("Darstellung"),
                                  {QStringLiteral("1  und 0"), QStringLiteral("Variablen")}, panel);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setGeometry(531, 12, 110, 174);
-    RadioGroup2->setFont(NamedFont(kTahoma, 13, true));
+    RadioGroup2->setFont(NamedFont(FontFamily::Tahoma, 13, true));
     RadioGroup2->SetItemIndex(0);  // before the handlers are bound: the description's state
 
     StatusBar1 = new StatusLine(panel);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(412, 192, 173, 25);
-    StatusBar1->setFont(NamedFont(kTahoma, 16, true));
+    StatusBar1->setFont(NamedFont(FontFamily::Tahoma, 16, true));
     Paint(StatusBar1, QPalette::Window, kSilver);
     Paint(StatusBar1, QPalette::WindowText, Qt::black);
     StatusBar1->SetSimpleText(QStringLiteral("Warte auf Arbeit!"));
@@ -240,12 +237,12 @@ void TForm1::CreateOutputControls(QWidget* panel)
     GroupBox2 = new QGroupBox(QStringLiteral("Ausgewählte Therme"), panel);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(660, 12, 221, 373);
-    GroupBox2->setFont(NamedFont(kTahoma, 13, true));
+    GroupBox2->setFont(NamedFont(FontFamily::Tahoma, 13, true));
 
     ListBox1 = new QListWidget(GroupBox2);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(9, 24, 209, 346);
-    ListBox1->setFont(NamedFont(kTahoma, 13));
+    ListBox1->setFont(NamedFont(FontFamily::Tahoma, 13));
     ListBox1->setUniformItemSizes(true);
     ListBox1->setItemDelegate(new FixedHeightDelegate(16, ListBox1));
     ListBox1->setAccessibleName(GroupBox2->title());
@@ -253,7 +250,7 @@ void TForm1::CreateOutputControls(QWidget* panel)
     GroupBox1 = new QGroupBox(QStringLiteral("Logische Gleichungen"), panel);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(12, 391, 869, 242);
-    GroupBox1->setFont(NamedFont(kTahoma, 13, true));
+    GroupBox1->setFont(NamedFont(FontFamily::Tahoma, 13, true));
 
     AusgabeMemo = new GuardedPlainTextEdit(GroupBox1);
     AusgabeMemo->setObjectName(QStringLiteral("AusgabeMemo"));
@@ -261,7 +258,7 @@ void TForm1::CreateOutputControls(QWidget* panel)
     report->setDocumentLayout(new ReportLayout(report));
     AusgabeMemo->setDocument(report);
     AusgabeMemo->setGeometry(10, 19, 846, 217);
-    AusgabeMemo->setFont(NamedFont(kTahoma, 13));
+    AusgabeMemo->setFont(NamedFont(FontFamily::Tahoma, 13));
     AusgabeMemo->setReadOnly(true);
     AusgabeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AusgabeMemo->setAccessibleName(GroupBox1->title());
@@ -282,7 +279,7 @@ void TForm1::CreateHelpPage()
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(Memo1);
     Memo1->setAcceptRichText(false);
-    Memo1->setFont(NamedFont(kTimes, 21));
+    Memo1->setFont(NamedFont(FontFamily::Times, 21));
     FillHelp(*Memo1);
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->setAccessibleName(QStringLiteral("Help"));

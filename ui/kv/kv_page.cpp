@@ -147,7 +147,7 @@ void KvPage::CreateControls()
     silver.setColor(QPalette::Window, kSilver);
     panel->setPalette(silver);
     panel->setAutoFillBackground(true);
-    panel->setFont(NamedFont(QStringLiteral("Tahoma"), 13));
+    panel->setFont(NamedFont(FontFamily::Tahoma, 13));
 
     Map = new KvView(model_, panel);
     Map->setObjectName(QStringLiteral("KvMap"));
@@ -211,7 +211,7 @@ void KvPage::CreateControls()
     layout->Add(EntryHint, {620, 426, 276, 58}, kAnchorBottomRight);
     EntryHint->setWordWrap(true);
     EntryHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    EntryHint->setFont(NamedFont(QStringLiteral("Tahoma"), 11));
+    EntryHint->setFont(NamedFont(FontFamily::Tahoma, 11));
 
     ExpressionText = new QPlainTextEdit(panel);
     layout->Add(ExpressionText, {620, 488, 276, 52}, kAnchorBottomRight);

@@ -10,11 +10,6 @@
 #include "minimise/free_row.hpp"
 #include "ui/fonts.hpp"
 
-QFont KvPixelFont(double pixels, bool bold)
-{
-    return NamedFont(QStringLiteral("Tahoma"), std::max(1, static_cast<int>(std::lround(pixels))), bold);
-}
-
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
@@ -43,15 +38,15 @@ void PaintFreeHatch(QPainter& p, const QRectF& cell)
 void PaintKvLabels(QPainter& p, const KvGeometry& g)
 {
     const KvLayout& l = g.layout;
-    const QFont font = KvPixelFont(g.labelFont);
-    const QFont names = KvPixelFont(g.labelFont, true);
+    const QFont font = NamedFont(FontFamily::Tahoma, g.labelFont);
+    const QFont names = NamedFont(FontFamily::Tahoma, g.labelFont, true);
     const QFontMetricsF fm(font);
     p.setPen(kKvText);
 
     // Codes above the columns and left of the rows; the column codes shrink
     // to leave a gap between neighbours in narrow columns.
     const double codeWidth = fm.horizontalAdvance(Text(ColumnCode(l, 0)));
-    p.setFont(codeWidth > g.cell - 6 ? KvPixelFont(g.labelFont * (g.cell - 6) / codeWidth) : font);
+    p.setFont(codeWidth > g.cell - 6 ? NamedFont(FontFamily::Tahoma, g.labelFont * (g.cell - 6) / codeWidth) : font);
     const double codeHeight = fm.height() + 4;
     for (int c = 0; c < l.columns; ++c) {
         const QRectF cell = g.CellRect(0, c);
@@ -126,7 +121,7 @@ void PaintKvCells(QPainter& p, const KvGeometry& g, const TruthFunction& f, Form
 {
     const KvLayout& l = g.layout;
     const RowSet on = f.OnSet(form);
-    const QFont valueFont = KvPixelFont(g.cell * 0.42, true);
+    const QFont valueFont = NamedFont(FontFamily::Tahoma, g.cell * 0.42, true);
     for (int r = 0; r < l.rows; ++r)
         for (int c = 0; c < l.columns; ++c) {
             const QRectF cell = g.CellRect(r, c);
@@ -157,7 +152,7 @@ void PaintKvCells(QPainter& p, const KvGeometry& g, const TruthFunction& f, Form
 
 namespace {
 
-QFont RowValueFont(const KvGeometry& g) { return KvPixelFont(std::clamp(g.cell * 0.2, 7.0, 13.0)); }
+QFont RowValueFont(const KvGeometry& g) { return NamedFont(FontFamily::Tahoma, std::clamp(g.cell * 0.2, 7.0, 13.0)); }
 
 }  // namespace
 
@@ -319,8 +314,8 @@ KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area)
     // Labels grow with the cells up to a comfortable size; the strips for
     // them are measured with that size, then the cells take what is left.
     g.labelFont = std::clamp(std::min(area.width() / layout.columns, area.height() / layout.rows) * 0.3, 11.0, 15.0);
-    const QFontMetricsF fm(KvPixelFont(g.labelFont));
-    const QFontMetricsF nm(KvPixelFont(g.labelFont, true));
+    const QFontMetricsF fm(NamedFont(FontFamily::Tahoma, g.labelFont));
+    const QFontMetricsF nm(NamedFont(FontFamily::Tahoma, g.labelFont, true));
     g.barGap = fm.height() + 3;
     const double top = fm.height() + nm.height() + 10;
     const double left = std::max({nm.horizontalAdvance(Text(RowVariables(layout))) + nm.height() + 8,
@@ -374,7 +369,7 @@ constexpr double kLegendLine = 22;
 
 QRectF ExpressionRect(const KvPictureText& text, double width)
 {
-    const QFontMetricsF fm(KvPixelFont(14));
+    const QFontMetricsF fm(NamedFont(FontFamily::Tahoma, 14));
     return fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWrapAnywhere, text.expression);
 }
 
@@ -397,7 +392,7 @@ void PaintKvPicture(QPainter& painter, const KvModel& model, const KvPictureText
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
 
     painter.setPen(kKvText);
-    painter.setFont(KvPixelFont(16, true));
+    painter.setFont(NamedFont(FontFamily::Tahoma, 16, true));
     painter.drawText(QRectF(kMargin, kMargin, size.width() - 2 * kMargin, 24), Qt::AlignLeft | Qt::AlignVCenter,
                      text.caption);
 
@@ -407,7 +402,7 @@ void PaintKvPicture(QPainter& painter, const KvModel& model, const KvPictureText
 
     // The legend: one line per term, its colour and its text.
     const double legendLeft = kMargin * 2 + kMapSide;
-    painter.setFont(KvPixelFont(14));
+    painter.setFont(NamedFont(FontFamily::Tahoma, 14));
     for (std::size_t i = 0; i < model.Terms().size(); ++i) {
         const KvTerm& term = model.Terms()[i];
         const double y = top + kLegendLine * static_cast<double>(i);
