@@ -20,12 +20,11 @@
 #include "controls/check_box.hpp"
 #include "controls/paste_guard.hpp"
 #include "controls/report_layout.hpp"
+#include "colours.hpp"
 #include "fonts.hpp"
 #include "help_text.hpp"
 
 namespace {
-
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 // The rightmost and lowest control's edges with the margin the left and
 // top ones have.
@@ -61,7 +60,7 @@ QFrame* FillPage(QWidget* page)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
-    Paint(panel, QPalette::Window, kSilver);
+    Paint(panel, QPalette::Window, Colour::kSilver);
     return panel;
 }
 
@@ -144,7 +143,7 @@ void TForm1::CreateTablePage()
     auto* page = new QWidget;
     TabbedNotebook1->addTab(page, QStringLiteral("Tabelle"));
     Panel1 = new QFrame;
-    Paint(Panel1, QPalette::Window, kSilver);
+    Paint(Panel1, QPalette::Window, Colour::kSilver);
     // The controls keep their places at any size; a smaller page scrolls.
     Panel1->setMinimumSize(kTablePanelMinimum);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -194,7 +193,7 @@ void TForm1::CreateTableControls(QWidget* panel)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(412, 192, 173, 25);
     StatusBar1->setFont(NamedFont(FontFamily::Tahoma, 16, true));
-    Paint(StatusBar1, QPalette::Window, kSilver);
+    Paint(StatusBar1, QPalette::Window, Colour::kSilver);
     Paint(StatusBar1, QPalette::WindowText, Qt::black);
     StatusBar1->SetSimpleText(QStringLiteral("Warte auf Arbeit!"));
 }

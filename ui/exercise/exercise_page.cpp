@@ -22,13 +22,12 @@
 #include "ui/exception_display.hpp"
 #include "ui/exercise/exercise_map.hpp"
 #include "ui/exercise/worksheet_pdf.hpp"
+#include "ui/colours.hpp"
 #include "ui/fonts.hpp"
 #include "ui/kv/term_colours.hpp"
 #include "text/counted.hpp"
 
 namespace {
-
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -61,7 +60,7 @@ ExercisePage::ExercisePage(QWidget* parent) : QFrame(parent), model_(new Exercis
     auto* panel = new QFrame;
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, kSilver);
+    colours.setColor(QPalette::Window, Colour::kSilver);
     panel->setPalette(colours);
     panel->setAutoFillBackground(true);
     CreateControls(*panel);

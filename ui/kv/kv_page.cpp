@@ -25,14 +25,13 @@
 #include "ui/controls/anchored_layout.hpp"
 #include "ui/controls/string_grid.hpp"
 #include "ui/exception_display.hpp"
+#include "ui/colours.hpp"
 #include "ui/fonts.hpp"
 #include "ui/table_function.hpp"
 #include "minimise/free_row.hpp"
 #include "text/counted.hpp"
 
 namespace {
-
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 // The page's panel at the window's opening size, which its places are for.
 const QSize kKvPanelSize(908, 649);
@@ -144,7 +143,7 @@ void KvPage::CreateControls()
     auto* panel = new QFrame;
     auto* layout = new AnchoredLayout(panel, kKvPanelSize);
     QPalette silver = panel->palette();
-    silver.setColor(QPalette::Window, kSilver);
+    silver.setColor(QPalette::Window, Colour::kSilver);
     panel->setPalette(silver);
     panel->setAutoFillBackground(true);
     panel->setFont(NamedFont(FontFamily::Tahoma, 13));

@@ -17,12 +17,11 @@
 #include "ui/controls/anchored_layout.hpp"
 #include "ui/controls/page_keys.hpp"
 #include "ui/exception_display.hpp"
+#include "ui/colours.hpp"
 #include "ui/fonts.hpp"
 #include "ui/table_function.hpp"
 
 namespace {
-
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 // The page's panel at the window's opening size, which its places are for.
 const QSize kStepsPanelSize(908, 649);
@@ -48,7 +47,7 @@ StepsPage::StepsPage(FunctionSource source, MinimumSource minimum, QWidget* pare
     auto* panel = new QFrame;
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, kSilver);
+    colours.setColor(QPalette::Window, Colour::kSilver);
     panel->setPalette(colours);
     panel->setAutoFillBackground(true);
     CreateControls(*panel);
