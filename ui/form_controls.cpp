@@ -21,6 +21,7 @@
 #include "controls/paste_guard.hpp"
 #include "controls/report_layout.hpp"
 #include "colours.hpp"
+#include "exception_display.hpp"
 #include "fonts.hpp"
 #include "help_text.hpp"
 
@@ -161,6 +162,7 @@ void TForm1::CreateTableControls(QWidget* panel)
 {
     StringGrid_DCBA = new StringGrid(panel);
     StringGrid_DCBA->setObjectName(QStringLiteral("StringGrid_DCBA"));
+    StringGrid_DCBA->SetHandlerGuard(RunGuarded);
     StringGrid_DCBA->setGeometry(12, 12, 345, 373);
     StringGrid_DCBA->setAccessibleName(QStringLiteral("Wahrheitstabelle"));
     Paint(StringGrid_DCBA, QPalette::Base, palette().color(QPalette::Button));
@@ -179,12 +181,14 @@ void TForm1::CreateTableControls(QWidget* panel)
          QStringLiteral("8 - ABCDEFGH")},
         panel);
     AnzahlVar_RadioGroup->setObjectName(QStringLiteral("AnzahlVar_RadioGroup"));
+    AnzahlVar_RadioGroup->SetHandlerGuard(RunGuarded);
     AnzahlVar_RadioGroup->setGeometry(363, 12, 162, 174);
     AnzahlVar_RadioGroup->setFont(NamedFont(FontFamily::Times, 16, true));
 
     RadioGroup2 = new RadioGroup(QStringLiteral("Darstellung"),
                                  {QStringLiteral("1  und 0"), QStringLiteral("Variablen")}, panel);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->SetHandlerGuard(RunGuarded);
     RadioGroup2->setGeometry(531, 12, 110, 174);
     RadioGroup2->setFont(NamedFont(FontFamily::Tahoma, 13, true));
     RadioGroup2->SetItemIndex(0);  // before the handlers are bound: the description's state
@@ -212,6 +216,7 @@ void TForm1::CreateActionControls(QWidget* panel)
 
     Minimieren_BitBtn = new BitButton(QStringLiteral("Erstellen und Minimieren"), QStyle::SP_DialogOkButton, GroupBox4);
     Minimieren_BitBtn->setObjectName(QStringLiteral("Minimieren_BitBtn"));
+    Minimieren_BitBtn->SetHandlerGuard(RunGuarded);
     Minimieren_BitBtn->setGeometry(3, 17, 145, 25);
 
     KNF_CheckBox = new CheckBox(QStringLiteral("+ KNF"), GroupBox4);
@@ -220,14 +225,17 @@ void TForm1::CreateActionControls(QWidget* panel)
 
     Beispiele_BitBtn = new BitButton(QStringLiteral("Beispiele"), QStyle::SP_DialogRetryButton, GroupBox3);
     Beispiele_BitBtn->setObjectName(QStringLiteral("Beispiele_BitBtn"));
+    Beispiele_BitBtn->SetHandlerGuard(RunGuarded);
     Beispiele_BitBtn->setGeometry(34, 67, 205, 25);
 
     BitBtn1 = new BitButton(QStringLiteral("Zulalll"), QStyle::SP_DialogYesButton, GroupBox3);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->SetHandlerGuard(RunGuarded);
     BitBtn1->setGeometry(32, 98, 209, 25);
 
     AusgabeClear_BitBtn = new BitButton(QStringLiteral(" Alles löschen"), QStyle::SP_DialogCancelButton, GroupBox3);
     AusgabeClear_BitBtn->setObjectName(QStringLiteral("AusgabeClear_BitBtn"));
+    AusgabeClear_BitBtn->SetHandlerGuard(RunGuarded);
     AusgabeClear_BitBtn->setGeometry(34, 134, 209, 25);
 }
 

@@ -59,6 +59,7 @@ void StepsPage::CreateControls(QWidget& panel)
     auto* layout = new AnchoredLayout(&panel, kStepsPanelSize);
     Form_RadioGroup = new RadioGroup(QStringLiteral("Form"), {QStringLiteral("DNF"), QStringLiteral("KNF")}, &panel);
     Form_RadioGroup->setObjectName(QStringLiteral("Form_RadioGroup"));
+    Form_RadioGroup->SetHandlerGuard(RunGuarded);
     layout->Add(Form_RadioGroup, {12, 12, 100, 52}, kAnchorTopLeft);
     Form_RadioGroup->setFont(NamedFont(FontFamily::Tahoma, 13, true));
     Form_RadioGroup->SetItemIndex(0);
