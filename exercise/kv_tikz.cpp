@@ -114,9 +114,3 @@ std::string KvTikzPicture(const TruthFunction& f, const std::vector<Cube>& loops
     t += "\\end{tikzpicture}\n";
     return t;
 }
-
-std::string TikzDocument(const std::string& body)
-{
-    return "\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{tikz}\n\\begin{document}\n" + body +
-           "\\end{document}\n";
-}

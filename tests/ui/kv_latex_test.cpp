@@ -2,9 +2,9 @@
 // shown map with its loops as TikZ, and pdflatex takes it (where installed).
 
 #include <QClipboard>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <cstdlib>
 #include <vector>

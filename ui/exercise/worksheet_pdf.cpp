@@ -126,16 +126,6 @@ void Solution(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
     }
 }
 
-}  // namespace
-
-int WorksheetPdfPages(int exercises, int variables)
-{
-    const int tasks = TasksPerPage(variables);
-    return (exercises + tasks - 1) / tasks + (exercises + kPerPage - 1) / kPerPage;
-}
-
-namespace {
-
 bool PaintWorksheetPdf(const Worksheet& sheet, QIODevice& device)
 {
     QPdfWriter writer(&device);
