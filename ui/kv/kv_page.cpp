@@ -440,8 +440,8 @@ void KvPage::ToggleRow(int rowValue)
     const int row = rowValue + 1;
     if (row >= grid_.RowCount())
         return;
-    const QString cell = grid_.Cell(grid_.ColCount() - 1, row);
-    SetRow(rowValue, cell == QStringLiteral("1") ? '-' : cell == QString::fromUtf8(kFreeCellText) ? '0' : '1');
+    const TruthFunction f = TableFunction(grid_);
+    SetRow(rowValue, f.ones.Test(rowValue) ? '-' : f.free.Test(rowValue) ? '0' : '1');
 }
 
 void KvPage::SetRow(int rowValue, char value)
