@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "text/counted.hpp"
 #include "text/quoted.hpp"
 
 namespace {
@@ -152,7 +153,7 @@ private:
         const int upper = std::toupper(static_cast<unsigned char>(c));
         if (upper >= 'A' && upper <= 'H')
             Fail(pos_, "Die Variable " + std::string(1, c) + " an Stelle " + Where(pos_) + " gibt es bei " +
-                           std::to_string(n_) + (n_ == 1 ? " Variable" : " Variablen") + " nicht (" +
+                           Counted(n_, "Variable", "Variablen") + " nicht (" +
                            VariableRange(n_) + ").");
         else if (std::isalpha(static_cast<unsigned char>(c)))
             Fail(pos_, "Unbekannte Variable „" + std::string(1, c) + "“ an Stelle " + Where(pos_) + " (" +
