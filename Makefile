@@ -11,7 +11,7 @@ FUZZ_TARGETS = options pla expression batch
 JOBS       ?= $(shell nproc)
 PEERS_PER_SET ?= 6
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench bench-peers bench-reference hunt screenshot package clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench bench-peers bench-reference hunt screenshot package check-format tidy clean
 
 all: build
 
@@ -105,6 +105,19 @@ package:
 	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTERMWERK_TESTS=OFF -DTERMWERK_BENCH=OFF
 	cmake --build $(BUILD) -j$(JOBS) --target termwerk termwerk-cli termwerk_data
 	cd $(BUILD) && cpack -G DEB
+
+# Names each C++ file that .clang-format would change (clang-format, a test
+# package); changes nothing.
+check-format:
+	./scripts/install-deps.sh test
+	./scripts/check-format.sh
+
+# clang-tidy (.clang-tidy) on the .cpp files changed since TIDY_BASE, with
+# the build folder's compile commands (the moc files a test includes come
+# from the build).
+TIDY_BASE ?= HEAD~1
+tidy: build
+	BUILD=$(BUILD) ./scripts/tidy-changed.sh $(TIDY_BASE)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

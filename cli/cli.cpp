@@ -104,9 +104,8 @@ const OptionSpec kOptions[] = {
 };
 
 struct Request {
-    int n = 0;
+    TruthFunction function;  // from --column or --vars with --ones, and --dc
     bool knf = false;
-    std::vector<std::string> column;  // output cell per row value ("-" for a free row)
     bool help = false;
     bool exact = false;
     bool all = false;
@@ -193,7 +192,7 @@ std::vector<int> ParseOnes(const std::string& list, int rows, std::string_view l
     }
 }
 
-std::vector<std::string> ParseColumn(const std::string& bits, int& n)
+TruthFunction ParseColumn(const std::string& bits)
 {
     auto read = ReadColumn(bits);
     if (const auto* fault = std::get_if<ColumnFault>(&read)) {
@@ -204,12 +203,7 @@ std::vector<std::string> ParseColumn(const std::string& bits, int& n)
         throw BadInput(
             Message("Die Spalte darf nur 0 und 1 (und - für freie Zeilen) enthalten: ", Quoted(bits), "."));
     }
-    n = std::get<TruthFunction>(read).n;
-    std::vector<std::string> column;
-    for (const char c : bits) {
-        column.emplace_back(1, c);
-    }
-    return column;
+    return std::get<TruthFunction>(read);
 }
 
 // The flags that choose what is printed for a function: the list and report,
@@ -251,17 +245,16 @@ Request Parse(const GivenOptions& given)
     Request request = ParseFunction(given);
     ParseOutputFlags(given, request);
     if (const std::string* dc = given.Value("--dc")) {
-        for (const int v : ParseOnes(*dc, static_cast<int>(request.column.size()), "der freien Zeilen")) {
-            std::string& cell = request.column[static_cast<std::size_t>(v)];
-            if (cell == "1") {
+        TruthFunction& f = request.function;
+        for (const int v : ParseOnes(*dc, 1 << f.n, "der freien Zeilen")) {
+            if (f.ones.Test(v)) {
                 throw BadInput(
                     Message("Die Zeile ", std::to_string(v), " hat den Ausgang 1 und ist zugleich frei (--dc)."));
             }
-            cell = "-";
+            f.free.Set(v);
         }
     }
-    const bool anyFree = std::find(request.column.begin(), request.column.end(), "-") != request.column.end();
-    if (anyFree && !request.exact && !request.check) {
+    if (request.function.free.Any() && !request.exact && !request.check) {
         throw BadInput("Freie Zeilen (--dc oder - in --column) gibt es nur mit --exact oder --check.");
     }
     return request;
@@ -278,10 +271,10 @@ Request ParseFunction(const GivenOptions& given)
         throw BadInput("Bitte entweder --ones oder --column angeben, nicht beide.");
     }
     if (column) {
-        request.column = ParseColumn(*column, request.n);
+        request.function = ParseColumn(*column);
         if (vars) {
-            if (const int n = ParseVars(*vars); n != request.n) {
-                throw BadInput(Message("Die Spalte hat ", std::to_string(request.column.size()),
+            if (const int n = ParseVars(*vars); n != request.function.n) {
+                throw BadInput(Message("Die Spalte hat ", std::to_string(column->size()),
                                        " Zeilen, passt also nicht zu --vars ", std::to_string(n), "."));
             }
         }
@@ -290,14 +283,12 @@ Request ParseFunction(const GivenOptions& given)
     if (!vars) {
         throw BadInput("Es fehlt die Funktion: --vars N mit --ones LISTE, oder --column BITS.");
     }
-    request.n = ParseVars(*vars);
+    request.function.n = ParseVars(*vars);
     if (!ones) {
         throw BadInput("Zu --vars fehlt --ones LISTE (die Zeilen mit Ausgang 1).");
     }
-    const int rows = 1 << request.n;
-    request.column.assign(static_cast<std::size_t>(rows), "");
-    for (const int v : ParseOnes(*ones, rows)) {
-        request.column[static_cast<std::size_t>(v)] = "1";
+    for (const int v : ParseOnes(*ones, 1 << request.function.n)) {
+        request.function.ones.Set(v);
     }
     return request;
 }
@@ -330,20 +321,6 @@ void PrintReport(const TruthFunction& f, bool knf, std::ostream& out, std::ostre
     for (const std::string& line : result.report) {
         out << line << '\n';
     }
-}
-
-TruthFunction FunctionOf(const Request& request)
-{
-    TruthFunction f;
-    f.n = request.n;
-    for (std::size_t row = 0; row < request.column.size(); ++row) {
-        if (request.column[row] == "1") {
-            f.ones.Set(static_cast<int>(row));
-        } else if (request.column[row] == "-") {
-            f.free.Set(static_cast<int>(row));
-        }
-    }
-    return f;
 }
 
 // What the output flags print for one function; returns the exit status.
@@ -379,8 +356,8 @@ int Run(const GivenOptions& given, const FileRequest& files, const CircuitReques
         }
     } else {
         flags = Parse(given);
-        set.inputNames = DefaultInputNames(flags.n);
-        set.functions.push_back({"Q", FunctionOf(flags)});
+        set.inputNames = DefaultInputNames(flags.function.n);
+        set.functions.push_back({"Q", flags.function});
     }
     if (given.Has("--gemeinsam")) {
         const bool quiet = files.writePla == "-" || circuit.ToStdout();

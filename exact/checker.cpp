@@ -1,6 +1,7 @@
 #include "exact/checker.hpp"
 
 #include "exact/cube.hpp"
+#include "text/counted.hpp"
 
 namespace {
 
@@ -23,11 +24,6 @@ bool IsPrime(const Cube& cube, int n, const RowSet& allowed)
 
 // "Gelesen als: Q = …": how the text was read, in the report's notation.
 std::string ReadingLine(const CheckVerdict& verdict) { return "Gelesen als: Q = " + verdict.reading; }
-
-std::string Counted(int count, const char* one, const char* many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <span>
 
+#include "text/counted.hpp"
 #include "text/quoted.hpp"
 
 namespace {
@@ -35,21 +37,28 @@ std::size_t CharacterNumber(std::string_view text, std::size_t pos)
     return number;
 }
 
-// The signs learners write besides the report's own '*' and '+'. A text
-// with any of them (kLearnersSigns) names its variables in either case: who
-// writes a' or a&b means the variable a, not the report's "a is 0".
+// The signs of each operator, the one list the reader and HasLearnersSign
+// share. AND and OR start with the report's own '*' and '+'; every other sign
+// is a learners' sign, and a text with any of them names its variables in
+// either case: who writes a' or a&b means the variable a, not the report's
+// "a is 0".
 constexpr std::string_view kAndSigns[] = {"*", "&", "·", "∧"};
 constexpr std::string_view kOrSigns[] = {"+", "|", "∨"};
 constexpr std::string_view kPrefixNotSigns[] = {"!", "/", "~", "¬"};
 constexpr std::string_view kPostfixNot = "'";
-constexpr std::string_view kLearnersSigns[] = {"!", "/", "~", "¬", "'", "&", "·", "∧", "|", "∨"};
 
-bool HasLearnersSign(std::string_view text)
+bool HasAnyOf(std::string_view text, std::span<const std::string_view> signs)
 {
-    for (const std::string_view sign : kLearnersSigns)
+    for (const std::string_view sign : signs)
         if (text.find(sign) != std::string_view::npos)
             return true;
     return false;
+}
+
+bool HasLearnersSign(std::string_view text)
+{
+    return HasAnyOf(text, std::span(kAndSigns).subspan(1)) || HasAnyOf(text, std::span(kOrSigns).subspan(1)) ||
+           HasAnyOf(text, kPrefixNotSigns) || text.find(kPostfixNot) != std::string_view::npos;
 }
 
 // The character at `pos` quoted for a message, escaped as every echo is.
@@ -144,7 +153,7 @@ private:
         const int upper = std::toupper(static_cast<unsigned char>(c));
         if (upper >= 'A' && upper <= 'H')
             Fail(pos_, "Die Variable " + std::string(1, c) + " an Stelle " + Where(pos_) + " gibt es bei " +
-                           std::to_string(n_) + (n_ == 1 ? " Variable" : " Variablen") + " nicht (" +
+                           Counted(n_, "Variable", "Variablen") + " nicht (" +
                            VariableRange(n_) + ").");
         else if (std::isalpha(static_cast<unsigned char>(c)))
             Fail(pos_, "Unbekannte Variable „" + std::string(1, c) + "“ an Stelle " + Where(pos_) + " (" +

@@ -2,17 +2,12 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "pages/kv_layout.hpp"
+#include "pages/loop_colours.hpp"
 
 namespace {
-
-// xcolor's names, dark enough for a thin line on white; the first ones
-// also tell apart for common colour blindness, as the page's colours do.
-constexpr std::array<const char*, 10> kColours = {
-    "blue!80!black", "orange!90!black", "green!50!black", "red!80!black", "violet",
-    "brown",         "magenta!80!black", "olive",         "cyan!60!black", "darkgray",
-};
 
 std::string Number(double value)
 {
@@ -23,9 +18,18 @@ std::string Number(double value)
 
 std::string Point(double x, double y) { return "(" + Number(x) + "," + Number(y) + ")"; }
 
+// The index-th loop's colour as xcolor reads it by numbers, the same as the
+// window's for that loop.
+std::string LoopColour(int index)
+{
+    const LoopRgb c = LoopColourRgb(index);
+    return "color={rgb,255:red," + std::to_string(c.red) + ";green," + std::to_string(c.green) + ";blue," +
+           std::to_string(c.blue) + "}";
+}
+
 // The loop round one block, `inset` inside it; sides open where the cube
 // goes on across the map's edge, their neighbours run out to the edge.
-std::string LoopPath(const KvLayout& layout, const KvLoop& loop, double inset, const char* colour)
+std::string LoopPath(const KvLayout& layout, const KvLoop& loop, double inset, const std::string& colour)
 {
     const KvBlock& b = loop.block;
     const double left = loop.openLeft ? 0 : b.column + inset;
@@ -98,7 +102,7 @@ std::string KvTikzPicture(const TruthFunction& f, const std::vector<Cube>& loops
     for (std::size_t i = 0; i < loops.size(); ++i) {
         const double inset = 0.07 + static_cast<double>(i % 4) * 0.055;
         for (const KvLoop& loop : CubeLoops(layout, loops[i]))
-            t += LoopPath(layout, loop, inset, kColours[i % kColours.size()]);
+            t += LoopPath(layout, loop, inset, LoopColour(static_cast<int>(i)));
     }
     // The row values sit in the corners, where the loops run: written after
     // them on a light ground, as the window paints them, they stay readable.
@@ -109,10 +113,4 @@ std::string KvTikzPicture(const TruthFunction& f, const std::vector<Cube>& loops
                  Point(c + 0.03, r + 0.03) + " {" + std::to_string(CellRowValue(layout, r, c)) + "};\n";
     t += "\\end{tikzpicture}\n";
     return t;
-}
-
-std::string TikzDocument(const std::string& body)
-{
-    return "\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{tikz}\n\\begin{document}\n" + body +
-           "\\end{document}\n";
 }

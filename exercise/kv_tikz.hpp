@@ -20,7 +20,3 @@ struct TikzMapStyle {
 // One tikzpicture environment, ending in a line break; its top edge stands
 // on the text line, so that it sits beside a table aligned at the top.
 std::string KvTikzPicture(const TruthFunction& f, const std::vector<Cube>& loops, const TikzMapStyle& style = {});
-
-// A whole document around one picture, for a check that it compiles and
-// for pasting as it is.
-std::string TikzDocument(const std::string& body);

@@ -9,15 +9,6 @@ int Wrap(int value, int size) { return ((value % size) + size) % size; }
 
 }  // namespace
 
-RowSet RectangleCells(const KvLayout& layout, KvCell from, KvCell to)
-{
-    RowSet cells;
-    for (int r = std::min(from.row, to.row); r <= std::max(from.row, to.row); ++r)
-        for (int c = std::min(from.column, to.column); c <= std::max(from.column, to.column); ++c)
-            cells.Set(CellRowValue(layout, r, c));
-    return cells;
-}
-
 RowSet DraftCells(const KvLayout& layout, const LoopDraft& draft)
 {
     RowSet cells;

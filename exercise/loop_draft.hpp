@@ -6,19 +6,16 @@
 // The map is a torus: the cells on the left edge touch those on the right
 // edge, the top touches the bottom. A keyboard draft is a rectangle on that
 // torus, from an anchor cell to a far corner the arrow keys move, so that a
-// step past an edge carries the loop round to the other side. A mouse drag
-// spans the plain rectangle between two cells; a block that lies in two or
-// more parts (across an edge, or at five and six variables in mirrored
-// stripes) is drawn part by part.
+// step past an edge carries the loop round to the other side; a mouse drag
+// is such a draft too, and goes on at the other side when it leaves the
+// map. A block that lies in mirrored stripes (at five and six variables) is
+// drawn part by part.
 
 #include <optional>
 
 #include "exact/cube.hpp"
 #include "exact/row_set.hpp"
 #include "pages/kv_layout.hpp"
-
-// The cells between two cells, both included, without wrapping.
-RowSet RectangleCells(const KvLayout& layout, KvCell from, KvCell to);
 
 struct LoopDraft {
     KvCell anchor;

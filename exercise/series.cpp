@@ -64,12 +64,6 @@ bool WorthSetting(const TruthFunction& f, Form form)
     return MinimiseExact(f, form, params).terms >= 2;
 }
 
-void Mix(std::uint64_t& hash, std::uint64_t byte)
-{
-    hash ^= byte & 0xff;
-    hash *= 0x100000001b3ULL;
-}
-
 }  // namespace
 
 std::vector<Exercise> MakeSeries(const SeriesParams& params)
@@ -96,18 +90,6 @@ std::vector<Exercise> MakeSeries(const SeriesParams& params)
         }
     }
     return series;
-}
-
-std::uint64_t SeriesDigest(const std::vector<Exercise>& series)
-{
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const Exercise& e : series) {
-        Mix(hash, static_cast<std::uint64_t>(e.function.n));
-        Mix(hash, e.form == Form::Dnf ? 'D' : 'K');
-        for (const char c : ColumnText(e.function))
-            Mix(hash, static_cast<unsigned char>(c));
-    }
-    return hash;
 }
 
 std::string MinimalFormName(Form form)

@@ -34,10 +34,6 @@ struct Exercise {
 // Throws std::invalid_argument when a parameter is out of its range.
 std::vector<Exercise> MakeSeries(const SeriesParams& params);
 
-// A 64-bit FNV-1a digest of the series' functions and forms: equal series,
-// equal digest. For tests that a seed gives the same series everywhere.
-std::uint64_t SeriesDigest(const std::vector<Exercise>& series);
-
 // "Serie 4711: 10 Aufgaben mit 4 Variablen, mit freien Zeilen, disjunktive Minimalform"
 std::string SeriesCaption(const SeriesParams& params);
 

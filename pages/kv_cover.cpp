@@ -222,6 +222,6 @@ std::string ComparisonLine(const TruthFunction& f, const KvTableCover& table, co
     if (table.literals != minimum.literals)
         return "Die Tabelle liefert " + Terms(terms) + " wie das Minimum, aber " + std::to_string(table.literals) +
                " statt " + std::to_string(minimum.literals) + " Literale.";
-    return "Die Tabelle liefert wie das Minimum " + Terms(terms) + " mit " + std::to_string(table.literals) +
-           (table.literals == 1 ? " Literal." : " Literalen.");
+    return "Die Tabelle liefert wie das Minimum " + Terms(terms) + " mit " +
+           Counted(table.literals, "Literal", "Literalen") + ".";
 }

@@ -53,8 +53,8 @@ struct KvTableCover {
 // ('+' for a sum, '*' for a product): "(a*b)+C" gives "(a*b)" and "C".
 std::vector<std::string> TopLevelOperands(const std::string& expression, char separator);
 
-// Enumerating every minimal cover can take far longer than finding one (at
-// eight variables up to seconds where the cover takes a millisecond), so the
+// Enumerating every minimal cover can take far longer than finding one (by
+// orders of magnitude at eight variables, see docs/benchmarks.md), so the
 // minimum is computed without counting, and the solutions are searched
 // separately (SearchSolutions, on any thread) and handed in when found.
 class KvCovers {

@@ -47,7 +47,8 @@ xauth
 # accessibility bus for the window benchmark with a screen reader listening;
 # pdflatex with TikZ and poppler's pdftotext, pdfinfo and pdftoppm, with
 # which the tests compile and read the worksheets; Icarus Verilog, GHDL and
-# Yosys, which simulate and prove the exported circuits.
+# Yosys, which simulate and prove the exported circuits; clang-format and
+# clang-tidy for scripts/check-format.sh and scripts/tidy-changed.sh.
 TEST="
 libgtest-dev
 libbenchmark-dev
@@ -67,6 +68,8 @@ poppler-utils
 iverilog
 ghdl
 yosys
+clang-format
+clang-tidy
 "
 
 # dpkg-shlibdeps (dpkg-dev) and file, which CPack uses to find the

@@ -1,7 +1,8 @@
 #pragma once
 // The one place where an exception that escapes an event handler ends. Qt
 // must never see an exception unwind through its event dispatch, so every
-// handler the controls call runs inside RunGuarded.
+// handler runs inside RunGuarded: the pages call it around their own, and
+// the window passes it to each control it makes (SetHandlerGuard).
 
 #include <QString>
 #include <functional>

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <algorithm>
+#include <cmath>
 
 void LoadApplicationFonts()
 {
@@ -16,10 +18,10 @@ void LoadApplicationFonts()
     (void)loaded;
 }
 
-QFont NamedFont(const QString& family, int pixelHeight, bool bold)
+QFont NamedFont(const QString& family, double pixelHeight, bool bold)
 {
     QFont font(family);
-    font.setPixelSize(pixelHeight);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelHeight))));
     font.setBold(bold);
     return font;
 }

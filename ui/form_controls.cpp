@@ -20,19 +20,16 @@
 #include "controls/check_box.hpp"
 #include "controls/paste_guard.hpp"
 #include "controls/report_layout.hpp"
+#include "colours.hpp"
+#include "exception_display.hpp"
 #include "fonts.hpp"
 #include "help_text.hpp"
 
 namespace {
 
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-
 // The rightmost and lowest control's edges with the margin the left and
 // top ones have.
 const QSize kTablePanelMinimum(881 + 12, 633 + 12);
-
-const QString kTahoma = QStringLiteral("Tahoma");
-const QString kTimes = QStringLiteral("Times New Roman");
 
 // List lines all get the same height, whatever the font would ask for.
 class FixedHeightDelegate : public QStyledItemDelegate {
@@ -64,7 +61,7 @@ QFrame* FillPage(QWidget* page)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
-    Paint(panel, QPalette::Window, kSilver);
+    Paint(panel, QPalette::Window, Colour::kSilver);
     return panel;
 }
 
@@ -110,12 +107,12 @@ void TForm1::SetupForm()
     // It opens at the size its pages are designed for and can be resized:
     // the table page keeps its places, the other pages use the room.
     resize(kOpeningSize);
-    setFont(NamedFont(kTahoma, 11));
+    setFont(NamedFont(FontFamily::Tahoma, 11));
     Paint(this, QPalette::Window, palette().color(QPalette::Button));
 
     TabbedNotebook1 = new QTabWidget(this);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->tabBar()->setFont(NamedFont(kTahoma, 11));
+    TabbedNotebook1->tabBar()->setFont(NamedFont(FontFamily::Tahoma, 11));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // The pages scroll when the window is small; the layout puts no
@@ -147,13 +144,13 @@ void TForm1::CreateTablePage()
     auto* page = new QWidget;
     TabbedNotebook1->addTab(page, QStringLiteral("Tabelle"));
     Panel1 = new QFrame;
-    Paint(Panel1, QPalette::Window, kSilver);
+    Paint(Panel1, QPalette::Window, Colour::kSilver);
     // The controls keep their places at any size; a smaller page scrolls.
     Panel1->setMinimumSize(kTablePanelMinimum);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
-    Panel1->setFont(NamedFont(kTahoma, 11));
+    Panel1->setFont(NamedFont(FontFamily::Tahoma, 11));
 
     CreateTableControls(Panel1);
     CreateActionControls(Panel1);
@@ -165,6 +162,7 @@ void TForm1::CreateTableControls(QWidget* panel)
 {
     StringGrid_DCBA = new StringGrid(panel);
     StringGrid_DCBA->setObjectName(QStringLiteral("StringGrid_DCBA"));
+    StringGrid_DCBA->SetHandlerGuard(RunGuarded);
     StringGrid_DCBA->setGeometry(12, 12, 345, 373);
     StringGrid_DCBA->setAccessibleName(QStringLiteral("Wahrheitstabelle"));
     Paint(StringGrid_DCBA, QPalette::Base, palette().color(QPalette::Button));
@@ -183,21 +181,23 @@ void TForm1::CreateTableControls(QWidget* panel)
          QStringLiteral("8 - ABCDEFGH")},
         panel);
     AnzahlVar_RadioGroup->setObjectName(QStringLiteral("AnzahlVar_RadioGroup"));
+    AnzahlVar_RadioGroup->SetHandlerGuard(RunGuarded);
     AnzahlVar_RadioGroup->setGeometry(363, 12, 162, 174);
-    AnzahlVar_RadioGroup->setFont(NamedFont(kTimes, 16, true));
+    AnzahlVar_RadioGroup->setFont(NamedFont(FontFamily::Times, 16, true));
 
     RadioGroup2 = new RadioGroup(QStringLiteral("Darstellung"),
                                  {QStringLiteral("1  und 0"), QStringLiteral("Variablen")}, panel);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->SetHandlerGuard(RunGuarded);
     RadioGroup2->setGeometry(531, 12, 110, 174);
-    RadioGroup2->setFont(NamedFont(kTahoma, 13, true));
+    RadioGroup2->setFont(NamedFont(FontFamily::Tahoma, 13, true));
     RadioGroup2->SetItemIndex(0);  // before the handlers are bound: the description's state
 
     StatusBar1 = new StatusLine(panel);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(412, 192, 173, 25);
-    StatusBar1->setFont(NamedFont(kTahoma, 16, true));
-    Paint(StatusBar1, QPalette::Window, kSilver);
+    StatusBar1->setFont(NamedFont(FontFamily::Tahoma, 16, true));
+    Paint(StatusBar1, QPalette::Window, Colour::kSilver);
     Paint(StatusBar1, QPalette::WindowText, Qt::black);
     StatusBar1->SetSimpleText(QStringLiteral("Warte auf Arbeit!"));
 }
@@ -216,6 +216,7 @@ void TForm1::CreateActionControls(QWidget* panel)
 
     Minimieren_BitBtn = new BitButton(QStringLiteral("Erstellen und Minimieren"), QStyle::SP_DialogOkButton, GroupBox4);
     Minimieren_BitBtn->setObjectName(QStringLiteral("Minimieren_BitBtn"));
+    Minimieren_BitBtn->SetHandlerGuard(RunGuarded);
     Minimieren_BitBtn->setGeometry(3, 17, 145, 25);
 
     KNF_CheckBox = new CheckBox(QStringLiteral("+ KNF"), GroupBox4);
@@ -224,14 +225,17 @@ void TForm1::CreateActionControls(QWidget* panel)
 
     Beispiele_BitBtn = new BitButton(QStringLiteral("Beispiele"), QStyle::SP_DialogRetryButton, GroupBox3);
     Beispiele_BitBtn->setObjectName(QStringLiteral("Beispiele_BitBtn"));
+    Beispiele_BitBtn->SetHandlerGuard(RunGuarded);
     Beispiele_BitBtn->setGeometry(34, 67, 205, 25);
 
     BitBtn1 = new BitButton(QStringLiteral("Zulalll"), QStyle::SP_DialogYesButton, GroupBox3);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->SetHandlerGuard(RunGuarded);
     BitBtn1->setGeometry(32, 98, 209, 25);
 
     AusgabeClear_BitBtn = new BitButton(QStringLiteral(" Alles löschen"), QStyle::SP_DialogCancelButton, GroupBox3);
     AusgabeClear_BitBtn->setObjectName(QStringLiteral("AusgabeClear_BitBtn"));
+    AusgabeClear_BitBtn->SetHandlerGuard(RunGuarded);
     AusgabeClear_BitBtn->setGeometry(34, 134, 209, 25);
 }
 
@@ -240,12 +244,12 @@ void TForm1::CreateOutputControls(QWidget* panel)
     GroupBox2 = new QGroupBox(QStringLiteral("Ausgewählte Therme"), panel);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(660, 12, 221, 373);
-    GroupBox2->setFont(NamedFont(kTahoma, 13, true));
+    GroupBox2->setFont(NamedFont(FontFamily::Tahoma, 13, true));
 
     ListBox1 = new QListWidget(GroupBox2);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(9, 24, 209, 346);
-    ListBox1->setFont(NamedFont(kTahoma, 13));
+    ListBox1->setFont(NamedFont(FontFamily::Tahoma, 13));
     ListBox1->setUniformItemSizes(true);
     ListBox1->setItemDelegate(new FixedHeightDelegate(16, ListBox1));
     ListBox1->setAccessibleName(GroupBox2->title());
@@ -253,7 +257,7 @@ void TForm1::CreateOutputControls(QWidget* panel)
     GroupBox1 = new QGroupBox(QStringLiteral("Logische Gleichungen"), panel);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(12, 391, 869, 242);
-    GroupBox1->setFont(NamedFont(kTahoma, 13, true));
+    GroupBox1->setFont(NamedFont(FontFamily::Tahoma, 13, true));
 
     AusgabeMemo = new GuardedPlainTextEdit(GroupBox1);
     AusgabeMemo->setObjectName(QStringLiteral("AusgabeMemo"));
@@ -261,7 +265,7 @@ void TForm1::CreateOutputControls(QWidget* panel)
     report->setDocumentLayout(new ReportLayout(report));
     AusgabeMemo->setDocument(report);
     AusgabeMemo->setGeometry(10, 19, 846, 217);
-    AusgabeMemo->setFont(NamedFont(kTahoma, 13));
+    AusgabeMemo->setFont(NamedFont(FontFamily::Tahoma, 13));
     AusgabeMemo->setReadOnly(true);
     AusgabeMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AusgabeMemo->setAccessibleName(GroupBox1->title());
@@ -282,7 +286,7 @@ void TForm1::CreateHelpPage()
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(Memo1);
     Memo1->setAcceptRichText(false);
-    Memo1->setFont(NamedFont(kTimes, 21));
+    Memo1->setFont(NamedFont(FontFamily::Times, 21));
     FillHelp(*Memo1);
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->setAccessibleName(QStringLiteral("Help"));

@@ -194,13 +194,12 @@ void TForm1::ShowFunction(const TruthFunction& f)
     // Through the radio group, as the examples do: a new count rebuilds the table.
     AnzahlVar_RadioGroup->SetItemIndex(f.n - 1);
     const int q = StringGrid_DCBA->ColCount() - 1;
-    const std::string column = ColumnText(f);
     const QString free = QString::fromUtf8(kFreeCellText);
-    for (std::size_t v = 0; v < column.size(); ++v)
-        StringGrid_DCBA->SetCell(q, static_cast<int>(v) + 1,
-                                 column[v] == '1'   ? QStringLiteral("1")
-                                 : column[v] == '-' ? free
-                                                    : QStringLiteral("0"));
+    for (int v = 0; v < (1 << f.n); ++v)
+        StringGrid_DCBA->SetCell(q, v + 1,
+                                 f.ones.Test(v)   ? QStringLiteral("1")
+                                 : f.free.Test(v) ? free
+                                                  : QStringLiteral("0"));
     // The list and the report were about the function before.
     ListBox1->clear();
     AusgabeMemo->clear();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
+#include "exact/checker.hpp"
 #include "exact/expression.hpp"
 #include "support/exact_builders.hpp"
 
@@ -207,4 +209,47 @@ TEST(ParseExpression, ShapesAndTerms)
     ASSERT_TRUE(knf.as_product_of_sums);
     EXPECT_EQ(knf.as_product_of_sums->terms, (std::vector<Cube>{Cube{0b011, 0b011}, Cube{0b100, 0b100}}));
     EXPECT_EQ(knf.as_product_of_sums->literals, 3);
+}
+
+// The help's line on the learners' notation (also in --help and the manual
+// page) names each sign the reader takes: every NOT form negates, every AND
+// and OR sign is that operator, and each makes "a" the variable A.
+TEST(ParseExpression, EverySignTheHelpNamesIsRead)
+{
+    const std::string line = kNotationLines[1];
+    const std::string notPart = "NICHT ", andPart = "; UND auch ", orPart = "; ODER auch ";
+    const std::size_t n0 = line.find(notPart), a0 = line.find(andPart), o0 = line.find(orPart);
+    ASSERT_NE(n0, std::string::npos);
+    ASSERT_NE(a0, std::string::npos);
+    ASSERT_NE(o0, std::string::npos);
+    ASSERT_EQ(line.back(), '.');
+    const auto split = [](const std::string& list) {
+        std::vector<std::string> items;
+        for (std::size_t at = 0; at <= list.size();) {
+            const std::size_t comma = std::min(list.find(", ", at), list.size());
+            items.push_back(list.substr(at, comma - at));
+            at = comma + 2;
+        }
+        return items;
+    };
+    const auto nots = split(line.substr(n0 + notPart.size(), a0 - n0 - notPart.size()));
+    const auto ands = split(line.substr(a0 + andPart.size(), o0 - a0 - andPart.size()));
+    const auto ors = split(line.substr(o0 + orPart.size(), line.size() - 1 - o0 - orPart.size()));
+    EXPECT_EQ(nots.size(), 5u);
+    EXPECT_EQ(ands.size(), 3u);
+    EXPECT_EQ(ors.size(), 2u);
+    struct Row {
+        std::string text;
+        int n;
+        std::string column;
+    };
+    std::vector<Row> rows;
+    for (const std::string& form : nots)  // "!a": the negation of the variable A
+        rows.push_back({form, 1, "10"});
+    for (const std::string& sign : ands)
+        rows.push_back({"a" + sign + "b", 2, "0001"});
+    for (const std::string& sign : ors)
+        rows.push_back({"a" + sign + "b", 2, "0111"});
+    for (const Row& row : rows)
+        EXPECT_EQ(Read(row.text, row.n), row.column) << row.text;
 }

@@ -1,11 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "exact/expression.hpp"
 #include "exercise/loop_draft.hpp"
 
 namespace {
 
 RowSet Cells(int n, const char* product) { return ReadCover(product, n, Form::Dnf)->terms[0].Rows(n); }
+
+// The cells between two cells, both included, without wrapping.
+RowSet RectangleCells(const KvLayout& layout, KvCell from, KvCell to)
+{
+    RowSet cells;
+    for (int r = std::min(from.row, to.row); r <= std::max(from.row, to.row); ++r)
+        for (int c = std::min(from.column, to.column); c <= std::max(from.column, to.column); ++c)
+            cells.Set(CellRowValue(layout, r, c));
+    return cells;
+}
 
 struct Move {
     int dRow, dColumn;

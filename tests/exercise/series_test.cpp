@@ -7,6 +7,30 @@
 #include "exercise/series.hpp"
 #include "support/exact_builders.hpp"
 
+namespace {
+
+void Mix(std::uint64_t& hash, std::uint64_t byte)
+{
+    hash ^= byte & 0xff;
+    hash *= 0x100000001b3ULL;
+}
+
+// A 64-bit FNV-1a digest of the series' functions and forms: equal series,
+// equal digest.
+std::uint64_t SeriesDigest(const std::vector<Exercise>& series)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const Exercise& e : series) {
+        Mix(hash, static_cast<std::uint64_t>(e.function.n));
+        Mix(hash, e.form == Form::Dnf ? 'D' : 'K');
+        for (const char c : ColumnText(e.function))
+            Mix(hash, static_cast<unsigned char>(c));
+    }
+    return hash;
+}
+
+}  // namespace
+
 // The series a seed gives is part of what a class shares: a change in how
 // functions are drawn changes every shared series, so the digests are
 // pinned. A different digest on another machine would mean a distribution

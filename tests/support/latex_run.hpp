@@ -11,6 +11,13 @@
 #include <string>
 #include <utility>
 
+// A whole document around one TikZ picture, as a user pastes it.
+inline std::string TikzDocument(const std::string& body)
+{
+    return "\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{tikz}\n\\begin{document}\n" + body +
+           "\\end{document}\n";
+}
+
 // The program's path on PATH, or nothing.
 inline std::optional<std::filesystem::path> FindProgram(const std::string& name)
 {

@@ -2,8 +2,10 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 #include <stdexcept>
 
+#include "ui/steps/steps_page.hpp"
 #include "window_fixture.hpp"
 
 namespace {
@@ -21,6 +23,7 @@ private slots:
     void escapedExceptionIsShownAndTheWindowGoesOn();
     void handlerClickedInCodeAbandonsTheOuterOne();
     void standardDisplayIsACriticalMessageBox();
+    void everyControlRunsItsHandlerInTheWindowsGuard();
 };
 
 void ErrorDisplayTest::escapedExceptionIsShownAndTheWindowGoesOn_data()
@@ -100,6 +103,44 @@ void ErrorDisplayTest::standardDisplayIsACriticalMessageBox()
     QVERIFY(!completed);
     QCOMPARE(shownText, QStringLiteral("Ungültige Eingabe"));
     QCOMPARE(shownIcon, QMessageBox::Critical);
+}
+
+// The controls know nothing of the window's guard: the window passes it to
+// each control it makes, and one it forgot would let the exception unwind
+// through Qt's event dispatch.
+void ErrorDisplayTest::everyControlRunsItsHandlerInTheWindowsGuard()
+{
+    ShownWindow w;
+    QVERIFY(w.active);
+    TForm1& form = *w.form;
+    auto* steps = form.findChild<StepsPage*>();
+    QVERIFY(steps);
+    const auto fail = [](QObject*) { throw std::runtime_error("Handler"); };
+    const auto pickAnother = [](RadioGroup& group) { group.SetItemIndex((group.ItemIndex() + 1) % group.ItemCount()); };
+    struct Row {
+        const char* control;
+        std::function<void()> fire;
+    };
+    const Row rows[] = {
+        {"Minimieren_BitBtn", [&] { form.Minimieren_BitBtn->OnClick = fail; form.Minimieren_BitBtn->Click(); }},
+        {"Beispiele_BitBtn", [&] { form.Beispiele_BitBtn->OnClick = fail; form.Beispiele_BitBtn->Click(); }},
+        {"BitBtn1", [&] { form.BitBtn1->OnClick = fail; form.BitBtn1->Click(); }},
+        {"AusgabeClear_BitBtn", [&] { form.AusgabeClear_BitBtn->OnClick = fail; form.AusgabeClear_BitBtn->Click(); }},
+        {"AnzahlVar_RadioGroup",
+         [&] { form.AnzahlVar_RadioGroup->OnClick = fail; pickAnother(*form.AnzahlVar_RadioGroup); }},
+        {"RadioGroup2", [&] { form.RadioGroup2->OnClick = fail; pickAnother(*form.RadioGroup2); }},
+        {"Form_RadioGroup", [&] { steps->Form_RadioGroup->OnClick = fail; pickAnother(*steps->Form_RadioGroup); }},
+        {"StringGrid_DCBA",
+         [&] {
+             form.StringGrid_DCBA->OnClick = fail;
+             ClickCell(*form.StringGrid_DCBA, 1, 2);
+         }},
+    };
+    for (const Row& row : rows) {
+        w.errors.clear();
+        row.fire();
+        QVERIFY2(w.errors == QStringList{QStringLiteral("Handler")}, row.control);
+    }
 }
 
 TERMWERK_UI_TEST_MAIN(ErrorDisplayTest)

@@ -462,7 +462,6 @@ void ExercisePageTest::worksheetPdfHoldsTheSeries()
     QVERIFY(page.SaveWorksheet(path));
     const std::filesystem::path pdf = path.toStdString();
     QCOMPARE(PdfPages(pdf), pages);
-    QCOMPARE(WorksheetPdfPages(count, variables), pages);
     // The same exercises as termwerk-cli --arbeitsblatt with these values.
     const Worksheet sheet = MakeWorksheet({4711, count, variables, freeRows, Form::Dnf});
     const std::string text = Squeezed(PdfText(pdf));

@@ -4,12 +4,16 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <cstdlib>
+#include <vector>
 
 #include "exercise/kv_tikz.hpp"
 #include "support/latex_run.hpp"
 #include "ui/kv/kv_model.hpp"
 #include "ui/kv/kv_page.hpp"
+#include "ui/kv/term_colours.hpp"
 #include "window_fixture.hpp"
 
 class KvLatexTest : public QObject {
@@ -17,6 +21,7 @@ class KvLatexTest : public QObject {
 private slots:
     void copiesTheShownMapAsTikz_data();
     void copiesTheShownMapAsTikz();
+    void drawsEachLoopInTheWindowsColour();
 };
 
 void KvLatexTest::copiesTheShownMapAsTikz_data()
@@ -59,6 +64,37 @@ void KvLatexTest::copiesTheShownMapAsTikz()
         RemoveCompiled(*pdf);
     }
     QCOMPARE(w.errors, QStringList());
+}
+
+// The picture and the window take a loop's colour from one palette: the same
+// RGB for each of the first ten loops, and past them the window's hue walk
+// converted by Qt agrees with the picture's own conversion to a unit.
+void KvLatexTest::drawsEachLoopInTheWindowsColour()
+{
+    TruthFunction f;
+    f.n = 4;
+    std::vector<Cube> loops;
+    for (int v = 0; v < 16; ++v) {
+        f.ones.Set(v);
+        loops.push_back(Cube{0x0f, static_cast<std::uint8_t>(v)});
+    }
+    const QString picture = QString::fromStdString(KvTikzPicture(f, loops));
+    const QRegularExpression draw(QStringLiteral("\\\\draw\\[color=\\{rgb,255:red,(\\d+);green,(\\d+);blue,(\\d+)\\}"));
+    QList<QColor> drawn;
+    for (auto it = draw.globalMatch(picture); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        drawn << QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    }
+    QCOMPARE(drawn.size(), 16);
+    for (int i = 0; i < drawn.size(); ++i) {
+        const QColor window = TermColour(i).toRgb();
+        const int slack = i < 10 ? 0 : 1;
+        QVERIFY2(std::abs(drawn[i].red() - window.red()) <= slack && std::abs(drawn[i].green() - window.green()) <= slack &&
+                     std::abs(drawn[i].blue() - window.blue()) <= slack,
+                 qPrintable(QStringLiteral("loop %1: %2 in the picture, %3 in the window")
+                                .arg(i)
+                                .arg(drawn[i].name(), window.name())));
+    }
 }
 
 TERMWERK_UI_TEST_MAIN(KvLatexTest)

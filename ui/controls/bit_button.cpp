@@ -1,6 +1,5 @@
 #include "bit_button.hpp"
 
-#include "ui/exception_display.hpp"
 
 BitButton::BitButton(const QString& caption, QStyle::StandardPixmap glyph, QWidget* parent)
     : QPushButton(caption, parent)
@@ -17,7 +16,7 @@ void BitButton::Click()
 {
     if (!isEnabled())
         return;
-    RunGuarded([this] {
+    guard_([this] {
         if (OnClick)
             OnClick(this);
     });

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "handler_guard.hpp"
 #include "notify_event.hpp"
 
 class BitButton : public QPushButton {
@@ -15,6 +16,11 @@ public:
     // Runs OnClick as a user's click would; inside another handler its
     // exceptions reach that handler.
     void Click();
+    // How OnClick is run (ui/controls/handler_guard.hpp).
+    void SetHandlerGuard(HandlerGuard guard) { guard_ = std::move(guard); }
 
     NotifyEvent OnClick;
+
+private:
+    HandlerGuard guard_ = RunUnguarded;
 };

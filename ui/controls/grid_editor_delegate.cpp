@@ -10,8 +10,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "string_grid.hpp"
-
 namespace {
 
 // The line edit's menu names its actions only from Qt 6.5 on; before, the
@@ -29,15 +27,15 @@ QAction* PasteAction(const QMenu& menu)
 
 }  // namespace
 
-GridEditorDelegate::GridEditorDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+GridEditorDelegate::GridEditorDelegate(GridEditorHost* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
 
 QWidget* GridEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                           const QModelIndex& index) const
 {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
-    StringGrid* grid = grid_;
-    connect(editor, &QLineEdit::textEdited, grid, [grid, editor](const QString& text) {
+    GridEditorHost* grid = grid_;
+    connect(editor, &QLineEdit::textEdited, this->parent(), [grid, editor](const QString& text) {
         grid->EditorTextEdited(editor, text);
     });
     grid->AttachEditor(editor, index);
@@ -99,7 +97,7 @@ bool GridEditorDelegate::eventFilter(QObject* object, QEvent* event)
         menu->setAttribute(Qt::WA_DeleteOnClose);
         if (QAction* paste = PasteAction(*menu)) {
             QObject::disconnect(paste, &QAction::triggered, editor, nullptr);
-            StringGrid* grid = grid_;
+            GridEditorHost* grid = grid_;
             connect(paste, &QAction::triggered, editor, [grid, editor] {
                 grid->TextArrived(editor, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
             });

@@ -1,6 +1,8 @@
 #pragma once
-// Makes the in-place editor of a StringGrid and routes the editor's events to
-// the grid before the editor sees them.
+// Makes the in-place editor of a grid and routes the editor's events to the
+// grid before the editor sees them. The grid (StringGrid) is known to the
+// delegate only as the host of its editors, so that neither includes the
+// other.
 //
 // The base delegate's own event handling is never used: it commits and
 // closes the editor on Enter, Tab, Escape and focus loss and moves to the
@@ -9,12 +11,29 @@
 
 #include <QStyledItemDelegate>
 
-class StringGrid;
+class QKeyEvent;
+class QLineEdit;
+
+// What the delegate asks of the grid whose editors it makes.
+class GridEditorHost {
+public:
+    virtual void AttachEditor(QLineEdit* editor, const QModelIndex& index) = 0;
+    // True when the grid has taken the event, so the editor never sees it.
+    virtual bool EditorKeyPress(QLineEdit* editor, QKeyEvent* event) = 0;
+    virtual bool EditorKeyRelease(QKeyEvent* event) = 0;
+    virtual void EditorClicked() = 0;
+    virtual void EditorTextEdited(QLineEdit* editor, const QString& text) = 0;
+    // Text that arrived by a paste, a middle click or a drop.
+    virtual void TextArrived(QLineEdit* editor, const QString& text) = 0;
+
+protected:
+    ~GridEditorHost() = default;
+};
 
 class GridEditorDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit GridEditorDelegate(StringGrid* grid);
+    GridEditorDelegate(GridEditorHost* grid, QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -28,5 +47,5 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    StringGrid* grid_;
+    GridEditorHost* grid_;
 };

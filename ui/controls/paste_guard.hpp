@@ -9,8 +9,7 @@
 // inserted as before.
 //
 // Laying out pasted text costs Qt far more than linear time in its length
-// (200 kB of lines keep the window busy for seconds, 2 MB for minutes); a
-// control whose text is the program's own sets a limit so that a stray paste
+// (docs/benchmarks.md has the figures); a control whose text is the program's own sets a limit so that a stray paste
 // cannot hang the window.
 
 #include <QMimeData>

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/exception_display.hpp"
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this))
@@ -64,7 +63,7 @@ void RadioGroup::SetItemIndex(int index)
     }
     MoveTabStop();
     lastIndex_ = index;
-    RunGuarded([this] {
+    guard_([this] {
         if (OnClick)
             OnClick(this);
     });
@@ -91,7 +90,7 @@ void RadioGroup::SelectionToggled()
     if (now == lastIndex_)
         return;
     lastIndex_ = now;
-    RunGuarded([this] {
+    guard_([this] {
         if (OnClick)
             OnClick(this);
     });

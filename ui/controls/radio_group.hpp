@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "handler_guard.hpp"
 #include "notify_event.hpp"
 
 class QButtonGroup;
@@ -30,6 +31,8 @@ public:
 
     int ItemCount() const;
     QRadioButton* Item(int index) const;
+    // How OnClick is run (ui/controls/handler_guard.hpp).
+    void SetHandlerGuard(HandlerGuard guard) { guard_ = std::move(guard); }
 
     NotifyEvent OnClick;
 
@@ -41,4 +44,5 @@ private:
     QButtonGroup* group_;
     std::vector<QRadioButton*> buttons_;
     int lastIndex_ = -1;
+    HandlerGuard guard_ = RunUnguarded;
 };

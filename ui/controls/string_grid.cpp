@@ -10,14 +10,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "grid_editor_delegate.hpp"
 #include "grid_header.hpp"
 #include "grid_model.hpp"
 #include "key_codes.hpp"
-#include "ui/exception_display.hpp"
 
 StringGrid::StringGrid(QWidget* parent)
-    : QTableView(parent), model_(new GridModel(this)), delegate_(new GridEditorDelegate(this))
+    : QTableView(parent), model_(new GridModel(this)), delegate_(new GridEditorDelegate(this, this))
 {
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setVerticalHeader(new GridHeader(Qt::Vertical, this));
@@ -276,7 +274,7 @@ bool StringGrid::EditorKeyPress(QLineEdit* editor, QKeyEvent* event)
     QString kept;
     for (const QChar typedChar : typed) {
         QChar key = typedChar;
-        if (!RunGuarded([&] {
+        if (!guard_([&] {
                 if (OnKeyPress)
                     OnKeyPress(this, key);
             }))
@@ -325,7 +323,7 @@ bool StringGrid::EditorKeyRelease(QKeyEvent* event)
         key = pressed->second;
         pressedCodes_.erase(pressed);
     }
-    if (!RunGuarded([&] {
+    if (!guard_([&] {
             if (OnKeyUp)
                 OnKeyUp(this, key, event->modifiers());
         }))
@@ -341,7 +339,7 @@ quint32 StringGrid::KeyIdentity(const QKeyEvent& event)
 
 void StringGrid::EditorClicked()
 {
-    RunGuarded([this] {
+    guard_([this] {
         if (OnClick)
             OnClick(this);
     });
@@ -361,7 +359,7 @@ void StringGrid::EditorTextEdited(QLineEdit* editor, const QString& text)
         return;
     }
     model_->SetCell(col, row, text);
-    RunGuarded([&] {
+    guard_([&] {
         if (OnSetEditText)
             OnSetEditText(this, col, row, text);
     });
@@ -413,11 +411,11 @@ void StringGrid::keyReleaseEvent(QKeyEvent* event)
 void StringGrid::mousePressEvent(QMouseEvent* event)
 {
     if (!window()->isActiveWindow())
-        RunGuarded([this] {
+        guard_([this] {
             if (OnMouseActivate)
                 OnMouseActivate(this);
         });
-    RunGuarded([this] {
+    guard_([this] {
         if (OnMouseDown)
             OnMouseDown(this);
     });
@@ -430,7 +428,7 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event)
     QTableView::mouseReleaseEvent(event);
     if (pressOnCell_ && event->button() == Qt::LeftButton) {
         pressOnCell_ = false;
-        RunGuarded([this] {
+        guard_([this] {
             if (OnClick)
                 OnClick(this);
         });
@@ -440,7 +438,7 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event)
 void StringGrid::enterEvent(QEnterEvent* event)
 {
     QTableView::enterEvent(event);
-    RunGuarded([this] {
+    guard_([this] {
         if (OnMouseEnter)
             OnMouseEnter(this);
     });

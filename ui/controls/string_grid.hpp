@@ -24,17 +24,21 @@
 #include <QTableView>
 #include <map>
 
+#include "grid_editor_delegate.hpp"
+#include "handler_guard.hpp"
 #include "notify_event.hpp"
 
 class GridModel;
-class GridEditorDelegate;
 class QKeyEvent;
 class QLineEdit;
 
-class StringGrid : public QTableView {
+class StringGrid : public QTableView, private GridEditorHost {
     Q_OBJECT
 public:
     explicit StringGrid(QWidget* parent);
+
+    // How the handlers below are run (ui/controls/handler_guard.hpp).
+    void SetHandlerGuard(HandlerGuard guard) { guard_ = std::move(guard); }
 
     int ColCount() const;
     int RowCount() const;
@@ -93,14 +97,12 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    friend class GridEditorDelegate;
-    void AttachEditor(QLineEdit* editor, const QModelIndex& index);
-    bool EditorKeyPress(QLineEdit* editor, QKeyEvent* event);
-    bool EditorKeyRelease(QKeyEvent* event);
-    void EditorClicked();
-    void EditorTextEdited(QLineEdit* editor, const QString& text);
-    // Text that arrived by a paste, a middle click or a drop.
-    void TextArrived(QLineEdit* editor, const QString& text);
+    void AttachEditor(QLineEdit* editor, const QModelIndex& index) override;
+    bool EditorKeyPress(QLineEdit* editor, QKeyEvent* event) override;
+    bool EditorKeyRelease(QKeyEvent* event) override;
+    void EditorClicked() override;
+    void EditorTextEdited(QLineEdit* editor, const QString& text) override;
+    void TextArrived(QLineEdit* editor, const QString& text) override;
     void TakeBackText(QLineEdit* editor);
     static quint32 KeyIdentity(const QKeyEvent& event);
 
@@ -113,6 +115,7 @@ private:
 
     GridModel* model_;
     GridEditorDelegate* delegate_;
+    HandlerGuard guard_ = RunUnguarded;
     QWidget* corner_ = nullptr;
     QLineEdit* editor_ = nullptr;
     QPersistentModelIndex editorIndex_;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "exact/checker.hpp"
+#include "text/counted.hpp"
 
 ExerciseMapModel::ExerciseMapModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -102,10 +103,9 @@ QString ExerciseMapModel::LoopText(int index) const
     for (int v = cells.Next(); v < RowSet::kRows; v = cells.Next(v + 1))
         rows << QString::number(v);
     const int count = cells.Count();
-    return QStringLiteral("Schleife %1: %2 %3, %4")
+    return QStringLiteral("Schleife %1: %2, %3")
         .arg(index + 1)
-        .arg(count)
-        .arg(count == 1 ? QStringLiteral("Feld") : QStringLiteral("Felder"), rows.join(QStringLiteral(", ")));
+        .arg(QString::fromStdString(Counted(count, "Feld", "Felder")), rows.join(QStringLiteral(", ")));
 }
 
 int ExerciseMapModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : layout_.rows; }

@@ -22,14 +22,12 @@
 #include "ui/exception_display.hpp"
 #include "ui/exercise/exercise_map.hpp"
 #include "ui/exercise/worksheet_pdf.hpp"
+#include "ui/colours.hpp"
 #include "ui/fonts.hpp"
 #include "ui/kv/term_colours.hpp"
 #include "text/counted.hpp"
 
 namespace {
-
-const QString kTahoma = QStringLiteral("Tahoma");
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -57,12 +55,12 @@ QLabel* Caption(const QString& text, QWidget* buddy, AnchoredLayout& layout, con
 ExercisePage::ExercisePage(QWidget* parent) : QFrame(parent), model_(new ExerciseMapModel(this))
 {
     setObjectName(QStringLiteral("Uebung_Panel"));
-    setFont(NamedFont(kTahoma, 12));
+    setFont(NamedFont(FontFamily::Tahoma, 12));
     // The raised panel scrolls with the controls on a small screen.
     auto* panel = new QFrame;
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, kSilver);
+    colours.setColor(QPalette::Window, Colour::kSilver);
     panel->setPalette(colours);
     panel->setAutoFillBackground(true);
     CreateControls(*panel);
@@ -86,7 +84,7 @@ void ExercisePage::CreateControls(QWidget& panel)
     auto* keys = new QLabel(&panel);
     layout.Add(keys, {8, 572, 560, 64}, kAnchorBottomLeft | kAnchorRight);
     keys->setWordWrap(true);
-    keys->setFont(NamedFont(kTahoma, 11));
+    keys->setFont(NamedFont(FontFamily::Tahoma, 11));
     keys->setText(QStringLiteral(
         "Maus: Ziehen über Felder zeichnet eine Schleife, über den Rand hinaus geht sie auf der anderen Seite "
         "weiter; mit Strg zeichnet man einen weiteren Teil der letzten, die rechte Maustaste entfernt eine "
@@ -131,12 +129,12 @@ void ExercisePage::CreateControls(QWidget& panel)
     ProgressLabel = new QLabel(&panel);
     ProgressLabel->setObjectName(QStringLiteral("Uebung_Progress"));
     layout.Add(ProgressLabel, {578, 140, 320, 20}, kAnchorTopRight);
-    ProgressLabel->setFont(NamedFont(kTahoma, 12, true));
+    ProgressLabel->setFont(NamedFont(FontFamily::Tahoma, 12, true));
     TaskLabel = new QLabel(&panel);
     layout.Add(TaskLabel, {578, 160, 320, 36}, kAnchorTopRight);
     TaskLabel->setWordWrap(true);
     TaskLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    TaskLabel->setFont(NamedFont(kTahoma, 11));
+    TaskLabel->setFont(NamedFont(FontFamily::Tahoma, 11));
 
     LoopList = new QListWidget(&panel);
     LoopList->setObjectName(QStringLiteral("Uebung_Loops"));

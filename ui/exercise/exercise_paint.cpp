@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "exercise/loop_draft.hpp"
+#include "ui/colours.hpp"
 #include "ui/kv/term_colours.hpp"
 
 namespace {
-
-const QColor kMark(0xd0, 0x20, 0x20);
 
 // The cells a verdict points at, hatched red, and the loop being drawn in
 // blue, over the cells the KV page paints.
@@ -16,11 +15,11 @@ void PaintCells(QPainter& p, const KvGeometry& g, const ExerciseMapPicture& pict
 {
     const auto tint = [&picture](QPainter& painter, const QRectF& cell, int v) {
         if (picture.marked.Test(v)) {
-            painter.fillRect(cell, QColor(kMark.red(), kMark.green(), kMark.blue(), 50));
-            painter.fillRect(cell, QBrush(QColor(kMark.red(), kMark.green(), kMark.blue(), 120), Qt::BDiagPattern));
+            painter.fillRect(cell, Colour::WithAlpha(Colour::kExerciseMark, 50));
+            painter.fillRect(cell, QBrush(Colour::WithAlpha(Colour::kExerciseMark, 120), Qt::BDiagPattern));
         }
-        if (picture.draft.Test(v))
-            painter.fillRect(cell, QColor(0x1f, 0x6f, 0xb4, 70));
+        if (picture.draft.Test(v))  // in the first loop's blue
+            painter.fillRect(cell, Colour::WithAlpha(TermColour(0), 70));
     };
     PaintKvCells(p, g, picture.function, picture.form, picture.values, tint);
 }

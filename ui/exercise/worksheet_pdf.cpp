@@ -22,7 +22,6 @@ constexpr int kResolution = 72;
 // fills a page with its table.
 constexpr int kPerPage = 2;
 int TasksPerPage(int variables) { return variables >= 5 ? 1 : kPerPage; }
-const QString kFamily = QStringLiteral("Tahoma");
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -39,7 +38,7 @@ double Paragraph(QPainter& p, const QRectF& area, const QString& text, const QFo
 // Six variables take four blocks: a smaller font keeps them on the page.
 QSizeF TruthTable(QPainter& p, QPointF at, const TruthFunction& f)
 {
-    const QFont font = NamedFont(kFamily, f.n >= 6 ? 10 : 12);
+    const QFont font = NamedFont(FontFamily::Tahoma, f.n >= 6 ? 10 : 12);
     const QFontMetricsF metrics(font);
     p.setFont(font);
     const double line = metrics.height() + 2;
@@ -88,8 +87,8 @@ void Map(QPainter& p, const QRectF& area, const Exercise& exercise, const std::v
 void Task(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
 {
     double y = area.top();
-    y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading), NamedFont(kFamily, 20, true)) + 4;
-    y += Paragraph(p, QRectF(area.left(), y, area.width(), 60), Q(entry.task), NamedFont(kFamily, 14)) + 8;
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading), NamedFont(FontFamily::Tahoma, 20, true)) + 4;
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 60), Q(entry.task), NamedFont(FontFamily::Tahoma, 14)) + 8;
     const QSizeF table = TruthTable(p, QPointF(area.left(), y), entry.exercise.function);
     // The map beside the table where there is room for it, else below.
     constexpr double kMapRoom = 220;
@@ -107,14 +106,14 @@ void Task(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
 void Solution(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
 {
     double y = area.top();
-    y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading), NamedFont(kFamily, 20, true)) + 4;
-    y += Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.summary), NamedFont(kFamily, 13)) + 4;
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading), NamedFont(FontFamily::Tahoma, 20, true)) + 4;
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.summary), NamedFont(FontFamily::Tahoma, 13)) + 4;
     for (const WorksheetSolution& solution : entry.solutions) {
         const std::string line = (solution.label.empty() ? std::string() : solution.label + ": ") + solution.expression;
-        y += Paragraph(p, QRectF(area.left(), y, area.width(), 60), Q(line), NamedFont(kFamily, 14)) + 2;
+        y += Paragraph(p, QRectF(area.left(), y, area.width(), 60), Q(line), NamedFont(FontFamily::Tahoma, 14)) + 2;
     }
     if (!entry.further.empty())
-        y += Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.further), NamedFont(kFamily, 13)) + 2;
+        y += Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.further), NamedFont(FontFamily::Tahoma, 13)) + 2;
     y += 6;
     const double width = area.width() / static_cast<double>(entry.solutions.size());
     for (std::size_t i = 0; i < entry.solutions.size(); ++i) {
@@ -122,20 +121,10 @@ void Solution(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
         const double left = area.left() + width * static_cast<double>(i);
         double top = y;
         if (!solution.label.empty())
-            top += Paragraph(p, QRectF(left, y, width, 20), Q(solution.label), NamedFont(kFamily, 12, true)) + 2;
+            top += Paragraph(p, QRectF(left, y, width, 20), Q(solution.label), NamedFont(FontFamily::Tahoma, 12, true)) + 2;
         Map(p, QRectF(left, top, width - 8, area.bottom() - top), entry.exercise, &solution.cover);
     }
 }
-
-}  // namespace
-
-int WorksheetPdfPages(int exercises, int variables)
-{
-    const int tasks = TasksPerPage(variables);
-    return (exercises + tasks - 1) / tasks + (exercises + kPerPage - 1) / kPerPage;
-}
-
-namespace {
 
 bool PaintWorksheetPdf(const Worksheet& sheet, QIODevice& device)
 {
@@ -154,9 +143,9 @@ bool PaintWorksheetPdf(const Worksheet& sheet, QIODevice& device)
 
     // The title stands above the first page of exercises and of solutions.
     const auto title = [&](const std::string& text, const std::string& caption) {
-        double y = Paragraph(p, page, Q(text), NamedFont(kFamily, 26, true)) + 4;
+        double y = Paragraph(p, page, Q(text), NamedFont(FontFamily::Tahoma, 26, true)) + 4;
         if (!caption.empty())
-            y += Paragraph(p, page.adjusted(0, y, 0, 0), Q(caption), NamedFont(kFamily, 14)) + 4;
+            y += Paragraph(p, page.adjusted(0, y, 0, 0), Q(caption), NamedFont(FontFamily::Tahoma, 14)) + 4;
         return y + 8;
     };
     const int variables = sheet.entries.empty() ? 4 : sheet.entries.front().exercise.function.n;

@@ -12,7 +12,3 @@ struct Worksheet;
 
 // False when the file cannot be written.
 bool SaveWorksheetPdf(const Worksheet& sheet, const QString& path);
-
-// The pages the PDF of a sheet with `exercises` exercises of `variables`
-// variables has.
-int WorksheetPdfPages(int exercises, int variables);

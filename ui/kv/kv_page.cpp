@@ -25,14 +25,13 @@
 #include "ui/controls/anchored_layout.hpp"
 #include "ui/controls/string_grid.hpp"
 #include "ui/exception_display.hpp"
+#include "ui/colours.hpp"
 #include "ui/fonts.hpp"
 #include "ui/table_function.hpp"
 #include "minimise/free_row.hpp"
 #include "text/counted.hpp"
 
 namespace {
-
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 // The page's panel at the window's opening size, which its places are for.
 const QSize kKvPanelSize(908, 649);
@@ -144,10 +143,10 @@ void KvPage::CreateControls()
     auto* panel = new QFrame;
     auto* layout = new AnchoredLayout(panel, kKvPanelSize);
     QPalette silver = panel->palette();
-    silver.setColor(QPalette::Window, kSilver);
+    silver.setColor(QPalette::Window, Colour::kSilver);
     panel->setPalette(silver);
     panel->setAutoFillBackground(true);
-    panel->setFont(NamedFont(QStringLiteral("Tahoma"), 13));
+    panel->setFont(NamedFont(FontFamily::Tahoma, 13));
 
     Map = new KvView(model_, panel);
     Map->setObjectName(QStringLiteral("KvMap"));
@@ -211,7 +210,7 @@ void KvPage::CreateControls()
     layout->Add(EntryHint, {620, 426, 276, 58}, kAnchorBottomRight);
     EntryHint->setWordWrap(true);
     EntryHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    EntryHint->setFont(NamedFont(QStringLiteral("Tahoma"), 11));
+    EntryHint->setFont(NamedFont(FontFamily::Tahoma, 11));
 
     ExpressionText = new QPlainTextEdit(panel);
     layout->Add(ExpressionText, {620, 488, 276, 52}, kAnchorBottomRight);
@@ -441,8 +440,8 @@ void KvPage::ToggleRow(int rowValue)
     const int row = rowValue + 1;
     if (row >= grid_.RowCount())
         return;
-    const QString cell = grid_.Cell(grid_.ColCount() - 1, row);
-    SetRow(rowValue, cell == QStringLiteral("1") ? '-' : cell == QString::fromUtf8(kFreeCellText) ? '0' : '1');
+    const TruthFunction f = TableFunction(grid_);
+    SetRow(rowValue, f.ones.Test(rowValue) ? '-' : f.free.Test(rowValue) ? '0' : '1');
 }
 
 void KvPage::SetRow(int rowValue, char value)

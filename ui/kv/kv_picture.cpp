@@ -8,12 +8,8 @@
 
 #include "kv_model.hpp"
 #include "minimise/free_row.hpp"
+#include "ui/colours.hpp"
 #include "ui/fonts.hpp"
-
-QFont KvPixelFont(double pixels, bool bold)
-{
-    return NamedFont(QStringLiteral("Tahoma"), std::max(1, static_cast<int>(std::lround(pixels))), bold);
-}
 
 namespace {
 
@@ -25,7 +21,7 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 void PaintFreeHatch(QPainter& p, const QRectF& cell)
 {
     p.save();
-    p.setPen(QPen(QColor(0xa8, 0xa8, 0xa8), 1));
+    p.setPen(QPen(Colour::kKvFreeHatch, 1));
     const double w = cell.width();
     const double step = std::max(4.0, w / 6);
     for (double d = step; d < 2 * w; d += step) {
@@ -43,15 +39,15 @@ void PaintFreeHatch(QPainter& p, const QRectF& cell)
 void PaintKvLabels(QPainter& p, const KvGeometry& g)
 {
     const KvLayout& l = g.layout;
-    const QFont font = KvPixelFont(g.labelFont);
-    const QFont names = KvPixelFont(g.labelFont, true);
+    const QFont font = NamedFont(FontFamily::Tahoma, g.labelFont);
+    const QFont names = NamedFont(FontFamily::Tahoma, g.labelFont, true);
     const QFontMetricsF fm(font);
-    p.setPen(kKvText);
+    p.setPen(Colour::kKvText);
 
     // Codes above the columns and left of the rows; the column codes shrink
     // to leave a gap between neighbours in narrow columns.
     const double codeWidth = fm.horizontalAdvance(Text(ColumnCode(l, 0)));
-    p.setFont(codeWidth > g.cell - 6 ? KvPixelFont(g.labelFont * (g.cell - 6) / codeWidth) : font);
+    p.setFont(codeWidth > g.cell - 6 ? NamedFont(FontFamily::Tahoma, g.labelFont * (g.cell - 6) / codeWidth) : font);
     const double codeHeight = fm.height() + 4;
     for (int c = 0; c < l.columns; ++c) {
         const QRectF cell = g.CellRect(0, c);
@@ -72,9 +68,9 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
     const QFontMetricsF nm(names);
     const double reach = codeHeight + nm.height();
     const QPointF outer = g.cells.topLeft() - QPointF(reach, reach);
-    p.setPen(QPen(kKvGrid, 1));
+    p.setPen(QPen(Colour::kKvGrid, 1));
     p.drawLine(outer, g.cells.topLeft());
-    p.setPen(kKvText);
+    p.setPen(Colour::kKvText);
     const QString columnNames = Text(ColumnVariables(l));
     p.drawText(QRectF(g.cells.left() - reach / 2, outer.y(), 400, nm.height()), Qt::AlignLeft | Qt::AlignTop,
                columnNames);
@@ -89,7 +85,7 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
     p.setFont(font);
     const double tick = g.barGap * 0.3;
     const auto barLine = [&](QPointF from, QPointF to, bool horizontal) {
-        p.setPen(QPen(kKvText, 1.6));
+        p.setPen(QPen(Colour::kKvText, 1.6));
         p.drawLine(from, to);
         const QPointF t = horizontal ? QPointF(0, tick) : QPointF(tick, 0);
         p.drawLine(from - t, from + t);
@@ -105,7 +101,7 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
             const double w = fm.horizontalAdvance(name) + 6;
             const QRectF label((x0 + x1 - w) / 2, y - fm.height() / 2, w, fm.height());
             p.fillRect(label, Qt::white);
-            p.setPen(kKvText);
+            p.setPen(Colour::kKvText);
             p.drawText(label, Qt::AlignCenter, name);
         } else {
             const double x = g.cells.right() + g.barGap * (bar.lane + 0.8);
@@ -115,7 +111,7 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
             const double h = fm.height();
             const QRectF label(x - g.barGap / 2, (y0 + y1 - h) / 2, g.barGap, h);
             p.fillRect(label, Qt::white);
-            p.setPen(kKvText);
+            p.setPen(Colour::kKvText);
             p.drawText(label, Qt::AlignCenter, name);
         }
     }
@@ -126,38 +122,38 @@ void PaintKvCells(QPainter& p, const KvGeometry& g, const TruthFunction& f, Form
 {
     const KvLayout& l = g.layout;
     const RowSet on = f.OnSet(form);
-    const QFont valueFont = KvPixelFont(g.cell * 0.42, true);
+    const QFont valueFont = NamedFont(FontFamily::Tahoma, g.cell * 0.42, true);
     for (int r = 0; r < l.rows; ++r)
         for (int c = 0; c < l.columns; ++c) {
             const QRectF cell = g.CellRect(r, c);
             const int v = CellRowValue(l, r, c);
             const bool free = f.free.Test(v);
-            p.fillRect(cell, values && on.Test(v) ? kKvOnSetFill : QColor(Qt::white));
+            p.fillRect(cell, values && on.Test(v) ? Colour::kKvOnSetFill : QColor(Qt::white));
             if (values && free)
                 PaintFreeHatch(p, cell);
             if (tint)
                 tint(p, cell, v);
             if (!values)
                 continue;
-            p.setPen(on.Test(v) || free ? kKvText : QColor(0x80, 0x80, 0x80));
+            p.setPen(on.Test(v) || free ? Colour::kKvText : Colour::kKvOffText);
             p.setFont(valueFont);
             p.drawText(cell, Qt::AlignCenter,
                        free ? QString::fromUtf8(kFreeCellText) : f.ones.Test(v) ? QStringLiteral("1") : QStringLiteral("0"));
         }
-    p.setPen(QPen(kKvGrid, 1));
+    p.setPen(QPen(Colour::kKvGrid, 1));
     for (int r = 0; r <= l.rows; ++r)
         p.drawLine(QPointF(g.cells.left(), g.cells.top() + r * g.cell),
                    QPointF(g.cells.right(), g.cells.top() + r * g.cell));
     for (int c = 0; c <= l.columns; ++c)
         p.drawLine(QPointF(g.cells.left() + c * g.cell, g.cells.top()),
                    QPointF(g.cells.left() + c * g.cell, g.cells.bottom()));
-    p.setPen(QPen(kKvGrid, 2));
+    p.setPen(QPen(Colour::kKvGrid, 2));
     p.drawRect(g.cells);
 }
 
 namespace {
 
-QFont RowValueFont(const KvGeometry& g) { return KvPixelFont(std::clamp(g.cell * 0.2, 7.0, 13.0)); }
+QFont RowValueFont(const KvGeometry& g) { return NamedFont(FontFamily::Tahoma, std::clamp(g.cell * 0.2, 7.0, 13.0)); }
 
 }  // namespace
 
@@ -176,8 +172,8 @@ void PaintKvRowValues(QPainter& p, const KvGeometry& g)
     for (int r = 0; r < g.layout.rows; ++r)
         for (int c = 0; c < g.layout.columns; ++c) {
             const QRectF text = KvRowValueRect(g, r, c);
-            p.fillRect(text.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 190));
-            p.setPen(QColor(0x60, 0x60, 0x60));
+            p.fillRect(text.adjusted(-1, 0, 1, 0), Colour::kKvRowValueGround);
+            p.setPen(Colour::kKvRowValue);
             p.drawText(text, Qt::AlignLeft | Qt::AlignTop, QString::number(CellRowValue(g.layout, r, c)));
         }
 }
@@ -319,8 +315,8 @@ KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area)
     // Labels grow with the cells up to a comfortable size; the strips for
     // them are measured with that size, then the cells take what is left.
     g.labelFont = std::clamp(std::min(area.width() / layout.columns, area.height() / layout.rows) * 0.3, 11.0, 15.0);
-    const QFontMetricsF fm(KvPixelFont(g.labelFont));
-    const QFontMetricsF nm(KvPixelFont(g.labelFont, true));
+    const QFontMetricsF fm(NamedFont(FontFamily::Tahoma, g.labelFont));
+    const QFontMetricsF nm(NamedFont(FontFamily::Tahoma, g.labelFont, true));
     g.barGap = fm.height() + 3;
     const double top = fm.height() + nm.height() + 10;
     const double left = std::max({nm.horizontalAdvance(Text(RowVariables(layout))) + nm.height() + 8,
@@ -374,7 +370,7 @@ constexpr double kLegendLine = 22;
 
 QRectF ExpressionRect(const KvPictureText& text, double width)
 {
-    const QFontMetricsF fm(KvPixelFont(14));
+    const QFontMetricsF fm(NamedFont(FontFamily::Tahoma, 14));
     return fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWrapAnywhere, text.expression);
 }
 
@@ -396,8 +392,8 @@ void PaintKvPicture(QPainter& painter, const KvModel& model, const KvPictureText
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
 
-    painter.setPen(kKvText);
-    painter.setFont(KvPixelFont(16, true));
+    painter.setPen(Colour::kKvText);
+    painter.setFont(NamedFont(FontFamily::Tahoma, 16, true));
     painter.drawText(QRectF(kMargin, kMargin, size.width() - 2 * kMargin, 24), Qt::AlignLeft | Qt::AlignVCenter,
                      text.caption);
 
@@ -407,14 +403,14 @@ void PaintKvPicture(QPainter& painter, const KvModel& model, const KvPictureText
 
     // The legend: one line per term, its colour and its text.
     const double legendLeft = kMargin * 2 + kMapSide;
-    painter.setFont(KvPixelFont(14));
+    painter.setFont(NamedFont(FontFamily::Tahoma, 14));
     for (std::size_t i = 0; i < model.Terms().size(); ++i) {
         const KvTerm& term = model.Terms()[i];
         const double y = top + kLegendLine * static_cast<double>(i);
         painter.setPen(QPen(term.colour, 2.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(legendLeft, y + 4, 26, kLegendLine - 8), 5, 5);
-        painter.setPen(kKvText);
+        painter.setPen(Colour::kKvText);
         painter.drawText(QRectF(legendLeft + 34, y, kLegendWidth - 34, kLegendLine), Qt::AlignLeft | Qt::AlignVCenter,
                          term.text);
     }

@@ -1,7 +1,6 @@
 #pragma once
-// The colour of the i-th term of a cover: ten clearly different hues first,
-// then hues stepped by the golden angle so that neighbours in the list never
-// look alike.
+// The colour of the i-th term of a cover, from the loops' one palette
+// (pages/loop_colours.hpp).
 
 #include <QColor>
 

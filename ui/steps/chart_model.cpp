@@ -5,20 +5,12 @@
 #include <QFont>
 
 #include "exact/checker.hpp"
+#include "ui/colours.hpp"
 #include "pages/step_texts.hpp"
 
 namespace {
 
 const QString kMark = QStringLiteral("×");
-
-// Pale fills, so that the dark marks stay readable on each of them.
-const QColor kEssentialFill(0x7f, 0xcf, 0x7f);
-const QColor kChosenFill(0xb3, 0xe0, 0xb3);
-const QColor kSettledFill(0xe3, 0xf3, 0xe3);
-const QColor kStruckFill(0xd0, 0xd0, 0xd0);
-const QColor kFocusFill(0xff, 0xe6, 0x80);
-const QColor kFocusCrossFill(0xf0, 0xb4, 0x00);
-const QColor kStruckText(0x80, 0x80, 0x80);
 
 QString TermStateWord(PrimeChartModel::TermState state, Form form)
 {
@@ -49,10 +41,10 @@ QString PrimeChartModel::Legend(Form form)
         return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
             .arg(fill.name(), word.toHtmlEscaped());
     };
-    return QStringList{swatch(kEssentialFill, QString::fromUtf8(WordsFor(form).essential)),
-                       swatch(kChosenFill, QStringLiteral("gewählt")), swatch(kSettledFill, QStringLiteral("erledigt")),
-                       swatch(kStruckFill, QStringLiteral("gestrichen")),
-                       swatch(kFocusFill, QStringLiteral("dieser Schritt"))}
+    return QStringList{swatch(Colour::kEssentialFill, QString::fromUtf8(WordsFor(form).essential)),
+                       swatch(Colour::kChosenFill, QStringLiteral("gewählt")), swatch(Colour::kSettledFill, QStringLiteral("erledigt")),
+                       swatch(Colour::kStruckFill, QStringLiteral("gestrichen")),
+                       swatch(Colour::kFocusFill, QStringLiteral("dieser Schritt"))}
         .join(QStringLiteral("&nbsp;&nbsp;&nbsp;"));
 }
 
@@ -176,19 +168,19 @@ QVariant PrimeChartModel::CellBackground(int term, int column) const
     const bool termFocus = TermInFocus(term);
     const bool rowFocus = ColumnInFocus(column);
     if (termFocus && rowFocus)
-        return QBrush(kFocusCrossFill);
+        return QBrush(Colour::kFocusCrossFill);
     if (termFocus || rowFocus)
-        return QBrush(kFocusFill);
+        return QBrush(Colour::kFocusFill);
     const TermState termState = StateOfTerm(term);
     const RowState rowState = StateOfColumn(column);
     if (termState == TermState::Struck || rowState == RowState::Struck)
-        return QBrush(kStruckFill);
+        return QBrush(Colour::kStruckFill);
     if (termState == TermState::Essential)
-        return QBrush(kEssentialFill);
+        return QBrush(Colour::kEssentialFill);
     if (termState == TermState::Chosen)
-        return QBrush(kChosenFill);
+        return QBrush(Colour::kChosenFill);
     if (rowState == RowState::Settled)
-        return QBrush(kSettledFill);
+        return QBrush(Colour::kSettledFill);
     return {};
 }
 
@@ -223,7 +215,7 @@ QVariant PrimeChartModel::data(const QModelIndex& index, int role) const
         return CellBackground(term, column);
     case Qt::ForegroundRole:
         if (StateOfTerm(term) == TermState::Struck || StateOfColumn(column) == RowState::Struck)
-            return QBrush(kStruckText);
+            return QBrush(Colour::kStruckText);
         return {};
     default:
         return {};
@@ -253,14 +245,14 @@ QVariant PrimeChartModel::headerData(int section, Qt::Orientation orientation, i
         }
         case Qt::BackgroundRole:
             if (focus)
-                return QBrush(kFocusFill);
+                return QBrush(Colour::kFocusFill);
             if (state == TermState::Essential)
-                return QBrush(kEssentialFill);
+                return QBrush(Colour::kEssentialFill);
             if (state == TermState::Chosen)
-                return QBrush(kChosenFill);
+                return QBrush(Colour::kChosenFill);
             return {};
         case Qt::ForegroundRole:
-            return state == TermState::Struck ? QVariant(QBrush(kStruckText)) : QVariant();
+            return state == TermState::Struck ? QVariant(QBrush(Colour::kStruckText)) : QVariant();
         default:
             return {};
         }
@@ -286,12 +278,12 @@ QVariant PrimeChartModel::headerData(int section, Qt::Orientation orientation, i
     }
     case Qt::BackgroundRole:
         if (focus)
-            return QBrush(kFocusFill);
+            return QBrush(Colour::kFocusFill);
         if (state == RowState::Settled)
-            return QBrush(kSettledFill);
+            return QBrush(Colour::kSettledFill);
         return {};
     case Qt::ForegroundRole:
-        return state == RowState::Struck ? QVariant(QBrush(kStruckText)) : QVariant();
+        return state == RowState::Struck ? QVariant(QBrush(Colour::kStruckText)) : QVariant();
     default:
         return {};
     }

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "exact/checker.hpp"
+#include "ui/colours.hpp"
 #include "ui/exception_display.hpp"
 
 SolutionCheck::SolutionCheck(MinimumSource minimum, QWidget* parent)
@@ -87,7 +88,7 @@ void SolutionCheck::MarkError(std::size_t bytePosition)
     const int at = static_cast<int>(QString::fromUtf8(text.constData(), bytes).size());
 
     QPalette marked = palette();
-    marked.setColor(QPalette::Highlight, QColor(0xc0, 0x20, 0x20));
+    marked.setColor(QPalette::Highlight, Colour::kCheckErrorMark);
     marked.setColor(QPalette::HighlightedText, Qt::white);
     Ausdruck_Edit->setPalette(marked);
     // Focus first: a line edit drops its selection when it loses the focus.
@@ -117,7 +118,7 @@ void SolutionCheck::ShowVerdict(const QString& text, bool error)
 {
     QPalette colours = palette();
     if (error)
-        colours.setColor(QPalette::WindowText, QColor(0xa0, 0x00, 0x00));
+        colours.setColor(QPalette::WindowText, Colour::kCheckErrorText);
     Urteil_Label->setPalette(colours);
     Urteil_Label->setText(text);
     // The name says what the label is; the verdict itself is read as its description.

@@ -17,14 +17,11 @@
 #include "ui/controls/anchored_layout.hpp"
 #include "ui/controls/page_keys.hpp"
 #include "ui/exception_display.hpp"
+#include "ui/colours.hpp"
 #include "ui/fonts.hpp"
 #include "ui/table_function.hpp"
 
 namespace {
-
-const QString kTahoma = QStringLiteral("Tahoma");
-
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 // The page's panel at the window's opening size, which its places are for.
 const QSize kStepsPanelSize(908, 649);
@@ -45,12 +42,12 @@ StepsPage::StepsPage(FunctionSource source, MinimumSource minimum, QWidget* pare
     : QFrame(parent), source_(std::move(source)), minimum_(std::move(minimum))
 {
     setObjectName(QStringLiteral("Loesungsweg_Panel"));
-    setFont(NamedFont(kTahoma, 11));
+    setFont(NamedFont(FontFamily::Tahoma, 11));
     // The raised panel scrolls with the controls on a small screen.
     auto* panel = new QFrame;
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, kSilver);
+    colours.setColor(QPalette::Window, Colour::kSilver);
     panel->setPalette(colours);
     panel->setAutoFillBackground(true);
     CreateControls(*panel);
@@ -62,25 +59,26 @@ void StepsPage::CreateControls(QWidget& panel)
     auto* layout = new AnchoredLayout(&panel, kStepsPanelSize);
     Form_RadioGroup = new RadioGroup(QStringLiteral("Form"), {QStringLiteral("DNF"), QStringLiteral("KNF")}, &panel);
     Form_RadioGroup->setObjectName(QStringLiteral("Form_RadioGroup"));
+    Form_RadioGroup->SetHandlerGuard(RunGuarded);
     layout->Add(Form_RadioGroup, {12, 12, 100, 52}, kAnchorTopLeft);
-    Form_RadioGroup->setFont(NamedFont(kTahoma, 13, true));
+    Form_RadioGroup->setFont(NamedFont(FontFamily::Tahoma, 13, true));
     Form_RadioGroup->SetItemIndex(0);
     Form_RadioGroup->OnClick = [this](QObject*) { FunctionChanged(); };
 
     Funktion_Label = new QLabel(&panel);
     Funktion_Label->setObjectName(QStringLiteral("Funktion_Label"));
     layout->Add(Funktion_Label, {124, 18, 218, 46}, kAnchorTopLeft);
-    Funktion_Label->setFont(NamedFont(kTahoma, 13));
+    Funktion_Label->setFont(NamedFont(FontFamily::Tahoma, 13));
     Funktion_Label->setWordWrap(true);
 
     Schritte_GroupBox = new QGroupBox(QStringLiteral("Schritte"), &panel);
     Schritte_GroupBox->setObjectName(QStringLiteral("Schritte_GroupBox"));
     layout->Add(Schritte_GroupBox, {12, 70, 330, 210}, kAnchorTopLeft);
-    Schritte_GroupBox->setFont(NamedFont(kTahoma, 13, true));
+    Schritte_GroupBox->setFont(NamedFont(FontFamily::Tahoma, 13, true));
     Schritte_ListBox = FilledGroup(Schritte_GroupBox, new QListWidget);
     Schritte_ListBox->setObjectName(QStringLiteral("Schritte_ListBox"));
     Schritte_ListBox->setAccessibleName(QStringLiteral("Schritte"));
-    Schritte_ListBox->setFont(NamedFont(kTahoma, 13));
+    Schritte_ListBox->setFont(NamedFont(FontFamily::Tahoma, 13));
     Schritte_ListBox->setWordWrap(true);
     Schritte_ListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(Schritte_ListBox, &QListWidget::currentRowChanged, this,
@@ -92,21 +90,21 @@ void StepsPage::CreateControls(QWidget& panel)
     layout->Add(Erlaeuterung_GroupBox, {12, 286, 330, 182}, kAnchorTopLeft | kAnchorBottom);
     // What a small screen leaves: a few lines of text, a few rows of the chart.
     Erlaeuterung_GroupBox->setMinimumHeight(72);
-    Erlaeuterung_GroupBox->setFont(NamedFont(kTahoma, 13, true));
+    Erlaeuterung_GroupBox->setFont(NamedFont(FontFamily::Tahoma, 13, true));
     Erlaeuterung_Memo = FilledGroup(Erlaeuterung_GroupBox, new QPlainTextEdit);
     Erlaeuterung_Memo->setObjectName(QStringLiteral("Erlaeuterung_Memo"));
     Erlaeuterung_Memo->setAccessibleName(QStringLiteral("Erläuterung"));
-    Erlaeuterung_Memo->setFont(NamedFont(kTahoma, 13));
+    Erlaeuterung_Memo->setFont(NamedFont(FontFamily::Tahoma, 13));
     Erlaeuterung_Memo->setReadOnly(true);
 
     Tafel_GroupBox = new QGroupBox(QString::fromUtf8(WordsFor(Form::Dnf).chart), &panel);
     Tafel_GroupBox->setObjectName(QStringLiteral("Tafel_GroupBox"));
     layout->Add(Tafel_GroupBox, {354, 12, 527, 456}, kAnchorAll);
     Tafel_GroupBox->setMinimumSize(200, 160);
-    Tafel_GroupBox->setFont(NamedFont(kTahoma, 13, true));
+    Tafel_GroupBox->setFont(NamedFont(FontFamily::Tahoma, 13, true));
     Tafel_Grid = FilledGroup(Tafel_GroupBox, new GridView);
     Tafel_Grid->setObjectName(QStringLiteral("Tafel_Grid"));
-    Tafel_Grid->setFont(NamedFont(kTahoma, 12));
+    Tafel_Grid->setFont(NamedFont(FontFamily::Tahoma, 12));
     Chart = new PrimeChartModel(Tafel_Grid);
     Chart->SetFont(Tafel_Grid->font());
     Tafel_Grid->setModel(Chart);
@@ -127,7 +125,7 @@ void StepsPage::CreateControls(QWidget& panel)
 
     Legende_Label = new QLabel(Tafel_GroupBox);
     Legende_Label->setObjectName(QStringLiteral("Legende_Label"));
-    Legende_Label->setFont(NamedFont(kTahoma, 12));
+    Legende_Label->setFont(NamedFont(FontFamily::Tahoma, 12));
     Legende_Label->setTextFormat(Qt::RichText);
     Legende_Label->setAccessibleName(QStringLiteral("Legende"));
     Legende_Label->setWordWrap(true);
@@ -137,11 +135,11 @@ void StepsPage::CreateControls(QWidget& panel)
     Pruefen_GroupBox->setObjectName(QStringLiteral("Pruefen_GroupBox"));
     // Room for a verdict of six lines, the usual longest.
     layout->Add(Pruefen_GroupBox, {12, 474, 869, 160}, kAnchorBottomLeft | kAnchorRight);
-    Pruefen_GroupBox->setFont(NamedFont(kTahoma, 13, true));
+    Pruefen_GroupBox->setFont(NamedFont(FontFamily::Tahoma, 13, true));
     for (QWidget* child : {static_cast<QWidget*>(Pruefen_GroupBox->Ausdruck_Edit),
                            static_cast<QWidget*>(Pruefen_GroupBox->Pruefen_Button),
                            static_cast<QWidget*>(Pruefen_GroupBox->Urteil_Label)})
-        child->setFont(NamedFont(kTahoma, 13));
+        child->setFont(NamedFont(FontFamily::Tahoma, 13));
 }
 
 Form StepsPage::ChosenForm() const
