@@ -39,6 +39,9 @@ inline const QColor kStruckText{0x80, 0x80, 0x80};
 inline const QColor kCheckErrorMark{0xc0, 0x20, 0x20};
 inline const QColor kCheckErrorText{0xa0, 0x00, 0x00};
 
+// "Mehrere Ausgänge": the ground of the input columns, which are not typed in.
+inline const QColor kInputColumnGround{0xEE, 0xEE, 0xEE};
+
 // The colour seen through: a fill laid over what is painted below.
 inline QColor WithAlpha(QColor colour, int alpha)
 {

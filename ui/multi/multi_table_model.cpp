@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "minimise/free_row.hpp"
+#include "ui/colours.hpp"
 
 namespace termwerk::ui {
 
@@ -85,7 +86,7 @@ QVariant MultiTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
     if (role == Qt::BackgroundRole && output < 0)
-        return QColor(0xEE, 0xEE, 0xEE);
+        return Colour::kInputColumnGround;
     return {};
 }
 
