@@ -20,26 +20,10 @@
 #define POPCNT_CLONES
 #endif
 
+using detail::ForEachOpenColumn;
+using detail::ForEachRow;
+
 namespace {
-
-// Calls f(row) for each row of s, lowest first.
-template <typename F>
-void ForEachRow(const RowSet& s, F f)
-{
-    const auto& words = s.Words();
-    for (int w = 0; w < 4; ++w)
-        for (std::uint64_t bits = words[static_cast<std::size_t>(w)]; bits != 0; bits &= bits - 1)
-            f(w * 64 + std::countr_zero(bits));
-}
-
-// Calls f(column) for each open column, lowest first.
-template <typename F>
-void ForEachOpenColumn(const Chart& chart, F f)
-{
-    for (std::size_t w = 0; w < chart.open_columns.size(); ++w)
-        for (std::uint64_t bits = chart.open_columns[w]; bits != 0; bits &= bits - 1)
-            f(static_cast<int>(w * 64) + std::countr_zero(bits));
-}
 
 // For each open row, its open columns that still cover an open row, as one
 // flat list (rows in ascending order inside `begin`).
@@ -79,48 +63,6 @@ void Choose(const CoverProblem& problem, Chart& chart, int column)
 }
 
 }  // namespace
-
-CoverProblem ChartOfPrimes(const std::vector<Cube>& primes, const RowSet& on, int n)
-{
-    CoverProblem problem;
-    problem.rows = on;
-    for (const Cube& prime : primes) {
-        problem.columns.push_back(prime.Rows(n) & on);
-        problem.cost.push_back(static_cast<int>(kTermCost) + prime.Literals());
-    }
-    return problem;
-}
-
-Chart RootChart(const CoverProblem& problem)
-{
-    Chart chart;
-    chart.open_rows = problem.rows;
-    const std::size_t columns = problem.columns.size();
-    chart.open_columns.assign((columns + 63) / 64, ~std::uint64_t{0});
-    if (columns % 64 != 0)
-        chart.open_columns.back() = (std::uint64_t{1} << (columns % 64)) - 1;
-    return chart;
-}
-
-OpenMatrix OpenMatrixOf(const CoverProblem& problem, const Chart& chart)
-{
-    OpenMatrix matrix;
-    std::array<int, RowSet::kRows> index{};
-    ForEachRow(chart.open_rows, [&](int r) {
-        index[static_cast<std::size_t>(r)] = static_cast<int>(matrix.rows.size());
-        matrix.rows.push_back(r);
-    });
-    ForEachOpenColumn(chart, [&](int c) {
-        const RowSet covered = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
-        if (covered.None())
-            return;
-        matrix.ids.push_back(c);
-        matrix.cost.push_back(problem.cost[static_cast<std::size_t>(c)]);
-        ForEachRow(covered, [&](int r) { matrix.members.push_back(index[static_cast<std::size_t>(r)]); });
-        matrix.begin.push_back(static_cast<int>(matrix.members.size()));
-    });
-    return matrix;
-}
 
 ChartState StateOf(const CoverProblem& problem, const Chart& chart)
 {
