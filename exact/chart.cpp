@@ -2,9 +2,6 @@
 
 #include <array>
 
-using detail::ForEachOpenColumn;
-using detail::ForEachRow;
-
 CoverProblem ChartOfPrimes(const std::vector<Cube>& primes, const RowSet& on, int n)
 {
     CoverProblem problem;
@@ -20,10 +17,7 @@ Chart RootChart(const CoverProblem& problem)
 {
     Chart chart;
     chart.open_rows = problem.rows;
-    const std::size_t columns = problem.columns.size();
-    chart.open_columns.assign((columns + 63) / 64, ~std::uint64_t{0});
-    if (columns % 64 != 0)
-        chart.open_columns.back() = (std::uint64_t{1} << (columns % 64)) - 1;
+    chart.open_columns = BitSet(problem.columns.size(), true);
     return chart;
 }
 
@@ -31,18 +25,19 @@ OpenMatrix OpenMatrixOf(const CoverProblem& problem, const Chart& chart)
 {
     OpenMatrix matrix;
     std::array<int, RowSet::kRows> index{};
-    ForEachRow(chart.open_rows, [&](int r) {
+    for (const int r : chart.open_rows) {
         index[static_cast<std::size_t>(r)] = static_cast<int>(matrix.rows.size());
         matrix.rows.push_back(r);
-    });
-    ForEachOpenColumn(chart, [&](int c) {
+    }
+    for (const int c : chart.open_columns) {
         const RowSet covered = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
         if (covered.None())
-            return;
+            continue;
         matrix.ids.push_back(c);
         matrix.cost.push_back(problem.cost[static_cast<std::size_t>(c)]);
-        ForEachRow(covered, [&](int r) { matrix.members.push_back(index[static_cast<std::size_t>(r)]); });
+        for (const int r : covered)
+            matrix.members.push_back(index[static_cast<std::size_t>(r)]);
         matrix.begin.push_back(static_cast<int>(matrix.members.size()));
-    });
+    }
     return matrix;
 }

@@ -5,10 +5,10 @@
 // exact/cover.hpp; the relaxations (exact/lagrange.hpp, exact/lp.hpp) and the
 // exchanges (exact/exchange.hpp) read the chart through this header only.
 
-#include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "exact/bit_set.hpp"
 #include "exact/cube.hpp"
 #include "exact/row_set.hpp"
 
@@ -30,15 +30,12 @@ CoverProblem ChartOfPrimes(const std::vector<Cube>& primes, const RowSet& on, in
 // One node of the search: what is still open, what is chosen.
 struct Chart {
     RowSet open_rows;
-    std::vector<std::uint64_t> open_columns;  // bit per column
+    BitSet open_columns;                      // one per column
     std::vector<int> chosen;                  // column indices, in the order chosen
     std::int64_t cost = 0;
 
-    bool IsOpen(int column) const
-    {
-        return (open_columns[static_cast<std::size_t>(column) >> 6] >> (column & 63)) & 1U;
-    }
-    void Close(int column) { open_columns[static_cast<std::size_t>(column) >> 6] &= ~(std::uint64_t{1} << (column & 63)); }
+    bool IsOpen(int column) const { return open_columns.Test(column); }
+    void Close(int column) { open_columns.Reset(column); }
 };
 
 // Every row open, every column open, nothing chosen.
@@ -56,26 +53,3 @@ struct OpenMatrix {
     std::vector<double> cost;
 };
 OpenMatrix OpenMatrixOf(const CoverProblem& problem, const Chart& chart);
-
-namespace detail {
-
-// Calls f(row) for each row of s, lowest first.
-template <typename F>
-void ForEachRow(const RowSet& s, F f)
-{
-    const auto& words = s.Words();
-    for (int w = 0; w < 4; ++w)
-        for (std::uint64_t bits = words[static_cast<std::size_t>(w)]; bits != 0; bits &= bits - 1)
-            f(w * 64 + std::countr_zero(bits));
-}
-
-// Calls f(column) for each open column, lowest first.
-template <typename F>
-void ForEachOpenColumn(const Chart& chart, F f)
-{
-    for (std::size_t w = 0; w < chart.open_columns.size(); ++w)
-        for (std::uint64_t bits = chart.open_columns[w]; bits != 0; bits &= bits - 1)
-            f(static_cast<int>(w * 64) + std::countr_zero(bits));
-}
-
-}  // namespace detail

@@ -20,9 +20,6 @@
 #define POPCNT_CLONES
 #endif
 
-using detail::ForEachOpenColumn;
-using detail::ForEachRow;
-
 namespace {
 
 // For each open row, its open columns that still cover an open row, as one
@@ -34,20 +31,18 @@ struct Incidence {
     Incidence(const CoverProblem& problem, const Chart& chart)
     {
         std::array<int, RowSet::kRows> count{};
-        ForEachOpenColumn(chart, [&](int c) {
-            ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows,
-                       [&](int r) { ++count[static_cast<std::size_t>(r)]; });
-        });
+        for (const int c : chart.open_columns)
+            for (const int r : problem.columns[static_cast<std::size_t>(c)] & chart.open_rows)
+                ++count[static_cast<std::size_t>(r)];
         for (int r = 0; r < RowSet::kRows; ++r)
             begin[static_cast<std::size_t>(r) + 1] = begin[static_cast<std::size_t>(r)] + count[static_cast<std::size_t>(r)];
         columns.resize(static_cast<std::size_t>(begin[RowSet::kRows]));
         std::array<int, RowSet::kRows> fill{};
-        ForEachOpenColumn(chart, [&](int c) {
-            ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows, [&](int r) {
+        for (const int c : chart.open_columns)
+            for (const int r : problem.columns[static_cast<std::size_t>(c)] & chart.open_rows) {
                 const auto i = static_cast<std::size_t>(r);
                 columns[static_cast<std::size_t>(begin[i] + fill[i]++)] = c;
-            });
-        });
+            }
     }
     int Count(int row) const { return begin[static_cast<std::size_t>(row) + 1] - begin[static_cast<std::size_t>(row)]; }
     const int* First(int row) const { return columns.data() + begin[static_cast<std::size_t>(row)]; }
@@ -68,11 +63,10 @@ ChartState StateOf(const CoverProblem& problem, const Chart& chart)
 {
     ChartState state;
     const std::size_t columns = problem.columns.size();
-    state.open_terms.assign(columns, false);
-    state.chosen_terms.assign(columns, false);
-    ForEachOpenColumn(chart, [&](int c) { state.open_terms[static_cast<std::size_t>(c)] = true; });
+    state.open_terms = chart.open_columns;
+    state.chosen_terms = BitSet(columns);
     for (const int c : chart.chosen)
-        state.chosen_terms[static_cast<std::size_t>(c)] = true;
+        state.chosen_terms.Set(c);
     state.open_rows = chart.open_rows;
     return state;
 }
@@ -84,25 +78,24 @@ bool ChooseEssentials(const CoverProblem& problem, Chart& chart, bool& infeasibl
 {
     RowSet once;
     RowSet twice;
-    ForEachOpenColumn(chart, [&](int c) {
+    for (const int c : chart.open_columns) {
         const RowSet rows = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
         twice |= once & rows;
         once |= rows;
-    });
+    }
     if (!(chart.open_rows - once).None()) {
         infeasible = true;
         return false;
     }
     const RowSet single = once - twice;
     bool changed = false;
-    ForEachRow(single, [&](int row) {
+    for (const int row : single) {
         if (!chart.open_rows.Test(row))
-            return;  // settled by an essential column chosen just before
+            continue;  // settled by an essential column chosen just before
         int column = -1;
-        ForEachOpenColumn(chart, [&](int c) {
+        for (const int c : chart.open_columns)
             if (problem.columns[static_cast<std::size_t>(c)].Test(row))
                 column = c;
-        });
         const RowSet settled = problem.columns[static_cast<std::size_t>(column)] & chart.open_rows;
         Choose(problem, chart, column);
         changed = true;
@@ -115,7 +108,7 @@ bool ChooseEssentials(const CoverProblem& problem, Chart& chart, bool& infeasibl
             step.after = StateOf(problem, chart);
             log->push_back(std::move(step));
         }
-    });
+    }
     return changed;
 }
 
@@ -129,18 +122,19 @@ bool DropDominatedRows(const CoverProblem& problem, Chart& chart, StepLog* log)
     std::array<RowSet, RowSet::kRows> implied;
     implied.fill(chart.open_rows);
     RowSet seen;
-    ForEachOpenColumn(chart, [&](int c) {
+    for (const int c : chart.open_columns) {
         const RowSet rows = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
-        ForEachRow(rows, [&](int r) { implied[static_cast<std::size_t>(r)] &= rows; });
+        for (const int r : rows)
+            implied[static_cast<std::size_t>(r)] &= rows;
         seen |= rows;
-    });
+    }
     bool changed = false;
-    ForEachRow(chart.open_rows & seen, [&](int r) {
+    for (const int r : chart.open_rows & seen) {
         if (!chart.open_rows.Test(r))
-            return;
+            continue;
         RowSet dominated = implied[static_cast<std::size_t>(r)] & chart.open_rows;
         dominated.Reset(r);
-        ForEachRow(dominated, [&](int s) {
+        for (const int s : dominated) {
             chart.open_rows.Reset(s);
             changed = true;
             if (log) {
@@ -151,8 +145,8 @@ bool DropDominatedRows(const CoverProblem& problem, Chart& chart, StepLog* log)
                 step.after = StateOf(problem, chart);
                 log->push_back(std::move(step));
             }
-        });
-    });
+        }
+    }
     return changed;
 }
 
@@ -165,15 +159,14 @@ bool DropDominatedColumns(const CoverProblem& problem, Chart& chart, Dominance d
 {
     const Incidence incidence(problem, chart);
     bool changed = false;
-    ForEachOpenColumn(chart, [&](int p) {
+    for (const int p : chart.open_columns) {
         const RowSet rows = problem.columns[static_cast<std::size_t>(p)] & chart.open_rows;
         if (rows.None())
-            return;
+            continue;
         int rarest = -1;
-        ForEachRow(rows, [&](int r) {
+        for (const int r : rows)
             if (rarest < 0 || incidence.Count(r) < incidence.Count(rarest))
                 rarest = r;
-        });
         const int pCost = problem.cost[static_cast<std::size_t>(p)];
         for (const int* q = incidence.First(rarest); q != incidence.Last(rarest); ++q) {
             if (*q == p || !chart.IsOpen(*q))
@@ -196,9 +189,9 @@ bool DropDominatedColumns(const CoverProblem& problem, Chart& chart, Dominance d
                 step.after = StateOf(problem, chart);
                 log->push_back(std::move(step));
             }
-            return;
+            break;
         }
-    });
+    }
     return changed;
 }
 
@@ -236,15 +229,16 @@ void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowS
         improved = false;
         // The rows with exactly one taken neighbour, grouped by that one.
         std::array<RowSet, RowSet::kRows> freedBy{};
-        ForEachRow(coverable - bound.independent, [&](int v) {
+        for (const int v : coverable - bound.independent) {
             const RowSet taken = neighbours[static_cast<std::size_t>(v)] & bound.independent;
             const int x = taken.Next();
             if (x < RowSet::kRows && taken.Next(x + 1) == RowSet::kRows)
                 freedBy[static_cast<std::size_t>(x)].Set(v);
-        });
-        ForEachRow(bound.independent, [&](int x) {
+        }
+        // One swap per round: it changes the taken rows the loop walks.
+        for (const int x : bound.independent) {
             if (improved)
-                return;
+                break;
             const RowSet freed = freedBy[static_cast<std::size_t>(x)];
             for (int v = freed.Next(); v < RowSet::kRows && !improved; v = freed.Next(v + 1)) {
                 const RowSet partners = freed - neighbours[static_cast<std::size_t>(v)];
@@ -255,12 +249,13 @@ void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowS
                 --bound.rows;
                 add(v);
                 RowSet blocked;
-                ForEachRow(bound.independent, [&](int t) { blocked |= neighbours[static_cast<std::size_t>(t)]; });
+                for (const int t : bound.independent)
+                    blocked |= neighbours[static_cast<std::size_t>(t)];
                 for (RowSet open = coverable - blocked; open.Any(); open -= neighbours[static_cast<std::size_t>(open.Next())])
                     add(open.Next());
                 improved = true;
             }
-        });
+        }
     }
 }
 
@@ -286,9 +281,9 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
     std::array<int, RowSet::kRows> cheapest{};
     RowSet coverable;
     int branchRow = -1;
-    ForEachRow(chart.open_rows, [&](int r) {
+    for (const int r : chart.open_rows) {
         if (incidence.Count(r) == 0)
-            return;
+            continue;
         coverable.Set(r);
         const auto i = static_cast<std::size_t>(r);
         cheapest[i] = std::numeric_limits<int>::max();
@@ -299,7 +294,7 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
         neighbours[i] &= chart.open_rows;
         if (branchRow < 0 || incidence.Count(r) < incidence.Count(branchRow))
             branchRow = r;
-    });
+    }
     const auto take = [&](Bound& bound, int r) {
         bound.cost += cheapest[static_cast<std::size_t>(r)];
         ++bound.rows;
@@ -311,7 +306,8 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
     {
         std::array<int, RowSet::kRows> order{};
         int rows = 0;
-        ForEachRow(coverable, [&](int r) { order[static_cast<std::size_t>(rows++)] = r; });
+        for (const int r : coverable)
+            order[static_cast<std::size_t>(rows++)] = r;
         std::stable_sort(order.begin(), order.begin() + rows,
                          [&](int a, int b) { return incidence.Count(a) < incidence.Count(b); });
         RowSet blocked;
@@ -328,7 +324,7 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
     for (RowSet candidates = coverable; candidates.Any();) {
         int best = -1;
         int bestDegree = 0;
-        // Written out rather than through ForEachRow, so that the count
+        // Written out with Next rather than in a lambda, so that the count
         // is compiled in this function (see the attribute above).
         for (int r = candidates.Next(); r < RowSet::kRows; r = candidates.Next(r + 1)) {
             const int degree = (neighbours[static_cast<std::size_t>(r)] & candidates).Count();
@@ -350,19 +346,20 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
 bool DropColumnsOverBound(const CoverProblem& problem, Chart& chart, const Bound& bound, std::int64_t limit)
 {
     bool changed = false;
-    ForEachOpenColumn(chart, [&](int c) {
+    for (const int c : chart.open_columns) {
         const RowSet rows = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
         if (rows.None())
-            return;
+            continue;
         std::int64_t saved = 0;
-        ForEachRow(rows & bound.independent, [&](int r) { saved += bound.cheapest[static_cast<std::size_t>(r)]; });
+        for (const int r : rows & bound.independent)
+            saved += bound.cheapest[static_cast<std::size_t>(r)];
         if (!rows.Intersects(bound.independent))
             saved += bound.filler;
         if (chart.cost + problem.cost[static_cast<std::size_t>(c)] + bound.cost - saved >= limit) {
             chart.Close(c);
             changed = true;
         }
-    });
+    }
     return changed;
 }
 
@@ -375,13 +372,11 @@ POPCNT_CLONES
 std::vector<int> BranchColumns(const CoverProblem& problem, const Chart& chart, int row)
 {
     std::vector<std::pair<int, int>> ranked;  // (-gain, column)
-    for (std::size_t w = 0; w < chart.open_columns.size(); ++w)
-        for (std::uint64_t bits = chart.open_columns[w]; bits != 0; bits &= bits - 1) {
-            const int c = static_cast<int>(w * 64) + std::countr_zero(bits);
-            const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
-            if (rows.Test(row))
-                ranked.emplace_back(-(rows & chart.open_rows).Count(), c);
-        }
+    for (const int c : chart.open_columns) {
+        const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
+        if (rows.Test(row))
+            ranked.emplace_back(-(rows & chart.open_rows).Count(), c);
+    }
     std::stable_sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first < b.first;
@@ -401,8 +396,8 @@ void OrderByReducedCost(const CoverProblem& problem, const Chart& chart, const R
     std::vector<std::pair<double, int>> ranked;
     for (const int c : columns) {
         double rc = problem.cost[static_cast<std::size_t>(c)];
-        ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows,
-                   [&](int r) { rc -= std::max(0.0, prices[static_cast<std::size_t>(r)]); });
+        for (const int r : problem.columns[static_cast<std::size_t>(c)] & chart.open_rows)
+            rc -= std::max(0.0, prices[static_cast<std::size_t>(r)]);
         ranked.emplace_back(rc, c);
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -424,10 +419,9 @@ void Fix(const CoverProblem& problem, Chart& chart, const std::vector<int>& clos
 int CheapestOpen(const CoverProblem& problem, const Chart& chart)
 {
     int cheapest = std::numeric_limits<int>::max();
-    ForEachOpenColumn(chart, [&](int c) {
+    for (const int c : chart.open_columns)
         if (problem.columns[static_cast<std::size_t>(c)].Intersects(chart.open_rows))
             cheapest = std::min(cheapest, problem.cost[static_cast<std::size_t>(c)]);
-    });
     return cheapest == std::numeric_limits<int>::max() ? 0 : cheapest;
 }
 
@@ -599,11 +593,11 @@ struct Counter {
         RowSet block;
         block.Set(row);
         for (RowSet grown = block;;) {
-            ForEachOpenColumn(chart, [&](int c) {
+            for (const int c : chart.open_columns) {
                 const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
                 if (rows.Intersects(block))
                     grown |= rows & chart.open_rows;
-            });
+            }
             if (grown == block)
                 return block;
             block = grown;
@@ -618,10 +612,9 @@ struct Counter {
         part.open_rows = block;
         part.chosen.clear();
         part.cost = 0;
-        ForEachOpenColumn(chart, [&](int c) {
+        for (const int c : chart.open_columns)
             if (!problem.columns[static_cast<std::size_t>(c)].Intersects(block))
                 part.Close(c);
-        });
         return part;
     }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "exact/bit_set.hpp"
 #include "exact/row_set.hpp"
 
 struct ExactStats {
@@ -27,8 +28,8 @@ struct ExactStats {
 // index into ExactResult::primes) are still candidates, which are chosen,
 // which on-set rows are still to cover.
 struct ChartState {
-    std::vector<bool> open_terms;   // one per prime
-    std::vector<bool> chosen_terms; // one per prime
+    BitSet open_terms;    // one per prime
+    BitSet chosen_terms;  // one per prime
     RowSet open_rows;
 };
 

@@ -123,7 +123,7 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
     if (log) {
         Chart done = RootChart(problem);
         done.open_rows = RowSet{};
-        std::fill(done.open_columns.begin(), done.open_columns.end(), 0);
+        done.open_columns.Clear();
         done.chosen = cover;
         CoverStep step;
         step.kind = CoverStep::Kind::Result;
