@@ -462,76 +462,104 @@ struct Searcher {
             }
     }
 
-    void Visit(Chart chart, RowPrices prices)
+    // What a bound did to a node: closed it (or found it covered), fixed
+    // columns (reduce and bound again), or left it to branch on.
+    enum class Outcome { Closed, Fixed, Branch };
+
+    // Closes the node when `floor` (a lower bound on its cheapest cover)
+    // reaches the best cover.
+    bool CutOff(std::int64_t floor)
     {
-        ++result.stats.nodes;
-        if (found && result.stats.nodes > work_limit) {
-            stopped = true;
-            return;
+        if (floor < result.cost)
+            return false;
+        ++result.stats.bound_cuts;
+        return true;
+    }
+
+    // Reduction, the cover when nothing is left open, and the bound from
+    // independent rows (lifted by the cheapest open column per further
+    // column where their number is fixed) with the limit bound's closing.
+    Outcome ReduceAndBound(Chart& chart, Bound& bound)
+    {
+        if (!Reduce(problem, chart, Dominance::Optimum, nullptr, &result.stats.reduction_rounds))
+            return Outcome::Closed;
+        if (chart.open_rows.None()) {
+            if (!found || chart.cost < result.cost)
+                Improve(chart);
+            return Outcome::Closed;
         }
-        Bound bound;
+        bound = LowerBound(problem, chart);
+        if (columns >= 0) {
+            const int left = columns - static_cast<int>(chart.chosen.size() - start);
+            if (left < bound.rows)
+                return Outcome::Closed;
+            if (left > bound.rows) {
+                bound.filler = CheapestOpen(problem, chart);
+                bound.cost += static_cast<std::int64_t>(left - bound.rows) * bound.filler;
+            }
+        }
+        if (found && CutOff(chart.cost + bound.cost))
+            return Outcome::Closed;
+        if (found && DropColumnsOverBound(problem, chart, bound, result.cost))
+            return Outcome::Fixed;
+        return Outcome::Branch;
+    }
+
+    // The Lagrangian bound, and the columns its reduced costs fix.
+    Outcome LagrangeStep(Chart& chart, RowPrices& prices)
+    {
+        const int left = columns >= 0 ? columns - static_cast<int>(chart.chosen.size() - start) : -1;
+        const LagrangeResult lagrange =
+            LagrangeBound(problem, chart, left, result.cost - chart.cost, prices,
+                          path.empty() && !priced ? kLagrangeRootRounds : kLagrangeRounds);
+        if (CutOff(chart.cost + lagrange.bound))
+            return Outcome::Closed;
+        if (lagrange.close.empty() && lagrange.force.empty())
+            return Outcome::Branch;
+        Fix(problem, chart, lagrange.close, lagrange.force);
+        return Outcome::Fixed;
+    }
+
+    // The relaxation itself only where the cheap bound neither closes the
+    // node nor fixes a column: a node it does not close is branched on, and
+    // there its exact bound and fixing pay.
+    Outcome RelaxationStep(Chart& chart, RowPrices& prices)
+    {
+        bool failed = false;
+        if (!lp->SolveNode(chart, failed))
+            return failed ? Outcome::Branch : Outcome::Closed;  // closed: no cover
+        if (CutOff(base + LpCeil(lp->Value())))
+            return Outcome::Closed;
+        std::vector<int> close;
+        std::vector<int> force;
+        lp->Fixing(chart, result.cost - base, close, force);
+        prices = lp->Prices();
+        if (close.empty() && force.empty())
+            return Outcome::Branch;
+        Fix(problem, chart, close, force);
+        return Outcome::Fixed;
+    }
+
+    // The bounds in turn, from the cheapest, until one closes the node or
+    // none fixes a column any more; every fixing starts again at the
+    // reduction. Before a first cover only the reduction and its bound run.
+    Outcome SettleNode(Chart& chart, RowPrices& prices, Bound& bound)
+    {
         for (;;) {
-            if (!Reduce(problem, chart, Dominance::Optimum, nullptr, &result.stats.reduction_rounds))
-                return;
-            if (chart.open_rows.None()) {
-                if (!found || chart.cost < result.cost)
-                    Improve(chart);
-                return;
-            }
-            bound = LowerBound(problem, chart);
-            if (columns >= 0) {
-                const int left = columns - static_cast<int>(chart.chosen.size() - start);
-                if (left < bound.rows)
-                    return;
-                if (left > bound.rows) {
-                    bound.filler = CheapestOpen(problem, chart);
-                    bound.cost += static_cast<std::int64_t>(left - bound.rows) * bound.filler;
-                }
-            }
-            if (found && chart.cost + bound.cost >= result.cost) {
-                ++result.stats.bound_cuts;
-                return;
-            }
-            if (found && DropColumnsOverBound(problem, chart, bound, result.cost))
-                continue;
-            if (!found)
-                break;
-            const int left = columns >= 0 ? columns - static_cast<int>(chart.chosen.size() - start) : -1;
-            const LagrangeResult lagrange =
-                LagrangeBound(problem, chart, left, result.cost - chart.cost, prices,
-                              path.empty() && !priced ? kLagrangeRootRounds : kLagrangeRounds);
-            if (chart.cost + lagrange.bound >= result.cost) {
-                ++result.stats.bound_cuts;
-                return;
-            }
-            if (!lagrange.close.empty() || !lagrange.force.empty()) {
-                Fix(problem, chart, lagrange.close, lagrange.force);
-                continue;
-            }
-            // The relaxation itself only where the cheap bound neither
-            // closes the node nor fixes a column: a node it does not close
-            // is branched on, and there its exact bound and fixing pay.
-            if (lp) {
-                bool failed = false;
-                if (lp->SolveNode(chart, failed)) {
-                    if (base + LpCeil(lp->Value()) >= result.cost) {
-                        ++result.stats.bound_cuts;
-                        return;
-                    }
-                    std::vector<int> close;
-                    std::vector<int> force;
-                    lp->Fixing(chart, result.cost - base, close, force);
-                    prices = lp->Prices();
-                    if (close.empty() && force.empty())
-                        break;
-                    Fix(problem, chart, close, force);
-                    continue;
-                }
-                if (!failed)
-                    return;  // no cover
-            }
-            break;
+            Outcome outcome = ReduceAndBound(chart, bound);
+            if (outcome == Outcome::Branch && found)
+                outcome = LagrangeStep(chart, prices);
+            if (outcome == Outcome::Branch && found && lp)
+                outcome = RelaxationStep(chart, prices);
+            if (outcome != Outcome::Fixed)
+                return outcome;
         }
+    }
+
+    // One child per open column of the branch row, the likeliest first;
+    // each later sibling leaves out the columns tried before it.
+    void Branch(Chart& chart, const RowPrices& prices, const Bound& bound)
+    {
         std::vector<int> branches = BranchColumns(problem, chart, bound.branch_row);
         if (found)
             OrderByReducedCost(problem, chart, prices, branches);
@@ -552,6 +580,18 @@ struct Searcher {
             chart.Close(column);  // later siblings cover the row otherwise
         }
         path.pop_back();
+    }
+
+    void Visit(Chart chart, RowPrices prices)
+    {
+        ++result.stats.nodes;
+        if (found && result.stats.nodes > work_limit) {
+            stopped = true;
+            return;
+        }
+        Bound bound;
+        if (SettleNode(chart, prices, bound) == Outcome::Branch)
+            Branch(chart, prices, bound);
     }
 };
 
