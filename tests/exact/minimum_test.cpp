@@ -190,7 +190,7 @@ TEST(MinimiseExact, SymmetricFunctionsOfEightVariables)
         {0b000011000, -1},  // three or four ones: soundness only
     };
     for (const Row& row : rows) {
-        const TruthFunction f = Symmetric(row.weights);
+        const TruthFunction f = SymmetricFunction(row.weights);
         for (const Form form : {Form::Dnf, Form::Knf}) {
             const ExactResult r = MinimiseExact(f, form, CoverOnly());
             const std::string what = "weights " + std::to_string(row.weights);
@@ -201,7 +201,7 @@ TEST(MinimiseExact, SymmetricFunctionsOfEightVariables)
             }
         }
     }
-    EXPECT_EQ(PrimeCubes(8, Symmetric(0b010111010).ones).size(), 576U);
+    EXPECT_EQ(PrimeCubes(8, SymmetricFunction(0b010111010).ones).size(), 576U);
 }
 
 TEST(MinimiseExact, SolutionCountsMatchBruteForce)
@@ -270,7 +270,7 @@ TEST(MinimalSolutions, ListsEachMinimalCoverOnceInOrder)
 
 TEST(MinimalSolutions, ManySolutionsStopAtTheLimit)
 {
-    const ExactResult r = MinimiseExact(Symmetric(0b010111010), Form::Dnf);
+    const ExactResult r = MinimiseExact(SymmetricFunction(0b010111010), Form::Dnf);
     ASSERT_TRUE(r.solutions);
     EXPECT_TRUE(r.solutions->more);
     EXPECT_EQ(r.solutions->count, 1000);
