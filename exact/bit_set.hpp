@@ -16,15 +16,11 @@ class BitSet {
 public:
     BitSet() = default;
     // Indices 0 .. size - 1, none of them in the set, or all with `all`.
-    explicit BitSet(std::size_t size, bool all = false)
-        : words_((size + 63) / 64, all ? ~std::uint64_t{0} : 0), size_(size)
+    explicit BitSet(std::size_t size, bool all = false) : words_((size + 63) / 64, all ? ~std::uint64_t{0} : 0)
     {
         if (all && size % 64 != 0)
             words_.back() = (std::uint64_t{1} << (size % 64)) - 1;
     }
-
-    // The indices it can hold: 0 .. Size() - 1.
-    std::size_t Size() const { return size_; }
 
     bool Test(int i) const { return (words_[Word(i)] >> (i & 63)) & 1U; }
     void Set(int i) { words_[Word(i)] |= std::uint64_t{1} << (i & 63); }
@@ -63,5 +59,4 @@ private:
     static std::size_t Word(int i) { return static_cast<std::size_t>(i) >> 6; }
 
     std::vector<std::uint64_t> words_;
-    std::size_t size_ = 0;
 };

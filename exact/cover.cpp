@@ -269,8 +269,9 @@ void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowS
 // least the sum of their cheapest columns. Cost: O(incidence * 4 words) for
 // the neighbourhoods, then O(taken * rows * 4 words).
 // The neighbourhood order counts rows once per candidate and step, a
-// popcount each, which the profile shows at 7 % of the search through
-// libgcc: the Debian baseline has no POPCNT instruction, so the function is
+// popcount each, which the profile shows as a noticeable part of the search
+// when it goes through libgcc: the Debian baseline has no POPCNT
+// instruction, so the function is
 // built twice and the loader picks the one the processor runs. Both count
 // the same, so the bound does not depend on the machine.
 POPCNT_CLONES

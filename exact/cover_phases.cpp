@@ -25,10 +25,10 @@ std::int64_t CostOfCover(const CoverProblem& problem, const std::vector<int>& co
 constexpr std::int64_t kQuickNodes = 100;
 
 // Nodes the search on the relaxation may take before the chart goes to
-// CBC's branch and cut. Every function of the hard set is proved within
-// about 600 nodes in all, and no phase of one reaches this; the charts that
-// escaped (near-symmetric functions with free rows) stalled for a million.
-// At 1000 the search took most of their time (one: 1.3 s, CBC 11 ms).
+// CBC's branch and cut: above what any phase of a hard-set function takes,
+// far below where the charts that escaped (near-symmetric functions with
+// free rows) stalled; a larger share left the search most of their time
+// (docs/benchmarks.md, "Figures behind the exact library's limits").
 constexpr std::int64_t kNodesBeforeBranchAndCut = 200;
 
 // The chart of a phase handed to CBC, with the search's cover as the

@@ -9,8 +9,8 @@
 // nothing changes, then a branch and bound on the cyclic rest: fewest terms
 // first, then fewest literals, bounded by pairwise disjoint rows, a
 // Lagrangian relaxation and, where a short search does not settle it, the
-// linear relaxation; what that search leaves open after 200 nodes goes to
-// CBC's branch and cut (docs/exact-minimum.md). Every step is kept as data for
+// linear relaxation; what that search leaves open after its share of the
+// work goes to CBC's branch and cut (docs/exact-minimum.md). Every step is kept as data for
 // a page that explains the method.
 
 #include <atomic>
@@ -29,10 +29,10 @@
 // does each node of CBC's branch and cut, exact/branch_and_cut.hpp), never in
 // time, so that the minimum, whether it is proved, and the solution count are
 // a function of the input alone: the same on an idle and on a busy machine.
-// The limit only keeps a caller from waiting without bound; the hard-set
-// benchmark (bench/bench_exact.cpp) proves every function far below it (at
-// most about 600 nodes); a node takes from microseconds to about a
-// millisecond (one the linear relaxation bounds). The same number bounds the
+// The limit only keeps a caller from waiting without bound: the hard-set
+// benchmark (bench/bench_exact.cpp) proves every function far below it
+// (docs/benchmarks.md, "Figures behind the exact library's limits"). The
+// same number bounds the
 // search for the minimum and, separately, the counting or listing of the
 // minimal solutions.
 inline constexpr std::int64_t kDefaultWorkLimit = 1'000'000;
@@ -102,17 +102,3 @@ struct MinimalCovers {
 // limit, the list holds result.cover: a proved minimum has a solution.
 MinimalCovers MinimalSolutions(const ExactResult& result, int limit,
                                std::int64_t work_limit = kDefaultWorkLimit);
-
-// Visits the covers of MinimalSolutions until `visit` returns false. Returns
-// how many were visited.
-template <typename Visit>
-int ForEachMinimalSolution(const ExactResult& result, int limit, Visit visit)
-{
-    int visited = 0;
-    for (const auto& cover : MinimalSolutions(result, limit).covers) {
-        ++visited;
-        if (!visit(cover))
-            break;
-    }
-    return visited;
-}

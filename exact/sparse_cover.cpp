@@ -31,37 +31,30 @@ constexpr double kWhole = 1e-6;
 // rising after a few.
 constexpr int kCutRounds = 20;
 // Gomory cuts of more columns than this are not taken: on a near-symmetric
-// chart cuts of any length made one function take five minutes, for no
-// higher bound. At 100 a few more of the dense charts close at the root
-// than at 50, but the search's pivots grow dearer with the cuts: the dense
-// charts of the hard set took a sixth longer in all, one of them three
-// times as long.
+// chart cuts of any length took minutes for no higher bound, and longer
+// cuts close a few more dense charts at the root but make the search's
+// pivots dearer (docs/benchmarks.md, "The sparse charts' steps").
 constexpr int kGomoryColumns = 50;
 // Steps of the local search for a cover of fewer columns, on a chart with
-// symmetries and on one without. On the hard set the near-symmetric charts
-// of 545 rows need up to 85 000 of them to meet the bound (about 0.4
-// microseconds each); on the dense charts, which have no symmetries, the
-// covers stop improving within 1500, and as their bound lies below the
-// minimum the walk spends all it has there. At 10 000 it took a quarter of
-// a typical dense 0.9 chart's time; at 2000 the dense sets take the same
-// linear programs, bar 20 of 3300 in dense 0.8, and at 500 more.
+// symmetries and on one without: the near-symmetric charts need many to
+// meet the bound; on the dense charts, which have no symmetries, the covers
+// stop improving soon, and as their bound lies below the minimum the walk
+// would spend all it has there (docs/benchmarks.md, "The sparse charts'
+// steps").
 constexpr std::int64_t kWalkSteps = 150000;
 constexpr std::int64_t kWalkStepsPlain = 2000;
 
 // Linear programs each stage of the search may take before its chart goes
-// to CBC's branch and cut. On the dense charts, which have no symmetries,
-// the search proves the minimum in 150 to 400 and CBC took seconds where
-// it took a tenth (a dense 0.9 chart: 3.2 s after 20 linear programs, 0.13 s
-// with the search alone). On a near-symmetric chart each linear program
-// costs 20 to 40 ms; the search proved some within 100 to 174 of them
-// (which CBC, after 20, did not) and CBC others it had left open at 1500.
+// to CBC's branch and cut: on the dense charts, which have no symmetries,
+// the search is the faster of the two; on near-symmetric ones each linear
+// program costs more, and each of the two proves charts the other leaves
+// open (docs/benchmarks.md, "The sparse charts' steps").
 constexpr std::int64_t kSolvesBeforeBranchAndCut = 600;
 constexpr std::int64_t kSolvesBeforeBranchAndCutWithSymmetries = 200;
 // CBC's nodes per stage on these charts: each costs a round of strong
-// branching on a program of 500 rows and more with our cuts, 30 to 200 ms,
-// so this keeps a chart it cannot prove to about half a minute. The one
-// near-symmetric hazard-free chart it proves here took 60 nodes; another
-// stayed at a bound 4 literals below its cover after 1370.
+// branching on a program of hundreds of rows with our cuts, so this keeps a
+// chart it cannot prove to a bounded wait (docs/benchmarks.md, "The sparse
+// charts' steps").
 constexpr std::int64_t kBranchAndCutNodes = 100;
 
 struct Cut {
@@ -411,10 +404,10 @@ void Offer(const SparseChart& chart, std::vector<int> cover, SparseSolution& sol
 // optimum that is the same on each orbit: the least value is that of the
 // relaxation restricted to such points, where a row only counts how many of
 // its columns lie in each orbit. Rows and cuts that count the same are one
-// row. The hazard-free charts of the near-symmetric functions (520 to 560
-// columns) have one to nine orbits and keep 2 to 20 rows: their relaxation
-// takes well under a millisecond where the full one takes 50 ms and more,
-// and each cut found at the symmetric point stands for all its images.
+// row. The hazard-free charts of the near-symmetric functions have a few
+// orbits and keep a few rows: their relaxation costs a small part of the
+// full one's, and each cut found at the symmetric point stands for all its
+// images.
 std::int64_t OrbitBound(const SparseChart& chart, std::int64_t& solves)
 {
     const int n = chart.columns;
@@ -618,9 +611,8 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& rows_
         }
         // The branch column: the most undecided weighed by how much of the
         // chart it would settle, its distance from whole times its rows no
-        // column at 1 holds yet. Against the most undecided alone, the
-        // dense 0.8 and 0.9 sets of the hard set take a quarter fewer
-        // linear programs, the slowest chart 116 where it took 244.
+        // column at 1 holds yet: on the dense sets of the hard set it takes
+        // fewer linear programs than the most undecided alone.
         for (std::size_t r = 0; r < chart.rows.size(); ++r)
             held[r] = std::any_of(chart.rows[r].begin(), chart.rows[r].end(),
                                   [&](int c) { return x[c] >= 1 - kWhole; });

@@ -104,7 +104,8 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
 // On a near-symmetric hazard-free chart the dives end a column or two above
 // the fewest, and the search on the relaxation, which then had to find that
 // cover among its nodes, often did not within its budget. This walk
-// reaches it in 4 000 to 85 000 steps, where it meets the bound at once.
+// reaches it within kWalkSteps (sparse_cover.cpp), where it meets the bound
+// at once.
 std::vector<int> FewerColumns(const SparseChart& chart, const std::vector<int>& start, std::size_t least,
                               std::int64_t steps);
 

@@ -278,8 +278,6 @@ TEST(MinimalSolutions, ManySolutionsStopAtTheLimit)
     EXPECT_EQ(seven.covers.size(), 7U);
     EXPECT_TRUE(seven.more);
     EXPECT_FALSE(seven.complete);
-    int visited = 0;
-    EXPECT_EQ(ForEachMinimalSolution(r, 100, [&](const std::vector<Cube>&) { return ++visited < 3; }), 3);
 }
 
 TEST(MinimiseExact, AnExhaustedWorkLimitStillGivesACover)
