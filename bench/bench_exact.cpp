@@ -136,7 +136,7 @@ std::vector<HardCase> AllSymmetric()
     std::vector<HardCase> cases;
     for (int weights = 0; weights < 512; ++weights)
         for (const Form form : {Form::Dnf, Form::Knf})
-            cases.push_back({"symmetric", form, Symmetric(weights), ColumnText(Symmetric(weights))});
+            cases.push_back({"symmetric", form, SymmetricFunction(weights), ColumnText(SymmetricFunction(weights))});
     return cases;
 }
 

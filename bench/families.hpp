@@ -53,16 +53,6 @@ inline bool Chance(std::mt19937_64& engine, int perMille)
     return static_cast<int>(DrawBelow(engine, 1000)) < perMille;
 }
 
-inline TruthFunction Symmetric(int weights)
-{
-    TruthFunction f;
-    f.n = 8;
-    for (int v = 0; v < 256; ++v)
-        if ((weights >> std::popcount(static_cast<unsigned>(v))) & 1)
-            f.ones.Set(v);
-    return f;
-}
-
 inline int WeightSet(std::mt19937_64& engine)
 {
     if (DrawBelow(engine, 2) == 0)
@@ -121,7 +111,7 @@ inline TruthFunction Dense(std::mt19937_64& engine, int onesPerMille, int freePe
 
 inline TruthFunction NearSymmetricFree(std::mt19937_64& engine)
 {
-    TruthFunction f = Symmetric(WeightSet(engine));
+    TruthFunction f = SymmetricFunction(WeightSet(engine));
     MakeFree(f, engine, DrawBetween(engine, 10, 30));
     Flip(f, engine, DrawBetween(engine, 1, 5));
     return f;
@@ -191,7 +181,7 @@ inline TruthFunction DenseFree(std::mt19937_64& engine)
 
 inline TruthFunction HazardSymmetric(std::mt19937_64& engine)
 {
-    TruthFunction f = Symmetric(WeightSet(engine));
+    TruthFunction f = SymmetricFunction(WeightSet(engine));
     Flip(f, engine, 3);
     return f;
 }
@@ -219,6 +209,41 @@ inline TruthFunction Make(const Family& family, std::uint64_t seed)
     std::mt19937_64 engine(seed);
     return family.make(engine);
 }
+
+// One near-symmetric function named by its parts, as the tests name the
+// ones they pick: the symmetric function of `weights` (bit w for w ones),
+// `free_rows` rows made free and then `flipped` rows turned round, drawn
+// from `seed` as the families draw.
+struct NearSymmetric {
+    int weights = 0;
+    int flipped = 0;
+    int free_rows = 0;
+    std::uint64_t seed = 0;
+};
+
+inline TruthFunction Make(const NearSymmetric& parts)
+{
+    std::mt19937_64 engine(parts.seed);
+    TruthFunction f = SymmetricFunction(parts.weights);
+    detail::MakeFree(f, engine, parts.free_rows);
+    detail::Flip(f, engine, parts.flipped);
+    return f;
+}
+
+// "weights 0,2,3,4,8, 3 flipped, 20 free, seed 7", for a failure message.
+inline std::string Describe(const NearSymmetric& parts)
+{
+    std::string weights;
+    for (int w = 0; w <= 8; ++w)
+        if ((parts.weights >> w) & 1)
+            weights += (weights.empty() ? "" : ",") + std::to_string(w);
+    return "weights " + weights + ", " + std::to_string(parts.flipped) + " flipped, " +
+           std::to_string(parts.free_rows) + " free, seed " + std::to_string(parts.seed);
+}
+
+// Two of the weight sets above, by name.
+inline constexpr int kWeights02348 = detail::kWeightSets[0];
+inline constexpr int kWeights2345 = detail::kWeightSets[1];
 
 // The family of that name, or nullptr.
 inline const Family* Find(std::string_view name)

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
         for (int w = 0; w <= 8; ++w)
             if ((weights >> w) & 1)
                 group += (group.size() == 3 ? "-" : ",") + std::to_string(w);
-        const TruthFunction base = Symmetric(weights);
+        const TruthFunction base = SymmetricFunction(weights);
         for (int v = 0; v < 256; ++v) {
             TruthFunction f = base;
             if (f.ones.Test(v))

@@ -1,26 +1,10 @@
 #include "exact/checker.hpp"
 
 #include "exact/cube.hpp"
+#include "exact/judgement.hpp"
 #include "text/counted.hpp"
 
 namespace {
-
-// A cube of the user's is prime when it lies in the allowed rows and no cube
-// with one literal less does.
-bool IsPrime(const Cube& cube, int n, const RowSet& allowed)
-{
-    if (!cube.Rows(n).SubsetOf(allowed))
-        return false;
-    for (int bit = 0; bit < n; ++bit) {
-        const auto mask = static_cast<std::uint8_t>(1 << bit);
-        if ((cube.care & mask) == 0)
-            continue;
-        const Cube wider{static_cast<std::uint8_t>(cube.care & ~mask), static_cast<std::uint8_t>(cube.value & ~mask)};
-        if (wider.Rows(n).SubsetOf(allowed))
-            return false;
-    }
-    return true;
-}
 
 // "Gelesen als: Q = …": how the text was read, in the report's notation.
 std::string ReadingLine(const CheckVerdict& verdict) { return "Gelesen als: Q = " + verdict.reading; }
@@ -53,7 +37,7 @@ CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form
     const ParsedExpression& expression = std::get<ParsedExpression>(parsed);
     verdict.reading = expression.reading;
 
-    const RowSet differ = (expression.value ^ f.ones) - f.free;
+    const RowSet differ = Differences(f, expression.value);
     verdict.equal = differ.None();
     if (!verdict.equal) {
         verdict.first_difference = differ.Next();
@@ -74,36 +58,28 @@ CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form
 
     const std::shared_ptr<const ExactResult> shared = minimumOf(form);
     const ExactResult& minimum = *shared;
-    verdict.min_terms = minimum.terms;
-    verdict.min_literals = minimum.literals;
-    verdict.minimum_proved = minimum.proved;
-    verdict.minimal = verdict.terms < minimum.terms ||
-                      (verdict.terms == minimum.terms && verdict.literals <= minimum.literals);
+    const Minimality size = AgainstMinimum(verdict.terms, verdict.literals, minimum);
+    verdict.min_terms = size.min_terms;
+    verdict.min_literals = size.min_literals;
+    verdict.minimum_proved = size.proved;
+    verdict.minimal = size.minimal;
 
-    const RowSet allowed = f.OnSet(form) | f.free;
-    const RowSet needed = f.OnSet(form);
-    const std::size_t count = reading.terms.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Cube& term = reading.terms[i];
+    std::vector<RowSet> termRows;
+    for (const Cube& term : reading.terms)
+        termRows.push_back(term.Rows(f.n));
+    const CoverJudgement judgement = JudgeCover(f, form, termRows);
+    for (std::size_t i = 0; i < reading.terms.size(); ++i) {
+        const TermJudgement& term = judgement.terms[i];
         const std::string& termText = reading.term_texts[i];
-        const bool prime = IsPrime(term, f.n, allowed);
-        if (!prime)
+        if (!term.Prime())
             verdict.non_prime_terms.push_back(termText);
         if (!reading.repeated_literals[i].empty())
             verdict.repeated_literals.push_back({termText, reading.repeated_literals[i]});
-        bool earlier = false, later = false;
-        RowSet others;
-        for (std::size_t k = 0; k < count; ++k) {
-            if (k == i)
-                continue;
-            earlier = earlier || (k < i && reading.terms[k] == term);
-            later = later || (k > i && reading.terms[k] == term);
-            others |= reading.terms[k].Rows(f.n);
-        }
-        // A repeat is named once, at its second writing, not as redundant.
-        if (earlier)
+        // A repeat is named once, at its second writing, not as redundant;
+        // a term that is not prime has its own line.
+        if (term.twin >= 0)
             verdict.repeated_terms.push_back(termText);
-        else if (prime && !later && needed.SubsetOf(others))
+        else if (term.Prime() && !term.later_twin && term.redundant)
             verdict.redundant_terms.push_back(termText);
     }
     return verdict;

@@ -22,25 +22,6 @@
 
 namespace {
 
-// Calls f(row) for each row of s, lowest first.
-template <typename F>
-void ForEachRow(const RowSet& s, F f)
-{
-    const auto& words = s.Words();
-    for (int w = 0; w < 4; ++w)
-        for (std::uint64_t bits = words[static_cast<std::size_t>(w)]; bits != 0; bits &= bits - 1)
-            f(w * 64 + std::countr_zero(bits));
-}
-
-// Calls f(column) for each open column, lowest first.
-template <typename F>
-void ForEachOpenColumn(const Chart& chart, F f)
-{
-    for (std::size_t w = 0; w < chart.open_columns.size(); ++w)
-        for (std::uint64_t bits = chart.open_columns[w]; bits != 0; bits &= bits - 1)
-            f(static_cast<int>(w * 64) + std::countr_zero(bits));
-}
-
 // For each open row, its open columns that still cover an open row, as one
 // flat list (rows in ascending order inside `begin`).
 struct Incidence {
@@ -50,20 +31,18 @@ struct Incidence {
     Incidence(const CoverProblem& problem, const Chart& chart)
     {
         std::array<int, RowSet::kRows> count{};
-        ForEachOpenColumn(chart, [&](int c) {
-            ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows,
-                       [&](int r) { ++count[static_cast<std::size_t>(r)]; });
-        });
+        for (const int c : chart.open_columns)
+            for (const int r : problem.columns[static_cast<std::size_t>(c)] & chart.open_rows)
+                ++count[static_cast<std::size_t>(r)];
         for (int r = 0; r < RowSet::kRows; ++r)
             begin[static_cast<std::size_t>(r) + 1] = begin[static_cast<std::size_t>(r)] + count[static_cast<std::size_t>(r)];
         columns.resize(static_cast<std::size_t>(begin[RowSet::kRows]));
         std::array<int, RowSet::kRows> fill{};
-        ForEachOpenColumn(chart, [&](int c) {
-            ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows, [&](int r) {
+        for (const int c : chart.open_columns)
+            for (const int r : problem.columns[static_cast<std::size_t>(c)] & chart.open_rows) {
                 const auto i = static_cast<std::size_t>(r);
                 columns[static_cast<std::size_t>(begin[i] + fill[i]++)] = c;
-            });
-        });
+            }
     }
     int Count(int row) const { return begin[static_cast<std::size_t>(row) + 1] - begin[static_cast<std::size_t>(row)]; }
     const int* First(int row) const { return columns.data() + begin[static_cast<std::size_t>(row)]; }
@@ -80,57 +59,14 @@ void Choose(const CoverProblem& problem, Chart& chart, int column)
 
 }  // namespace
 
-CoverProblem ChartOfPrimes(const std::vector<Cube>& primes, const RowSet& on, int n)
-{
-    CoverProblem problem;
-    problem.rows = on;
-    for (const Cube& prime : primes) {
-        problem.columns.push_back(prime.Rows(n) & on);
-        problem.cost.push_back(static_cast<int>(kTermCost) + prime.Literals());
-    }
-    return problem;
-}
-
-Chart RootChart(const CoverProblem& problem)
-{
-    Chart chart;
-    chart.open_rows = problem.rows;
-    const std::size_t columns = problem.columns.size();
-    chart.open_columns.assign((columns + 63) / 64, ~std::uint64_t{0});
-    if (columns % 64 != 0)
-        chart.open_columns.back() = (std::uint64_t{1} << (columns % 64)) - 1;
-    return chart;
-}
-
-OpenMatrix OpenMatrixOf(const CoverProblem& problem, const Chart& chart)
-{
-    OpenMatrix matrix;
-    std::array<int, RowSet::kRows> index{};
-    ForEachRow(chart.open_rows, [&](int r) {
-        index[static_cast<std::size_t>(r)] = static_cast<int>(matrix.rows.size());
-        matrix.rows.push_back(r);
-    });
-    ForEachOpenColumn(chart, [&](int c) {
-        const RowSet covered = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
-        if (covered.None())
-            return;
-        matrix.ids.push_back(c);
-        matrix.cost.push_back(problem.cost[static_cast<std::size_t>(c)]);
-        ForEachRow(covered, [&](int r) { matrix.members.push_back(index[static_cast<std::size_t>(r)]); });
-        matrix.begin.push_back(static_cast<int>(matrix.members.size()));
-    });
-    return matrix;
-}
-
 ChartState StateOf(const CoverProblem& problem, const Chart& chart)
 {
     ChartState state;
     const std::size_t columns = problem.columns.size();
-    state.open_terms.assign(columns, false);
-    state.chosen_terms.assign(columns, false);
-    ForEachOpenColumn(chart, [&](int c) { state.open_terms[static_cast<std::size_t>(c)] = true; });
+    state.open_terms = chart.open_columns;
+    state.chosen_terms = BitSet(columns);
     for (const int c : chart.chosen)
-        state.chosen_terms[static_cast<std::size_t>(c)] = true;
+        state.chosen_terms.Set(c);
     state.open_rows = chart.open_rows;
     return state;
 }
@@ -142,25 +78,24 @@ bool ChooseEssentials(const CoverProblem& problem, Chart& chart, bool& infeasibl
 {
     RowSet once;
     RowSet twice;
-    ForEachOpenColumn(chart, [&](int c) {
+    for (const int c : chart.open_columns) {
         const RowSet rows = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
         twice |= once & rows;
         once |= rows;
-    });
+    }
     if (!(chart.open_rows - once).None()) {
         infeasible = true;
         return false;
     }
     const RowSet single = once - twice;
     bool changed = false;
-    ForEachRow(single, [&](int row) {
+    for (const int row : single) {
         if (!chart.open_rows.Test(row))
-            return;  // settled by an essential column chosen just before
+            continue;  // settled by an essential column chosen just before
         int column = -1;
-        ForEachOpenColumn(chart, [&](int c) {
+        for (const int c : chart.open_columns)
             if (problem.columns[static_cast<std::size_t>(c)].Test(row))
                 column = c;
-        });
         const RowSet settled = problem.columns[static_cast<std::size_t>(column)] & chart.open_rows;
         Choose(problem, chart, column);
         changed = true;
@@ -173,7 +108,7 @@ bool ChooseEssentials(const CoverProblem& problem, Chart& chart, bool& infeasibl
             step.after = StateOf(problem, chart);
             log->push_back(std::move(step));
         }
-    });
+    }
     return changed;
 }
 
@@ -187,18 +122,19 @@ bool DropDominatedRows(const CoverProblem& problem, Chart& chart, StepLog* log)
     std::array<RowSet, RowSet::kRows> implied;
     implied.fill(chart.open_rows);
     RowSet seen;
-    ForEachOpenColumn(chart, [&](int c) {
+    for (const int c : chart.open_columns) {
         const RowSet rows = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
-        ForEachRow(rows, [&](int r) { implied[static_cast<std::size_t>(r)] &= rows; });
+        for (const int r : rows)
+            implied[static_cast<std::size_t>(r)] &= rows;
         seen |= rows;
-    });
+    }
     bool changed = false;
-    ForEachRow(chart.open_rows & seen, [&](int r) {
+    for (const int r : chart.open_rows & seen) {
         if (!chart.open_rows.Test(r))
-            return;
+            continue;
         RowSet dominated = implied[static_cast<std::size_t>(r)] & chart.open_rows;
         dominated.Reset(r);
-        ForEachRow(dominated, [&](int s) {
+        for (const int s : dominated) {
             chart.open_rows.Reset(s);
             changed = true;
             if (log) {
@@ -209,8 +145,8 @@ bool DropDominatedRows(const CoverProblem& problem, Chart& chart, StepLog* log)
                 step.after = StateOf(problem, chart);
                 log->push_back(std::move(step));
             }
-        });
-    });
+        }
+    }
     return changed;
 }
 
@@ -223,15 +159,14 @@ bool DropDominatedColumns(const CoverProblem& problem, Chart& chart, Dominance d
 {
     const Incidence incidence(problem, chart);
     bool changed = false;
-    ForEachOpenColumn(chart, [&](int p) {
+    for (const int p : chart.open_columns) {
         const RowSet rows = problem.columns[static_cast<std::size_t>(p)] & chart.open_rows;
         if (rows.None())
-            return;
+            continue;
         int rarest = -1;
-        ForEachRow(rows, [&](int r) {
+        for (const int r : rows)
             if (rarest < 0 || incidence.Count(r) < incidence.Count(rarest))
                 rarest = r;
-        });
         const int pCost = problem.cost[static_cast<std::size_t>(p)];
         for (const int* q = incidence.First(rarest); q != incidence.Last(rarest); ++q) {
             if (*q == p || !chart.IsOpen(*q))
@@ -254,9 +189,9 @@ bool DropDominatedColumns(const CoverProblem& problem, Chart& chart, Dominance d
                 step.after = StateOf(problem, chart);
                 log->push_back(std::move(step));
             }
-            return;
+            break;
         }
-    });
+    }
     return changed;
 }
 
@@ -294,15 +229,16 @@ void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowS
         improved = false;
         // The rows with exactly one taken neighbour, grouped by that one.
         std::array<RowSet, RowSet::kRows> freedBy{};
-        ForEachRow(coverable - bound.independent, [&](int v) {
+        for (const int v : coverable - bound.independent) {
             const RowSet taken = neighbours[static_cast<std::size_t>(v)] & bound.independent;
             const int x = taken.Next();
             if (x < RowSet::kRows && taken.Next(x + 1) == RowSet::kRows)
                 freedBy[static_cast<std::size_t>(x)].Set(v);
-        });
-        ForEachRow(bound.independent, [&](int x) {
+        }
+        // One swap per round: it changes the taken rows the loop walks.
+        for (const int x : bound.independent) {
             if (improved)
-                return;
+                break;
             const RowSet freed = freedBy[static_cast<std::size_t>(x)];
             for (int v = freed.Next(); v < RowSet::kRows && !improved; v = freed.Next(v + 1)) {
                 const RowSet partners = freed - neighbours[static_cast<std::size_t>(v)];
@@ -313,12 +249,13 @@ void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowS
                 --bound.rows;
                 add(v);
                 RowSet blocked;
-                ForEachRow(bound.independent, [&](int t) { blocked |= neighbours[static_cast<std::size_t>(t)]; });
+                for (const int t : bound.independent)
+                    blocked |= neighbours[static_cast<std::size_t>(t)];
                 for (RowSet open = coverable - blocked; open.Any(); open -= neighbours[static_cast<std::size_t>(open.Next())])
                     add(open.Next());
                 improved = true;
             }
-        });
+        }
     }
 }
 
@@ -332,8 +269,9 @@ void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowS
 // least the sum of their cheapest columns. Cost: O(incidence * 4 words) for
 // the neighbourhoods, then O(taken * rows * 4 words).
 // The neighbourhood order counts rows once per candidate and step, a
-// popcount each, which the profile shows at 7 % of the search through
-// libgcc: the Debian baseline has no POPCNT instruction, so the function is
+// popcount each, which the profile shows as a noticeable part of the search
+// when it goes through libgcc: the Debian baseline has no POPCNT
+// instruction, so the function is
 // built twice and the loader picks the one the processor runs. Both count
 // the same, so the bound does not depend on the machine.
 POPCNT_CLONES
@@ -344,9 +282,9 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
     std::array<int, RowSet::kRows> cheapest{};
     RowSet coverable;
     int branchRow = -1;
-    ForEachRow(chart.open_rows, [&](int r) {
+    for (const int r : chart.open_rows) {
         if (incidence.Count(r) == 0)
-            return;
+            continue;
         coverable.Set(r);
         const auto i = static_cast<std::size_t>(r);
         cheapest[i] = std::numeric_limits<int>::max();
@@ -357,7 +295,7 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
         neighbours[i] &= chart.open_rows;
         if (branchRow < 0 || incidence.Count(r) < incidence.Count(branchRow))
             branchRow = r;
-    });
+    }
     const auto take = [&](Bound& bound, int r) {
         bound.cost += cheapest[static_cast<std::size_t>(r)];
         ++bound.rows;
@@ -369,7 +307,8 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
     {
         std::array<int, RowSet::kRows> order{};
         int rows = 0;
-        ForEachRow(coverable, [&](int r) { order[static_cast<std::size_t>(rows++)] = r; });
+        for (const int r : coverable)
+            order[static_cast<std::size_t>(rows++)] = r;
         std::stable_sort(order.begin(), order.begin() + rows,
                          [&](int a, int b) { return incidence.Count(a) < incidence.Count(b); });
         RowSet blocked;
@@ -386,7 +325,7 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
     for (RowSet candidates = coverable; candidates.Any();) {
         int best = -1;
         int bestDegree = 0;
-        // Written out rather than through ForEachRow, so that the count
+        // Written out with Next rather than in a lambda, so that the count
         // is compiled in this function (see the attribute above).
         for (int r = candidates.Next(); r < RowSet::kRows; r = candidates.Next(r + 1)) {
             const int degree = (neighbours[static_cast<std::size_t>(r)] & candidates).Count();
@@ -408,19 +347,20 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
 bool DropColumnsOverBound(const CoverProblem& problem, Chart& chart, const Bound& bound, std::int64_t limit)
 {
     bool changed = false;
-    ForEachOpenColumn(chart, [&](int c) {
+    for (const int c : chart.open_columns) {
         const RowSet rows = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
         if (rows.None())
-            return;
+            continue;
         std::int64_t saved = 0;
-        ForEachRow(rows & bound.independent, [&](int r) { saved += bound.cheapest[static_cast<std::size_t>(r)]; });
+        for (const int r : rows & bound.independent)
+            saved += bound.cheapest[static_cast<std::size_t>(r)];
         if (!rows.Intersects(bound.independent))
             saved += bound.filler;
         if (chart.cost + problem.cost[static_cast<std::size_t>(c)] + bound.cost - saved >= limit) {
             chart.Close(c);
             changed = true;
         }
-    });
+    }
     return changed;
 }
 
@@ -433,13 +373,11 @@ POPCNT_CLONES
 std::vector<int> BranchColumns(const CoverProblem& problem, const Chart& chart, int row)
 {
     std::vector<std::pair<int, int>> ranked;  // (-gain, column)
-    for (std::size_t w = 0; w < chart.open_columns.size(); ++w)
-        for (std::uint64_t bits = chart.open_columns[w]; bits != 0; bits &= bits - 1) {
-            const int c = static_cast<int>(w * 64) + std::countr_zero(bits);
-            const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
-            if (rows.Test(row))
-                ranked.emplace_back(-(rows & chart.open_rows).Count(), c);
-        }
+    for (const int c : chart.open_columns) {
+        const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
+        if (rows.Test(row))
+            ranked.emplace_back(-(rows & chart.open_rows).Count(), c);
+    }
     std::stable_sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first < b.first;
@@ -459,8 +397,8 @@ void OrderByReducedCost(const CoverProblem& problem, const Chart& chart, const R
     std::vector<std::pair<double, int>> ranked;
     for (const int c : columns) {
         double rc = problem.cost[static_cast<std::size_t>(c)];
-        ForEachRow(problem.columns[static_cast<std::size_t>(c)] & chart.open_rows,
-                   [&](int r) { rc -= std::max(0.0, prices[static_cast<std::size_t>(r)]); });
+        for (const int r : problem.columns[static_cast<std::size_t>(c)] & chart.open_rows)
+            rc -= std::max(0.0, prices[static_cast<std::size_t>(r)]);
         ranked.emplace_back(rc, c);
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -482,10 +420,9 @@ void Fix(const CoverProblem& problem, Chart& chart, const std::vector<int>& clos
 int CheapestOpen(const CoverProblem& problem, const Chart& chart)
 {
     int cheapest = std::numeric_limits<int>::max();
-    ForEachOpenColumn(chart, [&](int c) {
+    for (const int c : chart.open_columns)
         if (problem.columns[static_cast<std::size_t>(c)].Intersects(chart.open_rows))
             cheapest = std::min(cheapest, problem.cost[static_cast<std::size_t>(c)]);
-    });
     return cheapest == std::numeric_limits<int>::max() ? 0 : cheapest;
 }
 
@@ -526,76 +463,104 @@ struct Searcher {
             }
     }
 
-    void Visit(Chart chart, RowPrices prices)
+    // What a bound did to a node: closed it (or found it covered), fixed
+    // columns (reduce and bound again), or left it to branch on.
+    enum class Outcome { Closed, Fixed, Branch };
+
+    // Closes the node when `floor` (a lower bound on its cheapest cover)
+    // reaches the best cover.
+    bool CutOff(std::int64_t floor)
     {
-        ++result.stats.nodes;
-        if (found && result.stats.nodes > work_limit) {
-            stopped = true;
-            return;
+        if (floor < result.cost)
+            return false;
+        ++result.stats.bound_cuts;
+        return true;
+    }
+
+    // Reduction, the cover when nothing is left open, and the bound from
+    // independent rows (lifted by the cheapest open column per further
+    // column where their number is fixed) with the limit bound's closing.
+    Outcome ReduceAndBound(Chart& chart, Bound& bound)
+    {
+        if (!Reduce(problem, chart, Dominance::Optimum, nullptr, &result.stats.reduction_rounds))
+            return Outcome::Closed;
+        if (chart.open_rows.None()) {
+            if (!found || chart.cost < result.cost)
+                Improve(chart);
+            return Outcome::Closed;
         }
-        Bound bound;
+        bound = LowerBound(problem, chart);
+        if (columns >= 0) {
+            const int left = columns - static_cast<int>(chart.chosen.size() - start);
+            if (left < bound.rows)
+                return Outcome::Closed;
+            if (left > bound.rows) {
+                bound.filler = CheapestOpen(problem, chart);
+                bound.cost += static_cast<std::int64_t>(left - bound.rows) * bound.filler;
+            }
+        }
+        if (found && CutOff(chart.cost + bound.cost))
+            return Outcome::Closed;
+        if (found && DropColumnsOverBound(problem, chart, bound, result.cost))
+            return Outcome::Fixed;
+        return Outcome::Branch;
+    }
+
+    // The Lagrangian bound, and the columns its reduced costs fix.
+    Outcome LagrangeStep(Chart& chart, RowPrices& prices)
+    {
+        const int left = columns >= 0 ? columns - static_cast<int>(chart.chosen.size() - start) : -1;
+        const LagrangeResult lagrange =
+            LagrangeBound(problem, chart, left, result.cost - chart.cost, prices,
+                          path.empty() && !priced ? kLagrangeRootRounds : kLagrangeRounds);
+        if (CutOff(chart.cost + lagrange.bound))
+            return Outcome::Closed;
+        if (lagrange.close.empty() && lagrange.force.empty())
+            return Outcome::Branch;
+        Fix(problem, chart, lagrange.close, lagrange.force);
+        return Outcome::Fixed;
+    }
+
+    // The relaxation itself only where the cheap bound neither closes the
+    // node nor fixes a column: a node it does not close is branched on, and
+    // there its exact bound and fixing pay.
+    Outcome RelaxationStep(Chart& chart, RowPrices& prices)
+    {
+        bool failed = false;
+        if (!lp->SolveNode(chart, failed))
+            return failed ? Outcome::Branch : Outcome::Closed;  // closed: no cover
+        if (CutOff(base + LpCeil(lp->Value())))
+            return Outcome::Closed;
+        std::vector<int> close;
+        std::vector<int> force;
+        lp->Fixing(chart, result.cost - base, close, force);
+        prices = lp->Prices();
+        if (close.empty() && force.empty())
+            return Outcome::Branch;
+        Fix(problem, chart, close, force);
+        return Outcome::Fixed;
+    }
+
+    // The bounds in turn, from the cheapest, until one closes the node or
+    // none fixes a column any more; every fixing starts again at the
+    // reduction. Before a first cover only the reduction and its bound run.
+    Outcome SettleNode(Chart& chart, RowPrices& prices, Bound& bound)
+    {
         for (;;) {
-            if (!Reduce(problem, chart, Dominance::Optimum, nullptr, &result.stats.reduction_rounds))
-                return;
-            if (chart.open_rows.None()) {
-                if (!found || chart.cost < result.cost)
-                    Improve(chart);
-                return;
-            }
-            bound = LowerBound(problem, chart);
-            if (columns >= 0) {
-                const int left = columns - static_cast<int>(chart.chosen.size() - start);
-                if (left < bound.rows)
-                    return;
-                if (left > bound.rows) {
-                    bound.filler = CheapestOpen(problem, chart);
-                    bound.cost += static_cast<std::int64_t>(left - bound.rows) * bound.filler;
-                }
-            }
-            if (found && chart.cost + bound.cost >= result.cost) {
-                ++result.stats.bound_cuts;
-                return;
-            }
-            if (found && DropColumnsOverBound(problem, chart, bound, result.cost))
-                continue;
-            if (!found)
-                break;
-            const int left = columns >= 0 ? columns - static_cast<int>(chart.chosen.size() - start) : -1;
-            const LagrangeResult lagrange =
-                LagrangeBound(problem, chart, left, result.cost - chart.cost, prices,
-                              path.empty() && !priced ? kLagrangeRootRounds : kLagrangeRounds);
-            if (chart.cost + lagrange.bound >= result.cost) {
-                ++result.stats.bound_cuts;
-                return;
-            }
-            if (!lagrange.close.empty() || !lagrange.force.empty()) {
-                Fix(problem, chart, lagrange.close, lagrange.force);
-                continue;
-            }
-            // The relaxation itself only where the cheap bound neither
-            // closes the node nor fixes a column: a node it does not close
-            // is branched on, and there its exact bound and fixing pay.
-            if (lp) {
-                bool failed = false;
-                if (lp->SolveNode(chart, failed)) {
-                    if (base + LpCeil(lp->Value()) >= result.cost) {
-                        ++result.stats.bound_cuts;
-                        return;
-                    }
-                    std::vector<int> close;
-                    std::vector<int> force;
-                    lp->Fixing(chart, result.cost - base, close, force);
-                    prices = lp->Prices();
-                    if (close.empty() && force.empty())
-                        break;
-                    Fix(problem, chart, close, force);
-                    continue;
-                }
-                if (!failed)
-                    return;  // no cover
-            }
-            break;
+            Outcome outcome = ReduceAndBound(chart, bound);
+            if (outcome == Outcome::Branch && found)
+                outcome = LagrangeStep(chart, prices);
+            if (outcome == Outcome::Branch && found && lp)
+                outcome = RelaxationStep(chart, prices);
+            if (outcome != Outcome::Fixed)
+                return outcome;
         }
+    }
+
+    // One child per open column of the branch row, the likeliest first;
+    // each later sibling leaves out the columns tried before it.
+    void Branch(Chart& chart, const RowPrices& prices, const Bound& bound)
+    {
         std::vector<int> branches = BranchColumns(problem, chart, bound.branch_row);
         if (found)
             OrderByReducedCost(problem, chart, prices, branches);
@@ -616,6 +581,18 @@ struct Searcher {
             chart.Close(column);  // later siblings cover the row otherwise
         }
         path.pop_back();
+    }
+
+    void Visit(Chart chart, RowPrices prices)
+    {
+        ++result.stats.nodes;
+        if (found && result.stats.nodes > work_limit) {
+            stopped = true;
+            return;
+        }
+        Bound bound;
+        if (SettleNode(chart, prices, bound) == Outcome::Branch)
+            Branch(chart, prices, bound);
     }
 };
 
@@ -657,11 +634,11 @@ struct Counter {
         RowSet block;
         block.Set(row);
         for (RowSet grown = block;;) {
-            ForEachOpenColumn(chart, [&](int c) {
+            for (const int c : chart.open_columns) {
                 const RowSet& rows = problem.columns[static_cast<std::size_t>(c)];
                 if (rows.Intersects(block))
                     grown |= rows & chart.open_rows;
-            });
+            }
             if (grown == block)
                 return block;
             block = grown;
@@ -676,10 +653,9 @@ struct Counter {
         part.open_rows = block;
         part.chosen.clear();
         part.cost = 0;
-        ForEachOpenColumn(chart, [&](int c) {
+        for (const int c : chart.open_columns)
             if (!problem.columns[static_cast<std::size_t>(c)].Intersects(block))
                 part.Close(c);
-        });
         return part;
     }
 

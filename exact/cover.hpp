@@ -16,53 +16,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "exact/minimum.hpp"
+#include "exact/chart.hpp"
+#include "exact/cover_step.hpp"
 #include "exact/row_set.hpp"
-
-// A cost that orders covers by terms, then literals: each column costs
-// kTermCost plus its literals, and a cover of at most 256 terms has fewer
-// than 2048 literals, so the literals never outweigh a term.
-inline constexpr std::int64_t kTermCost = 4096;
-
-struct CoverProblem {
-    RowSet rows;                  // to cover
-    std::vector<RowSet> columns;  // rows each column covers (inside `rows`)
-    std::vector<int> cost;        // kTermCost + literals, per column
-};
-
-// The problem built from the prime cubes of an exact result: columns in the
-// order of `primes`.
-CoverProblem ChartOfPrimes(const std::vector<Cube>& primes, const RowSet& on, int n);
-
-// One node of the search: what is still open, what is chosen.
-struct Chart {
-    RowSet open_rows;
-    std::vector<std::uint64_t> open_columns;  // bit per column
-    std::vector<int> chosen;                  // column indices, in the order chosen
-    std::int64_t cost = 0;
-
-    bool IsOpen(int column) const
-    {
-        return (open_columns[static_cast<std::size_t>(column) >> 6] >> (column & 63)) & 1U;
-    }
-    void Close(int column) { open_columns[static_cast<std::size_t>(column) >> 6] &= ~(std::uint64_t{1} << (column & 63)); }
-};
-
-// Every row open, every column open, nothing chosen.
-Chart RootChart(const CoverProblem& problem);
-
-// The open part of a chart as a sparse matrix, as the relaxations read it:
-// the open rows renumbered 0 .. rows.size() - 1, and each open column that
-// still covers one of them as the list of those rows
-// (members[begin[j] .. begin[j + 1]]) with its cost.
-struct OpenMatrix {
-    std::vector<int> rows;      // matrix row -> chart row
-    std::vector<int> ids;       // matrix column -> chart column
-    std::vector<int> begin{0};
-    std::vector<int> members;
-    std::vector<double> cost;
-};
-OpenMatrix OpenMatrixOf(const CoverProblem& problem, const Chart& chart);
 
 // Which dominance a reduction may use. Optimum: every column dominated by a
 // column that costs no more (keeps one minimal cover). Every minimum: only
@@ -134,9 +90,17 @@ CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int
 // The method of the exact minimum on a chart (its cost is the terms of
 // `problem`, each kTermCost plus literals): the fewest columns first, then
 // the cheapest cover of exactly that many, each phase a short search and,
-// where that does not prove it, the linear relaxation (exact/minimum.cpp).
+// where that does not prove it, the linear relaxation (exact/cover_phases.cpp).
 // The cover holds the columns taken beyond `start.chosen`.
 CoverSearch SolveFewestThenCheapest(const CoverProblem& problem, const Chart& start, std::int64_t work_limit);
+
+// One phase of it: a short search (skipped but for one node without
+// `quick_first`); if that does not prove its cover, the linear relaxation
+// and its dive, a search bounded by the relaxation and, past that search's
+// share of the work, CBC's branch and cut. `incumbent` and `columns` as for
+// SolveCover.
+CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
+                       const CoverSearch* incumbent, int columns, bool quick_first = true);
 
 // The same problem with every column costing 1: its minimum is the fewest
 // columns.

@@ -9,6 +9,24 @@ RowSet Cube::Rows(int n) const
     return rows;
 }
 
+std::optional<Cube> BlockCube(int n, const RowSet& cells)
+{
+    const int first = cells.Next();
+    if (first >= (1 << n))
+        return std::nullopt;
+    // The variables on which every cell agrees with the first one.
+    const int all = (1 << n) - 1;
+    int differ = 0;
+    for (int v = first; v < RowSet::kRows; v = cells.Next(v + 1))
+        differ |= v ^ first;
+    Cube cube;
+    cube.care = static_cast<std::uint8_t>(all & ~differ);
+    cube.value = static_cast<std::uint8_t>(first & cube.care);
+    if (cube.Rows(n) != cells)
+        return std::nullopt;
+    return cube;
+}
+
 namespace {
 
 // The cube's literals left to right (A first), joined by `op`; `upper`

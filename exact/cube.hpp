@@ -11,6 +11,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "exact/row_set.hpp"
@@ -28,6 +29,11 @@ struct Cube {
     // order in which covers are written is CoverOrder (exact/text.hpp).
     constexpr auto operator<=>(const Cube&) const = default;
 };
+
+// The cube whose rows are exactly `cells` (among 0 .. 2^n - 1), when the
+// cells form a block: 1, 2, 4, .. cells that differ in as many variables
+// as the block's size has halvings. nullopt for anything else.
+std::optional<Cube> BlockCube(int n, const RowSet& cells);
 
 // The cube of one row: every variable fixed.
 constexpr Cube RowCube(int n, int row)

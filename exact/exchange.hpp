@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "exact/cover.hpp"
+#include "exact/chart.hpp"
 
 // Distinct covers of the same cost as the covers `from` (covers of
 // `problem`, column indices), reached breadth first, the covers of `from`

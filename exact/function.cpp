@@ -36,3 +36,13 @@ std::string ColumnText(const TruthFunction& f)
         column += f.ones.Test(v) ? '1' : f.free.Test(v) ? '-' : '0';
     return column;
 }
+
+TruthFunction SymmetricFunction(int weights, int n)
+{
+    TruthFunction f;
+    f.n = n;
+    for (int v = 0; v < (1 << n); ++v)
+        if ((weights >> std::popcount(static_cast<unsigned>(v))) & 1)
+            f.ones.Set(v);
+    return f;
+}

@@ -34,6 +34,11 @@ struct ColumnFault {
     bool bad_length = false;                              // not 2, 4, .., 256 characters
 };
 
+// The symmetric function of n variables that is 1 where the number of
+// 1-inputs is in `weights` (bit w of the mask for w ones): "0, 3, 4 or 5
+// ones" is 0b000111001.
+TruthFunction SymmetricFunction(int weights, int n = 8);
+
 // The output column top to bottom ('0', '1', '-' for a free row); its length
 // 2, 4, .., 256 gives n. The one reader of columns: the command line, batch
 // lines and the window's table all come here.

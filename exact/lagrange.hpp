@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "exact/cover.hpp"
+#include "exact/chart.hpp"
 
 // Prices per row; negative means "not priced yet".
 using RowPrices = std::array<double, RowSet::kRows>;

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "exact/cover.hpp"
+#include "exact/chart.hpp"
 #include "exact/lagrange.hpp"
 
 class ClpSimplex;

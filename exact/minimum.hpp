@@ -9,8 +9,8 @@
 // nothing changes, then a branch and bound on the cyclic rest: fewest terms
 // first, then fewest literals, bounded by pairwise disjoint rows, a
 // Lagrangian relaxation and, where a short search does not settle it, the
-// linear relaxation; what that search leaves open after 200 nodes goes to
-// CBC's branch and cut (docs/exact-minimum.md). Every step is kept as data for
+// linear relaxation; what that search leaves open after its share of the
+// work goes to CBC's branch and cut (docs/exact-minimum.md). Every step is kept as data for
 // a page that explains the method.
 
 #include <atomic>
@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "exact/cover_step.hpp"
 #include "exact/cube.hpp"
 #include "exact/function.hpp"
 #include "exact/row_set.hpp"
@@ -28,10 +29,10 @@
 // does each node of CBC's branch and cut, exact/branch_and_cut.hpp), never in
 // time, so that the minimum, whether it is proved, and the solution count are
 // a function of the input alone: the same on an idle and on a busy machine.
-// The limit only keeps a caller from waiting without bound; the hard-set
-// benchmark (bench/bench_exact.cpp) proves every function far below it (at
-// most about 600 nodes); a node takes from microseconds to about a
-// millisecond (one the linear relaxation bounds). The same number bounds the
+// The limit only keeps a caller from waiting without bound: the hard-set
+// benchmark (bench/bench_exact.cpp) proves every function far below it
+// (docs/benchmarks.md, "Figures behind the exact library's limits"). The
+// same number bounds the
 // search for the minimum and, separately, the counting or listing of the
 // minimal solutions.
 inline constexpr std::int64_t kDefaultWorkLimit = 1'000'000;
@@ -56,63 +57,6 @@ struct ExactParams {
     // changed or that closes) sets this to stop the long searches early;
     // the cover found so far is returned unproved.
     const std::atomic<bool>* stop = nullptr;
-};
-
-struct ExactStats {
-    std::int64_t nodes = 0;         // search nodes visited
-    std::int64_t bound_cuts = 0;    // nodes closed by the lower bound
-    int reduction_rounds = 0;
-
-    // The work of a part of the method added to the whole.
-    ExactStats& operator+=(const ExactStats& part)
-    {
-        nodes += part.nodes;
-        bound_cuts += part.bound_cuts;
-        reduction_rounds += part.reduction_rounds;
-        return *this;
-    }
-};
-
-// The state of the prime chart between two steps: which prime cubes (by
-// index into ExactResult::primes) are still candidates, which are chosen,
-// which on-set rows are still to cover.
-struct ChartState {
-    std::vector<bool> open_terms;   // one per prime
-    std::vector<bool> chosen_terms; // one per prime
-    RowSet open_rows;
-};
-
-struct CoverStep {
-    enum class Kind {
-        Essential,      // `term` is the only cube covering `row`; chosen; it settles `settled`
-        RowDominated,   // on-set `row` dropped: covering `by_row` covers it too
-        TermDominated,  // prime `term` dropped: prime `by_term` covers all its open rows and costs no more
-        Branch,         // the cyclic rest: `branches` nodes searched, closed by `lower_bound`; the
-                        // first choice told branch by branch at `row` (`tries`)
-        Result,         // the final cover (ExactResult::cover)
-    };
-    Kind kind = Kind::Essential;
-    int term = -1;
-    int by_term = -1;
-    int row = -1;
-    int by_row = -1;
-    RowSet settled;              // Essential: the open rows the term covers
-    std::int64_t branches = 0;   // Branch: search nodes visited
-    int lower_bound = 0;         // Branch: terms the cyclic rest needs at least (its independent rows)
-    RowSet bound_rows;           // Branch: those rows, no two sharing a term
-    // Branch: each term of `row` in turn, as the search's first choice: the
-    // open rows it settles, and the fewest terms the cyclic rest needs with
-    // it (0 when the terms left out before leave some row uncovered, -1 when
-    // the work limit came first). A try that needs more than the minimum is
-    // closed; the others lead to a minimal cover. Each later try leaves out
-    // the terms tried before it, as the search does.
-    struct Try {
-        int term = -1;
-        RowSet settled;
-        int best_terms = -1;
-    };
-    std::vector<Try> tries;
-    ChartState after;            // the chart after this step
 };
 
 struct SolutionCount {
@@ -158,17 +102,3 @@ struct MinimalCovers {
 // limit, the list holds result.cover: a proved minimum has a solution.
 MinimalCovers MinimalSolutions(const ExactResult& result, int limit,
                                std::int64_t work_limit = kDefaultWorkLimit);
-
-// Visits the covers of MinimalSolutions until `visit` returns false. Returns
-// how many were visited.
-template <typename Visit>
-int ForEachMinimalSolution(const ExactResult& result, int limit, Visit visit)
-{
-    int visited = 0;
-    for (const auto& cover : MinimalSolutions(result, limit).covers) {
-        ++visited;
-        if (!visit(cover))
-            break;
-    }
-    return visited;
-}

@@ -8,6 +8,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "exact/set_bits.hpp"
+
 class RowSet {
 public:
     static constexpr int kRows = 256;
@@ -97,6 +99,10 @@ public:
     constexpr RowSet& operator-=(const RowSet& o) { return *this = *this - o; }
 
     constexpr bool operator==(const RowSet&) const = default;
+
+    // The rows in the set, lowest first: `for (const int row : rows)`.
+    constexpr SetBitIterator begin() const { return {words_.data(), words_.data() + 4}; }
+    constexpr SetBitIterator end() const { return {words_.data() + 4, words_.data() + 4}; }
 
     constexpr const std::array<std::uint64_t, 4>& Words() const { return words_; }
     static constexpr RowSet FromWords(const std::array<std::uint64_t, 4>& words)

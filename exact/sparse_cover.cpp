@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <set>
 #include <utility>
@@ -31,37 +32,30 @@ constexpr double kWhole = 1e-6;
 // rising after a few.
 constexpr int kCutRounds = 20;
 // Gomory cuts of more columns than this are not taken: on a near-symmetric
-// chart cuts of any length made one function take five minutes, for no
-// higher bound. At 100 a few more of the dense charts close at the root
-// than at 50, but the search's pivots grow dearer with the cuts: the dense
-// charts of the hard set took a sixth longer in all, one of them three
-// times as long.
+// chart cuts of any length took minutes for no higher bound, and longer
+// cuts close a few more dense charts at the root but make the search's
+// pivots dearer (docs/benchmarks.md, "The sparse charts' steps").
 constexpr int kGomoryColumns = 50;
 // Steps of the local search for a cover of fewer columns, on a chart with
-// symmetries and on one without. On the hard set the near-symmetric charts
-// of 545 rows need up to 85 000 of them to meet the bound (about 0.4
-// microseconds each); on the dense charts, which have no symmetries, the
-// covers stop improving within 1500, and as their bound lies below the
-// minimum the walk spends all it has there. At 10 000 it took a quarter of
-// a typical dense 0.9 chart's time; at 2000 the dense sets take the same
-// linear programs, bar 20 of 3300 in dense 0.8, and at 500 more.
+// symmetries and on one without: the near-symmetric charts need many to
+// meet the bound; on the dense charts, which have no symmetries, the covers
+// stop improving soon, and as their bound lies below the minimum the walk
+// would spend all it has there (docs/benchmarks.md, "The sparse charts'
+// steps").
 constexpr std::int64_t kWalkSteps = 150000;
 constexpr std::int64_t kWalkStepsPlain = 2000;
 
 // Linear programs each stage of the search may take before its chart goes
-// to CBC's branch and cut. On the dense charts, which have no symmetries,
-// the search proves the minimum in 150 to 400 and CBC took seconds where
-// it took a tenth (a dense 0.9 chart: 3.2 s after 20 linear programs, 0.13 s
-// with the search alone). On a near-symmetric chart each linear program
-// costs 20 to 40 ms; the search proved some within 100 to 174 of them
-// (which CBC, after 20, did not) and CBC others it had left open at 1500.
+// to CBC's branch and cut: on the dense charts, which have no symmetries,
+// the search is the faster of the two; on near-symmetric ones each linear
+// program costs more, and each of the two proves charts the other leaves
+// open (docs/benchmarks.md, "The sparse charts' steps").
 constexpr std::int64_t kSolvesBeforeBranchAndCut = 600;
 constexpr std::int64_t kSolvesBeforeBranchAndCutWithSymmetries = 200;
 // CBC's nodes per stage on these charts: each costs a round of strong
-// branching on a program of 500 rows and more with our cuts, 30 to 200 ms,
-// so this keeps a chart it cannot prove to about half a minute. The one
-// near-symmetric hazard-free chart it proves here took 60 nodes; another
-// stayed at a bound 4 literals below its cover after 1370.
+// branching on a program of hundreds of rows with our cuts, so this keeps a
+// chart it cannot prove to a bounded wait (docs/benchmarks.md, "The sparse
+// charts' steps").
 constexpr std::int64_t kBranchAndCutNodes = 100;
 
 struct Cut {
@@ -213,88 +207,113 @@ std::vector<int> WithoutRedundant(const SparseChart& chart, std::vector<int> cov
 // cover, and one column by a cheaper one that covers every row only it
 // covers, while either lowers the cost. On near-symmetric charts the dives
 // end a term or two above the minimum with such pairs left in the cover.
-std::vector<int> Exchanged(const SparseChart& chart, std::vector<int> cover)
-{
-    const std::vector<std::vector<int>> rows_of = RowsOf(chart);
-    std::vector<int> times(chart.rows.size(), 0);
-    std::vector<char> taken(static_cast<std::size_t>(chart.columns), 0);
-    for (const int c : cover) {
-        taken[static_cast<std::size_t>(c)] = 1;
-        for (const int r : rows_of[static_cast<std::size_t>(c)])
-            ++times[static_cast<std::size_t>(r)];
+class Exchanger {
+public:
+    Exchanger(const SparseChart& chart, std::vector<int> cover)
+        : chart_(chart), rows_of_(RowsOf(chart)), times_(chart.rows.size(), 0),
+          taken_(static_cast<std::size_t>(chart.columns), 0), count_(static_cast<std::size_t>(chart.columns), 0),
+          cover_(std::move(cover))
+    {
+        for (const int c : cover_) {
+            taken_[static_cast<std::size_t>(c)] = 1;
+            for (const int r : rows_of_[static_cast<std::size_t>(c)])
+                ++times_[static_cast<std::size_t>(r)];
+        }
     }
-    const auto cost_of = [&](int c) { return chart.cost[static_cast<std::size_t>(c)]; };
-    const auto covers = [&](int c, int r) {
-        const std::vector<int>& rows = rows_of[static_cast<std::size_t>(c)];
+
+    // Exchanges until none lowers the cost; the cover, ascending.
+    std::vector<int> Run()
+    {
+        for (bool changed = true; changed;) {
+            std::sort(cover_.begin(), cover_.end());
+            ListInstead();
+            changed = ExchangeOnce();
+        }
+        std::sort(cover_.begin(), cover_.end());
+        return std::move(cover_);
+    }
+
+private:
+    std::int64_t CostOf(int c) const { return chart_.cost[static_cast<std::size_t>(c)]; }
+    bool Covers(int c, int r) const
+    {
+        const std::vector<int>& rows = rows_of_[static_cast<std::size_t>(c)];
         return std::binary_search(rows.begin(), rows.end(), r);
-    };
-    std::vector<int> count(static_cast<std::size_t>(chart.columns), 0);
+    }
+
+    // The columns outside the cover that hold every row of `rows` (not
+    // empty), in the order of the first row's columns.
+    template <typename Take>
+    void ForEachHoldingAll(const std::vector<int>& rows, Take take)
+    {
+        for (const int r : rows)
+            for (const int c : chart_.rows[static_cast<std::size_t>(r)])
+                ++count_[static_cast<std::size_t>(c)];
+        for (const int c : chart_.rows[static_cast<std::size_t>(rows.front())])
+            if (!taken_[static_cast<std::size_t>(c)] && count_[static_cast<std::size_t>(c)] == static_cast<int>(rows.size()))
+                take(c);
+        for (const int r : rows)
+            for (const int c : chart_.rows[static_cast<std::size_t>(r)])
+                count_[static_cast<std::size_t>(c)] = 0;
+    }
+
     // The cheapest column outside the cover that holds every row of `left`
-    // (not empty) and costs less than `below`, or -1.
-    const auto best_for = [&](const std::vector<int>& left, std::int64_t below) {
-        const int need = static_cast<int>(left.size());
+    // (not empty) and costs less than `below` (the lower index on a tie),
+    // or -1.
+    int BestFor(const std::vector<int>& left, std::int64_t below)
+    {
         int best = -1;
-        for (const int r : left)
-            for (const int c : chart.rows[static_cast<std::size_t>(r)])
-                ++count[static_cast<std::size_t>(c)];
-        for (const int c : chart.rows[static_cast<std::size_t>(left.front())]) {
-            if (taken[static_cast<std::size_t>(c)] || count[static_cast<std::size_t>(c)] != need || cost_of(c) >= below)
-                continue;
-            if (best < 0 || cost_of(c) < cost_of(best) || (cost_of(c) == cost_of(best) && c < best))
+        ForEachHoldingAll(left, [&](int c) {
+            if (CostOf(c) >= below)
+                return;
+            if (best < 0 || CostOf(c) < CostOf(best) || (CostOf(c) == CostOf(best) && c < best))
                 best = c;
-        }
-        for (const int r : left)
-            for (const int c : chart.rows[static_cast<std::size_t>(r)])
-                count[static_cast<std::size_t>(c)] = 0;
+        });
         return best;
-    };
-    const auto swap = [&](const std::vector<int>& out, int in) {
+    }
+
+    void Swap(const std::vector<int>& out, int in)
+    {
         for (const int c : out) {
-            taken[static_cast<std::size_t>(c)] = 0;
-            for (const int r : rows_of[static_cast<std::size_t>(c)])
-                --times[static_cast<std::size_t>(r)];
-            std::erase(cover, c);
+            taken_[static_cast<std::size_t>(c)] = 0;
+            for (const int r : rows_of_[static_cast<std::size_t>(c)])
+                --times_[static_cast<std::size_t>(r)];
+            std::erase(cover_, c);
         }
-        taken[static_cast<std::size_t>(in)] = 1;
-        for (const int r : rows_of[static_cast<std::size_t>(in)])
-            ++times[static_cast<std::size_t>(r)];
-        cover.push_back(in);
-    };
+        taken_[static_cast<std::size_t>(in)] = 1;
+        for (const int r : rows_of_[static_cast<std::size_t>(in)])
+            ++times_[static_cast<std::size_t>(r)];
+        cover_.push_back(in);
+    }
+
     // Per column of the cover, the columns outside it that hold every row
     // only it holds: a column replacing two must be in both lists, and most
     // pairs' lists share none. A column holding no row alone has no list
     // and rules nothing out.
-    std::vector<std::vector<int>> instead;
-    std::vector<char> sole;
-    const auto list_instead = [&] {
-        instead.resize(cover.size());
-        sole.resize(cover.size());
-        for (std::size_t a = 0; a < cover.size(); ++a) {
+    void ListInstead()
+    {
+        instead_.resize(cover_.size());
+        sole_.resize(cover_.size());
+        for (std::size_t a = 0; a < cover_.size(); ++a) {
             std::vector<int> only;
-            for (const int r : rows_of[static_cast<std::size_t>(cover[a])])
-                if (times[static_cast<std::size_t>(r)] == 1)
+            for (const int r : rows_of_[static_cast<std::size_t>(cover_[a])])
+                if (times_[static_cast<std::size_t>(r)] == 1)
                     only.push_back(r);
-            sole[a] = only.empty() ? 0 : 1;
-            instead[a].clear();
+            sole_[a] = only.empty() ? 0 : 1;
+            instead_[a].clear();
             if (only.empty())
                 continue;
-            for (const int r : only)
-                for (const int c : chart.rows[static_cast<std::size_t>(r)])
-                    ++count[static_cast<std::size_t>(c)];
-            for (const int c : chart.rows[static_cast<std::size_t>(only.front())])
-                if (!taken[static_cast<std::size_t>(c)] && count[static_cast<std::size_t>(c)] == static_cast<int>(only.size()))
-                    instead[a].push_back(c);
-            for (const int r : only)
-                for (const int c : chart.rows[static_cast<std::size_t>(r)])
-                    count[static_cast<std::size_t>(c)] = 0;
-            std::sort(instead[a].begin(), instead[a].end());
+            ForEachHoldingAll(only, [&](int c) { instead_[a].push_back(c); });
+            std::sort(instead_[a].begin(), instead_[a].end());
         }
-    };
-    const auto may_replace = [&](std::size_t a, std::size_t b) {
-        if (!sole[a] || !sole[b])
+    }
+
+    bool MayReplace(std::size_t a, std::size_t b) const
+    {
+        if (!sole_[a] || !sole_[b])
             return true;
-        const std::vector<int>& x = instead[a];
-        const std::vector<int>& y = instead[b];
+        const std::vector<int>& x = instead_[a];
+        const std::vector<int>& y = instead_[b];
         for (std::size_t i = 0, j = 0; i < x.size() && j < y.size();) {
             if (x[i] == y[j])
                 return true;
@@ -304,42 +323,63 @@ std::vector<int> Exchanged(const SparseChart& chart, std::vector<int> cover)
                 ++j;
         }
         return false;
-    };
-    for (bool changed = true; changed;) {
-        changed = false;
-        std::sort(cover.begin(), cover.end());
-        list_instead();
-        for (std::size_t a = 0; a < cover.size() && !changed; ++a) {
-            const int first = cover[a];
-            for (std::size_t b = a; b < cover.size() && !changed; ++b) {
-                const int second = cover[b];
-                if (!may_replace(a, b))
+    }
+
+    // The rows left open without the cover's columns a and b (without a
+    // alone when a == b), ascending.
+    std::vector<int> LeftWithout(std::size_t a, std::size_t b) const
+    {
+        const int first = cover_[a];
+        const int second = cover_[b];
+        std::vector<int> left;
+        for (const int c : {first, second})
+            for (const int r : rows_of_[static_cast<std::size_t>(c)]) {
+                const int others = times_[static_cast<std::size_t>(r)] - (Covers(first, r) ? 1 : 0) -
+                                   (a != b && Covers(second, r) ? 1 : 0);
+                if (others == 0)
+                    left.push_back(r);
+            }
+        std::sort(left.begin(), left.end());
+        left.erase(std::unique(left.begin(), left.end()), left.end());
+        return left;
+    }
+
+    // The first exchange that lowers the cost, pairs (a, b) with a <= b in
+    // order; true when one was made.
+    bool ExchangeOnce()
+    {
+        for (std::size_t a = 0; a < cover_.size(); ++a)
+            for (std::size_t b = a; b < cover_.size(); ++b) {
+                if (!MayReplace(a, b))
                     continue;
-                // The rows left open without both (without `first` alone
-                // when a == b).
-                std::vector<int> left;
-                for (const int c : {first, second})
-                    for (const int r : rows_of[static_cast<std::size_t>(c)]) {
-                        const int others = times[static_cast<std::size_t>(r)] - (covers(first, r) ? 1 : 0) -
-                                           (a != b && covers(second, r) ? 1 : 0);
-                        if (others == 0)
-                            left.push_back(r);
-                    }
-                std::sort(left.begin(), left.end());
-                left.erase(std::unique(left.begin(), left.end()), left.end());
+                const std::vector<int> left = LeftWithout(a, b);
                 if (left.empty())
                     continue;
-                const std::int64_t freed = cost_of(first) + (a != b ? cost_of(second) : 0);
-                const int in = best_for(left, freed);
+                const int first = cover_[a];
+                const int second = cover_[b];
+                const std::int64_t freed = CostOf(first) + (a != b ? CostOf(second) : 0);
+                const int in = BestFor(left, freed);
                 if (in < 0)
                     continue;
-                swap(a != b ? std::vector<int>{first, second} : std::vector<int>{first}, in);
-                changed = true;
+                Swap(a != b ? std::vector<int>{first, second} : std::vector<int>{first}, in);
+                return true;
             }
-        }
+        return false;
     }
-    std::sort(cover.begin(), cover.end());
-    return cover;
+
+    const SparseChart& chart_;
+    const std::vector<std::vector<int>> rows_of_;
+    std::vector<int> times_;            // per row, the cover's columns holding it
+    std::vector<char> taken_;           // per column, in the cover
+    std::vector<int> count_;            // per column, scratch for ForEachHoldingAll; zero between calls
+    std::vector<int> cover_;
+    std::vector<std::vector<int>> instead_;
+    std::vector<char> sole_;
+};
+
+std::vector<int> Exchanged(const SparseChart& chart, std::vector<int> cover)
+{
+    return Exchanger(chart, std::move(cover)).Run();
 }
 
 // A whole cover from a dive or the search, without redundant columns and
@@ -365,10 +405,10 @@ void Offer(const SparseChart& chart, std::vector<int> cover, SparseSolution& sol
 // optimum that is the same on each orbit: the least value is that of the
 // relaxation restricted to such points, where a row only counts how many of
 // its columns lie in each orbit. Rows and cuts that count the same are one
-// row. The hazard-free charts of the near-symmetric functions (520 to 560
-// columns) have one to nine orbits and keep 2 to 20 rows: their relaxation
-// takes well under a millisecond where the full one takes 50 ms and more,
-// and each cut found at the symmetric point stands for all its images.
+// row. The hazard-free charts of the near-symmetric functions have a few
+// orbits and keep a few rows: their relaxation costs a small part of the
+// full one's, and each cut found at the symmetric point stands for all its
+// images.
 std::int64_t OrbitBound(const SparseChart& chart, std::int64_t& solves)
 {
     const int n = chart.columns;
@@ -572,9 +612,8 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& rows_
         }
         // The branch column: the most undecided weighed by how much of the
         // chart it would settle, its distance from whole times its rows no
-        // column at 1 holds yet. Against the most undecided alone, the
-        // dense 0.8 and 0.9 sets of the hard set take a quarter fewer
-        // linear programs, the slowest chart 116 where it took 244.
+        // column at 1 holds yet: on the dense sets of the hard set it takes
+        // fewer linear programs than the most undecided alone.
         for (std::size_t r = 0; r < chart.rows.size(); ++r)
             held[r] = std::any_of(chart.rows[r].begin(), chart.rows[r].end(),
                                   [&](int c) { return x[c] >= 1 - kWhole; });
@@ -689,252 +728,326 @@ bool BranchAndCutStage(const SparseChart& chart, const std::vector<ValidInequali
     return solved.proved;
 }
 
-}  // namespace
+// The steps of SolveSparseChart on one chart; the relaxation and the
+// solution found so far are kept between them.
+class SparseSolver {
+public:
+    SparseSolver(const SparseChart& chart, std::int64_t work_limit, const std::atomic<bool>* stop)
+        : chart_(chart), work_limit_(work_limit), stop_(stop), m_(static_cast<int>(chart.rows.size())),
+          n_(chart.columns)
+    {
+    }
 
-SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit, const std::atomic<bool>* stop)
-{
-    SparseSolution solution;
-    const int m = static_cast<int>(chart.rows.size());
-    const int n = chart.columns;
-    if (m == 0 || n == 0)
-        return solution;
-    termwerk::exact::detail::ResetCoinRandom();
+    SparseSolution Run()
+    {
+        if (m_ == 0 || n_ == 0)
+            return solution_;
+        termwerk::exact::detail::ResetCoinRandom();
+        if (!StartFromGreedy() || work_limit_ <= 0)
+            return solution_;
+        // With symmetries, the relaxation over their orbits gives the bound
+        // for a fraction of the full one's cost; where the walk meets it,
+        // nothing else is needed.
+        if (columns_first_ && !chart_.symmetries.empty() && !Spent() && WalkToOrbitBound())
+            return Settled(solution_);
+        LoadRelaxation();
+        if (!SolveLp() || !CutByPairs())
+            return solution_;
+        std::int64_t bound = std::max(LpCeil(model_->getObjValue()), solution_.bound);
+        solution_.bound = bound;
+        if (columns_first_) {
+            if (!walked_)
+                Walk();
+        } else if (!DiveTwice(bound)) {
+            return Settled(solution_);
+        }
+        if (solution_.cost <= bound || !ToRoot())
+            return Settled(solution_);
+        const std::int64_t reached = CutRounds();
+        if (reached < 0)
+            return Settled(solution_);
+        bound = std::max(bound, reached);
+        // A higher bound may prove the cover found; if not, the relaxation
+        // changed enough to dive again.
+        if (bound > solution_.bound) {
+            solution_.bound = bound;
+            if (solution_.cost > bound && !columns_first_)
+                DiveTwice(bound);
+        }
+        if (solution_.cost <= solution_.bound || !ToRoot())
+            return Settled(solution_);
+        SearchInStages();
+        return Settled(solution_);
+    }
+
+private:
     // The greedy cover is the answer where nothing better comes before the
-    // limit, and the local search's start.
-    std::vector<int> greedy = GreedyCover(chart);
-    if (greedy.empty())
-        return solution;
-    std::sort(greedy.begin(), greedy.end());
-    solution.cover = greedy;
-    for (const int c : greedy)
-        solution.cost += chart.cost[static_cast<std::size_t>(c)];
-    if (work_limit <= 0)
-        return solution;
-    // Where the costs order covers by their number of columns first (an
-    // irredundant cover has at most min(m, n) columns), a local search from
-    // the greedy cover finds the covers in place of the dives: on the
-    // near-symmetric charts it finds the one the dives ended a column or two
-    // above, for a few hundredths of what they cost, and on the dense ones
-    // the search after it needs less than half the pivots it needed after
-    // the dives.
-    const auto costs = std::minmax_element(chart.cost.begin(), chart.cost.end());
-    const std::int64_t cheapest = *costs.first;
-    const std::int64_t dearest = *costs.second;
-    const bool columns_first = (dearest - cheapest) * std::min(m, n) < cheapest;
-    bool walked = false;
-    const auto walk = [&] {
-        walked = true;
-        const auto least = static_cast<std::size_t>((solution.bound + dearest - 1) / dearest);
-        Offer(chart, FewerColumns(chart, greedy, least, chart.symmetries.empty() ? kWalkStepsPlain : kWalkSteps),
-              solution);
-    };
+    // limit, and the local search's start. False when a row has no column.
+    bool StartFromGreedy()
+    {
+        greedy_ = GreedyCover(chart_);
+        if (greedy_.empty())
+            return false;
+        std::sort(greedy_.begin(), greedy_.end());
+        solution_.cover = greedy_;
+        for (const int c : greedy_)
+            solution_.cost += chart_.cost[static_cast<std::size_t>(c)];
+        // Where the costs order covers by their number of columns first (an
+        // irredundant cover has at most min(m, n) columns), a local search
+        // from the greedy cover finds the covers in place of the dives: on
+        // the near-symmetric charts it finds the one the dives ended a
+        // column or two above, for a few hundredths of what they cost, and
+        // on the dense ones the search after it needs less than half the
+        // pivots it needed after the dives.
+        const auto costs = std::minmax_element(chart_.cost.begin(), chart_.cost.end());
+        const std::int64_t cheapest = *costs.first;
+        dearest_ = *costs.second;
+        columns_first_ = (dearest_ - cheapest) * std::min(m_, n_) < cheapest;
+        return true;
+    }
+
     // The work is spent at the limit, or when the caller no longer wants
     // the answer; either leaves the cover unproved.
-    const auto spent = [&] { return solution.solves >= work_limit || (stop != nullptr && stop->load()); };
-    // With symmetries, the relaxation over their orbits gives the bound for
-    // a fraction of the full one's cost; where the walk meets it, nothing
-    // else is needed.
-    if (columns_first && !chart.symmetries.empty() && !spent()) {
-        const std::int64_t orbit_bound = OrbitBound(chart, solution.solves);
-        if (orbit_bound >= 0) {
-            solution.bound = orbit_bound;
-            walk();
-            if (solution.cost <= solution.bound)
-                return Settled(solution);
-        }
+    bool Spent() const { return solution_.solves >= work_limit_ || Stopped(); }
+    bool Stopped() const { return stop_ != nullptr && stop_->load(); }
+
+    void Walk()
+    {
+        walked_ = true;
+        const auto least = static_cast<std::size_t>((solution_.bound + dearest_ - 1) / dearest_);
+        Offer(chart_, FewerColumns(chart_, greedy_, least, chart_.symmetries.empty() ? kWalkStepsPlain : kWalkSteps),
+              solution_);
     }
 
-    const std::vector<std::vector<int>> rows_of = RowsOf(chart);
-    std::vector<int> starts{0};
-    std::vector<int> entries;
-    std::vector<int> lengths;
-    for (const auto& rows : rows_of) {
-        entries.insert(entries.end(), rows.begin(), rows.end());
-        starts.push_back(static_cast<int>(entries.size()));
-        lengths.push_back(static_cast<int>(rows.size()));
+    // The bound over the symmetries' orbits, and the walk towards it; true
+    // when the walk meets it.
+    bool WalkToOrbitBound()
+    {
+        const std::int64_t orbit_bound = OrbitBound(chart_, solution_.solves);
+        if (orbit_bound < 0)
+            return false;
+        solution_.bound = orbit_bound;
+        Walk();
+        return solution_.cost <= solution_.bound;
     }
-    const std::vector<double> ones(entries.size(), 1.0);
-    const CoinPackedMatrix matrix(true, m, n, static_cast<CoinBigIndex>(entries.size()), ones.data(), entries.data(),
-                                  starts.data(), lengths.data());
-    const std::vector<double> lower(static_cast<std::size_t>(n), 0.0);
-    const std::vector<double> upper(static_cast<std::size_t>(n), 1.0);
-    std::vector<double> cost(chart.cost.begin(), chart.cost.end());
-    const std::vector<double> row_lower(static_cast<std::size_t>(m), 1.0);
-    const std::vector<double> row_upper(static_cast<std::size_t>(m), COIN_DBL_MAX);
-    OsiClpSolverInterface model;
-    model.messageHandler()->setLogLevel(0);
-    model.getModelPtr()->setLogLevel(0);
-    model.loadProblem(matrix, lower.data(), upper.data(), cost.data(), row_lower.data(), row_upper.data());
-    for (int c = 0; c < n; ++c)
-        model.setInteger(c);
+
+    // The relaxation of the whole chart: every row covered at least once,
+    // 0 <= x <= 1, each column marked whole for the cut generator.
+    void LoadRelaxation()
+    {
+        rows_of_ = RowsOf(chart_);
+        std::vector<int> starts{0};
+        std::vector<int> entries;
+        std::vector<int> lengths;
+        for (const auto& rows : rows_of_) {
+            entries.insert(entries.end(), rows.begin(), rows.end());
+            starts.push_back(static_cast<int>(entries.size()));
+            lengths.push_back(static_cast<int>(rows.size()));
+        }
+        const std::vector<double> ones(entries.size(), 1.0);
+        const CoinPackedMatrix matrix(true, m_, n_, static_cast<CoinBigIndex>(entries.size()), ones.data(),
+                                      entries.data(), starts.data(), lengths.data());
+        const std::vector<double> lower(static_cast<std::size_t>(n_), 0.0);
+        const std::vector<double> upper(static_cast<std::size_t>(n_), 1.0);
+        cost_.assign(chart_.cost.begin(), chart_.cost.end());
+        const std::vector<double> row_lower(static_cast<std::size_t>(m_), 1.0);
+        const std::vector<double> row_upper(static_cast<std::size_t>(m_), COIN_DBL_MAX);
+        model_.emplace();
+        model_->messageHandler()->setLogLevel(0);
+        model_->getModelPtr()->setLogLevel(0);
+        model_->loadProblem(matrix, lower.data(), upper.data(), cost_.data(), row_lower.data(), row_upper.data());
+        for (int c = 0; c < n_; ++c)
+            model_->setInteger(c);
+    }
 
     // CLP's dual simplex itself, as the dives have always been run; the
     // interface around it is for the cut generator, which reads the
     // tableau through it (resolve() before each round brings its view of
     // the basis up to date).
-    ClpSimplex& simplex = *model.getModelPtr();
-    const auto solve = [&] {
+    bool SolveLp()
+    {
+        ClpSimplex& simplex = *model_->getModelPtr();
         simplex.dual();
-        ++solution.solves;
+        ++solution_.solves;
         return simplex.isProvenOptimal();
-    };
+    }
+
     // Back to the root's relaxation: every column free (the dives fix
-    // columns in, the search out as well; cuts drawn from a relaxation
-    // with a column fixed would hold only there), the real costs.
-    const auto to_root = [&] {
-        for (int c = 0; c < n; ++c) {
-            model.setColLower(c, 0.0);
-            model.setColUpper(c, 1.0);
-            model.setObjCoeff(c, cost[static_cast<std::size_t>(c)]);
+    // columns in, the search out as well; cuts drawn from a relaxation with
+    // a column fixed would hold only there), the real costs.
+    bool ToRoot()
+    {
+        for (int c = 0; c < n_; ++c) {
+            model_->setColLower(c, 0.0);
+            model_->setColUpper(c, 1.0);
+            model_->setObjCoeff(c, cost_[static_cast<std::size_t>(c)]);
         }
-        return !spent() && solve();
-    };
+        return !Spent() && SolveLp();
+    }
+
+    // The pairs' cuts at the root until a round finds none. False when the
+    // solver failed.
+    bool CutByPairs()
+    {
+        for (int round = 0; round < kCutRounds && !Spent(); ++round) {
+            const std::vector<Cut> cuts = Separate(chart_, model_->getColSolution());
+            if (cuts.empty())
+                break;
+            AddCuts(*model_, cuts);
+            if (!SolveLp())
+                return false;
+        }
+        return true;
+    }
+
     // Two dives from the root, where the costs do not put fewer columns
     // first: by the costs, and by the number of columns alone. Either may
     // end on the bound where the other does not. False when the limit or
     // the solver stopped them.
-    const auto dive_twice = [&](std::int64_t bound) {
+    bool DiveTwice(std::int64_t bound)
+    {
+        const auto solve = [this] { return SolveLp(); };
+        const auto spent = [this] { return Spent(); };
         for (const bool by_cost : {true, false}) {
             if (!by_cost) {
-                for (int c = 0; c < n; ++c) {
-                    model.setColLower(c, 0.0);
-                    model.setObjCoeff(c, 1.0);
+                for (int c = 0; c < n_; ++c) {
+                    model_->setColLower(c, 0.0);
+                    model_->setObjCoeff(c, 1.0);
                 }
-                if (spent() || !solve())
+                if (Spent() || !SolveLp())
                     return false;
             }
             std::vector<int> cover;
-            if (!Dive(model, n, solve, spent, cover))
+            if (!Dive(*model_, n_, solve, spent, cover))
                 return false;
-            Offer(chart, std::move(cover), solution);
-            if (solution.cost <= bound)
+            Offer(chart_, std::move(cover), solution_);
+            if (solution_.cost <= bound)
                 break;
         }
         return true;
-    };
-    if (!solve())
-        return solution;
-    for (int round = 0; round < kCutRounds && !spent(); ++round) {
-        const std::vector<Cut> cuts = Separate(chart, model.getColSolution());
-        if (cuts.empty())
-            break;
-        AddCuts(model, cuts);
-        if (!solve())
-            return solution;
     }
-    std::int64_t bound = std::max(LpCeil(model.getObjValue()), solution.bound);
-    solution.bound = bound;
-    if (columns_first) {
-        if (!walked)
-            walk();
-    } else if (!dive_twice(bound)) {
-        return Settled(solution);
-    }
-    if (solution.cost <= bound)
-        return Settled(solution);
 
     // Gomory's cuts, from the root's tableau only (cuts from a node would
-    // hold only below it), with the pairs' cuts again, until a round finds
-    // none or two rounds in a row lift the bound by nothing. Where there
-    // are dives they come first: dives on a relaxation with the cuts take
-    // other paths among its many optima, and ended above the bound on
-    // charts whose first dives met it.
-    // Rounds of cuts on the relaxation as it stands, with its objective:
-    // the bound they reach by it, or -1 where the work or the solver
-    // stopped them.
-    const auto cut_rounds = [&] {
-        std::int64_t reached = LpCeil(model.getObjValue());
-        for (int round = 0, flat = 0; round < kCutRounds && flat < 2 && !spent(); ++round) {
-            model.resolve();
-            ++solution.solves;
-            std::vector<Cut> cuts = Separate(chart, model.getColSolution());
-            std::vector<Cut> gomory = model.isProvenOptimal() ? GomoryCuts(model, round) : std::vector<Cut>{};
+    // hold only below it), with the pairs' cuts again, on the relaxation as
+    // it stands with its objective, until a round finds none or two rounds
+    // in a row lift the bound by nothing: the bound they reach, or -1 where
+    // the work or the solver stopped them. Where there are dives they come
+    // first: dives on a relaxation with the cuts take other paths among its
+    // many optima, and ended above the bound on charts whose first dives
+    // met it.
+    std::int64_t CutRounds()
+    {
+        std::int64_t reached = LpCeil(model_->getObjValue());
+        for (int round = 0, flat = 0; round < kCutRounds && flat < 2 && !Spent(); ++round) {
+            model_->resolve();
+            ++solution_.solves;
+            std::vector<Cut> cuts = Separate(chart_, model_->getColSolution());
+            std::vector<Cut> gomory = model_->isProvenOptimal() ? GomoryCuts(*model_, round) : std::vector<Cut>{};
             cuts.insert(cuts.end(), std::make_move_iterator(gomory.begin()), std::make_move_iterator(gomory.end()));
             if (cuts.empty())
                 break;
-            AddCuts(model, cuts);
-            if (!solve())
-                return std::int64_t{-1};
-            const std::int64_t now = LpCeil(model.getObjValue());
+            AddCuts(*model_, cuts);
+            if (!SolveLp())
+                return -1;
+            const std::int64_t now = LpCeil(model_->getObjValue());
             flat = now > reached ? 0 : flat + 1;
             reached = std::max(reached, now);
         }
         return reached;
-    };
-    if (!to_root())
-        return Settled(solution);
-    const std::int64_t reached = cut_rounds();
-    if (reached < 0)
-        return Settled(solution);
-    bound = std::max(bound, reached);
-    // A higher bound may prove the cover found; if not, the relaxation
-    // changed enough to dive again.
-    if (bound > solution.bound) {
-        solution.bound = bound;
-        if (solution.cost > bound && !columns_first)
-            dive_twice(bound);
     }
-    if (solution.cost <= solution.bound || !to_root())
-        return Settled(solution);
 
-    const std::vector<std::vector<int>> group = GroupOf(chart.symmetries, kSearchGroup);
-    // Each stage of the search has a share of the work; what it leaves open
-    // goes to CBC's branch and cut with the best cover as its incumbent.
-    std::int64_t stage_end = 0;
-    const auto stage_spent = [&] { return solution.solves >= stage_end || (stop != nullptr && stop->load()); };
-    const std::int64_t stage_solves =
-        chart.symmetries.empty() ? kSolvesBeforeBranchAndCut : kSolvesBeforeBranchAndCutWithSymmetries;
-    const auto next_stage = [&] { stage_end = std::min(work_limit, solution.solves + stage_solves); };
-    next_stage();
-    // Two stages only where the costs order covers by their number of
-    // columns first.
-    if (!columns_first) {
-        if (Search(chart, rows_of, group, model, solve, stage_spent, false, solution) ||
-            BranchAndCutStage(chart, CutsOf(model, m), -1, false, work_limit, stop, solution))
-            solution.bound = solution.cost;
-        return Settled(solution);
+    // The search on the relaxation with the root's cuts. Each stage has a
+    // share of the work; what it leaves open goes to CBC's branch and cut
+    // with the best cover as its incumbent and the cuts drawn so far. Two
+    // stages only where the costs order covers by their number of columns
+    // first: the fewest columns, then the cheapest cover of that many.
+    void SearchInStages()
+    {
+        const std::vector<std::vector<int>> group = GroupOf(chart_.symmetries, kSearchGroup);
+        const std::int64_t stage_solves =
+            chart_.symmetries.empty() ? kSolvesBeforeBranchAndCut : kSolvesBeforeBranchAndCutWithSymmetries;
+        std::int64_t stage_end = 0;
+        const auto next_stage = [&] { stage_end = std::min(work_limit_, solution_.solves + stage_solves); };
+        const auto solve = [this] { return SolveLp(); };
+        const auto stage_spent = [&] { return solution_.solves >= stage_end || Stopped(); };
+        next_stage();
+        if (!columns_first_) {
+            if (Search(chart_, rows_of_, group, *model_, solve, stage_spent, false, solution_) ||
+                BranchAndCutStage(chart_, CutsOf(*model_, m_), -1, false, work_limit_, stop_, solution_))
+                solution_.bound = solution_.cost;
+            return;
+        }
+        // Each stage first takes cuts at the root under its own objective:
+        // the cuts drawn under the costs leave the count of columns well
+        // below its whole-number optimum on the near-symmetric charts, and
+        // those drawn under the count reach it on many of them, so no search
+        // is needed.
+        for (int c = 0; c < n_; ++c)
+            model_->setObjCoeff(c, 1.0);
+        if (!FewestFound(group, solve, stage_spent))
+            return;
+        // The fewest columns are settled: a row holding their number makes
+        // the costs count what lies beyond them alone.
+        const int fewest = static_cast<int>(solution_.cover.size());
+        std::vector<int> every(static_cast<std::size_t>(n_));
+        for (int c = 0; c < n_; ++c) {
+            every[static_cast<std::size_t>(c)] = c;
+            model_->setObjCoeff(c, cost_[static_cast<std::size_t>(c)]);
+        }
+        const std::vector<double> ones_row(static_cast<std::size_t>(n_), 1.0);
+        model_->addRow(n_, every.data(), ones_row.data(), fewest, fewest);
+        next_stage();
+        if (!ToRoot())
+            return;
+        const std::int64_t cheapest_bound = CutRounds();
+        if (cheapest_bound < 0)
+            return;
+        solution_.bound = std::max(solution_.bound, cheapest_bound);
+        if (solution_.cost <= solution_.bound ||
+            Search(chart_, rows_of_, group, *model_, solve, stage_spent, false, solution_) ||
+            BranchAndCutStage(chart_, CutsOf(*model_, m_), fewest, false, work_limit_, stop_, solution_))
+            solution_.bound = solution_.cost;
     }
-    // Each stage first takes cuts at the root under its own objective: the
-    // cuts drawn under the costs leave the count of columns well below its
-    // whole-number optimum on the near-symmetric charts, and those drawn
-    // under the count reach it on many of them, so no search is needed.
-    for (int c = 0; c < n; ++c)
-        model.setObjCoeff(c, 1.0);
-    const auto fewest_found = [&] {
-        if (!solve())
+
+    // The first stage: the fewest columns, with the objective counting
+    // columns already set. False when the work or the solver stopped it
+    // unsettled.
+    template <typename Solve, typename StageSpent>
+    bool FewestFound(const std::vector<std::vector<int>>& group, const Solve& solve, const StageSpent& stage_spent)
+    {
+        if (!SolveLp())
             return false;
-        const std::int64_t least = cut_rounds();
+        const std::int64_t least = CutRounds();
         if (least < 0)
             return false;
-        if (least >= static_cast<std::int64_t>(solution.cover.size()))
+        if (least >= static_cast<std::int64_t>(solution_.cover.size()))
             return true;
-        return Search(chart, rows_of, group, model, solve, stage_spent, true, solution) ||
-               BranchAndCutStage(chart, CutsOf(model, m), -1, true, work_limit, stop, solution);
-    };
-    if (!fewest_found())
-        return Settled(solution);
-    // The fewest columns are settled: a row holding their number makes the
-    // costs count what lies beyond them alone.
-    const int fewest = static_cast<int>(solution.cover.size());
-    std::vector<int> every(static_cast<std::size_t>(n));
-    for (int c = 0; c < n; ++c) {
-        every[static_cast<std::size_t>(c)] = c;
-        model.setObjCoeff(c, cost[static_cast<std::size_t>(c)]);
+        return Search(chart_, rows_of_, group, *model_, solve, stage_spent, true, solution_) ||
+               BranchAndCutStage(chart_, CutsOf(*model_, m_), -1, true, work_limit_, stop_, solution_);
     }
-    const std::vector<double> ones_row(static_cast<std::size_t>(n), 1.0);
-    model.addRow(n, every.data(), ones_row.data(), fewest, fewest);
-    next_stage();
-    if (!to_root())
-        return Settled(solution);
-    const std::int64_t cheapest_bound = cut_rounds();
-    if (cheapest_bound < 0)
-        return Settled(solution);
-    solution.bound = std::max(solution.bound, cheapest_bound);
-    if (solution.cost <= solution.bound ||
-        Search(chart, rows_of, group, model, solve, stage_spent, false, solution) ||
-        BranchAndCutStage(chart, CutsOf(model, m), fewest, false, work_limit, stop, solution))
-        solution.bound = solution.cost;
-    return Settled(solution);
+
+    const SparseChart& chart_;
+    const std::int64_t work_limit_;
+    const std::atomic<bool>* const stop_;
+    const int m_;
+    const int n_;
+    SparseSolution solution_;
+    std::vector<int> greedy_;
+    std::int64_t dearest_ = 0;
+    bool columns_first_ = false;
+    bool walked_ = false;
+    std::vector<std::vector<int>> rows_of_;
+    std::vector<double> cost_;
+    // Made when the relaxation is loaded: a chart settled before needs no
+    // solver library (loader/on_demand.cmake).
+    std::optional<OsiClpSolverInterface> model_;
+};
+
+}  // namespace
+
+SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit, const std::atomic<bool>* stop)
+{
+    return SparseSolver(chart, work_limit, stop).Run();
 }
 
 std::vector<int> FewerColumns(const SparseChart& chart, const std::vector<int>& start, std::size_t least,

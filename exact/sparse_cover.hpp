@@ -1,56 +1,50 @@
 #pragma once
 // A covering problem with more rows than the bit-row solver holds (more than
 // 256: the hazard-free charts of near-symmetric and dense eight-variable
-// functions), held sparse and solved through its linear relaxation alone:
-// internal to exact/.
+// functions), held sparse: internal to exact/. SolveSparseChart goes
+// through these steps, each only where the ones before leave the cover
+// above the bound:
 //
-// Why cuts: on these charts the relaxation is far below the minimum. In the
-// hazard-free chart of "0, 3, 4 or 5 ones" every row of weight 3 has five
-// neighbouring pairs upwards, and every prime holding one of them holds
-// exactly two; the relaxation covers the five with 2.5 primes, a cover
-// needs 3. Halving the five rows' inequalities and rounding up gives
-// exactly that (a Chvátal-Gomory cut with multipliers 1/2): for a set T of
-// an odd number of rows, sum over the columns of ceil(|T ∩ column| / 2) x
-// >= (|T| + 1) / 2. Drawn from small groups of rows that share columns (the
-// pairs at one row of the function), such cuts took that chart's bound from
-// 140 to 168 terms, the minimum. Where the costs put fewer columns first
-// (every hazard-free chart), a local search from the greedy cover
-// (FewerColumns) then looks for a cover that meets the bound. On a chart
-// with symmetries the bound comes first from the relaxation over their
-// orbits (one variable per orbit: at most nine instead of 560), so a
-// chart whose walk meets it needs no full relaxation at all. Where the
-// costs do not put fewer columns first, dives on the relaxation (take the
-// largest fractional column, solve again), one by the costs and one by
-// the number of columns, find the covers instead. Each cover is improved
-// by exchanges (two columns for one, one for a cheaper one), and where
-// the cheapest meets the bound, it is proved minimal.
+//  1. A cover from the greedy choice (GreedyCover).
+//  2. Where the costs put fewer columns first and the chart has symmetries,
+//     the relaxation over their orbits (one variable per orbit) gives a
+//     bound, and a local search from the greedy cover (FewerColumns) looks
+//     for a cover that meets it.
+//  3. The linear relaxation of the whole chart with cuts from small groups
+//     of rows that share columns (the pairs at one row of the function).
+//     On these charts the relaxation lies far below the minimum: a row with
+//     an odd number of neighbouring pairs, every prime holding two of them,
+//     is covered by half-primes. Halving the group's inequalities and
+//     rounding up (a Chvátal-Gomory cut with multipliers 1/2) closes that:
+//     for a set T of an odd number of rows, sum over the columns of
+//     ceil(|T ∩ column| / 2) x >= (|T| + 1) / 2.
+//  4. Covers: the local search where the costs put fewer columns first
+//     (every hazard-free chart); elsewhere two dives on the relaxation (take
+//     the largest fractional column, solve again), one by the costs and one
+//     by the number of columns. Each cover is improved by exchanges (two
+//     columns for one, one for a cheaper one).
+//  5. Gomory's cuts (CGL, read from the root's optimal tableau) with the
+//     group cuts again, and the dives once more if they lifted the bound.
+//     They come after the first dives because dives on the relaxation with
+//     them take other paths among its many optima, and on symmetric charts
+//     lost covers the first dives found.
+//  6. A search, depth first over the relaxation with the root's cuts: the
+//     fewest columns first (every column costing 1), then the cheapest cover
+//     of that many (with a row holding their number); by the number of
+//     columns alone any rise of the bound past a whole number cuts a node,
+//     together with the costs only a rise by a whole column does. A node
+//     branches on its most fractional column: into the cover, or out of it
+//     together with every column a symmetry of the node maps it to (a cover
+//     holding one of them maps to one holding the column itself, which the
+//     first branch sees). Columns whose reduced cost rules them out (or in)
+//     for any better cover are fixed below the node.
+//  7. What a stage of the search leaves open after its share of the work
+//     goes to CBC's branch and cut, with the best cover as its incumbent.
 //
-// Where it does not, Gomory's cuts (CGL, read from the root's optimal
-// tableau) are added too, and the dives, if any, run again if they lifted
-// the bound. The cuts close many dense charts, whose groups are small: on
-// one of 211 rows the bound goes from 50.6 to 53.1 terms, the minimum, in
-// two rounds, where the search alone needed 39 000 nodes. They come after
-// the first dives because dives on the relaxation with them take other
-// paths among its many optima, and on symmetric charts lost covers the
-// first dives found.
-//
-// Where they still do not meet, a search settles it, depth first over the
-// relaxation with the root's cuts, in two stages: the fewest columns first
-// (every column costing 1), then the cheapest cover of that many columns
-// (with a row holding their number). Together with the costs the bound
-// must rise by a whole column before a node is cut off; by the number of
-// columns alone any rise past the whole number does it. On a near-symmetric
-// chart whose relaxation is 159.0 columns, the search in one stage did not
-// rule out 159 in 40 000 linear programs, in two it did in a few hundred.
-// A node branches on its most fractional column: into the cover, or out
-// of it together with every column a symmetry of the node maps it to (a
-// cover holding one of them maps to one holding the column itself, which
-// the first branch sees). Columns whose reduced cost rules them out (or
-// in) for any better cover are fixed below the node.
-//
-// CLP's simplex and CGL run in this thread, with no clock; the one walk
-// that picks at random (FewerColumns) draws from a fixed seed: the same
-// chart gives the same answer.
+// The figures behind each step and its limits are in docs/benchmarks.md
+// ("The sparse charts' steps"). CLP's simplex, CGL and CBC run in this
+// thread, with no clock; the one walk that picks at random (FewerColumns)
+// draws from a fixed seed: the same chart gives the same answer.
 
 #include <atomic>
 #include <cstddef>
@@ -111,7 +105,8 @@ SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limi
 // On a near-symmetric hazard-free chart the dives end a column or two above
 // the fewest, and the search on the relaxation, which then had to find that
 // cover among its nodes, often did not within its budget. This walk
-// reaches it in 4 000 to 85 000 steps, where it meets the bound at once.
+// reaches it within kWalkSteps (sparse_cover.cpp), where it meets the bound
+// at once.
 std::vector<int> FewerColumns(const SparseChart& chart, const std::vector<int>& start, std::size_t least,
                               std::int64_t steps);
 

@@ -6,6 +6,7 @@
 
 #include "exact/checker.hpp"
 #include "exact/expression.hpp"
+#include "exact/judgement.hpp"
 #include "exact/text.hpp"
 #include "exercise/loop_draft.hpp"
 #include "exercise/series.hpp"
@@ -107,27 +108,20 @@ Finding TakesOffCell(const Parts& parts, int i, const RowSet& off, int n, Form f
     return {FindingKind::TakesOffCell, i, off, sentence};
 }
 
-// The first variable (A first) whose literal the block can drop and still
-// take only allowed cells: the way it can be doubled.
-std::optional<Finding> NotPrime(const Parts& parts, int i, const Cube& cube, const RowSet& allowed, int n, Form form)
+// The way a loop that is not prime can be doubled: across the variable
+// its wider cube drops.
+Finding NotPrime(const Parts& parts, int i, const Cube& cube, const Cube& wider, int n, Form form)
 {
     const KvLayout layout = MakeKvLayout(n);
-    for (int k = 0; k < n; ++k) {
-        const auto bit = static_cast<std::uint8_t>(1 << (n - 1 - k));
-        if ((cube.care & bit) == 0)
-            continue;
-        const Cube wider{static_cast<std::uint8_t>(cube.care & ~bit), static_cast<std::uint8_t>(cube.value & ~bit)};
-        if (!wider.Rows(n).SubsetOf(allowed))
-            continue;
-        const int otherValue = (cube.value & bit) != 0 ? 0 : 1;
-        const char* way = k < layout.columnVariables ? "waagrecht" : "senkrecht";
-        const std::string sentence = parts.names[static_cast<std::size_t>(i)] + " ist kein Primimplikant: " +
-                                     parts.Pronoun() + " lässt sich " + way + " auf die Felder mit " +
-                                     static_cast<char>('A' + k) + " = " + std::to_string(otherValue) +
-                                     " verdoppeln, zu " + TermText(wider, n, form) + ".";
-        return Finding{FindingKind::NotPrime, i, wider.Rows(n) - cube.Rows(n), sentence};
-    }
-    return std::nullopt;
+    const int bit = std::countr_zero(static_cast<unsigned>(cube.care & ~wider.care));
+    const int k = n - 1 - bit;
+    const int otherValue = ((cube.value >> bit) & 1U) != 0 ? 0 : 1;
+    const char* way = k < layout.columnVariables ? "waagrecht" : "senkrecht";
+    const std::string sentence = parts.names[static_cast<std::size_t>(i)] + " ist kein Primimplikant: " +
+                                 parts.Pronoun() + " lässt sich " + way + " auf die Felder mit " +
+                                 static_cast<char>('A' + k) + " = " + std::to_string(otherValue) +
+                                 " verdoppeln, zu " + TermText(wider, n, form) + ".";
+    return Finding{FindingKind::NotPrime, i, wider.Rows(n) - cube.Rows(n), sentence};
 }
 
 Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& loops, const Parts& parts,
@@ -135,64 +129,41 @@ Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& l
 {
     const int n = f.n;
     const RowSet all = RowSet::All(n);
-    const RowSet on = f.OnSet(form);
-    const RowSet allowed = on | f.free;
+    const CoverJudgement judgement = JudgeCover(f, form, loops);
     Grade grade;
-    std::vector<std::optional<Cube>> blocks(loops.size());
-    RowSet drawn;
     bool allValid = true;
 
     // Each loop by itself: a block, inside the allowed cells, prime.
     for (std::size_t i = 0; i < loops.size(); ++i) {
         const int index = static_cast<int>(i);
-        const RowSet cells = loops[i] & all;
-        drawn |= cells;
-        const auto cube = BlockCube(n, cells);
-        if (!cube) {
-            grade.findings.push_back(NotABlock(parts, index, cells, n));
+        const TermJudgement& loop = judgement.terms[i];
+        if (!loop.cube) {
+            grade.findings.push_back(NotABlock(parts, index, loops[i] & all, n));
             allValid = false;
-            continue;
-        }
-        if (const RowSet off = cells - allowed; off.Any()) {
-            grade.findings.push_back(TakesOffCell(parts, index, off, n, form));
+        } else if (loop.off.Any()) {
+            grade.findings.push_back(TakesOffCell(parts, index, loop.off, n, form));
             allValid = false;
-            continue;
+        } else if (loop.wider) {
+            grade.findings.push_back(NotPrime(parts, index, *loop.cube, *loop.wider, n, form));
         }
-        blocks[i] = cube;
-        if (auto finding = NotPrime(parts, index, *cube, allowed, n, form))
-            grade.findings.push_back(std::move(*finding));
     }
 
     // Loops the others make needless: a second drawing of the same block,
     // or one whose on-set cells the others cover.
     for (std::size_t i = 0; i < loops.size(); ++i) {
-        if (!blocks[i])
-            continue;
-        const std::size_t count = loops.size();
-        std::size_t same = count;
-        RowSet others;
-        for (std::size_t k = 0; k < count; ++k) {
-            if (k == i || !blocks[k])
-                continue;
-            if (*blocks[k] == *blocks[i]) {
-                if (k < i && same == count)
-                    same = k;
-                continue;
-            }
-            others |= blocks[k]->Rows(n);
-        }
+        const TermJudgement& loop = judgement.terms[i];
         const std::string& name = parts.names[i];
-        if (same != count)
+        if (loop.twin >= 0)
             grade.findings.push_back({FindingKind::Redundant, static_cast<int>(i), loops[i] & all,
-                                      name + parts.Same() + parts.names[same] + "."});
-        else if ((blocks[i]->Rows(n) & on).SubsetOf(others))
+                                      name + parts.Same() + parts.names[static_cast<std::size_t>(loop.twin)] + "."});
+        else if (loop.redundant)
             grade.findings.push_back({FindingKind::Redundant, static_cast<int>(i), loops[i] & all,
                                       name + " ist überflüssig: " + parts.Others() + " überdecken schon alle " +
                                           (parts.typed ? "seine " : "ihre ") + OnWord(form, true) + "."});
     }
 
     // The cover as a whole.
-    const RowSet uncovered = on - drawn;
+    const RowSet& uncovered = judgement.uncovered;
     if (uncovered.Any()) {
         const bool many = uncovered.Count() > 1;
         grade.findings.push_back({FindingKind::Uncovered, -1, uncovered,
@@ -204,7 +175,7 @@ Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& l
         const RowSet rows = essential.cube.Rows(n);
         bool present = false;
         for (std::size_t i = 0; i < loops.size() && !present; ++i)
-            present = (blocks[i] && *blocks[i] == essential.cube) || ((loops[i] & all).Any() && (loops[i] & all).SubsetOf(rows));
+            present = (judgement.terms[i].Inside() && *judgement.terms[i].cube == essential.cube) || ((loops[i] & all).Any() && (loops[i] & all).SubsetOf(rows));
         // A loop inside it has its own finding that leads there.
         if (!present)
             grade.findings.push_back({FindingKind::MissingEssential, -1, rows,
@@ -216,11 +187,11 @@ Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& l
     if (!grade.cover)
         return grade;
     int terms = 0, literals = 0;
-    for (const auto& block : blocks) {
+    for (const TermJudgement& loop : judgement.terms) {
         ++terms;
-        literals += block->Literals();
+        literals += loop.cube->Literals();
     }
-    grade.minimal = terms < minimum.terms || (terms == minimum.terms && literals <= minimum.literals);
+    grade.minimal = AgainstMinimum(terms, literals, minimum).minimal;
     const std::string formName = MinimalFormName(form);
     if (grade.minimal)
         grade.findings.push_back({FindingKind::Minimal, -1, {},

@@ -37,8 +37,3 @@ LoopDraft MoveDraftCorner(const KvLayout& layout, LoopDraft draft, int dRow, int
 // The cell one step away, round the edges: how the arrow keys move when no
 // loop is being drawn.
 KvCell StepCell(const KvLayout& layout, KvCell cell, int dRow, int dColumn);
-
-// The cube whose rows are exactly `cells` (among 0 .. 2^n - 1), when the
-// cells form a block: 1, 2, 4, .. cells that differ in as many variables
-// as the block's size has halvings. nullopt for anything else.
-std::optional<Cube> BlockCube(int n, const RowSet& cells);

@@ -211,8 +211,8 @@ std::string BranchTree(const ExactResult& r, const RestSearch& search, const Col
 StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState& before, const Columns& c)
 {
     int openTerms = 0;
-    for (std::size_t t = 0; t < before.open_terms.size(); ++t)
-        openTerms += before.open_terms[t] && !before.chosen_terms[t];
+    for (const int t : before.open_terms)
+        openTerms += before.chosen_terms.Test(t) ? 0 : 1;
     const int openRows = before.open_rows.Count();
     const RestSearch search = SearchRest(r, before);
     StepEntry e;
@@ -348,8 +348,8 @@ ChartState ChartAfter(const ExactResult& result, int step)
     if (step >= 0)
         return result.steps.at(static_cast<std::size_t>(step)).after;
     ChartState start;
-    start.open_terms.assign(result.primes.size(), true);
-    start.chosen_terms.assign(result.primes.size(), false);
+    start.open_terms = BitSet(result.primes.size(), true);
+    start.chosen_terms = BitSet(result.primes.size());
     start.open_rows = result.on;
     return start;
 }

@@ -171,7 +171,7 @@ RestSearch SearchRest(const ExactResult& result, const ChartState& before, int l
     root.rows = before.open_rows;
     root.open.resize(result.primes.size());
     for (std::size_t t = 0; t < result.primes.size(); ++t)
-        root.open[t] = before.open_terms[t] && !before.chosen_terms[t];
+        root.open[t] = before.open_terms.Test(static_cast<int>(t)) && !before.chosen_terms.Test(static_cast<int>(t));
     int empty = -1;
     rest.row = search.BranchRow(root, empty);
     if (rest.row < 0)

@@ -72,15 +72,6 @@ std::vector<std::string> Names(std::string_view keyword, const std::vector<std::
     return names;
 }
 
-RowSet RowsOf(const Cube& cube, int n)
-{
-    RowSet rows;
-    for (int r = 0; r < (1 << n); ++r)
-        if (cube.Contains(r))
-            rows.Set(r);
-    return rows;
-}
-
 std::string Assignment(int row, int n)
 {
     std::string bits;
@@ -310,7 +301,7 @@ private:
                         std::to_string(width) + " (" + Counted(n, "Eingang", "Eingänge") + " und " +
                         Counted(*outputs_, "Ausgang", "Ausgänge") + ")."};
 
-        const RowSet rows = RowsOf(cube, n);
+        const RowSet rows = cube.Rows(n);
         const bool readsOff = type_ == PlaType::Fr || type_ == PlaType::Fdr;
         const bool readsFree = type_ == PlaType::Fd || type_ == PlaType::Fdr;
         for (std::size_t k = 0; k < outputPart.size(); ++k) {

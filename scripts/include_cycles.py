@@ -17,14 +17,8 @@ import os
 import re
 import sys
 
-# Cycles that are known and being removed on another branch, each as the set
-# of its units. Empty once that branch is merged.
-KNOWN = [
-    {"exact/cover", "exact/minimum"},
-    {"exact/cover", "exact/lp"},
-    {"exact/cover", "exact/lagrange"},
-    {"exact/cover", "exact/exchange"},
-]
+# Cycles that are known and being removed, each as the set of its units.
+KNOWN = []
 
 SOURCE_SUFFIXES = (".hpp", ".cpp", ".h", ".cc")
 SKIPPED_FOLDERS = {".git", ".ci"}

@@ -186,7 +186,7 @@ TEST(CircuitVerilog, YosysProvesEightInputCircuitsEqualToTheirFunctions)
     if (!FindProgram("yosys"))
         GTEST_SKIP() << "yosys (Debian: yosys) is not installed";
     const std::vector<std::vector<NamedFunction>> cases = {
-        {{"Q", Symmetric(0b10111010)}},
+        {{"Q", SymmetricFunction(0b10111010)}},
         {{"Q1", RandomFunction(8, 1, 0.2)}, {"Q2", RandomFunction(8, 2, 0.0)}},
     };
     int count = 0;

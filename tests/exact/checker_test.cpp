@@ -264,7 +264,7 @@ TEST(CheckExpression, AnUnprovedMinimumIsNeverCalledTheMinimum)
 // minimal cover, typed back, is judged minimal against a proved minimum.
 TEST(CheckExpression, CoverOfANearSymmetricFunctionIsJudgedAgainstAProvedMinimum)
 {
-    const TruthFunction f = MakeNearSymmetric({kWeights2345, 5, 10, 9});
+    const TruthFunction f = Fn(kNearSymmetric2345Seed9);
     const ExactResult minimum = MinimiseExact(f, Form::Dnf, CoverOnly());
     ASSERT_TRUE(minimum.proved);
     const CheckVerdict verdict = CheckExpression(f, CoverExpression(minimum.cover, f.n, Form::Dnf));

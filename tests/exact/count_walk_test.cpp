@@ -87,9 +87,9 @@ TEST(PrimeSymmetries, NameEveryPairOfASymmetricFunction)
 {
     // Every swap of two of eight variables keeps a symmetric function;
     // parity is kept by negating both as well.
-    const ExactResult majority = MinimiseExact(Symmetric(0b111110000), Form::Dnf, CoverOnly());
+    const ExactResult majority = MinimiseExact(SymmetricFunction(0b111110000), Form::Dnf, CoverOnly());
     EXPECT_EQ(PrimeSymmetries(8, majority.on, majority.primes).size(), 28U);
-    const ExactResult parity = MinimiseExact(Symmetric(0b101010101), Form::Dnf, CoverOnly());
+    const ExactResult parity = MinimiseExact(SymmetricFunction(0b101010101), Form::Dnf, CoverOnly());
     EXPECT_EQ(PrimeSymmetries(8, parity.on, parity.primes).size(), 56U);
     const ExactResult none = MinimiseExact(Fn("0111100010110010"), Form::Dnf, CoverOnly());
     EXPECT_TRUE(PrimeSymmetries(4, none.on, none.primes).empty());

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/families.hpp"
 #include "bench/hard_set.hpp"
 #include "exact/hazard.hpp"
 #include "exact/minimum.hpp"
@@ -66,7 +67,7 @@ IpAnswer SolveWithCbc(const TruthFunction& f, Form form, const std::string& stem
     std::ostringstream lp;
     lp << "Minimize\n obj:";
     for (std::size_t j = 0; j < primes.size(); ++j)
-        lp << " + " << 4096 + primes[j].Literals() << " x" << j;
+        lp << ObjectiveTerm(4096 + primes[j].Literals(), j);
     lp << "\nSubject To\n";
     for (int r = 0; r < (1 << f.n); ++r) {
         if (!on.Test(r))
@@ -233,7 +234,7 @@ TEST(HardSet, FunctionsThatOnceWentUnproved)
     };
     for (const Row& row : {Row{0b000111001, 3, 57, 338}, Row{0b000111001, 68, 57, 338}, Row{0b000111001, 72, 57, 338},
                            Row{0b010111010, 68, 72, 456}, Row{0b010111010, 125, 72, 456}}) {
-        TruthFunction nearSymmetric = Symmetric(row.weights);
+        TruthFunction nearSymmetric = SymmetricFunction(row.weights);
         if (nearSymmetric.ones.Test(row.changed))
             nearSymmetric.ones.Reset(row.changed);
         else
@@ -263,7 +264,7 @@ TEST(HardSet, CountOfANearSymmetricFunctionIsComplete)
     // "0, 3, 4 or 5 ones" with row 68 changed: counting its 57-term covers
     // once ran into the work limit after a million nodes with none found
     // (the heading then said "mindestens 1"). It has more than 1000.
-    TruthFunction f = Symmetric(0b000111001);
+    TruthFunction f = SymmetricFunction(0b000111001);
     f.ones.Set(68);
     const ExactResult r = MinimiseExact(f, Form::Dnf);
     ASSERT_TRUE(r.proved);
@@ -336,19 +337,19 @@ TEST(HardSet, CountsAgreeWithCountingOneCoverAtATime)
 TEST(HardSet, NearSymmetricFunctionsWithFreeRowsAreProved)
 {
     struct Row {
-        NearSymmetric family;
+        const char* column;
         int terms;
         int literals;
     };
     const Row rows[] = {
-        {{kWeights02348, 2, 24, 26}, 44, 255}, {{kWeights02348, 5, 24, 14}, 50, 264},
-        {{kWeights02348, 1, 24, 20}, 51, 277}, {{kWeights02348, 2, 10, 6}, 57, 313},
-        {{kWeights2345, 2, 17, 16}, 40, 172},  {{kWeights2345, 5, 10, 9}, 43, 209},
+        {kNearSymmetric02348Seed26, 44, 255}, {kNearSymmetric02348Seed14, 50, 264},
+        {kNearSymmetric02348Seed20, 51, 277}, {kNearSymmetric02348Seed6, 57, 313},
+        {kNearSymmetric2345Seed16, 40, 172},  {kNearSymmetric2345Seed9, 43, 209},
     };
     for (const Row& row : rows) {
-        const TruthFunction f = MakeNearSymmetric(row.family);
+        const TruthFunction f = Fn(row.column);
         const ExactResult r = MinimiseExact(f, Form::Dnf, CoverOnly());
-        const std::string what = Describe(row.family);
+        const std::string what = row.column;
         EXPECT_TRUE(r.proved) << what;
         EXPECT_EQ(r.terms, row.terms) << what;
         EXPECT_EQ(r.literals, row.literals) << what;
@@ -356,19 +357,21 @@ TEST(HardSet, NearSymmetricFunctionsWithFreeRowsAreProved)
     }
 }
 
-// The same families, seeded afresh, against the cbc program: every result
+// The same families, drawn afresh by the benchmark's generator
+// (bench/families.hpp), against the cbc program: every result
 // proved, and the same terms and literals.
 TEST(HardSet, NearSymmetricFunctionsAgreeWithAnIntegerProgram)
 {
     if (!HasCbc())
         GTEST_SKIP() << "cbc is not installed (Debian: coinor-cbc)";
     for (std::uint32_t seed = 1000; seed < 1004; ++seed) {
-        for (const int weights : {kWeights02348, kWeights2345}) {
-            const NearSymmetric family{weights, 1 + static_cast<int>(seed % 5), 10 + static_cast<int>(seed * 7 % 21), seed};
-            const TruthFunction f = MakeNearSymmetric(family);
+        for (const int weights : {families::kWeights02348, families::kWeights2345}) {
+            const families::NearSymmetric family{weights, 1 + static_cast<int>(seed % 5),
+                                                 10 + static_cast<int>(seed * 7 % 21), seed};
+            const TruthFunction f = families::Make(family);
             const ExactResult r = MinimiseExact(f, Form::Dnf, CoverOnly());
             const IpAnswer ip = SolveWithCbc(f, Form::Dnf, testing::TempDir() + "near_symmetric_" + std::to_string(seed));
-            const std::string what = Describe(family);
+            const std::string what = families::Describe(family);
             EXPECT_TRUE(r.proved) << what;
             EXPECT_EQ(r.terms, ip.terms) << what;
             EXPECT_EQ(r.literals, ip.literals) << what;
@@ -382,10 +385,10 @@ TEST(HardSet, NearSymmetricFunctionsAgreeWithAnIntegerProgram)
 // before).
 TEST(HardSet, BranchAndCutGivesTheSameAnswerUnderLoad)
 {
-    const TruthFunction f = MakeNearSymmetric({kWeights2345, 5, 10, 9});
+    const TruthFunction f = Fn(kNearSymmetric2345Seed9);
     const ExactResult idle = MinimiseExact(f, Form::Dnf, CoverOnly());
     ASSERT_GT(idle.stats.nodes, 200) << "the search alone should not settle it";
-    MinimiseExact(MakeNearSymmetric({kWeights02348, 2, 10, 6}), Form::Dnf, CoverOnly());
+    MinimiseExact(Fn(kNearSymmetric02348Seed6), Form::Dnf, CoverOnly());
     const ExactResult busy = WithEveryCoreBusy([&] { return MinimiseExact(f, Form::Dnf, CoverOnly()); });
     EXPECT_TRUE(idle.proved);
     EXPECT_EQ(idle.cover, busy.cover);

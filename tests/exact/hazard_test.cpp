@@ -275,7 +275,7 @@ TEST(HazardFree, ChartsOfMoreThan256Rows)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("weights " + std::to_string(row.weights) + ", changed row " + std::to_string(row.changed));
-        TruthFunction f = Symmetric(row.weights);
+        TruthFunction f = SymmetricFunction(row.weights);
         if (row.changed >= 0) {
             if (f.ones.Test(row.changed))
                 f.ones.Reset(row.changed);
@@ -301,7 +301,7 @@ TEST(HazardFree, ChartsOfMoreThan256Rows)
 // gets a hazard-free cover of the function, marked unproved.
 TEST(HazardFree, AStoppedSearchStillGivesACover)
 {
-    const TruthFunction f = Symmetric(0b000111001);
+    const TruthFunction f = SymmetricFunction(0b000111001);
     ASSERT_GT(HazardFreeRowsLeft(f, Form::Dnf), RowSet::kRows);
     const std::atomic<bool> stop{true};
     ExactParams params;

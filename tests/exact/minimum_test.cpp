@@ -190,7 +190,7 @@ TEST(MinimiseExact, SymmetricFunctionsOfEightVariables)
         {0b000011000, -1},  // three or four ones: soundness only
     };
     for (const Row& row : rows) {
-        const TruthFunction f = Symmetric(row.weights);
+        const TruthFunction f = SymmetricFunction(row.weights);
         for (const Form form : {Form::Dnf, Form::Knf}) {
             const ExactResult r = MinimiseExact(f, form, CoverOnly());
             const std::string what = "weights " + std::to_string(row.weights);
@@ -201,7 +201,7 @@ TEST(MinimiseExact, SymmetricFunctionsOfEightVariables)
             }
         }
     }
-    EXPECT_EQ(PrimeCubes(8, Symmetric(0b010111010).ones).size(), 576U);
+    EXPECT_EQ(PrimeCubes(8, SymmetricFunction(0b010111010).ones).size(), 576U);
 }
 
 TEST(MinimiseExact, SolutionCountsMatchBruteForce)
@@ -270,7 +270,7 @@ TEST(MinimalSolutions, ListsEachMinimalCoverOnceInOrder)
 
 TEST(MinimalSolutions, ManySolutionsStopAtTheLimit)
 {
-    const ExactResult r = MinimiseExact(Symmetric(0b010111010), Form::Dnf);
+    const ExactResult r = MinimiseExact(SymmetricFunction(0b010111010), Form::Dnf);
     ASSERT_TRUE(r.solutions);
     EXPECT_TRUE(r.solutions->more);
     EXPECT_EQ(r.solutions->count, 1000);
@@ -278,8 +278,6 @@ TEST(MinimalSolutions, ManySolutionsStopAtTheLimit)
     EXPECT_EQ(seven.covers.size(), 7U);
     EXPECT_TRUE(seven.more);
     EXPECT_FALSE(seven.complete);
-    int visited = 0;
-    EXPECT_EQ(ForEachMinimalSolution(r, 100, [&](const std::vector<Cube>&) { return ++visited < 3; }), 3);
 }
 
 TEST(MinimiseExact, AnExhaustedWorkLimitStillGivesACover)
@@ -311,34 +309,34 @@ TEST(MinimiseExact, StepsReplayOnTheChart)
         SCOPED_TRACE("seed " + std::to_string(seed) + " " + ColumnText(f));
         ASSERT_FALSE(r.steps.empty());
         ASSERT_EQ(r.steps.back().kind, CoverStep::Kind::Result);
-        ChartState before{std::vector<bool>(r.primes.size(), true), std::vector<bool>(r.primes.size(), false), r.on};
+        ChartState before{BitSet(r.primes.size(), true), BitSet(r.primes.size()), r.on};
         const auto rows = [&](int term) { return r.primes[static_cast<std::size_t>(term)].Rows(f.n) & before.open_rows; };
         for (const CoverStep& step : r.steps) {
             switch (step.kind) {
             case CoverStep::Kind::Essential: {
-                ASSERT_TRUE(before.open_terms[static_cast<std::size_t>(step.term)]);
+                ASSERT_TRUE(before.open_terms.Test(step.term));
                 for (std::size_t p = 0; p < r.primes.size(); ++p)
-                    if (before.open_terms[p] && static_cast<int>(p) != step.term) {
+                    if (before.open_terms.Test(static_cast<int>(p)) && static_cast<int>(p) != step.term) {
                         EXPECT_FALSE(rows(static_cast<int>(p)).Test(step.row));
                     }
                 EXPECT_EQ(step.settled, rows(step.term));
                 EXPECT_EQ(step.after.open_rows, before.open_rows - step.settled);
-                EXPECT_TRUE(step.after.chosen_terms[static_cast<std::size_t>(step.term)]);
+                EXPECT_TRUE(step.after.chosen_terms.Test(step.term));
                 break;
             }
             case CoverStep::Kind::RowDominated:
                 for (std::size_t p = 0; p < r.primes.size(); ++p)
-                    if (before.open_terms[p] && rows(static_cast<int>(p)).Test(step.by_row)) {
+                    if (before.open_terms.Test(static_cast<int>(p)) && rows(static_cast<int>(p)).Test(step.by_row)) {
                         EXPECT_TRUE(rows(static_cast<int>(p)).Test(step.row));
                     }
                 EXPECT_FALSE(step.after.open_rows.Test(step.row));
                 break;
             case CoverStep::Kind::TermDominated:
-                EXPECT_TRUE(before.open_terms[static_cast<std::size_t>(step.by_term)]);
+                EXPECT_TRUE(before.open_terms.Test(step.by_term));
                 EXPECT_TRUE(rows(step.term).SubsetOf(rows(step.by_term)));
                 EXPECT_LE(r.primes[static_cast<std::size_t>(step.by_term)].Literals(),
                           r.primes[static_cast<std::size_t>(step.term)].Literals());
-                EXPECT_FALSE(step.after.open_terms[static_cast<std::size_t>(step.term)]);
+                EXPECT_FALSE(step.after.open_terms.Test(step.term));
                 break;
             case CoverStep::Kind::Branch:
                 EXPECT_GE(step.branches, 1);
@@ -347,7 +345,7 @@ TEST(MinimiseExact, StepsReplayOnTheChart)
             case CoverStep::Kind::Result: {
                 std::vector<Cube> chosen;
                 for (std::size_t p = 0; p < r.primes.size(); ++p)
-                    if (step.after.chosen_terms[p])
+                    if (step.after.chosen_terms.Test(static_cast<int>(p)))
                         chosen.push_back(r.primes[p]);
                 EXPECT_EQ(chosen, r.cover);
                 break;

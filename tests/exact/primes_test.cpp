@@ -51,6 +51,6 @@ TEST(PrimeCubes, Extremes)
     EXPECT_EQ(PrimeCubes(3, RowSet::All(3)), std::vector<Cube>{Cube{}});
     EXPECT_EQ(PrimeCubes(8, RowSet::All(8)), std::vector<Cube>{Cube{}});
     // Parity of eight variables: every 1-row is its own prime.
-    EXPECT_EQ(PrimeCubes(8, Symmetric(0b101010101).ones).size(), 128U);
-    EXPECT_EQ(PrimeCubes(8, Symmetric(0b010111010).ones).size(), 576U);
+    EXPECT_EQ(PrimeCubes(8, SymmetricFunction(0b101010101).ones).size(), 128U);
+    EXPECT_EQ(PrimeCubes(8, SymmetricFunction(0b010111010).ones).size(), 576U);
 }

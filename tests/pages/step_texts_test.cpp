@@ -257,7 +257,7 @@ TEST(StepTexts, TheToldSearchFindsTheProvedMinimum)
                     ++rests;
                     int terms = 0, literals = 0;
                     for (std::size_t t = 0; t < r.primes.size(); ++t)
-                        if (before.chosen_terms[t]) {
+                        if (before.chosen_terms.Test(static_cast<int>(t))) {
                             ++terms;
                             literals += r.primes[t].Literals();
                         }

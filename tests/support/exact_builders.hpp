@@ -31,18 +31,6 @@ inline TruthFunction Fn(const std::string& column)
     return *f;
 }
 
-// The symmetric function of eight variables that is 1 where the number of
-// ones among the inputs is in `weights` (bit w of the mask for w ones).
-inline TruthFunction Symmetric(int weights)
-{
-    TruthFunction f;
-    f.n = 8;
-    for (int v = 0; v < 256; ++v)
-        if ((weights >> std::popcount(static_cast<unsigned>(v))) & 1)
-            f.ones.Set(v);
-    return f;
-}
-
 // A seeded random function: each row 1 with probability 1/2, free with
 // probability `freeShare`.
 inline TruthFunction RandomFunction(int n, std::uint32_t seed, double freeShare = 0.0)

@@ -1,65 +1,45 @@
 #pragma once
-// Seeded near-symmetric functions of eight variables: the families on which
-// the exact minimum's own search once ran for a minute and ended unproved.
-// A symmetric function (1 where the number of 1-bits among the inputs is in
-// a set of weights) with a few rows flipped and, for the plain minimum, some
-// rows made free. Only std::mt19937's raw output is used (its sequence is
-// fixed by the standard; the library's distributions are not), so a seed
-// gives the same function everywhere.
+// Near-symmetric functions of eight variables with free rows, on which the
+// exact minimum's own search once ran for a minute and ended unproved: a
+// symmetric function (1 where the number of 1-inputs is in a set of weights)
+// with a few rows turned round and some made free. They are written out as
+// output columns ('-' for a free row), so that each stays the function the
+// tests' expectations were checked on, whatever draws new ones
+// (bench/families.hpp).
 
-#include <bit>
-#include <cstdint>
-#include <random>
-#include <string>
-
-#include "exact/function.hpp"
-
-struct NearSymmetric {
-    int weights = 0;   // bit w: 1 where w inputs are 1
-    int flipped = 0;   // rows whose output is turned round
-    int free_rows = 0; // rows made free (output unspecified)
-    std::uint32_t seed = 0;
-};
-
-inline TruthFunction MakeNearSymmetric(const NearSymmetric& family)
-{
-    std::mt19937 random(family.seed);
-    const auto draw = [&](int below) { return static_cast<int>(random() % static_cast<std::uint32_t>(below)); };
-    TruthFunction f;
-    f.n = 8;
-    for (int v = 0; v < 256; ++v)
-        if ((family.weights >> std::popcount(static_cast<unsigned>(v))) & 1)
-            f.ones.Set(v);
-    for (int i = 0; i < family.flipped; ++i) {
-        const int row = draw(256);
-        if (f.ones.Test(row))
-            f.ones.Reset(row);
-        else
-            f.ones.Set(row);
-    }
-    for (int made = 0; made < family.free_rows;) {
-        const int row = draw(256);
-        if (f.free.Test(row))
-            continue;
-        f.free.Set(row);
-        f.ones.Reset(row);
-        ++made;
-    }
-    return f;
-}
-
-// "weights 0,2,3,4,8, 3 flipped, 20 free, seed 7", for a failure message.
-inline std::string Describe(const NearSymmetric& family)
-{
-    std::string weights;
-    for (int w = 0; w <= 8; ++w)
-        if ((family.weights >> w) & 1)
-            weights += (weights.empty() ? "" : ",") + std::to_string(w);
-    return "weights " + weights + ", " + std::to_string(family.flipped) + " flipped, " +
-           std::to_string(family.free_rows) + " free, seed " + std::to_string(family.seed);
-}
-
-// The weight sets of the families, as masks.
-inline constexpr int kWeights02348 = 0b100011101;
-inline constexpr int kWeights2345 = 0b000111100;
-inline constexpr int kWeights134578 = 0b110111010;
+// Weights 0,2,3,4,8, 2 flipped, 24 free, seed 26 (drawn once).
+inline constexpr const char* kNearSymmetric02348Seed26 =
+    "100101-1011111110111111111111110011111111111111011111-1011101010"
+    "0111111111111-10111111101110100011-111-0111010-0111-100010000000"
+    "011111111111111-1-111-10111010-0-111111011-01-00-110-00-10000000"
+    "1-11-11011101000111-1000---0000011101000100000-01000000000000001";
+// Weights 0,2,3,4,8, 5 flipped, 24 free, seed 14 (drawn once).
+inline constexpr const char* kNearSymmetric02348Seed14 =
+    "-001-11101110111011111111-111110-1111-11111111101111111011101-00"
+    "01111110111111101111-11001101000111111-011111-0011101000-0000000"
+    "01111-1111-111101111110011-0-00011111110111010001110100010000000"
+    "1111111011101-00-11010--1000000011101000-0--0000100000--0-000001";
+// Weights 0,2,3,4,8, 1 flipped, 24 free, seed 20 (drawn once).
+inline constexpr const char* kNearSymmetric02348Seed20 =
+    "100101110111111--11111-111-1111001111111-11111101111111011101000"
+    "0111111-111-1110111111101110100011101-101-101000111010-010000000"
+    "011111111-111110-111-1101110-00011-111101110100011101000100000-0"
+    "1111111011101000111-1-0010-0000--11010-01000000010000000000-0-01";
+// Weights 0,2,3,4,8, 2 flipped, 10 free, seed 6 (drawn once).
+inline constexpr const char* kNearSymmetric02348Seed6 =
+    "1-01011101111111011111111-111110011111111111111011111110111010-0"
+    "01111111111-111--1111110111010001111111011-01-001110100010000000"
+    "0111111111011110111111101110100011111110111010001110100010000000"
+    "11111110101010001110-00010000000111-1000100000001000000000000001";
+// Weights 2,3,4,5, 2 flipped, 17 free, seed 16 (drawn once).
+inline constexpr const char* kNearSymmetric2345Seed16 =
+    "0001-111011111110111111111111111011111111-1111111111111111-11110"
+    "0-111-1111111111111111111111111011111111111111-01111-110--1-1-00"
+    "0111111111111111-1-11111111111--11111111101111101111111011101000"
+    "1111-111111111101111111011101000-1111110111010101110100010000000";
+// Weights 2,3,4,5, 5 flipped, 10 free, seed 9 (drawn once).
+inline constexpr const char* kNearSymmetric2345Seed9 =
+    "0001011101111111011111-11111111101111111-111111111111111-11-1110"
+    "0-11111111111111111111111111011011111111111111101111111011101-00"
+    "0111111111111111111111-11111111011111111111111101111-10011101000"
+    "1111111111111110111111101110100011111110111010001110110010--0000";

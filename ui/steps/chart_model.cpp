@@ -87,7 +87,7 @@ void PrimeChartModel::ShowStep(int step)
             essential_[static_cast<std::size_t>(result_->steps[static_cast<std::size_t>(i)].term)] = true;
     covered_ = {};
     for (std::size_t t = 0; t < terms; ++t)
-        if (state_.chosen_terms[t])
+        if (state_.chosen_terms.Test(static_cast<int>(t)))
             covered_ |= result_->primes[t].Rows(result_->n);
 
     if (step >= 0) {
@@ -111,9 +111,9 @@ void PrimeChartModel::ShowStep(int step)
 PrimeChartModel::TermState PrimeChartModel::StateOfTerm(int term) const
 {
     const auto t = static_cast<std::size_t>(term);
-    if (state_.chosen_terms[t])
+    if (state_.chosen_terms.Test(term))
         return essential_[t] ? TermState::Essential : TermState::Chosen;
-    return state_.open_terms[t] ? TermState::Open : TermState::Struck;
+    return state_.open_terms.Test(term) ? TermState::Open : TermState::Struck;
 }
 
 PrimeChartModel::RowState PrimeChartModel::StateOfColumn(int column) const
