@@ -30,14 +30,18 @@ table='-	make run	builds and opens the window
 0	build/termwerk-cli --arbeitsblatt - --seed 4711 --knf > blatt.tex
 0	build/termwerk-cli --column 0111 --exact --gatter nand --verilog -
 0	build/termwerk-cli --column 0111 --exact --gatter nor --vhdl -
-0	build/termwerk-cli --pla examples/volladdierer.pla --exact --gatter nand --vhdl volladdierer.vhd'
+0	build/termwerk-cli --pla examples/volladdierer.pla --exact --gatter nand --vhdl volladdierer.vhd
+0	build/termwerk-cli --pla examples/volladdierer.pla --exact --gatter nand --verilog examples/schaltung/volladdierer-nand.v
+0	build/termwerk-cli --pla examples/volladdierer.pla --exact --gatter nor --vhdl examples/schaltung/volladdierer-nor.vhd
+0	build/termwerk-cli --pla examples/volladdierer.pla --exact --circuitikz examples/schaltung/volladdierer.tex'
 
 # Commands run in a folder of their own, so that what they write (a
-# worksheet, pdflatex's files) stays out of the sources; examples/ is
-# linked in.
+# worksheet, pdflatex's files, the example circuits) stays out of the
+# sources; examples/ is copied in, and what the commands write there is
+# compared with the sources' copy below.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-ln -s "$(pwd)/examples" "$work/examples"
+cp -R examples "$work/examples"
 
 failures=0
 fail() {
@@ -65,7 +69,7 @@ while IFS= read -r command; do
         fail "README shows \"$command\", which the table lacks"
         continue
     fi
-    for file in $(printf '%s\n' "$command" | grep -oE 'examples/[A-Za-z0-9._-]+' || true); do
+    for file in $(printf '%s\n' "$command" | grep -oE 'examples/[A-Za-z0-9._/-]+' || true); do
         [ -f "$file" ] || fail "\"$command\" names $file, which does not exist"
     done
     expected=$(printf '%s\n' "$row" | cut -f1)
@@ -78,14 +82,32 @@ done <<EOF_SHOWN
 $shown
 EOF_SHOWN
 
-# The exported files README shows are what these commands print.
+# The exported files README shows are what these commands print, each the
+# first block of its language after the line that names it.
+block_after() {
+    M=$1 awk -v start="^\`\`\`$2\$" '
+        $0 == ENVIRON["M"] { seen = 1; next }
+        seen && $0 ~ start { open = 1; next }
+        open && /^```/ { exit }
+        open' README.md
+}
 for shown_file in "verilog	--column 0111 --exact --gatter nand --verilog -" \
                   "vhdl	--column 0111 --exact --gatter nor --vhdl -"; do
     language=${shown_file%%"$tab"*} args=${shown_file#*"$tab"}
-    block=$(awk -v start="^\`\`\`$language\$" '$0 ~ start { open = 1; next } /^```/ { open = 0 } open' README.md)
+    block=$(block_after "build/termwerk-cli $args" "$language")
     # shellcheck disable=SC2086
     printed=$("$build/termwerk-cli" $args)
-    [ "$block" = "$printed" ] || fail "README's $language block is not what termwerk-cli $args prints"
+    [ -n "$block" ] && [ "$block" = "$printed" ] || fail "README's $language block is not what termwerk-cli $args prints"
+done
+for shown_file in "verilog	examples/schaltung/volladdierer-nand.v"; do
+    language=${shown_file%%"$tab"*} file=${shown_file#*"$tab"}
+    block=$(block_after "[$file]($file):" "$language")
+    [ -n "$block" ] && [ "$block" = "$(cat "$file")" ] || fail "README's $language block is not $file"
+done
+
+# The example circuits in the sources are what README's commands write.
+for file in examples/schaltung/*; do
+    cmp -s "$file" "$work/$file" || fail "$file is not what README's command writes"
 done
 
 [ "$failures" -eq 0 ] && echo "every command README shows ends as expected"
