@@ -24,6 +24,7 @@
 #include "exact/multi_output.hpp"
 #include "pages/kv_cover.hpp"
 #include "ui/circuit/circuit_view.hpp"
+#include "ui/colours.hpp"
 #include "ui/exception_display.hpp"
 #include "ui/fonts.hpp"
 
@@ -31,10 +32,8 @@ namespace termwerk::ui {
 
 namespace {
 
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-
-constexpr circuit::GateForm kForms[] = {circuit::GateForm::AndOr, circuit::GateForm::OrAnd,
-                                        circuit::GateForm::NandNand, circuit::GateForm::NorNor};
+constexpr circuit::GateForm kForms[] = {circuit::GateForm::AndOr, circuit::GateForm::OrAnd, circuit::GateForm::NandNand,
+                                        circuit::GateForm::NorNor};
 
 int Slot(Form form) { return form == Form::Dnf ? 0 : 1; }
 
@@ -114,7 +113,7 @@ CircuitPage::~CircuitPage()
 void CircuitPage::CreateControls()
 {
     QPalette silver = palette();
-    silver.setColor(QPalette::Window, kSilver);
+    silver.setColor(QPalette::Window, Colour::kSilver);
     setPalette(silver);
     setAutoFillBackground(true);
     setFont(NamedFont(QStringLiteral("Tahoma"), 13));
@@ -131,7 +130,8 @@ void CircuitPage::CreateControls()
     const QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     VerilogText = new QPlainTextEdit;
     VhdlText = new QPlainTextEdit;
-    for (auto [text, name] : {std::pair{VerilogText, QStringLiteral("Verilog")}, std::pair{VhdlText, QStringLiteral("VHDL")}}) {
+    for (auto [text, name] :
+         {std::pair{VerilogText, QStringLiteral("Verilog")}, std::pair{VhdlText, QStringLiteral("VHDL")}}) {
         text->setReadOnly(true);
         text->setFont(mono);
         text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -153,8 +153,9 @@ void CircuitPage::CreateControls()
     FormBox->setAccessibleName(QStringLiteral("Form der Schaltung"));
     shapeColumn->addWidget(FormBox);
     NegatedInputsBox = new QCheckBox(QStringLiteral("negierte Eingänge"), shape);
-    NegatedInputsBox->setToolTip(QStringLiteral("Jede Variable steht auch negiert als Eingang bereit, "
-                                                "statt über ein NOT-Gatter"));
+    NegatedInputsBox->setToolTip(
+        QStringLiteral("Jede Variable steht auch negiert als Eingang bereit, "
+                       "statt über ein NOT-Gatter"));
     shapeColumn->addWidget(NegatedInputsBox);
     UsSymbolsBox = new QCheckBox(QStringLiteral("US-Symbole"), shape);
     UsSymbolsBox->setToolTip(QStringLiteral("Die amerikanischen Gatterformen statt der Rechtecke nach DIN EN 60617"));
@@ -189,12 +190,12 @@ void CircuitPage::CreateControls()
     SvgButton = Button(QStringLiteral("Als SVG speichern …"), QStringLiteral("Das Schaltbild als SVG-Grafik"), exports);
     LatexButton = Button(QStringLiteral("LaTeX (circuitikz) …"),
                          QStringLiteral("Das Schaltbild als LaTeX-Dokument mit circuitikz, für pdflatex"), exports);
-    VerilogButton = Button(QStringLiteral("Verilog …"), QStringLiteral("Die Schaltung als Verilog-Modul aus Gattern"),
-                           exports);
+    VerilogButton =
+        Button(QStringLiteral("Verilog …"), QStringLiteral("Die Schaltung als Verilog-Modul aus Gattern"), exports);
     VhdlButton = Button(QStringLiteral("VHDL …"), QStringLiteral("Die Schaltung als VHDL-Entity"), exports);
-    CopyButton = Button(QStringLiteral("In die Zwischenablage"),
-                        QStringLiteral("Das Schaltbild, oder den gezeigten Text, in die Zwischenablage kopieren"),
-                        exports);
+    CopyButton =
+        Button(QStringLiteral("In die Zwischenablage"),
+               QStringLiteral("Das Schaltbild, oder den gezeigten Text, in die Zwischenablage kopieren"), exports);
     for (QPushButton* button : {PngButton, SvgButton, LatexButton, VerilogButton, VhdlButton, CopyButton})
         exportColumn->addWidget(button);
     column->addWidget(exports);
@@ -235,8 +236,8 @@ void CircuitPage::BindControls()
          QStringLiteral("LaTeX-Dokument (*.tex)"), &CircuitPage::Latex);
     text(VerilogButton, QStringLiteral("Verilog speichern"), QStringLiteral("schaltung.v"),
          QStringLiteral("Verilog (*.v)"), &CircuitPage::Verilog);
-    text(VhdlButton, QStringLiteral("VHDL speichern"), QStringLiteral("schaltung.vhd"),
-         QStringLiteral("VHDL (*.vhd)"), &CircuitPage::Vhdl);
+    text(VhdlButton, QStringLiteral("VHDL speichern"), QStringLiteral("schaltung.vhd"), QStringLiteral("VHDL (*.vhd)"),
+         &CircuitPage::Vhdl);
     connect(CopyButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { CopyToClipboard(); }); });
 }
 
@@ -356,8 +357,8 @@ void CircuitPage::ShowNothing(const QString& note)
 
 void CircuitPage::ShowCircuit()
 {
-    const bool usable = !source_.functions.empty() && source_.functions.front().n >= 1 &&
-                        source_.functions.front().n <= 8;
+    const bool usable =
+        !source_.functions.empty() && source_.functions.front().n >= 1 && source_.functions.front().n <= 8;
     if (!usable) {
         ShowNothing(QStringLiteral("Keine Funktion in der Tabelle."));
         return;
@@ -439,8 +440,8 @@ void CircuitPage::ShowCircuit()
 
 QString CircuitPage::Note() const
 {
-    const QString cover = circuit::CoverForm(shown_->netlist.form) == Form::Dnf ? QStringLiteral("DNF")
-                                                                                : QStringLiteral("KNF");
+    const QString cover =
+        circuit::CoverForm(shown_->netlist.form) == Form::Dnf ? QStringLiteral("DNF") : QStringLiteral("KNF");
     QString note;
     if (source_.shared) {
         const int shared = SharedGates(shown_->netlist);
@@ -455,7 +456,8 @@ QString CircuitPage::Note() const
     } else if (source_.from_table) {
         note = QStringLiteral("Die minimale %1 der Tabelle.").arg(cover);
     } else {
-        note = QStringLiteral("Die minimale %1 von %2.").arg(cover, QString::fromStdString(source_.output_names.front()));
+        note =
+            QStringLiteral("Die minimale %1 von %2.").arg(cover, QString::fromStdString(source_.output_names.front()));
     }
     if (!shown_->proved)
         note += QStringLiteral(" Die Suche wurde abgebrochen, das Minimum ist nicht bewiesen.");
