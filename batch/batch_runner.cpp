@@ -30,7 +30,8 @@ void Solve(Slot& slot, const BatchSolver& solve)
 {
     if (slot.tooLong) {
         slot.bad = true;
-        slot.text = "Die Zeile ist länger als " + std::to_string(kBatchMaxLineLength) + " Zeichen; sie wird übersprungen.";
+        slot.text =
+            "Die Zeile ist länger als " + std::to_string(kBatchMaxLineLength) + " Zeichen; sie wird übersprungen.";
         return;
     }
     slot.blank = IsBlankBatchLine(slot.line);
@@ -183,9 +184,8 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
     }
     if (endless) {
         ++summary.bad_lines;
-        err << params.error_prefix << "Zeile " << lineNumber + 1 << ": Die Zeile ist länger als "
-            << kBatchMaxLineLength << " Zeichen und endet auch nach " << kBatchMaxSkippedLength
-            << " Zeichen nicht; hier endet die Eingabe.\n";
+        err << params.error_prefix << "Zeile " << lineNumber + 1 << ": Die Zeile ist länger als " << kBatchMaxLineLength
+            << " Zeichen und endet auch nach " << kBatchMaxSkippedLength << " Zeichen nicht; hier endet die Eingabe.\n";
         return summary;
     }
     summary.input_failed = in.bad();

@@ -29,21 +29,21 @@ inline constexpr std::size_t kBatchMaxLineLength = 4096;
 inline constexpr std::size_t kBatchMaxSkippedLength = std::size_t{256} << 10;
 
 struct BatchParams {
-    int jobs = 1;                   // threads; 1 runs everything on the caller's thread
-    std::size_t chunk_lines = 4096; // lines read, solved and written together
-    std::string error_prefix;       // put before each error line, e.g. the program name
+    int jobs = 1;                    // threads; 1 runs everything on the caller's thread
+    std::size_t chunk_lines = 4096;  // lines read, solved and written together
+    std::string error_prefix;        // put before each error line, e.g. the program name
 };
 
 // The fifth column of a line whose answer is not proved minimal.
 inline constexpr const char* kBatchNotProved = "nicht bewiesen";
 
 struct BatchSummary {
-    int functions = 0;   // lines answered
-    int bad_lines = 0;   // lines with an error on err
-    int unproved = 0;    // lines whose answer is not proved minimal
-    bool input_failed = false;  // reading stopped on an error, not at the end
-    int input_error = 0;        // errno of that error, 0 when unknown
-    bool output_failed = false; // writing to `out` failed; nothing after it was read or solved
+    int functions = 0;           // lines answered
+    int bad_lines = 0;           // lines with an error on err
+    int unproved = 0;            // lines whose answer is not proved minimal
+    bool input_failed = false;   // reading stopped on an error, not at the end
+    int input_error = 0;         // errno of that error, 0 when unknown
+    bool output_failed = false;  // writing to `out` failed; nothing after it was read or solved
 };
 
 // Reads `in` to its end. For each function line writes to `out`

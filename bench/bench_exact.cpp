@@ -92,7 +92,9 @@ void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const
         state.SetIterationTime(total / 1e3);
     }
     std::sort(times.begin(), times.end());
-    const auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<std::size_t>(q * static_cast<double>(times.size())))].first; };
+    const auto at = [&](double q) {
+        return times[std::min(times.size() - 1, static_cast<std::size_t>(q * static_cast<double>(times.size())))].first;
+    };
     state.counters["median_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
     state.counters["max_ms"] = times.back().first;

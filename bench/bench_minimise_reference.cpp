@@ -26,10 +26,6 @@ void BM_ReferenceRun(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ReferenceRun)
-    ->ArgName("function")
-    ->Arg(kSymmetric576)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_ReferenceRun)->ArgName("function")->Arg(kSymmetric576)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

@@ -83,7 +83,8 @@ std::vector<Circuit> Multipliers()
         circuits.push_back(Tabulate("mul" + std::to_string(w), 2 * w, 2 * w, [w](int row) {
             return static_cast<long long>((row >> w) * (row & ((1 << w) - 1)));
         }));
-    circuits.push_back(Tabulate("mul3x2", 5, 5, [](int row) { return static_cast<long long>((row >> 2) * (row & 3)); }));
+    circuits.push_back(
+        Tabulate("mul3x2", 5, 5, [](int row) { return static_cast<long long>((row >> 2) * (row & 3)); }));
     return circuits;
 }
 
@@ -112,7 +113,8 @@ std::vector<Circuit> CodeConverters()
 {
     std::vector<Circuit> circuits;
     for (int n = 4; n <= 8; n += 2) {
-        circuits.push_back(Tabulate("bin2gray" + std::to_string(n), n, n, [](int row) { return static_cast<long long>(row ^ (row >> 1)); }));
+        circuits.push_back(Tabulate("bin2gray" + std::to_string(n), n, n,
+                                    [](int row) { return static_cast<long long>(row ^ (row >> 1)); }));
         circuits.push_back(Tabulate("gray2bin" + std::to_string(n), n, n, [](int row) {
             int b = 0;
             for (int g = row; g != 0; g >>= 1)
@@ -124,7 +126,8 @@ std::vector<Circuit> CodeConverters()
     circuits.push_back(Tabulate("bcd7seg", 4, 7, [](int row) { return row < 10 ? kSegments[row] : -1LL; }));
     circuits.push_back(Tabulate("bcd2xs3", 4, 4, [](int row) { return row < 10 ? row + 3 : -1LL; }));
     // Binary to two BCD digits (0 .. 99; 100 .. 127 free), and 8 bits to three.
-    circuits.push_back(Tabulate("bin2bcd7", 7, 8, [](int row) { return row < 100 ? (row / 10) << 4 | row % 10 : -1LL; }));
+    circuits.push_back(
+        Tabulate("bin2bcd7", 7, 8, [](int row) { return row < 100 ? (row / 10) << 4 | row % 10 : -1LL; }));
     circuits.push_back(Tabulate("bin2bcd8", 8, 10, [](int row) {
         return static_cast<long long>((row / 100) << 8 | (row / 10 % 10) << 4 | row % 10);
     }));
@@ -143,8 +146,9 @@ std::vector<Circuit> Symmetric()
         // Each weight on its own output, and the weight in binary (a counter).
         circuits.push_back(Tabulate("weight" + std::to_string(n), n, n + 1,
                                     [](int row) { return 1LL << std::popcount(static_cast<unsigned>(row)); }));
-        circuits.push_back(Tabulate("count" + std::to_string(n), n, std::bit_width(static_cast<unsigned>(n)),
-                                    [](int row) { return static_cast<long long>(std::popcount(static_cast<unsigned>(row))); }));
+        circuits.push_back(
+            Tabulate("count" + std::to_string(n), n, std::bit_width(static_cast<unsigned>(n)),
+                     [](int row) { return static_cast<long long>(std::popcount(static_cast<unsigned>(row))); }));
     }
     return circuits;
 }
@@ -163,7 +167,8 @@ std::vector<Circuit> Thresholds()
             for (int i = 0; i < n; ++i)
                 sum += ((row >> i) & 1) * (i + 1);
             const int total = n * (n + 1) / 2;
-            return static_cast<long long>((sum * 3 >= total ? 1 : 0) | (sum * 2 >= total ? 2 : 0) | (sum * 3 >= 2 * total ? 4 : 0));
+            return static_cast<long long>((sum * 3 >= total ? 1 : 0) | (sum * 2 >= total ? 2 : 0) |
+                                          (sum * 3 >= 2 * total ? 4 : 0));
         }));
     }
     return circuits;
@@ -179,9 +184,9 @@ std::vector<Circuit> Random()
         int n, k, ones, free;
         bool dnf_only;
     };
-    const Shape shapes[] = {{5, 8, 450, 100, false},  {6, 8, 450, 100, false},  {5, 16, 400, 100, false},
-                            {4, 64, 400, 150, false}, {7, 16, 100, 100, true},  {8, 4, 100, 100, true},
-                            {8, 16, 60, 100, true},   {8, 64, 30, 50, true},    {6, 64, 100, 100, true}};
+    const Shape shapes[] = {{5, 8, 450, 100, false},  {6, 8, 450, 100, false}, {5, 16, 400, 100, false},
+                            {4, 64, 400, 150, false}, {7, 16, 100, 100, true}, {8, 4, 100, 100, true},
+                            {8, 16, 60, 100, true},   {8, 64, 30, 50, true},   {6, 64, 100, 100, true}};
     std::vector<Circuit> circuits;
     std::mt19937_64 random(3210);
     for (const Shape& s : shapes)
@@ -302,19 +307,29 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"adders", Adders},         {"multipliers", Multipliers}, {"comparators", Comparators},
-    {"decoders", Decoders},     {"converters", CodeConverters}, {"symmetric", Symmetric},
-    {"thresholds", Thresholds}, {"random", Random},         {"outputs63", SixtyThreeOutputs},
+    {"adders", Adders},
+    {"multipliers", Multipliers},
+    {"comparators", Comparators},
+    {"decoders", Decoders},
+    {"converters", CodeConverters},
+    {"symmetric", Symmetric},
+    {"thresholds", Thresholds},
+    {"random", Random},
+    {"outputs63", SixtyThreeOutputs},
 };
 
 const bool kRegistered = [] {
     for (const Family& family : kFamilies) {
-        benchmark::RegisterBenchmark((std::string("Family/") + family.name).c_str(), [family](benchmark::State& state) {
-            RunFamily(state, family.make(), false);
-        })->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-        benchmark::RegisterBenchmark((std::string("Count/") + family.name).c_str(), [family](benchmark::State& state) {
-            RunFamily(state, family.make(), true);
-        })->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark((std::string("Family/") + family.name).c_str(),
+                                     [family](benchmark::State& state) { RunFamily(state, family.make(), false); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark((std::string("Count/") + family.name).c_str(),
+                                     [family](benchmark::State& state) { RunFamily(state, family.make(), true); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime();
     }
     return true;
 }();

@@ -15,14 +15,10 @@ inline bool IsOne(Function f, int v, std::mt19937& rng)
 {
     const int ones = __builtin_popcount(static_cast<unsigned>(v));
     switch (f) {
-    case kConstantOne:
-        return true;
-    case kParity:
-        return ones % 2 == 1;
-    case kRandom:
-        return std::bernoulli_distribution(0.5)(rng);
-    case kSymmetric576:
-        return ones == 1 || ones == 3 || ones == 4 || ones == 5 || ones == 7;
+    case kConstantOne: return true;
+    case kParity: return ones % 2 == 1;
+    case kRandom: return std::bernoulli_distribution(0.5)(rng);
+    case kSymmetric576: return ones == 1 || ones == 3 || ones == 4 || ones == 5 || ones == 7;
     }
     return false;
 }

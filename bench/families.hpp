@@ -168,10 +168,7 @@ inline TruthFunction XorMix(std::mt19937_64& engine)
     return f;
 }
 
-inline TruthFunction DenseVery(std::mt19937_64& engine)
-{
-    return Dense(engine, DrawBetween(engine, 920, 970), 0);
-}
+inline TruthFunction DenseVery(std::mt19937_64& engine) { return Dense(engine, DrawBetween(engine, 920, 970), 0); }
 
 inline TruthFunction DenseFree(std::mt19937_64& engine)
 {

@@ -35,10 +35,10 @@
 namespace {
 
 struct HuntParams {
-    int seeds = 16;             // screened per family
-    int climbs = 2;             // climbs per family and minimum, from the worst seeds
-    int steps = 40;             // changes tried per climb
-    std::int64_t limit = 10000; // nodes per minimum
+    int seeds = 16;              // screened per family
+    int climbs = 2;              // climbs per family and minimum, from the worst seeds
+    int steps = 40;              // changes tried per climb
+    std::int64_t limit = 10000;  // nodes per minimum
 };
 
 enum class Minimum { Plain, HazardFree };
@@ -148,14 +148,16 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--limit") == 0)
             params.limit = value;
         else {
-            std::fprintf(stderr, "usage: hunt [--seeds N] [--climbs N] [--steps N] [--limit NODES]\n"
-                                 "       hunt --list SEEDS\n");
+            std::fprintf(stderr,
+                         "usage: hunt [--seeds N] [--climbs N] [--steps N] [--limit NODES]\n"
+                         "       hunt --list SEEDS\n");
             return 2;
         }
     }
-    std::printf("# written by hunt (bench/hunt.cpp) --seeds %d --climbs %d --steps %d --limit %lld;\n"
-                "# family form column; the comment above each line: minimum, seed, nodes when found\n",
-                params.seeds, params.climbs, params.steps, static_cast<long long>(params.limit));
+    std::printf(
+        "# written by hunt (bench/hunt.cpp) --seeds %d --climbs %d --steps %d --limit %lld;\n"
+        "# family form column; the comment above each line: minimum, seed, nodes when found\n",
+        params.seeds, params.climbs, params.steps, static_cast<long long>(params.limit));
     std::mt19937_64 engine(20261217);
     for (const families::Family& family : families::kFamilies) {
         for (const Minimum minimum : {Minimum::Plain, Minimum::HazardFree}) {

@@ -31,8 +31,7 @@ void Run(const std::string& name, const TruthFunction& f, Form form, bool hazard
 {
     const double start = ProcessCpuMs();
     HazardFreeStats stats;
-    const ExactResult r =
-        hazard_free ? MinimiseHazardFree(f, form, params, &stats) : MinimiseExact(f, form, params);
+    const ExactResult r = hazard_free ? MinimiseHazardFree(f, form, params, &stats) : MinimiseExact(f, form, params);
     const double ms = ProcessCpuMs() - start;
     std::printf("%s %s %s terms %d literals %d nodes %lld %.1f ms%s%s\n", name.c_str(),
                 form == Form::Dnf ? "DNF" : "KNF", r.proved ? "proved" : "UNPROVED", r.terms, r.literals,
@@ -46,8 +45,9 @@ void Run(const std::string& name, const TruthFunction& f, Form form, bool hazard
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: sweep FAMILY FIRST LAST [--hazard-free] [--limit NODES] [--count]\n"
-                             "       sweep --file PATH [--hazard-free] [--limit NODES] [--count]\n");
+        std::fprintf(stderr,
+                     "usage: sweep FAMILY FIRST LAST [--hazard-free] [--limit NODES] [--count]\n"
+                     "       sweep --file PATH [--hazard-free] [--limit NODES] [--count]\n");
         return 2;
     }
     const bool from_file = std::strcmp(argv[1], "--file") == 0;

@@ -46,7 +46,13 @@ std::string LatexText(const std::string& text)
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '#': case '$': case '%': case '&': case '_': case '{': case '}': out += std::string("\\") + c; break;
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '_':
+        case '{':
+        case '}': out += std::string("\\") + c; break;
         case '~': out += "\\textasciitilde{}"; break;
         case '^': out += "\\textasciicircum{}"; break;
         case '\\': out += "\\textbackslash{}"; break;
@@ -96,7 +102,8 @@ std::string CircuitikzDocument(const Netlist& netlist)
     // Room for the names left of the picture's right end and above it.
     const double width = (layout.width + 12) * kUnit + 2, height = (layout.height + 2) * kUnit + 2;
     return "\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n"
-           "\\usepackage[paperwidth=" + Number(width) + "cm,paperheight=" + Number(height) +
+           "\\usepackage[paperwidth=" +
+           Number(width) + "cm,paperheight=" + Number(height) +
            "cm,margin=1cm]{geometry}\n\\usepackage{circuitikz}\n\\pagestyle{empty}\n"
            "\\setlength{\\parindent}{0pt}\n\\begin{document}\n" +
            CircuitikzPicture(netlist) + "\\end{document}\n";

@@ -19,11 +19,11 @@
 namespace termwerk::circuit {
 
 struct HdlNames {
-    std::string module;                 // the module (entity) name
-    std::vector<std::string> inputs;    // one per variable
-    std::vector<std::string> negated;   // one per variable with negated inputs, else none
-    std::vector<std::string> outputs;   // one per output
-    std::vector<std::string> gates;     // one per gate: its wire, or its output's port
+    std::string module;                // the module (entity) name
+    std::vector<std::string> inputs;   // one per variable
+    std::vector<std::string> negated;  // one per variable with negated inputs, else none
+    std::vector<std::string> outputs;  // one per output
+    std::vector<std::string> gates;    // one per gate: its wire, or its output's port
 };
 
 HdlNames VerilogNames(const Netlist& netlist);

@@ -10,14 +10,14 @@ namespace detail {
 
 // Grid measures, in units.
 constexpr int kLabelRow = 0;
-constexpr int kLineTop = 1;         // where an input's line starts
-constexpr int kInverterTop = 2;     // the band of NOT gates
+constexpr int kLineTop = 1;      // where an input's line starts
+constexpr int kInverterTop = 2;  // the band of NOT gates
 constexpr int kInverterPin = 3;
 constexpr int kInverterSize = 2;
-constexpr int kColumnTop = 6;       // the first row of both columns
+constexpr int kColumnTop = 6;  // the first row of both columns
 constexpr int kGateWidth = 4;
-constexpr int kPinStep = 2;         // rows between two pins of a gate
-constexpr int kGap = 1;             // rows between two slots of a column
+constexpr int kPinStep = 2;  // rows between two pins of a gate
+constexpr int kGap = 1;      // rows between two slots of a column
 
 // A wire from a to b, the lower coordinates first.
 Wire Between(Point a, Point b, const Signal& net)
@@ -30,10 +30,7 @@ Wire Between(Point a, Point b, const Signal& net)
 bool IsConstant(const Signal& s) { return s.kind == Signal::Kind::Zero || s.kind == Signal::Kind::One; }
 
 // Whether p lies on w, ends included.
-bool OnWire(const Wire& w, Point p)
-{
-    return p.x >= w.from.x && p.x <= w.to.x && p.y >= w.from.y && p.y <= w.to.y;
-}
+bool OnWire(const Wire& w, Point p) { return p.x >= w.from.x && p.x <= w.to.x && p.y >= w.from.y && p.y <= w.to.y; }
 
 // Where a net branches: a point where three or more pieces of its wire
 // meet, a piece passing through counting twice.
@@ -115,9 +112,14 @@ private:
             const int complement_x = x + kInverterSize + 2;
             if (inverter[at] >= 0) {
                 const Signal out{Signal::Kind::Gate, inverter[at]};
-                GateBox box{inverter[at], netlist_.gates[static_cast<std::size_t>(inverter[at])].kind,
-                            x + 1, kInverterTop, kInverterSize, kInverterSize,
-                            {{x + 1, kInverterPin}}, {x + 1 + kInverterSize, kInverterPin}};
+                GateBox box{inverter[at],
+                            netlist_.gates[static_cast<std::size_t>(inverter[at])].kind,
+                            x + 1,
+                            kInverterTop,
+                            kInverterSize,
+                            kInverterSize,
+                            {{x + 1, kInverterPin}},
+                            {x + 1 + kInverterSize, kInverterPin}};
                 Tap(plain, kInverterPin, box.pins.front());
                 layout_.wires.push_back(Between(box.out, {complement_x, kInverterPin}, out));
                 layout_.boxes.push_back(std::move(box));
@@ -158,7 +160,8 @@ private:
             for (const Signal& s : needed) {
                 if (IsConstant(s) || !placed.insert(s).second)
                     continue;
-                if (s.kind == Signal::Kind::Gate && netlist_.gates[static_cast<std::size_t>(s.index)].stage == Stage::Term) {
+                if (s.kind == Signal::Kind::Gate &&
+                    netlist_.gates[static_cast<std::size_t>(s.index)].stage == Stage::Term) {
                     const Gate& gate = netlist_.gates[static_cast<std::size_t>(s.index)];
                     const int k = static_cast<int>(gate.inputs.size());
                     GateBox box{s.index, gate.kind, column_one_x_, top, kGateWidth, kPinStep * k, {}, {}};
@@ -236,8 +239,8 @@ private:
                 top += kPinStep * k + kGap;
             } else if (IsConstant(source)) {
                 y = top + 1;
-                layout_.labels.push_back({Label::Kind::Constant, source.kind == Signal::Kind::One ? "1" : "0",
-                                          {column_two_x_, y}});
+                layout_.labels.push_back(
+                    {Label::Kind::Constant, source.kind == Signal::Kind::One ? "1" : "0", {column_two_x_, y}});
                 layout_.wires.push_back(Between({column_two_x_, y}, {output_x_, y}, source));
                 top += kPinStep + kGap;
             } else {

@@ -46,11 +46,11 @@ struct Wire {
 };
 
 struct GateBox {
-    int gate = 0;               // into Netlist::gates
+    int gate = 0;  // into Netlist::gates
     GateKind kind = GateKind::And;
     int x = 0, y = 0, width = 0, height = 0;  // the symbol's whole extent, the negation circle included
-    std::vector<Point> pins;    // on the left edge, one per gate input in order
-    Point out;                  // on the right edge
+    std::vector<Point> pins;                  // on the left edge, one per gate input in order
+    Point out;                                // on the right edge
 
     bool operator==(const GateBox&) const = default;
 };
@@ -70,7 +70,7 @@ struct Label {
 };
 
 struct Layout {
-    int width = 0;   // every point lies in 0 .. width, 0 .. height
+    int width = 0;  // every point lies in 0 .. width, 0 .. height
     int height = 0;
     std::vector<GateBox> boxes;
     std::vector<Wire> wires;

@@ -59,7 +59,8 @@ std::string VerilogText(const Netlist& netlist)
     }
     for (std::size_t k = 0; k < netlist.outputs.size(); ++k) {
         const Signal& source = netlist.outputs[k].source;
-        if (source.kind == Signal::Kind::Gate && names.gates[static_cast<std::size_t>(source.index)] == names.outputs[k])
+        if (source.kind == Signal::Kind::Gate &&
+            names.gates[static_cast<std::size_t>(source.index)] == names.outputs[k])
             continue;
         const std::string value = source.kind == Signal::Kind::Zero  ? "1'b0"
                                   : source.kind == Signal::Kind::One ? "1'b1"

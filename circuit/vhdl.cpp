@@ -54,7 +54,8 @@ std::string VhdlText(const Netlist& netlist)
         text += "  " + names.gates[g] + " <= " + Expression(netlist.gates[g], names) + ";\n";
     for (std::size_t k = 0; k < netlist.outputs.size(); ++k) {
         const Signal& source = netlist.outputs[k].source;
-        if (source.kind == Signal::Kind::Gate && names.gates[static_cast<std::size_t>(source.index)] == names.outputs[k])
+        if (source.kind == Signal::Kind::Gate &&
+            names.gates[static_cast<std::size_t>(source.index)] == names.outputs[k])
             continue;
         const std::string value = source.kind == Signal::Kind::Zero  ? "'0'"
                                   : source.kind == Signal::Kind::One ? "'1'"

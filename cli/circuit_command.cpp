@@ -73,9 +73,12 @@ CircuitRequest ReadCircuitRequest(const GivenOptions& given)
         throw BadInput(Message("Die Option ", option, " gibt es nur zusammen mit --exact."));
     // Standard output carries one file alone, so that it can be piped on.
     if ((request.verilog == "-") + (request.vhdl == "-") + (request.latex == "-") > 1)
-        throw BadInput("Nur eine der Optionen --verilog, --vhdl und --circuitikz kann auf die Standardausgabe schreiben.");
+        throw BadInput(
+            "Nur eine der Optionen --verilog, --vhdl und --circuitikz kann auf die Standardausgabe schreiben.");
     if (request.ToStdout()) {
-        const char* to_stdout = request.verilog == "-" ? "--verilog -" : request.vhdl == "-" ? "--vhdl -" : "--circuitikz -";
+        const char* to_stdout = request.verilog == "-" ? "--verilog -"
+                                : request.vhdl == "-"  ? "--vhdl -"
+                                                       : "--circuitikz -";
         if (given.Has("--all"))
             throw BadInput(Message("Die Option ", to_stdout, " geht nicht zusammen mit --all."));
         if (const std::string* pla = given.Value("--write-pla"); pla && *pla == "-")
@@ -108,8 +111,8 @@ void WriteCircuit(const CircuitRequest& request, const FunctionSet& set, bool ha
     const Form form = circuit::CoverForm(request.form);
     std::vector<circuit::NamedCover> covers;
     for (const NamedFunction& named : set.functions) {
-        const ExactResult result = hazard_free ? MinimiseHazardFree(named.f, form, params)
-                                               : MinimiseExact(named.f, form, params);
+        const ExactResult result =
+            hazard_free ? MinimiseHazardFree(named.f, form, params) : MinimiseExact(named.f, form, params);
         covers.push_back({named.name, result.cover});
     }
     WriteNetlist(request, circuit::BuildNetlist(set.inputNames, covers, {request.form, false}), out);

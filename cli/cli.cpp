@@ -47,8 +47,7 @@ const char* const kUsage =
     "                 Bereiche wie 8-11 sind erlaubt\n"
     "  --column BITS  die Ausgangsspalte Q von oben nach unten aus 0 und 1;\n"
     "                 ihre Länge 2^N bestimmt die Anzahl der Variablen\n"
-    "  --knf          auch die konjunktive Normalform (+ KNF)\n"
-    ;
+    "  --knf          auch die konjunktive Normalform (+ KNF)\n";
 
 // The options of the files and of many functions, after those of the exact
 // minimum (kExactUsage).
@@ -77,30 +76,12 @@ const char* const kUsageFiles =
     "--batch --exact ein Minimum nicht bewiesen wurde.\n";
 
 const OptionSpec kOptions[] = {
-    {"--vars", true},
-    {"--ones", true},
-    {"--column", true},
-    {"--knf", false},
-    {"--exact", false},
-    {"--all", false},
-    {"--hasardfrei", false},
-    {"--dc", true},
-    {"--check", true},
-    {"--pla", true},
-    {"--write-pla", true},
-    {"--gemeinsam", false},
-    {"--batch", false},
-    {"--jobs", true},
-    {"--arbeitsblatt", true},
-    {"--seed", true},
-    {"--anzahl", true},
-    {"--frei", false},
-    {"--verilog", true},
-    {"--vhdl", true},
-    {"--circuitikz", true},
-    {"--gatter", true},
-    {"--help", false, "-h"},
-    {"--version", false},
+    {"--vars", true},       {"--ones", true},   {"--column", true},       {"--knf", false},
+    {"--exact", false},     {"--all", false},   {"--hasardfrei", false},  {"--dc", true},
+    {"--check", true},      {"--pla", true},    {"--write-pla", true},    {"--gemeinsam", false},
+    {"--batch", false},     {"--jobs", true},   {"--arbeitsblatt", true}, {"--seed", true},
+    {"--anzahl", true},     {"--frei", false},  {"--verilog", true},      {"--vhdl", true},
+    {"--circuitikz", true}, {"--gatter", true}, {"--help", false, "-h"},  {"--version", false},
 };
 
 struct Request {
@@ -200,8 +181,7 @@ TruthFunction ParseColumn(const std::string& bits)
             throw BadInput(Message("Die Spalte braucht 2, 4, 8, 16, 32, 64, 128 oder 256 Zeichen, nicht ",
                                    std::to_string(bits.size()), "."));
         }
-        throw BadInput(
-            Message("Die Spalte darf nur 0 und 1 (und - für freie Zeilen) enthalten: ", Quoted(bits), "."));
+        throw BadInput(Message("Die Spalte darf nur 0 und 1 (und - für freie Zeilen) enthalten: ", Quoted(bits), "."));
     }
     return std::get<TruthFunction>(read);
 }

@@ -47,7 +47,8 @@ std::vector<std::string> HazardLines(const TruthFunction& f, Form form, const st
     if (hazards.empty())
         return {"Er hat keinen statischen " + kind + "."};
     const std::string one = "statischen " + kind, many = "statische " + kind + "s";
-    std::vector<std::string> lines = {"Er hat " + Counted(static_cast<long long>(hazards.size()), one.c_str(), many.c_str()) + ":"};
+    std::vector<std::string> lines = {"Er hat " +
+                                      Counted(static_cast<long long>(hazards.size()), one.c_str(), many.c_str()) + ":"};
     for (const Hazard& hazard : hazards)
         lines.push_back(HazardLine(hazard, f.n));
     return lines;
@@ -105,8 +106,7 @@ void WriteExact(const TruthFunction& f, bool knf, bool all, bool hazard_free, st
         for (const auto& cover : list.covers)
             out << "Q = " << CoverExpression(cover, f.n, form) << '\n';
         if (list.more)
-            out << "Die Liste ist unvollständig: es gibt mehr als " << params.solution_limit
-                << " minimale Lösungen.\n";
+            out << "Die Liste ist unvollständig: es gibt mehr als " << params.solution_limit << " minimale Lösungen.\n";
         else if (!list.complete)
             out << "Die Liste ist unvollständig: die Suche nach weiteren Lösungen hat ihre Arbeitsgrenze erreicht.\n";
     }

@@ -26,5 +26,4 @@ void WriteExact(const TruthFunction& f, bool knf, bool all, bool hazard_free, st
 // prefixed like every error). Returns 0 when equal, kCliNotEqual when not,
 // 2 (kCliBadInput) for bad expression text. `knf` prefers the KNF reading of
 // an expression that is both.
-int WriteCheck(const TruthFunction& f, const std::string& expression, bool knf, std::ostream& out,
-               std::ostream& err);
+int WriteCheck(const TruthFunction& f, const std::string& expression, bool knf, std::ostream& out, std::ostream& err);

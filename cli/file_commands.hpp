@@ -13,11 +13,11 @@
 #include "exact/function.hpp"
 
 struct FileRequest {
-    std::optional<std::string> pla;        // a path, or "-" for stdin
-    std::optional<std::string> writePla;   // a path, or "-" for stdout
+    std::optional<std::string> pla;       // a path, or "-" for stdin
+    std::optional<std::string> writePla;  // a path, or "-" for stdout
     bool batch = false;
-    int jobs = 0;                          // 0: every core
-    bool exact = false;                    // --exact was given
+    int jobs = 0;        // 0: every core
+    bool exact = false;  // --exact was given
 };
 
 // Throws BadInput for a bad --jobs value and for these options combined with

@@ -14,14 +14,10 @@ std::string ReadFailureMessage(int error, bool standardInput, const std::string&
         return ReadProblemText(FileProblem{FileCause::System, error}, shownName);
     switch (error) {
     case EACCES:
-    case EPERM:
-        return "Die Standardeingabe darf nicht gelesen werden (keine Leseberechtigung).";
-    case EISDIR:
-        return "Die Standardeingabe ist ein Verzeichnis, keine Datei.";
-    case 0:
-        return "Die Standardeingabe lässt sich nicht lesen.";
-    default:
-        return Message("Die Standardeingabe lässt sich nicht lesen: ", SystemErrorWords(error), ".");
+    case EPERM: return "Die Standardeingabe darf nicht gelesen werden (keine Leseberechtigung).";
+    case EISDIR: return "Die Standardeingabe ist ein Verzeichnis, keine Datei.";
+    case 0: return "Die Standardeingabe lässt sich nicht lesen.";
+    default: return Message("Die Standardeingabe lässt sich nicht lesen: ", SystemErrorWords(error), ".");
     }
 }
 

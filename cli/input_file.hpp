@@ -8,7 +8,7 @@
 #include <variant>
 
 struct InputText {
-    std::string text;   // at most limit + 1 bytes: one more than allowed says "too long"
+    std::string text;  // at most limit + 1 bytes: one more than allowed says "too long"
 };
 
 struct InputFailure {

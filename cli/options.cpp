@@ -23,8 +23,7 @@ const OptionSpec* Find(std::span<const OptionSpec> table, std::string_view name)
     return it == table.end() ? nullptr : &*it;
 }
 
-bool AsksForHelp(const std::vector<std::string>& args, std::span<const OptionSpec> table,
-                 std::string_view helpName)
+bool AsksForHelp(const std::vector<std::string>& args, std::span<const OptionSpec> table, std::string_view helpName)
 {
     const OptionSpec* help = Find(table, helpName);
     return help != nullptr && std::ranges::any_of(args, [help](const std::string& arg) {

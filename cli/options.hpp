@@ -16,7 +16,7 @@
 #include <vector>
 
 struct OptionSpec {
-    std::string_view name;            // "--vars"
+    std::string_view name;  // "--vars"
     bool takesValue = false;
     std::string_view shortName = "";  // "-h", or empty
 };

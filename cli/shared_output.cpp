@@ -37,8 +37,8 @@ std::vector<TruthFunction> OutputsOf(const FunctionSet& set)
 
 std::string Heading(const MultiOutputResult& result)
 {
-    std::string heading = result.form == Form::Dnf ? "Gemeinsame disjunktive Minimalform ("
-                                                   : "Gemeinsame konjunktive Minimalform (";
+    std::string heading =
+        result.form == Form::Dnf ? "Gemeinsame disjunktive Minimalform (" : "Gemeinsame konjunktive Minimalform (";
     heading += Counted(result.Terms(), "Term", "Terme") + ", " + Counted(result.literals, "Literal", "Literale") + ", ";
     heading += result.proved ? "bewiesen minimal" : "nicht als minimal bewiesen";
     return heading + "):";

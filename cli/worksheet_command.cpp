@@ -56,8 +56,8 @@ std::optional<WorksheetRequest> ReadWorksheetRequest(const GivenOptions& given)
         throw BadInput("Zu --arbeitsblatt fehlt der Dateiname (- für die Standardausgabe).");
     WorksheetRequest request;
     request.path = *path;
-    request.params.seed = static_cast<std::uint64_t>(
-        ReadNumber(given, "--seed", 0, static_cast<long long>(kSeriesMaxSeed), 1));
+    request.params.seed =
+        static_cast<std::uint64_t>(ReadNumber(given, "--seed", 0, static_cast<long long>(kSeriesMaxSeed), 1));
     request.params.count = static_cast<int>(ReadNumber(given, "--anzahl", 1, kSeriesMaxCount, 10));
     request.params.variables =
         static_cast<int>(ReadNumber(given, "--vars", kSeriesMinVariables, kSeriesMaxVariables, 4));

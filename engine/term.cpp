@@ -12,8 +12,7 @@ unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 void SwapCase(Term& term)
 {
     for (char& c : term) {
-        c = std::isupper(Byte(c)) ? static_cast<char>(std::tolower(Byte(c)))
-                                  : static_cast<char>(std::toupper(Byte(c)));
+        c = std::isupper(Byte(c)) ? static_cast<char>(std::tolower(Byte(c))) : static_cast<char>(std::toupper(Byte(c)));
     }
 }
 
@@ -32,8 +31,7 @@ bool SameSkeleton(const Term& a, const Term& b)
 
 bool IsCaseTwin(char x, char y)
 {
-    return std::isalpha(Byte(x)) && std::isalpha(Byte(y)) &&
-           (Byte(x) - Byte(y) == 32 || Byte(y) - Byte(x) == 32);
+    return std::isalpha(Byte(x)) && std::isalpha(Byte(y)) && (Byte(x) - Byte(y) == 32 || Byte(y) - Byte(x) == 32);
 }
 
 int SingleDifference(const Term& a, const Term& b)

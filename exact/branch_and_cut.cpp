@@ -97,7 +97,7 @@ BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vect
     if (stop != nullptr) {
         // The model keeps a copy of the handler.
         const std::unique_ptr<CbcEventHandler, void (*)(CbcEventHandler*)> handler(NewStopHandler(stop),
-                                                                                  DeleteStopHandler);
+                                                                                   DeleteStopHandler);
         model.passInEventHandler(handler.get());
     }
     model.setNumberStrong(5);

@@ -30,8 +30,8 @@ CoverProblem ChartOfPrimes(const std::vector<Cube>& primes, const RowSet& on, in
 // One node of the search: what is still open, what is chosen.
 struct Chart {
     RowSet open_rows;
-    BitSet open_columns;                      // one per column
-    std::vector<int> chosen;                  // column indices, in the order chosen
+    BitSet open_columns;      // one per column
+    std::vector<int> chosen;  // column indices, in the order chosen
     std::int64_t cost = 0;
 
     bool IsOpen(int column) const { return open_columns.Test(column); }
@@ -46,8 +46,8 @@ Chart RootChart(const CoverProblem& problem);
 // still covers one of them as the list of those rows
 // (members[begin[j] .. begin[j + 1]]) with its cost.
 struct OpenMatrix {
-    std::vector<int> rows;      // matrix row -> chart row
-    std::vector<int> ids;       // matrix column -> chart column
+    std::vector<int> rows;  // matrix row -> chart row
+    std::vector<int> ids;   // matrix column -> chart column
     std::vector<int> begin{0};
     std::vector<int> members;
     std::vector<double> cost;

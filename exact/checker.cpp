@@ -11,10 +11,7 @@ std::string ReadingLine(const CheckVerdict& verdict) { return "Gelesen als: Q = 
 
 }  // namespace
 
-std::string RowName(int row, int n)
-{
-    return std::to_string(row) + " (" + RowLetters(n, row) + ")";
-}
+std::string RowName(int row, int n) { return std::to_string(row) + " (" + RowLetters(n, row) + ")"; }
 
 CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form preferred, const ExactParams& params)
 {
@@ -117,8 +114,9 @@ std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFu
     lines.push_back(first);
     lines.push_back(ReadingLine(verdict));
     if (!verdict.form) {
-        lines.push_back("Er ist weder eine disjunktive noch eine konjunktive Normalform; ob er minimal ist, wird "
-                        "nicht beurteilt.");
+        lines.push_back(
+            "Er ist weder eine disjunktive noch eine konjunktive Normalform; ob er minimal ist, wird "
+            "nicht beurteilt.");
         return lines;
     }
     const bool dnf = *verdict.form == Form::Dnf;
@@ -151,8 +149,8 @@ std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFu
     const bool reasoned = !verdict.non_prime_terms.empty() || !verdict.repeated_terms.empty() ||
                           !verdict.redundant_terms.empty() || !verdict.repeated_literals.empty();
     if (!verdict.minimal && !reasoned)
-        lines.push_back(std::string(dnf ? "Jeder Term ist ein Primterm und keiner überflüssig" :
-                                          "Jede Klausel ist eine Primklausel und keine überflüssig") +
+        lines.push_back(std::string(dnf ? "Jeder Term ist ein Primterm und keiner überflüssig"
+                                        : "Jede Klausel ist eine Primklausel und keine überflüssig") +
                         "; eine andere Auswahl kommt mit weniger aus.");
     return lines;
 }

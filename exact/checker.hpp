@@ -15,8 +15,8 @@
 #include "exact/minimum.hpp"
 
 struct CheckVerdict {
-    std::optional<ParseError> error;   // bad text: nothing else is set
-    std::string reading;               // the text as read, in the report's notation
+    std::optional<ParseError> error;  // bad text: nothing else is set
+    std::string reading;              // the text as read, in the report's notation
 
     bool equal = false;
     // When not equal: the first row (lowest row value) where they differ and
@@ -27,10 +27,10 @@ struct CheckVerdict {
 
     // When equal and a sum of products (DNF) or product of sums (KNF):
     std::optional<Form> form;
-    int terms = 0, literals = 0;            // of the user's expression
-    int min_terms = 0, min_literals = 0;    // of the minimum
-    bool minimum_proved = true;              // false: the best cover the work limit let the search find
-    bool minimal = false;                    // no more terms, then literals, than the minimum
+    int terms = 0, literals = 0;               // of the user's expression
+    int min_terms = 0, min_literals = 0;       // of the minimum
+    bool minimum_proved = true;                // false: the best cover the work limit let the search find
+    bool minimal = false;                      // no more terms, then literals, than the minimum
     std::vector<std::string> non_prime_terms;  // the user's terms that are not prime, as written
     // Why else it is not minimal, each as written: a term written a second
     // time; a prime term the others already cover; a term and the literal
@@ -57,8 +57,7 @@ using MinimumOf = std::function<std::shared_ptr<const ExactResult>(Form)>;
 
 // `preferred` decides the reading of an expression that is both a sum of
 // products and a product of sums (a single literal or a single product).
-CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form preferred,
-                             const MinimumOf& minimumOf);
+CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form preferred, const MinimumOf& minimumOf);
 // The same against a minimum computed here with `params`.
 CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form preferred = Form::Dnf,
                              const ExactParams& params = {});

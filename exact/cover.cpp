@@ -35,7 +35,8 @@ struct Incidence {
             for (const int r : problem.columns[static_cast<std::size_t>(c)] & chart.open_rows)
                 ++count[static_cast<std::size_t>(r)];
         for (int r = 0; r < RowSet::kRows; ++r)
-            begin[static_cast<std::size_t>(r) + 1] = begin[static_cast<std::size_t>(r)] + count[static_cast<std::size_t>(r)];
+            begin[static_cast<std::size_t>(r) + 1] =
+                begin[static_cast<std::size_t>(r)] + count[static_cast<std::size_t>(r)];
         columns.resize(static_cast<std::size_t>(begin[RowSet::kRows]));
         std::array<int, RowSet::kRows> fill{};
         for (const int c : chart.open_columns)
@@ -129,7 +130,7 @@ bool DropDominatedRows(const CoverProblem& problem, Chart& chart, StepLog* log)
         seen |= rows;
     }
     bool changed = false;
-    for (const int r : chart.open_rows & seen) {
+    for (const int r : chart.open_rows& seen) {
         if (!chart.open_rows.Test(r))
             continue;
         RowSet dominated = implied[static_cast<std::size_t>(r)] & chart.open_rows;
@@ -251,7 +252,8 @@ void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowS
                 RowSet blocked;
                 for (const int t : bound.independent)
                     blocked |= neighbours[static_cast<std::size_t>(t)];
-                for (RowSet open = coverable - blocked; open.Any(); open -= neighbours[static_cast<std::size_t>(open.Next())])
+                for (RowSet open = coverable - blocked; open.Any();
+                     open -= neighbours[static_cast<std::size_t>(open.Next())])
                     add(open.Next());
                 improved = true;
             }
@@ -352,7 +354,7 @@ bool DropColumnsOverBound(const CoverProblem& problem, Chart& chart, const Bound
         if (rows.None())
             continue;
         std::int64_t saved = 0;
-        for (const int r : rows & bound.independent)
+        for (const int r : rows& bound.independent)
             saved += bound.cheapest[static_cast<std::size_t>(r)];
         if (!rows.Intersects(bound.independent))
             saved += bound.filler;
@@ -437,11 +439,11 @@ constexpr int kLagrangeRootRounds = 300;
 struct Searcher {
     const CoverProblem& problem;
     std::int64_t work_limit;
-    int columns;           // fixed number of further columns, or -1
-    std::size_t start;     // columns chosen in the chart the search starts from
-    bool priced;           // the root's prices are given (already near the best)
-    CoverLp* lp;           // the relaxation of the root chart, or null
-    std::int64_t base;     // the root chart's cost (the relaxation counts from it)
+    int columns;        // fixed number of further columns, or -1
+    std::size_t start;  // columns chosen in the chart the search starts from
+    bool priced;        // the root's prices are given (already near the best)
+    CoverLp* lp;        // the relaxation of the root chart, or null
+    std::int64_t base;  // the root chart's cost (the relaxation counts from it)
     CoverSearch result;
     bool found = false;
     bool stopped = false;
@@ -510,9 +512,8 @@ struct Searcher {
     Outcome LagrangeStep(Chart& chart, RowPrices& prices)
     {
         const int left = columns >= 0 ? columns - static_cast<int>(chart.chosen.size() - start) : -1;
-        const LagrangeResult lagrange =
-            LagrangeBound(problem, chart, left, result.cost - chart.cost, prices,
-                          path.empty() && !priced ? kLagrangeRootRounds : kLagrangeRounds);
+        const LagrangeResult lagrange = LagrangeBound(problem, chart, left, result.cost - chart.cost, prices,
+                                                      path.empty() && !priced ? kLagrangeRootRounds : kLagrangeRounds);
         if (CutOff(chart.cost + lagrange.bound))
             return Outcome::Closed;
         if (lagrange.close.empty() && lagrange.force.empty())
@@ -606,8 +607,8 @@ struct Searcher {
 struct Counter {
     const CoverProblem& problem;
     std::int64_t work_limit;
-    std::int64_t cap;     // counts saturate here
-    bool list;            // keep the covers, not only their number
+    std::int64_t cap;       // counts saturate here
+    bool list;              // keep the covers, not only their number
     CoverLp* lp = nullptr;  // the relaxation of the chart the count starts from, or null
     std::int64_t base = 0;  // that chart's cost (the relaxation counts from it)
     bool late = false;      // the work limit stopped the count
@@ -739,7 +740,8 @@ struct Counter {
                 Found leaf;
                 leaf.count = 1;
                 if (list)
-                    leaf.covers.emplace_back(chart.chosen.begin() + static_cast<std::ptrdiff_t>(start), chart.chosen.end());
+                    leaf.covers.emplace_back(chart.chosen.begin() + static_cast<std::ptrdiff_t>(start),
+                                             chart.chosen.end());
                 return leaf;
             }
             bound = LowerBound(problem, chart);
@@ -804,9 +806,11 @@ struct Counter {
         for (const int c : columns) {
             Chart child = chart;
             Choose(problem, child, c);
-            const std::vector<int> prefix(child.chosen.begin() + static_cast<std::ptrdiff_t>(start), child.chosen.end());
+            const std::vector<int> prefix(child.chosen.begin() + static_cast<std::ptrdiff_t>(start),
+                                          child.chosen.end());
             RowPrices childPrices = prices;
-            Found below = Visit(std::move(child), target - chart.cost - problem.cost[static_cast<std::size_t>(c)], childPrices);
+            Found below =
+                Visit(std::move(child), target - chart.cost - problem.cost[static_cast<std::size_t>(c)], childPrices);
             if (late)
                 return {};
             for (auto& cover : below.covers)
@@ -831,7 +835,17 @@ CoverProblem UnitCost(CoverProblem problem)
 CoverSearch SolveCover(const CoverProblem& problem, const Chart& chart, std::int64_t work_limit,
                        const CoverSearch* incumbent, int columns, CoverLp* lp)
 {
-    Searcher searcher{problem, work_limit, columns, chart.chosen.size(), lp != nullptr && lp->Solved(), lp, chart.cost, {}, false, false, {},
+    Searcher searcher{problem,
+                      work_limit,
+                      columns,
+                      chart.chosen.size(),
+                      lp != nullptr && lp->Solved(),
+                      lp,
+                      chart.cost,
+                      {},
+                      false,
+                      false,
+                      {},
                       std::numeric_limits<std::size_t>::max()};
     if (incumbent) {
         searcher.found = true;
@@ -879,16 +893,16 @@ CoverCount Settle(Tally tally, int limit, bool list, const std::vector<int>& hea
 }
 
 // The count with the relaxation at the nodes, on the chart reduced first.
-CoverCount CountWithRelaxation(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit,
-                               int limit, bool list)
+CoverCount CountWithRelaxation(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit, int limit,
+                               bool list)
 {
     Chart root = RootChart(problem);
     if (!Reduce(problem, root, Dominance::EveryMinimum, nullptr) || root.cost > target)
         return Settle({}, limit, list);
     const int terms = static_cast<int>(target / kTermCost) - static_cast<int>(root.chosen.size());
     CoverLp relaxation(problem, root, terms);
-    Counter counter{problem, work_limit - relaxation.Solves(), static_cast<std::int64_t>(limit) + 1, list,
-                    &relaxation, root.cost};
+    Counter counter{problem,  work_limit - relaxation.Solves(), static_cast<std::int64_t>(limit) + 1, list, &relaxation,
+                    root.cost};
     RowPrices prices;
     prices.fill(-1.0);
     if (relaxation.Solved())

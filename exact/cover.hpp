@@ -43,9 +43,9 @@ bool Reduce(const CoverProblem& problem, Chart& chart, Dominance dominance, Step
 // columns).
 struct Bound {
     std::int64_t cost = 0;
-    int rows = 0;          // how many independent rows (a bound in terms)
+    int rows = 0;  // how many independent rows (a bound in terms)
     int branch_row = -1;
-    RowSet independent;    // the rows taken
+    RowSet independent;  // the rows taken
     // Part of `cost` that a column covering none of the taken rows replaces
     // rather than adds to (the cheapest column a cover of a fixed number of
     // columns still needs beyond one per taken row).
@@ -69,7 +69,7 @@ ChartState StateOf(const CoverProblem& problem, const Chart& chart);
 struct CoverSearch {
     std::vector<int> cover;  // best cover found (column indices, ascending)
     std::int64_t cost = 0;
-    bool proved = true;      // false when the work limit came first
+    bool proved = true;  // false when the work limit came first
     ExactStats stats;
 };
 

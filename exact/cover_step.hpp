@@ -10,8 +10,8 @@
 #include "exact/row_set.hpp"
 
 struct ExactStats {
-    std::int64_t nodes = 0;         // search nodes visited
-    std::int64_t bound_cuts = 0;    // nodes closed by the lower bound
+    std::int64_t nodes = 0;       // search nodes visited
+    std::int64_t bound_cuts = 0;  // nodes closed by the lower bound
     int reduction_rounds = 0;
 
     // The work of a part of the method added to the whole.
@@ -47,10 +47,10 @@ struct CoverStep {
     int by_term = -1;
     int row = -1;
     int by_row = -1;
-    RowSet settled;              // Essential: the open rows the term covers
-    std::int64_t branches = 0;   // Branch: search nodes visited
-    int lower_bound = 0;         // Branch: terms the cyclic rest needs at least (its independent rows)
-    RowSet bound_rows;           // Branch: those rows, no two sharing a term
+    RowSet settled;             // Essential: the open rows the term covers
+    std::int64_t branches = 0;  // Branch: search nodes visited
+    int lower_bound = 0;        // Branch: terms the cyclic rest needs at least (its independent rows)
+    RowSet bound_rows;          // Branch: those rows, no two sharing a term
     // Branch: each term of `row` in turn, as the search's first choice: the
     // open rows it settles, and the fewest terms the cyclic rest needs with
     // it (0 when the terms left out before leave some row uncovered, -1 when
@@ -63,5 +63,5 @@ struct CoverStep {
         int best_terms = -1;
     };
     std::vector<Try> tries;
-    ChartState after;            // the chart after this step
+    ChartState after;  // the chart after this step
 };

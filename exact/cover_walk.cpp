@@ -4,8 +4,7 @@
 #include <utility>
 
 CoverWalk::CoverWalk(int columns, const std::vector<std::vector<int>>& symmetries, std::size_t length, int limit)
-    : symmetries_(symmetries), length_(length), limit_(static_cast<std::size_t>(std::max(limit, 0))),
-      scratch_(length)
+    : symmetries_(symmetries), length_(length), limit_(static_cast<std::size_t>(std::max(limit, 0))), scratch_(length)
 {
     for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c) {
         // splitmix64's finaliser: well spread sums for nearby indices.

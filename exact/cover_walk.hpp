@@ -75,8 +75,8 @@ private:
     std::size_t length_;
     std::size_t limit_;
     std::vector<int> scratch_;
-    std::vector<std::uint64_t> mix_;    // per column, its part of a cover's hash
-    std::vector<std::uint32_t> table_;  // positions in covers_, or kEmpty
-    std::vector<std::uint64_t> hashes_; // per cover
-    std::vector<int> covers_;           // length_ columns per cover
+    std::vector<std::uint64_t> mix_;     // per column, its part of a cover's hash
+    std::vector<std::uint32_t> table_;   // positions in covers_, or kEmpty
+    std::vector<std::uint64_t> hashes_;  // per cover
+    std::vector<int> covers_;            // length_ columns per cover
 };

@@ -17,8 +17,8 @@ namespace {
 // text is read and evaluated in one pass. The first error ends the reading.
 struct Node {
     enum class Kind { Literal, Constant, And, Or } kind = Kind::Constant;
-    int variable = 0;     // Literal: 0 for A
-    bool positive = true; // Literal: upper case; Constant: 1
+    int variable = 0;      // Literal: 0 for A
+    bool positive = true;  // Literal: upper case; Constant: 1
     std::vector<int> children;
     std::size_t begin = 0, end = 0;  // source span, parentheses included
     RowSet value;
@@ -74,10 +74,7 @@ std::string VariableRange(int n)
 
 class Reader {
 public:
-    Reader(std::string_view text, int n)
-        : text_(text), n_(n), all_(RowSet::All(n)), names_(HasLearnersSign(text))
-    {
-    }
+    Reader(std::string_view text, int n) : text_(text), n_(n), all_(RowSet::All(n)), names_(HasLearnersSign(text)) {}
 
     std::optional<ParseError> error;
     std::vector<Node> nodes;
@@ -87,8 +84,8 @@ public:
     int ReadAll()
     {
         if (text_.size() > kMaxExpressionLength) {
-            Fail(kMaxExpressionLength, "Der Ausdruck ist zu lang: höchstens " + std::to_string(kMaxExpressionLength) +
-                                           " Zeichen.");
+            Fail(kMaxExpressionLength,
+                 "Der Ausdruck ist zu lang: höchstens " + std::to_string(kMaxExpressionLength) + " Zeichen.");
             return -1;
         }
         SkipBlanks();
@@ -153,8 +150,7 @@ private:
         const int upper = std::toupper(static_cast<unsigned char>(c));
         if (upper >= 'A' && upper <= 'H')
             Fail(pos_, "Die Variable " + std::string(1, c) + " an Stelle " + Where(pos_) + " gibt es bei " +
-                           Counted(n_, "Variable", "Variablen") + " nicht (" +
-                           VariableRange(n_) + ").");
+                           Counted(n_, "Variable", "Variablen") + " nicht (" + VariableRange(n_) + ").");
         else if (std::isalpha(static_cast<unsigned char>(c)))
             Fail(pos_, "Unbekannte Variable „" + std::string(1, c) + "“ an Stelle " + Where(pos_) + " (" +
                            VariableRange(n_) + ").");
@@ -244,8 +240,8 @@ private:
         else if (Peek() == ')')
             Fail(pos_, "Nach " + what + " an Stelle " + Where(op) + " fehlt vor der schließenden Klammer ein Operand.");
         else if (OrAt() != 0 || AndAt() != 0)
-            Fail(pos_, "Nach " + what + " an Stelle " + Where(op) + " fehlt ein Operand vor " + Quoted(text_, pos_) +
-                           ".");
+            Fail(pos_,
+                 "Nach " + what + " an Stelle " + Where(op) + " fehlt ein Operand vor " + Quoted(text_, pos_) + ".");
         else
             Unexpected();
     }
@@ -443,13 +439,10 @@ std::string Written(const std::vector<Node>& nodes, int node, Node::Kind outer)
 {
     const Node& x = nodes[static_cast<std::size_t>(node)];
     switch (x.kind) {
-    case Node::Kind::Constant:
-        return x.positive ? "1" : "0";
-    case Node::Kind::Literal:
-        return std::string(1, static_cast<char>((x.positive ? 'A' : 'a') + x.variable));
+    case Node::Kind::Constant: return x.positive ? "1" : "0";
+    case Node::Kind::Literal: return std::string(1, static_cast<char>((x.positive ? 'A' : 'a') + x.variable));
     case Node::Kind::And:
-    case Node::Kind::Or:
-        break;
+    case Node::Kind::Or: break;
     }
     const char sign = x.kind == Node::Kind::And ? '*' : '+';
     std::string text;

@@ -27,7 +27,7 @@ struct ParseError {
 };
 
 struct ParsedExpression {
-    int highest_variable = -1;   // 0 for A .. 7 for H; -1 when no letter occurs
+    int highest_variable = -1;  // 0 for A .. 7 for H; -1 when no letter occurs
     // The top-level shape, for the minimality verdict.
     enum class Shape { Constant, SumOfProducts, ProductOfSums, Other } shape = Shape::Other;
     // Sum of products: one cube per product (terms as written, in order).

@@ -16,9 +16,9 @@ inline constexpr int kExactMaxVariables = 8;
 enum class Form { Dnf, Knf };
 
 struct TruthFunction {
-    int n = 1;     // 1 .. 8
-    RowSet ones;   // rows whose output is 1
-    RowSet free;   // rows whose output may be either; disjoint from ones
+    int n = 1;    // 1 .. 8
+    RowSet ones;  // rows whose output is 1
+    RowSet free;  // rows whose output may be either; disjoint from ones
 
     RowSet Zeros() const { return RowSet::All(n) - ones - free; }
     // The rows a cover of `form` must cover.
@@ -31,7 +31,7 @@ struct TruthFunction {
 // front end can name the one it puts first.
 struct ColumnFault {
     std::size_t bad_character = std::string_view::npos;  // first character other than 0, 1, -
-    bool bad_length = false;                              // not 2, 4, .., 256 characters
+    bool bad_length = false;                             // not 2, 4, .., 256 characters
 };
 
 // The symmetric function of n variables that is 1 where the number of

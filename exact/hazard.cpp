@@ -132,9 +132,9 @@ void ReduceRows(HazardChart& chart)
         for (std::size_t i = 0; i < rows.size(); ++i)
             sorted.push_back({CountOf(rows[i]), std::move(rows[i]), chart.ends[i]});
         std::sort(sorted.begin(), sorted.end());
-        sorted.erase(std::unique(sorted.begin(), sorted.end(),
-                                 [](const Entry& a, const Entry& b) { return a.row == b.row; }),
-                     sorted.end());
+        sorted.erase(
+            std::unique(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.row == b.row; }),
+            sorted.end());
         rows.clear();
         chart.ends.clear();
         // The rows kept, by their lowest column: a kept row inside `row`
@@ -319,8 +319,7 @@ std::string HazardFreeStats::report() const
 {
     return std::to_string(rows_left) + " rows after " + std::to_string(reduction_rounds) + " rounds, " +
            std::to_string(search_nodes) + " nodes (" + std::to_string(bound_cuts) + " cut by the bound), " +
-           std::to_string(linear_programs) + " linear programs, CBC " + std::to_string(branch_and_cut_nodes) +
-           " nodes";
+           std::to_string(linear_programs) + " linear programs, CBC " + std::to_string(branch_and_cut_nodes) + " nodes";
 }
 
 ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactParams& params, HazardFreeStats* stats)
@@ -376,8 +375,7 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
             Chart start = root;
             start.chosen.clear();
             start.cost = 0;
-            CoverSearch search =
-                SolveFewestThenCheapest(problem, start, std::min(params.work_limit, kNodesBeforeCuts));
+            CoverSearch search = SolveFewestThenCheapest(problem, start, std::min(params.work_limit, kNodesBeforeCuts));
             std::optional<WideCover> wide;
             if (!search.proved && params.work_limit > kNodesBeforeCuts) {
                 // The relaxation with cuts, as for a wide chart (it covers
@@ -416,8 +414,7 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
             // Exchanges only: the reduced pair chart need not keep the
             // function's symmetries.
             const KnownCovers known{columns, {}};
-            counted =
-                CountMinimalCovers(problem, cost, params.count_work_limit, params.solution_limit, false, &known);
+            counted = CountMinimalCovers(problem, cost, params.count_work_limit, params.solution_limit, false, &known);
         }
     }
 

@@ -41,7 +41,7 @@ std::string HazardLine(const Hazard& hazard, int n);
 
 // The work of one hazard-free minimum.
 struct HazardFreeStats {
-    int rows_left = 0;                      // rows of the covering problem after its reductions
+    int rows_left = 0;  // rows of the covering problem after its reductions
     int reduction_rounds = 0;
     std::int64_t search_nodes = 0;          // the bit-row search's (at most 256 rows)
     std::int64_t bound_cuts = 0;            // its nodes closed by the lower bound
@@ -84,7 +84,6 @@ struct HazardFreeStats {
 // Throws std::invalid_argument when f.n is not 1 .. 8.
 ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactParams& params = {},
                                HazardFreeStats* stats = nullptr);
-
 
 // How many rows the hazard-free covering problem of f keeps after its
 // reductions: above 256 MinimiseHazardFree has no search for it, only the

@@ -16,16 +16,16 @@
 #include "exact/row_set.hpp"
 
 struct TermJudgement {
-    std::optional<Cube> cube;   // none when the term's rows form no block (a drawn loop)
-    RowSet off;                 // its rows outside the on-set and the free rows
+    std::optional<Cube> cube;  // none when the term's rows form no block (a drawn loop)
+    RowSet off;                // its rows outside the on-set and the free rows
     // Inside: a block without off rows. Only such a term is judged further.
     bool Inside() const { return cube && off.None(); }
     // Inside and not prime: the cube without one literal (the first of A, B,
     // .. that can go) still inside.
     std::optional<Cube> wider;
     bool Prime() const { return Inside() && !wider; }
-    int twin = -1;              // inside: the first earlier inside term with the same cube
-    bool later_twin = false;    // inside: a later inside term has the same cube
+    int twin = -1;            // inside: the first earlier inside term with the same cube
+    bool later_twin = false;  // inside: a later inside term has the same cube
     // Inside, no earlier twin, and the other inside terms (its twins left
     // out) take every on-set row it takes.
     bool redundant = false;

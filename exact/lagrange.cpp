@@ -85,8 +85,9 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
         std::fill(taken.begin(), taken.end(), 0);
         if (columns >= 0) {
             std::iota(order.begin(), order.end(), 0);
-            std::nth_element(order.begin(), order.begin() + columns, order.end(),
-                             [&](int a, int b) { return rc[static_cast<std::size_t>(a)] < rc[static_cast<std::size_t>(b)]; });
+            std::nth_element(order.begin(), order.begin() + columns, order.end(), [&](int a, int b) {
+                return rc[static_cast<std::size_t>(a)] < rc[static_cast<std::size_t>(b)];
+            });
             for (int k = 0; k < columns; ++k) {
                 taken[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])] = 1;
                 value += rc[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
@@ -97,8 +98,9 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
                 if (rc[static_cast<std::size_t>(j)] < 0)
                     order[static_cast<std::size_t>(negative++)] = j;
             const int take = std::min(negative, cap);
-            std::nth_element(order.begin(), order.begin() + take, order.begin() + negative,
-                             [&](int a, int b) { return rc[static_cast<std::size_t>(a)] < rc[static_cast<std::size_t>(b)]; });
+            std::nth_element(order.begin(), order.begin() + take, order.begin() + negative, [&](int a, int b) {
+                return rc[static_cast<std::size_t>(a)] < rc[static_cast<std::size_t>(b)];
+            });
             for (int k = 0; k < take; ++k) {
                 taken[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])] = 1;
                 value += rc[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
@@ -141,7 +143,8 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
             break;  // the relaxation's choice covers every row exactly: no better prices
         const double move = step * std::max(target - value, 1.0) / norm;
         for (int i = 0; i < m; ++i)
-            u[static_cast<std::size_t>(i)] = std::max(0.0, u[static_cast<std::size_t>(i)] + move * g[static_cast<std::size_t>(i)]);
+            u[static_cast<std::size_t>(i)] =
+                std::max(0.0, u[static_cast<std::size_t>(i)] + move * g[static_cast<std::size_t>(i)]);
     }
     for (int i = 0; i < m; ++i)
         prices[static_cast<std::size_t>(rows[static_cast<std::size_t>(i)])] = best[static_cast<std::size_t>(i)];

@@ -26,9 +26,9 @@
 using RowPrices = std::array<double, RowSet::kRows>;
 
 struct LagrangeResult {
-    std::int64_t bound = 0;          // a lower bound on the cost still to pay
-    std::vector<int> close;          // open columns no cover below `limit` holds
-    std::vector<int> force;          // open columns every cover below `limit` holds
+    std::int64_t bound = 0;  // a lower bound on the cost still to pay
+    std::vector<int> close;  // open columns no cover below `limit` holds
+    std::vector<int> force;  // open columns every cover below `limit` holds
 };
 
 // The bound for the open part of `chart`. `columns` >= 0 fixes the number of

@@ -50,7 +50,8 @@ CoverLp::CoverLp(const CoverProblem& problem, const Chart& chart, int columns)
     const std::vector<double> ones(entries.size(), 1.0);
     std::vector<int> lengths(static_cast<std::size_t>(n));
     for (int j = 0; j < n; ++j)
-        lengths[static_cast<std::size_t>(j)] = starts[static_cast<std::size_t>(j) + 1] - starts[static_cast<std::size_t>(j)];
+        lengths[static_cast<std::size_t>(j)] =
+            starts[static_cast<std::size_t>(j) + 1] - starts[static_cast<std::size_t>(j)];
     const CoinPackedMatrix matrix(true, m, n, static_cast<CoinBigIndex>(entries.size()), ones.data(), entries.data(),
                                   starts.data(), lengths.data());
     const std::vector<double> lower(static_cast<std::size_t>(n), 0.0);

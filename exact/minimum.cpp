@@ -61,10 +61,7 @@ std::vector<CoverStep::Try> FirstChoices(const CoverProblem& problem, const Char
     return tries;
 }
 
-std::int64_t CostOf(const ExactResult& result)
-{
-    return result.terms * kTermCost + result.literals;
-}
+std::int64_t CostOf(const ExactResult& result) { return result.terms * kTermCost + result.literals; }
 
 }  // namespace
 
@@ -133,8 +130,8 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
 
     if (params.count_solutions && result.proved) {
         const KnownCovers known{cover, PrimeSymmetries(result.n, result.on, result.primes)};
-        const CoverCount counted = CountMinimalCovers(problem, CostOf(result), params.count_work_limit,
-                                                      params.solution_limit, false, &known);
+        const CoverCount counted =
+            CountMinimalCovers(problem, CostOf(result), params.count_work_limit, params.solution_limit, false, &known);
         SolutionCount count;
         count.count = counted.count;
         count.more = counted.more;

@@ -60,20 +60,20 @@ struct ExactParams {
 };
 
 struct SolutionCount {
-    int count = 0;          // exact when !more and complete; at least 1 for a proved minimum
-    bool more = false;      // more than ExactParams::solution_limit
-    bool complete = true;   // false when the work limit cut the counting: `count` is a lower bound
+    int count = 0;         // exact when !more and complete; at least 1 for a proved minimum
+    bool more = false;     // more than ExactParams::solution_limit
+    bool complete = true;  // false when the work limit cut the counting: `count` is a lower bound
 };
 
 struct ExactResult {
     int n = 1;
     Form form = Form::Dnf;
-    RowSet on;                   // rows to cover (1-rows, or 0-rows for a KNF)
-    std::vector<Cube> primes;    // all prime cubes of on | free, in CoverOrder
-    std::vector<Cube> cover;     // one minimal cover, in CoverOrder
+    RowSet on;                 // rows to cover (1-rows, or 0-rows for a KNF)
+    std::vector<Cube> primes;  // all prime cubes of on | free, in CoverOrder
+    std::vector<Cube> cover;   // one minimal cover, in CoverOrder
     int terms = 0;
     int literals = 0;
-    bool proved = true;          // false when the work limit cut the search
+    bool proved = true;                      // false when the work limit cut the search
     std::optional<SolutionCount> solutions;  // when counted
     std::vector<CoverStep> steps;            // the method, in order
     ExactStats stats;
@@ -100,5 +100,4 @@ struct MinimalCovers {
 // CoverOrder, the lower first; when the search stops early, the covers it
 // found are given, in that order. When the search found none before its
 // limit, the list holds result.cover: a proved minimum has a solution.
-MinimalCovers MinimalSolutions(const ExactResult& result, int limit,
-                               std::int64_t work_limit = kDefaultWorkLimit);
+MinimalCovers MinimalSolutions(const ExactResult& result, int limit, std::int64_t work_limit = kDefaultWorkLimit);

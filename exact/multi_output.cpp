@@ -76,8 +76,8 @@ struct Node {
 
 Node RootNode(const Chart& chart)
 {
-    return Node{Bits(static_cast<std::size_t>(chart.rows), true),
-                Bits(static_cast<std::size_t>(chart.Columns()), true), {}, 0};
+    return Node{
+        Bits(static_cast<std::size_t>(chart.rows), true), Bits(static_cast<std::size_t>(chart.Columns()), true), {}, 0};
 }
 
 void Choose(const Chart& chart, Node& node, int column)
@@ -152,7 +152,8 @@ bool DropDominatedRows(const Chart& chart, Node& node)
         auto& mine = columns[static_cast<std::size_t>(row)];
         mine = OpenOf(chart.row_columns[static_cast<std::size_t>(row)], node.open_columns);
         for (const int c : mine) {
-            summary[static_cast<std::size_t>(row)] |= std::uint64_t{1} << ((static_cast<std::uint64_t>(c) * 0x9E3779B97F4A7C15U) >> 58);
+            summary[static_cast<std::size_t>(row)] |= std::uint64_t{1}
+                                                      << ((static_cast<std::uint64_t>(c) * 0x9E3779B97F4A7C15U) >> 58);
             ++open_rows[static_cast<std::size_t>(c)];
         }
     });
@@ -170,7 +171,8 @@ bool DropDominatedRows(const Chart& chart, Node& node)
         });
         const std::uint64_t sign = summary[static_cast<std::size_t>(small)];
         for (const int other : chart.column_rows[static_cast<std::size_t>(rarest)]) {
-            if (other == small || !node.open_rows.Test(other) || (sign & ~summary[static_cast<std::size_t>(other)]) != 0)
+            if (other == small || !node.open_rows.Test(other) ||
+                (sign & ~summary[static_cast<std::size_t>(other)]) != 0)
                 continue;
             const auto& theirs = columns[static_cast<std::size_t>(other)];
             if (theirs.size() < mine.size() || (theirs.size() == mine.size() && other < small))
@@ -338,7 +340,8 @@ std::vector<int> Irredundant(const Chart& chart, std::vector<int> cover)
         for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
             ++times[static_cast<std::size_t>(r)];
     std::sort(cover.begin(), cover.end(), [&](int a, int b) {
-        return std::pair(chart.cost[static_cast<std::size_t>(a)], a) > std::pair(chart.cost[static_cast<std::size_t>(b)], b);
+        return std::pair(chart.cost[static_cast<std::size_t>(a)], a) >
+               std::pair(chart.cost[static_cast<std::size_t>(b)], b);
     });
     std::vector<int> kept;
     for (const int c : cover) {
@@ -366,9 +369,8 @@ std::vector<int> GreedyCover(const Chart& chart, Node node)
             for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
                 covered += node.open_rows.Test(r) ? 1 : 0;
             // covered / cost, compared without division.
-            if (covered > 0 &&
-                (best < 0 || covered * chart.cost[static_cast<std::size_t>(best)] >
-                                 best_covered * chart.cost[static_cast<std::size_t>(c)]))
+            if (covered > 0 && (best < 0 || covered * chart.cost[static_cast<std::size_t>(best)] >
+                                                best_covered * chart.cost[static_cast<std::size_t>(c)]))
                 best = c, best_covered = covered;
         });
         if (best < 0)
@@ -524,8 +526,8 @@ private:
 // swaps of its variables, which a search by nodes does not see: the DNF of
 // "1, 3, 4, 5, 7 or 8 ones of eight" spent 20 000 count nodes (0.6 s) and
 // did not finish; its first cover's orbit shows more than 1000 at once.
-int CoversByWalk(const Chart& chart, const std::vector<std::vector<int>>& symmetries,
-                 const std::vector<int>& cheapest, int limit)
+int CoversByWalk(const Chart& chart, const std::vector<std::vector<int>>& symmetries, const std::vector<int>& cheapest,
+                 int limit)
 {
     // The empty cover (no on-row anywhere) is the only one of its cost.
     if (cheapest.empty())
@@ -609,7 +611,8 @@ std::vector<std::vector<int>> OutputSymmetries(const std::vector<TruthFunction>&
                 for (const detail::TaggedPrime& prime : primes) {
                     const int care = image(prime.cube.care);
                     const int value = image(prime.cube.value) ^ (negate ? care & both : 0);
-                    const auto found = index.find(Cube{static_cast<std::uint8_t>(care), static_cast<std::uint8_t>(value)});
+                    const auto found =
+                        index.find(Cube{static_cast<std::uint8_t>(care), static_cast<std::uint8_t>(value)});
                     if (found == index.end())
                         break;
                     map.push_back(found->second);
@@ -673,7 +676,9 @@ std::vector<TaggedPrime> MultiOutputPrimes(const std::vector<TruthFunction>& out
     const int n = outputs.front().n;
     const int masks = 1 << n;
     std::vector<std::uint64_t> tag(static_cast<std::size_t>(masks) * 256, 0);
-    auto at = [&](int free, int row) -> std::uint64_t& { return tag[static_cast<std::size_t>(free) * 256 + static_cast<std::size_t>(row)]; };
+    auto at = [&](int free, int row) -> std::uint64_t& {
+        return tag[static_cast<std::size_t>(free) * 256 + static_cast<std::size_t>(row)];
+    };
     for (std::size_t k = 0; k < outputs.size(); ++k) {
         const RowSet care = OnOf(outputs[k], form) | outputs[k].free;
         for (int row = 0; row < masks; ++row)
@@ -749,7 +754,8 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
     for (int j = 0; j < k; ++j) {
         on[static_cast<std::size_t>(j)] = OnOf(outputs[static_cast<std::size_t>(j)], form);
         pair[static_cast<std::size_t>(j)].fill(-1);
-        for (int r = on[static_cast<std::size_t>(j)].Next(); r < RowSet::kRows; r = on[static_cast<std::size_t>(j)].Next(r + 1))
+        for (int r = on[static_cast<std::size_t>(j)].Next(); r < RowSet::kRows;
+             r = on[static_cast<std::size_t>(j)].Next(r + 1))
             pair[static_cast<std::size_t>(j)][static_cast<std::size_t>(r)] = chart.rows++;
     }
     chart.row_columns.resize(static_cast<std::size_t>(chart.rows));
@@ -794,8 +800,9 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
         Search search(core, std::min(own, params.work_limit), params.stop, result.stats);
         proved = search.Run(RootNode(core), best, best_cost);
         if (!proved && !Stopped(params.stop) && params.work_limit > result.stats.nodes) {
-            const detail::CbcCover tail = detail::SolveCoverWithCbc(core.column_rows, core.cost, core.rows, best,
-                                              std::min(params.cbc_nodes, params.work_limit - result.stats.nodes));
+            const detail::CbcCover tail =
+                detail::SolveCoverWithCbc(core.column_rows, core.cost, core.rows, best,
+                                          std::min(params.cbc_nodes, params.work_limit - result.stats.nodes));
             result.stats.cbc_used = true;
             result.stats.cbc_nodes = tail.nodes;
             if (!tail.cover.empty() && CostOfCover(core, tail.cover) <= best_cost) {

@@ -68,15 +68,15 @@ struct MultiOutputParams {
 };
 
 struct MultiOutputStats {
-    int primes = 0;                 // multi-output prime cubes
-    int rows = 0;                   // (output, on-row) pairs to cover
-    int essential = 0;              // columns every cover holds
-    int core_rows = 0;              // rows left after the reductions
-    int core_columns = 0;           // columns left after the reductions
-    std::int64_t nodes = 0;         // nodes of the own branch and bound
-    std::int64_t bound_cuts = 0;    // of those, closed by the lower bound
-    std::int64_t cbc_nodes = 0;     // nodes CBC reported
-    std::int64_t count_nodes = 0;   // nodes of the count
+    int primes = 0;                // multi-output prime cubes
+    int rows = 0;                  // (output, on-row) pairs to cover
+    int essential = 0;             // columns every cover holds
+    int core_rows = 0;             // rows left after the reductions
+    int core_columns = 0;          // columns left after the reductions
+    std::int64_t nodes = 0;        // nodes of the own branch and bound
+    std::int64_t bound_cuts = 0;   // of those, closed by the lower bound
+    std::int64_t cbc_nodes = 0;    // nodes CBC reported
+    std::int64_t count_nodes = 0;  // nodes of the count
     bool cbc_used = false;
 
     // One line, for a benchmark's or a log's use.
@@ -97,11 +97,11 @@ struct MultiOutputResult {
     int n = 1;
     Form form = Form::Dnf;
     int outputs = 0;
-    std::vector<SharedTerm> terms;                // the distinct terms, in CoverOrder
-    std::vector<std::vector<Cube>> expressions;   // per output, its terms in CoverOrder
-    int literals = 0;                             // over the distinct terms
-    bool proved = true;                           // false when the work limit ended the proof
-    std::optional<SolutionCount> solutions;       // sets of distinct terms of the least cost
+    std::vector<SharedTerm> terms;               // the distinct terms, in CoverOrder
+    std::vector<std::vector<Cube>> expressions;  // per output, its terms in CoverOrder
+    int literals = 0;                            // over the distinct terms
+    bool proved = true;                          // false when the work limit ended the proof
+    std::optional<SolutionCount> solutions;      // sets of distinct terms of the least cost
     MultiOutputStats stats;
 
     int Terms() const { return static_cast<int>(terms.size()); }

@@ -47,7 +47,8 @@ std::vector<Cube> PrimeCubes(int n, const RowSet& on)
     for (int d = 1; d < masks; ++d) {
         const int j = std::bit_width(static_cast<unsigned>(d)) - 1;
         const int rest = d & ~(1 << j);
-        fit[static_cast<std::size_t>(d)] = fit[static_cast<std::size_t>(rest)] & Mirror(fit[static_cast<std::size_t>(rest)], j);
+        fit[static_cast<std::size_t>(d)] =
+            fit[static_cast<std::size_t>(rest)] & Mirror(fit[static_cast<std::size_t>(rest)], j);
         lowest[static_cast<std::size_t>(d)] = lowest[static_cast<std::size_t>(rest)] & RowSet::WithBit(j, false);
     }
 

@@ -89,11 +89,23 @@ public:
     }
     constexpr bool Intersects(const RowSet& other) const { return (*this & other).Any(); }
 
-    constexpr RowSet operator&(const RowSet& o) const { return Combine(o, [](auto a, auto b) { return a & b; }); }
-    constexpr RowSet operator|(const RowSet& o) const { return Combine(o, [](auto a, auto b) { return a | b; }); }
-    constexpr RowSet operator^(const RowSet& o) const { return Combine(o, [](auto a, auto b) { return a ^ b; }); }
+    constexpr RowSet operator&(const RowSet& o) const
+    {
+        return Combine(o, [](auto a, auto b) { return a & b; });
+    }
+    constexpr RowSet operator|(const RowSet& o) const
+    {
+        return Combine(o, [](auto a, auto b) { return a | b; });
+    }
+    constexpr RowSet operator^(const RowSet& o) const
+    {
+        return Combine(o, [](auto a, auto b) { return a ^ b; });
+    }
     // Set difference: the rows of this set that are not in o.
-    constexpr RowSet operator-(const RowSet& o) const { return Combine(o, [](auto a, auto b) { return a & ~b; }); }
+    constexpr RowSet operator-(const RowSet& o) const
+    {
+        return Combine(o, [](auto a, auto b) { return a & ~b; });
+    }
     constexpr RowSet& operator&=(const RowSet& o) { return *this = *this & o; }
     constexpr RowSet& operator|=(const RowSet& o) { return *this = *this | o; }
     constexpr RowSet& operator-=(const RowSet& o) { return *this = *this - o; }

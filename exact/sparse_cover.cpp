@@ -210,8 +210,11 @@ std::vector<int> WithoutRedundant(const SparseChart& chart, std::vector<int> cov
 class Exchanger {
 public:
     Exchanger(const SparseChart& chart, std::vector<int> cover)
-        : chart_(chart), rows_of_(RowsOf(chart)), times_(chart.rows.size(), 0),
-          taken_(static_cast<std::size_t>(chart.columns), 0), count_(static_cast<std::size_t>(chart.columns), 0),
+        : chart_(chart),
+          rows_of_(RowsOf(chart)),
+          times_(chart.rows.size(), 0),
+          taken_(static_cast<std::size_t>(chart.columns), 0),
+          count_(static_cast<std::size_t>(chart.columns), 0),
           cover_(std::move(cover))
     {
         for (const int c : cover_) {
@@ -250,7 +253,8 @@ private:
             for (const int c : chart_.rows[static_cast<std::size_t>(r)])
                 ++count_[static_cast<std::size_t>(c)];
         for (const int c : chart_.rows[static_cast<std::size_t>(rows.front())])
-            if (!taken_[static_cast<std::size_t>(c)] && count_[static_cast<std::size_t>(c)] == static_cast<int>(rows.size()))
+            if (!taken_[static_cast<std::size_t>(c)] &&
+                count_[static_cast<std::size_t>(c)] == static_cast<int>(rows.size()))
                 take(c);
         for (const int r : rows)
             for (const int c : chart_.rows[static_cast<std::size_t>(r)])
@@ -369,9 +373,9 @@ private:
 
     const SparseChart& chart_;
     const std::vector<std::vector<int>> rows_of_;
-    std::vector<int> times_;            // per row, the cover's columns holding it
-    std::vector<char> taken_;           // per column, in the cover
-    std::vector<int> count_;            // per column, scratch for ForEachHoldingAll; zero between calls
+    std::vector<int> times_;   // per row, the cover's columns holding it
+    std::vector<char> taken_;  // per column, in the cover
+    std::vector<int> count_;   // per column, scratch for ForEachHoldingAll; zero between calls
     std::vector<int> cover_;
     std::vector<std::vector<int>> instead_;
     std::vector<char> sole_;
@@ -556,8 +560,8 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& rows_
 {
     const int n = chart.columns;
     struct Node {
-        std::vector<std::pair<int, bool>> fixed;    // by branching
-        std::vector<std::pair<int, bool>> settled;  // by reduced costs
+        std::vector<std::pair<int, bool>> fixed;        // by branching
+        std::vector<std::pair<int, bool>> settled;      // by reduced costs
         std::shared_ptr<const std::vector<int>> group;  // indices into `group`
         // The parent's basis, which the node starts from: the basis the
         // last node left lies far from it once a subtree is done (on the
@@ -615,16 +619,16 @@ bool Search(const SparseChart& chart, const std::vector<std::vector<int>>& rows_
         // column at 1 holds yet: on the dense sets of the hard set it takes
         // fewer linear programs than the most undecided alone.
         for (std::size_t r = 0; r < chart.rows.size(); ++r)
-            held[r] = std::any_of(chart.rows[r].begin(), chart.rows[r].end(),
-                                  [&](int c) { return x[c] >= 1 - kWhole; });
+            held[r] =
+                std::any_of(chart.rows[r].begin(), chart.rows[r].end(), [&](int c) { return x[c] >= 1 - kWhole; });
         int branch = -1;
         double branch_score = 0;
         for (int c = 0; c < n; ++c) {
             if (x[c] <= kWhole || x[c] >= 1 - kWhole)
                 continue;
             const auto& rows = rows_of[static_cast<std::size_t>(c)];
-            const auto open_rows = std::count_if(rows.begin(), rows.end(),
-                                                 [&](int r) { return !held[static_cast<std::size_t>(r)]; });
+            const auto open_rows =
+                std::count_if(rows.begin(), rows.end(), [&](int r) { return !held[static_cast<std::size_t>(r)]; });
             const double score = std::min(x[c], 1 - x[c]) * static_cast<double>(open_rows);
             if (branch < 0 || score > branch_score) {
                 branch = c;
@@ -733,7 +737,10 @@ bool BranchAndCutStage(const SparseChart& chart, const std::vector<ValidInequali
 class SparseSolver {
 public:
     SparseSolver(const SparseChart& chart, std::int64_t work_limit, const std::atomic<bool>* stop)
-        : chart_(chart), work_limit_(work_limit), stop_(stop), m_(static_cast<int>(chart.rows.size())),
+        : chart_(chart),
+          work_limit_(work_limit),
+          stop_(stop),
+          m_(static_cast<int>(chart.rows.size())),
           n_(chart.columns)
     {
     }
@@ -1057,7 +1064,7 @@ std::vector<int> FewerColumns(const SparseChart& chart, const std::vector<int>& 
     const std::size_t m = chart.rows.size();
     const auto n = static_cast<std::size_t>(chart.columns);
     const auto at = [](auto& v, int i) -> auto& { return v[static_cast<std::size_t>(i)]; };
-    std::vector<int> times(m, 0);           // columns of the cover holding each row
+    std::vector<int> times(m, 0);  // columns of the cover holding each row
     std::vector<std::int64_t> weight(m, 1);
     std::vector<std::int64_t> score(n, 0);  // out of the cover: the weight it would close;
                                             // in it: minus the weight only it holds

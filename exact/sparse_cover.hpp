@@ -55,8 +55,8 @@ inline constexpr int kCutGroupRows = 8;
 
 struct SparseChart {
     int columns = 0;
-    std::vector<std::vector<int>> rows;    // per row, the columns covering it
-    std::vector<std::int64_t> cost;        // per column
+    std::vector<std::vector<int>> rows;  // per row, the columns covering it
+    std::vector<std::int64_t> cost;      // per column
     // Sets of rows the cuts are drawn from; a group of more than
     // kCutGroupRows gives none (its subsets would cost too much to try).
     std::vector<std::vector<int>> groups;
@@ -73,8 +73,8 @@ struct SparseSolution {
     // The relaxation's, with its cuts, rounded up; the cover's cost where the
     // search ruled out anything cheaper.
     std::int64_t bound = 0;
-    bool proved = false;      // the cover's cost meets the bound
-    std::int64_t solves = 0;  // linear programs solved and CBC's nodes, each one unit of work
+    bool proved = false;                    // the cover's cost meets the bound
+    std::int64_t solves = 0;                // linear programs solved and CBC's nodes, each one unit of work
     std::int64_t branch_and_cut_nodes = 0;  // CBC's nodes alone
 };
 

@@ -89,10 +89,10 @@ Finding NotABlock(const Parts& parts, int i, const RowSet& cells, int n)
         for (int v = first; v < RowSet::kRows; v = cells.Next(v + 1))
             differ |= v ^ first;
         const int size = std::countr_zero(static_cast<unsigned>(count));
-        sentence += std::string(parts.Possessive()) + " " + std::to_string(count) +
-                    " Felder unterscheiden sich in " + std::to_string(std::popcount(static_cast<unsigned>(differ))) +
-                    " Variablen (" + VariableList(differ, n) + "), die eines Blocks aus " + std::to_string(count) +
-                    " Feldern nur in " + std::to_string(size) + ".";
+        sentence += std::string(parts.Possessive()) + " " + std::to_string(count) + " Felder unterscheiden sich in " +
+                    std::to_string(std::popcount(static_cast<unsigned>(differ))) + " Variablen (" +
+                    VariableList(differ, n) + "), die eines Blocks aus " + std::to_string(count) + " Feldern nur in " +
+                    std::to_string(size) + ".";
     }
     return {FindingKind::NotABlock, i, cells, sentence};
 }
@@ -100,11 +100,10 @@ Finding NotABlock(const Parts& parts, int i, const RowSet& cells, int n)
 Finding TakesOffCell(const Parts& parts, int i, const RowSet& off, int n, Form form)
 {
     const bool many = off.Count() > 1;
-    const std::string sentence = parts.names[static_cast<std::size_t>(i)] + " umfasst " +
-                                 (many ? "die Felder " : "das Feld ") + RowList(off, n) +
-                                 (many ? ", die " : ", das ") + OffValue(form) + (many ? " sind" : " ist") +
-                                 "; in der " + FormShort(form) + " umfassen " + parts.Plural() + " nur " + OnWord(form, true) +
-                                 " und freie Felder (–).";
+    const std::string sentence =
+        parts.names[static_cast<std::size_t>(i)] + " umfasst " + (many ? "die Felder " : "das Feld ") +
+        RowList(off, n) + (many ? ", die " : ", das ") + OffValue(form) + (many ? " sind" : " ist") + "; in der " +
+        FormShort(form) + " umfassen " + parts.Plural() + " nur " + OnWord(form, true) + " und freie Felder (–).";
     return {FindingKind::TakesOffCell, i, off, sentence};
 }
 
@@ -117,10 +116,10 @@ Finding NotPrime(const Parts& parts, int i, const Cube& cube, const Cube& wider,
     const int k = n - 1 - bit;
     const int otherValue = ((cube.value >> bit) & 1U) != 0 ? 0 : 1;
     const char* way = k < layout.columnVariables ? "waagrecht" : "senkrecht";
-    const std::string sentence = parts.names[static_cast<std::size_t>(i)] + " ist kein Primimplikant: " +
-                                 parts.Pronoun() + " lässt sich " + way + " auf die Felder mit " +
-                                 static_cast<char>('A' + k) + " = " + std::to_string(otherValue) +
-                                 " verdoppeln, zu " + TermText(wider, n, form) + ".";
+    const std::string sentence = parts.names[static_cast<std::size_t>(i)] +
+                                 " ist kein Primimplikant: " + parts.Pronoun() + " lässt sich " + way +
+                                 " auf die Felder mit " + static_cast<char>('A' + k) + " = " +
+                                 std::to_string(otherValue) + " verdoppeln, zu " + TermText(wider, n, form) + ".";
     return Finding{FindingKind::NotPrime, i, wider.Rows(n) - cube.Rows(n), sentence};
 }
 
@@ -175,7 +174,8 @@ Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& l
         const RowSet rows = essential.cube.Rows(n);
         bool present = false;
         for (std::size_t i = 0; i < loops.size() && !present; ++i)
-            present = (judgement.terms[i].Inside() && *judgement.terms[i].cube == essential.cube) || ((loops[i] & all).Any() && (loops[i] & all).SubsetOf(rows));
+            present = (judgement.terms[i].Inside() && *judgement.terms[i].cube == essential.cube) ||
+                      ((loops[i] & all).Any() && (loops[i] & all).SubsetOf(rows));
         // A loop inside it has its own finding that leads there.
         if (!present)
             grade.findings.push_back({FindingKind::MissingEssential, -1, rows,
@@ -194,12 +194,16 @@ Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& l
     grade.minimal = AgainstMinimum(terms, literals, minimum).minimal;
     const std::string formName = MinimalFormName(form);
     if (grade.minimal)
-        grade.findings.push_back({FindingKind::Minimal, -1, {},
+        grade.findings.push_back({FindingKind::Minimal,
+                                  -1,
+                                  {},
                                   "Richtig: Ihre Überdeckung ist eine " + formName + " mit " +
                                       Counted(terms, "Term", "Termen") + " und " +
                                       Counted(literals, "Literal", "Literalen") + "."});
     else
-        grade.findings.push_back({FindingKind::NotMinimal, -1, {},
+        grade.findings.push_back({FindingKind::NotMinimal,
+                                  -1,
+                                  {},
                                   "Ihre Überdeckung ist richtig, aber nicht minimal: Sie hat " +
                                       Counted(terms, "Term", "Terme") + " mit " +
                                       Counted(literals, "Literal", "Literalen") + ", die " + formName + " " +
@@ -254,7 +258,9 @@ Grade GradeExpression(const TruthFunction& f, Form form, std::string_view text, 
     const auto cover = ReadCover(text, f.n, form);
     if (!cover) {
         const char* name = form == Form::Dnf ? "disjunktive" : "konjunktive";
-        grade.findings.push_back({FindingKind::WrongForm, -1, {},
+        grade.findings.push_back({FindingKind::WrongForm,
+                                  -1,
+                                  {},
                                   std::string("Ihr Ausdruck ist keine ") + name + " Normalform; gefragt ist die " +
                                       MinimalFormName(form) + "."});
         return grade;

@@ -27,8 +27,8 @@ enum class FindingKind {
 
 struct Finding {
     FindingKind kind = FindingKind::Minimal;
-    int loop = -1;        // index of the loop (or typed term) concerned, -1 for none
-    RowSet cells;         // the cells to mark: the wrong, missing or doubling cells
+    int loop = -1;  // index of the loop (or typed term) concerned, -1 for none
+    RowSet cells;   // the cells to mark: the wrong, missing or doubling cells
     std::string sentence;
 };
 

@@ -79,7 +79,8 @@ std::string KvTikzPicture(const TruthFunction& f, const std::vector<Cube>& loops
 {
     const KvLayout layout = MakeKvLayout(f.n);
     const std::string cell = Number(style.cellCm);
-    std::string t = "\\begin{tikzpicture}[x=" + cell + "cm, y=-" + cell + "cm, baseline=(current bounding box.north)]\n";
+    std::string t =
+        "\\begin{tikzpicture}[x=" + cell + "cm, y=-" + cell + "cm, baseline=(current bounding box.north)]\n";
     // Lines one by one: grid's step is measured in centimetres, not in cells.
     for (int c = 1; c < layout.columns; ++c)
         t += "\\draw[gray] " + Point(c, 0) + " -- " + Point(c, layout.rows) + ";\n";

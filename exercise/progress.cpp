@@ -4,8 +4,8 @@
 
 int SeriesProgress::Right() const
 {
-    return static_cast<int>(std::count_if(outcomes.begin(), outcomes.end(),
-                                          [](const ExerciseOutcome& o) { return o.solved; }));
+    return static_cast<int>(
+        std::count_if(outcomes.begin(), outcomes.end(), [](const ExerciseOutcome& o) { return o.solved; }));
 }
 
 SeriesProgress StartSeries(int count)

@@ -12,10 +12,10 @@ struct ExerciseOutcome {
 };
 
 struct SeriesProgress {
-    int current = 0;                       // 0-based index of the exercise shown
-    std::vector<ExerciseOutcome> outcomes; // one per exercise of the series
+    int current = 0;                        // 0-based index of the exercise shown
+    std::vector<ExerciseOutcome> outcomes;  // one per exercise of the series
 
-    int Right() const;    // exercises solved
+    int Right() const;  // exercises solved
 };
 
 SeriesProgress StartSeries(int count);

@@ -81,8 +81,8 @@ std::vector<Exercise> MakeSeries(const SeriesParams& params)
             const TruthFunction f = DrawFunction(engine, params.variables, params.freeRows);
             if (!WorthSetting(f, params.form))
                 continue;
-            const bool repeat = std::any_of(series.begin(), series.end(),
-                                            [&](const Exercise& e) { return e.function == f; });
+            const bool repeat =
+                std::any_of(series.begin(), series.end(), [&](const Exercise& e) { return e.function == f; });
             if (repeat && tries < kTriesAgainstRepeats)
                 continue;
             series.push_back({number, f, params.form});

@@ -17,16 +17,16 @@ inline constexpr int kSeriesMaxCount = 100;
 inline constexpr std::uint64_t kSeriesMaxSeed = 999'999;
 
 struct SeriesParams {
-    std::uint64_t seed = 1;      // 0 .. kSeriesMaxSeed
-    int count = 10;              // 1 .. kSeriesMaxCount
-    int variables = 4;           // kSeriesMinVariables .. kSeriesMaxVariables
-    bool freeRows = false;       // some rows free (–) in each function
-    Form form = Form::Dnf;       // which minimal form is asked for
+    std::uint64_t seed = 1;  // 0 .. kSeriesMaxSeed
+    int count = 10;          // 1 .. kSeriesMaxCount
+    int variables = 4;       // kSeriesMinVariables .. kSeriesMaxVariables
+    bool freeRows = false;   // some rows free (–) in each function
+    Form form = Form::Dnf;   // which minimal form is asked for
     bool operator==(const SeriesParams&) const = default;
 };
 
 struct Exercise {
-    int number = 1;              // 1-based, as the sheet and the page count
+    int number = 1;  // 1-based, as the sheet and the page count
     TruthFunction function;
     Form form = Form::Dnf;
 };

@@ -17,29 +17,29 @@
 inline constexpr int kWorksheetSolutions = 3;
 
 struct WorksheetSolution {
-    std::string label;            // "Lösung 2"; empty when the minimal solution is the only one
-    std::vector<Cube> cover;      // a minimal cover, in CoverOrder
-    std::string expression;       // "Q = (a*B)+C"
+    std::string label;        // "Lösung 2"; empty when the minimal solution is the only one
+    std::vector<Cube> cover;  // a minimal cover, in CoverOrder
+    std::string expression;   // "Q = (a*B)+C"
 };
 
 struct WorksheetEntry {
     Exercise exercise;
-    std::string heading;          // "Aufgabe 3"
-    std::string task;             // one sentence
+    std::string heading;  // "Aufgabe 3"
+    std::string task;     // one sentence
     // At most kWorksheetSolutions minimal solutions, the same ones for the
     // same function, in the library's fixed order; every one has `counts`.
     std::vector<WorksheetSolution> solutions;
-    std::string counts;           // "3 Terme, 7 Literale"
-    std::string solutionCount;    // "2 minimale Lösungen", "1 minimale Lösung"
-    std::string further;          // "und 4 weitere."; empty when every one is printed
+    std::string counts;         // "3 Terme, 7 Literale"
+    std::string solutionCount;  // "2 minimale Lösungen", "1 minimale Lösung"
+    std::string further;        // "und 4 weitere."; empty when every one is printed
     // The line above the solutions: "3 Terme, 7 Literale; 2 minimale Lösungen:"
     std::string summary;
 };
 
 struct Worksheet {
-    std::string title;            // "Arbeitsblatt: KV-Diagramme"
-    std::string caption;          // SeriesCaption
-    std::string solutionsTitle;   // "Lösungen"
+    std::string title;           // "Arbeitsblatt: KV-Diagramme"
+    std::string caption;         // SeriesCaption
+    std::string solutionsTitle;  // "Lösungen"
     std::vector<WorksheetEntry> entries;
 };
 

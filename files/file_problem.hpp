@@ -11,7 +11,7 @@ enum class FileCause {
     Fifo,       // a named pipe: reading it could wait for ever
     Device,     // a character or block device
     Socket,
-    Other,      // no regular file of any kind above
+    Other,  // no regular file of any kind above
 };
 
 struct FileProblem {

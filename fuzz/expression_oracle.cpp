@@ -70,8 +70,7 @@ void CheckExpressionInput(std::string_view data)
     // The reading shown to the user ("Gelesen als") is in the report's
     // notation and has the same value.
     const auto reading = ParseExpression(e.reading, n);
-    Require(std::holds_alternative<ParsedExpression>(reading) &&
-                std::get<ParsedExpression>(reading).value == e.value,
+    Require(std::holds_alternative<ParsedExpression>(reading) && std::get<ParsedExpression>(reading).value == e.value,
             "reading does not read back the same: " + e.reading);
 
     // The terms give the value, and written out they read back the same.

@@ -80,7 +80,8 @@ const std::string* ValueOf(const std::vector<std::string>& args, const std::stri
 
 bool Has(const std::vector<std::string>& args, const std::string& option)
 {
-    return std::ranges::any_of(args, [&](const std::string& arg) { return arg == option || arg.starts_with(option + "="); });
+    return std::ranges::any_of(args,
+                               [&](const std::string& arg) { return arg == option || arg.starts_with(option + "="); });
 }
 
 }  // namespace
@@ -111,8 +112,8 @@ void CheckOptionsInput(std::string_view data)
     // Every expression printed for a function given as a column equals it.
     const std::string* column = ValueOf(args, "--column");
     const bool help = std::ranges::any_of(args, [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
-    if (status != kCliOk || column == nullptr || help || Has(args, "--pla") || Has(args, "--batch") || Has(args, "--check") ||
-        Has(args, "--dc") || Has(args, "--write-pla"))
+    if (status != kCliOk || column == nullptr || help || Has(args, "--pla") || Has(args, "--batch") ||
+        Has(args, "--check") || Has(args, "--dc") || Has(args, "--write-pla"))
         return;
     const auto f = FunctionFromColumn(*column);
     Require(f.has_value(), "accepted column that the library rejects: " + *column);

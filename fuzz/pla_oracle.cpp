@@ -14,7 +14,8 @@ Pla ReadBack(const std::string& text)
 {
     const auto back = ReadPla(text);
     Require(std::holds_alternative<Pla>(back),
-            "written PLA not readable: " + (std::holds_alternative<PlaError>(back) ? std::get<PlaError>(back).message : ""));
+            "written PLA not readable: " +
+                (std::holds_alternative<PlaError>(back) ? std::get<PlaError>(back).message : ""));
     return std::get<Pla>(back);
 }
 
@@ -24,7 +25,8 @@ void RequireSameFunctions(const Pla& original, const Pla& back, std::size_t outp
     Require(back.outputs.size() == outputs, std::string(what) + ": number of outputs");
     for (std::size_t k = 0; k < outputs; ++k) {
         Require(back.output_names[k] == original.output_names[k], std::string(what) + ": output name");
-        Require(back.outputs[k] == original.outputs[k], std::string(what) + ": function of output " + std::to_string(k));
+        Require(back.outputs[k] == original.outputs[k],
+                std::string(what) + ": function of output " + std::to_string(k));
     }
 }
 

@@ -14,12 +14,9 @@ struct Example {
 // The second caption has no blank after the colon; it is the program's own
 // text.
 const Example kExamples[] = {
-    {"Beispiel: %d", 2, {1, 2}},
-    {"Beispiel:%d", 2, {1, 2, 3, 4}},
-    {"Beispiel: %d", 3, {1, 2, 3, 7}},
-    {"Beispiel: %d", 4, {1, 2, 3, 4, 10, 12}},
-    {"Beispiel: %d", 3, {1, 3, 5, 7}},
-    {"Beispiel: %d", 4, {1, 2, 3, 4, 8, 9, 13, 16}},
+    {"Beispiel: %d", 2, {1, 2}},       {"Beispiel:%d", 2, {1, 2, 3, 4}},
+    {"Beispiel: %d", 3, {1, 2, 3, 7}}, {"Beispiel: %d", 4, {1, 2, 3, 4, 10, 12}},
+    {"Beispiel: %d", 3, {1, 3, 5, 7}}, {"Beispiel: %d", 4, {1, 2, 3, 4, 8, 9, 13, 16}},
 };
 constexpr int kExampleCount = static_cast<int>(std::size(kExamples));
 

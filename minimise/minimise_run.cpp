@@ -30,8 +30,7 @@ private:
 int CheckedVariableCount(const MinimiseWindow& window)
 {
     const int n = window.VariableCount();
-    if (n < 1 || n > kMaxVariables || window.GridColCount() != n + 2 ||
-        window.GridRowCount() != (1 << n) + 1) {
+    if (n < 1 || n > kMaxVariables || window.GridColCount() != n + 2 || window.GridRowCount() != (1 << n) + 1) {
         throw std::logic_error("RunMinimise: the grid does not fit the variable count");
     }
     return n;

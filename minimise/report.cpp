@@ -1,6 +1,5 @@
 #include "report.hpp"
 
-
 const std::string Separator(161, '-');
 
 std::string JoinLiterals(const Term& term, char op)
@@ -20,8 +19,7 @@ void StripBlanks(std::string& text) { std::erase(text, ' '); }
 namespace {
 
 // "(a*b*c) + (a*b*C)": every term in full, parenthesised.
-std::string CanonicalLine(const char* start, const TermTable& terms, int count, char op,
-                          const char* between)
+std::string CanonicalLine(const char* start, const TermTable& terms, int count, char op, const char* between)
 {
     std::string line = start;
     for (int i = 0; i < count; ++i) {
@@ -36,8 +34,7 @@ std::string CanonicalLine(const char* start, const TermTable& terms, int count, 
 }
 
 // "(a*b) + C": merged terms without their blanks; a single literal bare.
-std::string MinimisedLine(const char* start, const TermTable& terms, int count, char op,
-                          const char* between)
+std::string MinimisedLine(const char* start, const TermTable& terms, int count, char op, const char* between)
 {
     std::string line = start;
     for (int i = 0; i < count; ++i) {

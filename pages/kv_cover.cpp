@@ -148,7 +148,8 @@ KvShownCover KvCovers::Shown(Form form, KvSource source, int solution)
             shown.consensus.push_back(std::find(plain.begin(), plain.end(), cube) == plain.end());
         const std::string expression = CoverExpression(shown.cubes, function_.n, form);
         shown.expression = "Q = " + expression;
-        shown.termTexts = shown.cubes.empty() ? std::vector<std::string>{} : TopLevelOperands(expression, Separator(form));
+        shown.termTexts =
+            shown.cubes.empty() ? std::vector<std::string>{} : TopLevelOperands(expression, Separator(form));
         shown.hazards = StaticHazards(function_, form, plain);
         return shown;
     }
@@ -197,7 +198,8 @@ struct Silence {
 // column; a column with both values has both forms written.
 constexpr Silence kSilences[] = {
     {ColumnKind::NoOne, Form::Dnf, "Die Tabelle schreibt keine DNF: keine Zeile ist 1."},
-    {ColumnKind::NoOne, Form::Knf, "Die Tabelle schreibt keine KNF: ohne eine Zeile mit 1 schreibt sie keinen Bericht."},
+    {ColumnKind::NoOne, Form::Knf,
+     "Die Tabelle schreibt keine KNF: ohne eine Zeile mit 1 schreibt sie keinen Bericht."},
     {ColumnKind::NoZero, Form::Knf, "Die Tabelle schreibt keine KNF: keine Zeile ist 0."},
 };
 

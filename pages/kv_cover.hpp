@@ -21,13 +21,13 @@
 enum class KvSource { Minimum, Table, HazardFree };
 
 struct KvShownCover {
-    std::vector<Cube> cubes;               // in the order the expression writes them
-    std::vector<std::string> termTexts;    // each term as the expression writes it: "(a*B)", "C"
-    std::string expression;                // "Q = ...", empty when the table writes none
+    std::vector<Cube> cubes;             // in the order the expression writes them
+    std::vector<std::string> termTexts;  // each term as the expression writes it: "(a*B)", "C"
+    std::string expression;              // "Q = ...", empty when the table writes none
     int terms = 0;
     int literals = 0;
-    bool proved = false;                   // Minimum: proved minimal
-    int solution = 0;                      // Minimum: index of the shown solution
+    bool proved = false;  // Minimum: proved minimal
+    int solution = 0;     // Minimum: index of the shown solution
     // Minimum: the minimal solutions found, 0 while they are not yet
     // searched; a lower bound when not `allSolutions`.
     int solutionCount = 0;
@@ -43,7 +43,7 @@ struct KvShownCover {
 // The table's report gives this many terms and literals, or nothing.
 struct KvTableCover {
     bool written = false;
-    std::string expression;                // without "Q = "
+    std::string expression;  // without "Q = "
     std::vector<Cube> cubes;
     std::vector<std::string> termTexts;
     int literals = 0;

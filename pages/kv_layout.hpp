@@ -87,11 +87,11 @@ std::vector<KvLoop> CubeLoops(const KvLayout& layout, const Cube& cube);
 // lane per variable in the order of its letters, so a reader finds A's bars
 // next to the cells and the last column variable's farthest out.
 struct KvBar {
-    int variable = 0;      // 0 for A, 1 for B, ...
-    bool columns = true;   // along the columns (below the map) or the rows (right of it)
+    int variable = 0;     // 0 for A, 1 for B, ...
+    bool columns = true;  // along the columns (below the map) or the rows (right of it)
     int lane = 0;
-    int start = 0;         // first column (or row) under the bar
-    int length = 1;        // columns (or rows) it spans
+    int start = 0;   // first column (or row) under the bar
+    int length = 1;  // columns (or rows) it spans
     bool operator==(const KvBar&) const = default;
 };
 

@@ -124,7 +124,8 @@ MultiView ViewOf(const MultiTable& table, const MultiRun& run)
 {
     const exact::MultiOutputResult& result = run.result;
     MultiView view;
-    view.heading = result.form == Form::Dnf ? "Gemeinsame disjunktive Minimalform (" : "Gemeinsame konjunktive Minimalform (";
+    view.heading =
+        result.form == Form::Dnf ? "Gemeinsame disjunktive Minimalform (" : "Gemeinsame konjunktive Minimalform (";
     view.heading += Counted(result.Terms(), "Term", "Terme") + ", " + Counted(result.literals, "Literal", "Literale") +
                     ", " + (result.proved ? "bewiesen minimal" : "nicht als minimal bewiesen") + ")";
 

@@ -60,8 +60,8 @@ const std::vector<MultiExample>& MultiExamples();
 // caller's stop flag ended it (then nothing of it is to be shown).
 struct MultiRun {
     exact::MultiOutputResult result;
-    exact::CircuitSize alone;      // each output minimised alone, nothing shared
-    exact::CircuitSize together;   // the shared cover
+    exact::CircuitSize alone;     // each output minimised alone, nothing shared
+    exact::CircuitSize together;  // the shared cover
     bool stopped = false;
 };
 // The work behind "Minimieren", for a thread of its own.
@@ -84,9 +84,9 @@ struct TotalsRow {
 };
 
 struct MultiView {
-    std::string heading;                     // "Gemeinsame disjunktive Minimalform (9 Terme, …)"
-    std::vector<TermRow> terms;              // in the result's order
-    std::vector<std::string> expressions;    // per output: "a = …"
+    std::string heading;                         // "Gemeinsame disjunktive Minimalform (9 Terme, …)"
+    std::vector<TermRow> terms;                  // in the result's order
+    std::vector<std::string> expressions;        // per output: "a = …"
     std::vector<std::vector<int>> output_terms;  // per output: indices into terms
     std::vector<TotalsRow> totals;
 };

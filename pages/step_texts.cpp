@@ -11,10 +11,7 @@
 
 namespace {
 
-std::string Literals(const Cube& cube)
-{
-    return Counted(cube.Literals(), "Literal", "Literale");
-}
+std::string Literals(const Cube& cube) { return Counted(cube.Literals(), "Literal", "Literale"); }
 
 // The truth table's rows the chart covers, in the chart's words: each a
 // column, "Minterm 5" (DNF) or "Maxterm 5" (KNF), masculine either way.
@@ -83,11 +80,11 @@ StepEntry EssentialEntry(const ExactResult& r, const CoverStep& s, bool primary,
     } else {
         e.title = term + " gewählt: nach dem Streichen einziger Term für " + c.Named(s.row) + "; erledigt " +
                   c.Numbers(s.settled);
-        e.detail = "Nach dem Streichen überdeckt nur noch " + term + ' ' + c.Named(s.row) + ": " + term +
-                   " wird gewählt.\n";
+        e.detail =
+            "Nach dem Streichen überdeckt nur noch " + term + ' ' + c.Named(s.row) + ": " + term + " wird gewählt.\n";
     }
-    e.detail += "Gewählt: " + term + " (" + Literals(r.primes[s.term]) + ").\n" + "Erledigt: " +
-                c.NamedList(s.settled) + '.';
+    e.detail +=
+        "Gewählt: " + term + " (" + Literals(r.primes[s.term]) + ").\n" + "Erledigt: " + c.NamedList(s.settled) + '.';
     return e;
 }
 
@@ -142,9 +139,8 @@ struct TreeText {
             const std::string number = prefix + std::to_string(++k);
             // Deep paths keep their number but stop moving to the right.
             text += std::string(static_cast<std::size_t>(2 * (std::min(level, kDeepestIndent) - 1)), ' ') + "Zweig " +
-                    number + ": " +
-                    TermText(r.primes[static_cast<std::size_t>(b.term)], r.n, r.form) + " gewählt, erledigt " +
-                    c.Numbers(b.settled) + " – " + Outcome(b, level) + '\n';
+                    number + ": " + TermText(r.primes[static_cast<std::size_t>(b.term)], r.n, r.form) +
+                    " gewählt, erledigt " + c.Numbers(b.settled) + " – " + Outcome(b, level) + '\n';
             if (b.end == RestBranch::End::Deeper && level < depth)
                 Lines(b.children, number + '.', level + 1, text);
         }
@@ -163,14 +159,14 @@ struct TreeText {
                 return "geschlossen durch die Schranke: so braucht der Rest mindestens " +
                        Counted(b.terms, "Term", "Terme") + ", die beste Lösung bisher nur " +
                        std::to_string(b.best_terms) + '.';
-            return "geschlossen durch die Schranke: so braucht der Rest mindestens " + Counted(b.terms, "Term", "Terme") +
-                   " und " + Counted(b.literals, "Literal", "Literale") +
+            return "geschlossen durch die Schranke: so braucht der Rest mindestens " +
+                   Counted(b.terms, "Term", "Terme") + " und " + Counted(b.literals, "Literal", "Literale") +
                    ", nicht weniger als die beste Lösung bisher mit " + WithCost(b.best_terms, b.best_literals) + '.';
         case RestBranch::End::Deeper:
             if (level < depth)
                 return "verzweigt an " + c.Named(b.row) + ':';
-            return "verzweigt an " + c.Named(b.row) + "; darunter " + Counted(b.below, "Zweig", "Zweige") +
-                   ", davon " + std::to_string(b.bound_below) + " durch die Schranke geschlossen.";
+            return "verzweigt an " + c.Named(b.row) + "; darunter " + Counted(b.below, "Zweig", "Zweige") + ", davon " +
+                   std::to_string(b.bound_below) + " durch die Schranke geschlossen.";
         }
         return {};
     }
@@ -197,8 +193,8 @@ std::string BranchTree(const ExactResult& r, const RestSearch& search, const Col
     std::vector<int> levels;
     CountLevels(search.branches, 1, levels);
     int depth = 1;
-    for (int shown = levels[0]; depth < static_cast<int>(levels.size()) &&
-                                shown + levels[static_cast<std::size_t>(depth)] <= kShownBranches;
+    for (int shown = levels[0];
+         depth < static_cast<int>(levels.size()) && shown + levels[static_cast<std::size_t>(depth)] <= kShownBranches;
          ++depth)
         shown += levels[static_cast<std::size_t>(depth)];
     std::string text = "Verzweigt wird an " + c.Named(search.row) +
@@ -221,7 +217,8 @@ StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState
               Counted(s.lower_bound, "Term", "Terme");
     e.detail = std::string("Jeder offene ") + c.w.column +
                " hat mindestens zwei Terme, und keine Regel streicht mehr etwas: es bleibt eine Wahl.\n"
-               "Die Suche wählt für einen offenen " + c.w.column +
+               "Die Suche wählt für einen offenen " +
+               c.w.column +
                " nacheinander jeden seiner Terme (ein Zweig je Term) und verfolgt einen Zweig nur, solange er die "
                "beste bisher gefundene Lösung noch unterbieten kann.\n" +
                (s.lower_bound > 1 ? "Untere Schranke: " + c.Numbers(s.bound_rows) +
@@ -318,9 +315,10 @@ StepEntry ResultEntry(const ExactResult& r)
 FormWords WordsFor(Form form)
 {
     if (form == Form::Dnf)
-        return {"Primimplikant", "Primimplikanten", "Kernprimimplikant", "Primimplikantentafel", "1-Zeilen", "Minterm",
-                "Minterme"};
-    return {"Primimplikat", "Primimplikate", "Kernprimimplikat", "Primimplikatentafel", "0-Zeilen", "Maxterm", "Maxterme"};
+        return {"Primimplikant", "Primimplikanten", "Kernprimimplikant", "Primimplikantentafel",
+                "1-Zeilen",      "Minterm",         "Minterme"};
+    return {"Primimplikat", "Primimplikate", "Kernprimimplikat", "Primimplikatentafel",
+            "0-Zeilen",     "Maxterm",       "Maxterme"};
 }
 
 std::string TermText(const Cube& cube, int n, Form form)
@@ -365,7 +363,9 @@ std::vector<StepEntry> DescribeSteps(const ExactResult& result)
         const int index = static_cast<int>(i);
         StepEntry e;
         switch (s.kind) {
-        case CoverStep::Kind::Essential: e = EssentialEntry(result, s, IsPrimaryEssential(result, index), columns); break;
+        case CoverStep::Kind::Essential:
+            e = EssentialEntry(result, s, IsPrimaryEssential(result, index), columns);
+            break;
         case CoverStep::Kind::RowDominated: e = RowDominatedEntry(s, columns); break;
         case CoverStep::Kind::TermDominated:
             e = TermDominatedEntry(result, s, ChartAfter(result, index - 1), columns);

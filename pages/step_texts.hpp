@@ -34,12 +34,12 @@ std::string TermText(const Cube& cube, int n, Form form);
 // the rows of the truth table it covers; the texts call them as the chart
 // does ("Minterm 5"), since the chart's own rows are the terms.
 struct FormWords {
-    const char* prime;       // "Primimplikant"
-    const char* primes;      // "Primimplikanten"
-    const char* essential;   // "Kernprimimplikant"
-    const char* chart;       // "Primimplikantentafel"
-    const char* rows;        // "1-Zeilen": the rows of the truth table
-    const char* column;      // "Minterm": one of them as a column of the chart
-    const char* columns;     // "Minterme"
+    const char* prime;      // "Primimplikant"
+    const char* primes;     // "Primimplikanten"
+    const char* essential;  // "Kernprimimplikant"
+    const char* chart;      // "Primimplikantentafel"
+    const char* rows;       // "1-Zeilen": the rows of the truth table
+    const char* column;     // "Minterm": one of them as a column of the chart
+    const char* columns;    // "Minterme"
 };
 FormWords WordsFor(Form form);

@@ -86,7 +86,9 @@ struct Search {
     std::vector<RestBranch> Branch(Node node, int row)
     {
         std::vector<int> choices = TermsOf(node, row);
-        const auto settles = [&](int t) { return (r.primes[static_cast<std::size_t>(t)].Rows(r.n) & node.rows).Count(); };
+        const auto settles = [&](int t) {
+            return (r.primes[static_cast<std::size_t>(t)].Rows(r.n) & node.rows).Count();
+        };
         std::stable_sort(choices.begin(), choices.end(), [&](int a, int b) {
             const int sa = settles(a), sb = settles(b);
             if (sa != sb)

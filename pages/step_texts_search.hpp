@@ -23,17 +23,17 @@ struct RestBranch {
         Bound,     // the lower bound reaches the best cover so far
         Deeper,    // branched again, at `row`
     };
-    int term = -1;        // the prime chosen, an index into ExactResult::primes
-    RowSet settled;       // the open minterms it settles
+    int term = -1;   // the prime chosen, an index into ExactResult::primes
+    RowSet settled;  // the open minterms it settles
     End end = End::Solution;
     // Solution: the rest's cover through this branch; Bound: at least this
     // with the branch (its chosen terms and the bound's).
     int terms = 0;
     int literals = 0;
-    bool best = false;    // Solution: better than every cover before it
-    int best_terms = 0;   // Solution (not best) and Bound: the best cover so far
+    bool best = false;   // Solution: better than every cover before it
+    int best_terms = 0;  // Solution (not best) and Bound: the best cover so far
     int best_literals = 0;
-    int row = -1;         // NoTerm: the minterm without a term; Deeper: the one branched on
+    int row = -1;  // NoTerm: the minterm without a term; Deeper: the one branched on
     // Deeper: the branches under this one; when the branch limit came
     // first, only those searched before it.
     std::vector<RestBranch> children;
@@ -42,13 +42,13 @@ struct RestBranch {
 };
 
 struct RestSearch {
-    int row = -1;                     // the minterm the first branches are for
+    int row = -1;                      // the minterm the first branches are for
     std::vector<RestBranch> branches;  // one per term of `row`
-    int count = 0;                    // every branch, all depths
+    int count = 0;                     // every branch, all depths
     int closed_by_bound = 0;
-    bool complete = true;             // false when the branch limit stopped it
-    bool found = false;               // a cover of the rest was found
-    int terms = 0;                    // the best one
+    bool complete = true;  // false when the branch limit stopped it
+    bool found = false;    // a cover of the rest was found
+    int terms = 0;         // the best one
     int literals = 0;
 };
 

@@ -16,8 +16,8 @@
 struct WindowFile {
     std::string path;
     Pla pla;
-    int output = 0;        // index into pla.outputs
-    TruthFunction saved;   // the shown output as last read or written
+    int output = 0;       // index into pla.outputs
+    TruthFunction saved;  // the shown output as last read or written
 };
 
 // Why a file cannot be opened or saved: one German line.

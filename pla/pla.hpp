@@ -55,8 +55,8 @@ struct Pla {
     std::vector<std::string> input_names;   // one per input; A, B, .. when the file names none
     std::vector<std::string> output_names;  // one per output; Q (or Q1, Q2, ..) when it names none
     PlaType type = PlaType::Fd;
-    std::vector<TruthFunction> outputs;     // in file order, each with n = inputs
-    PlaLayout layout;                       // the lines kept for writing the file again
+    std::vector<TruthFunction> outputs;  // in file order, each with n = inputs
+    PlaLayout layout;                    // the lines kept for writing the file again
 
     bool operator==(const Pla&) const = default;
 };

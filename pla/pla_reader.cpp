@@ -51,7 +51,8 @@ int Number(std::string_view keyword, const std::vector<std::string_view>& args, 
         throw Fault{"Nach " + std::string(keyword) + " muss eine Zahl stehen, nicht " + Quoted(text, kWordShown) + "."};
     if (tooLarge || value < low || value > high)
         throw Fault{"Die Zahl nach " + std::string(keyword) + " muss zwischen " + std::to_string(low) + " und " +
-                    std::to_string(high) + " liegen, nicht " + (tooLarge ? Quoted(text, kWordShown) : std::to_string(value)) + "."};
+                    std::to_string(high) + " liegen, nicht " +
+                    (tooLarge ? Quoted(text, kWordShown) : std::to_string(value)) + "."};
     return value;
 }
 
@@ -158,9 +159,7 @@ public:
             TruthFunction f;
             f.n = *inputs_;
             switch (type_) {
-            case PlaType::F:
-                f.ones = on;
-                break;
+            case PlaType::F: f.ones = on; break;
             case PlaType::Fd:
                 f.ones = on - dc;
                 f.free = dc;
@@ -180,10 +179,7 @@ public:
     }
 
 private:
-    void Keep(std::string_view text)
-    {
-        kept_.push_back({started_ ? PlaAnchor::Products : anchor_, std::string(text)});
-    }
+    void Keep(std::string_view text) { kept_.push_back({started_ ? PlaAnchor::Products : anchor_, std::string(text)}); }
 
     bool Keyword(std::string_view line, std::string_view text)
     {
@@ -322,10 +318,9 @@ private:
     {
         if (both.None())
             return;
-        const std::string name =
-            outputNames_ ? (*outputNames_)[output] : DefaultOutputNames(*outputs_)[output];
-        throw Fault{"Ausgang " + name + ": die Belegung " + Assignment(both.Next(), *inputs_) + " ist hier " +
-                    here + ", weiter oben aber " + before + "."};
+        const std::string name = outputNames_ ? (*outputNames_)[output] : DefaultOutputNames(*outputs_)[output];
+        throw Fault{"Ausgang " + name + ": die Belegung " + Assignment(both.Next(), *inputs_) + " ist hier " + here +
+                    ", weiter oben aber " + before + "."};
     }
 
     std::optional<int> inputs_;
@@ -371,8 +366,10 @@ std::variant<Pla, PlaError> ReadPla(std::string_view text)
         if (const std::size_t at = BinaryByte(text); at != std::string_view::npos) {
             char code[8];
             std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(text[at]));
-            const auto line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-            return PlaError{line, std::string("Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen ") + code + "."};
+            const auto line =
+                1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+            return PlaError{line,
+                            std::string("Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen ") + code + "."};
         }
         return PlaError{lineNumber == 0 ? 1 : lineNumber, fault.message};
     }

@@ -9,8 +9,8 @@
 #include "pla/pla.hpp"
 
 struct PlaError {
-    int line = 0;          // 1-based line of the file the message is about
-    std::string message;   // German, one line, without the line number
+    int line = 0;         // 1-based line of the file the message is about
+    std::string message;  // German, one line, without the line number
 };
 
 // A product line for 8 inputs and 256 outputs is under 300 characters, a

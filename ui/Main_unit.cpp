@@ -37,10 +37,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     TabbedNotebook1->setCurrentIndex(0);
 }
 
-std::shared_ptr<const ExactResult> TForm1::MinimumOf(const TruthFunction& f, Form form)
-{
-    return Minimum.Of(f, form);
-}
+std::shared_ptr<const ExactResult> TForm1::MinimumOf(const TruthFunction& f, Form form) { return Minimum.Of(f, form); }
 
 void TForm1::showEvent(QShowEvent* event)
 {

@@ -91,10 +91,10 @@ public:
 
     // Opening and saving (window_file_actions.cpp). Each returns whether it
     // happened; a fault has been shown to the user.
-    bool OpenFile();                       // Ctrl+O
-    bool OpenPath(const QString& path);    // the command line, a dropped file
-    bool SaveFile();                       // Ctrl+S
-    bool SaveFileAs();                     // Ctrl+Shift+S
+    bool OpenFile();                     // Ctrl+O
+    bool OpenPath(const QString& path);  // the command line, a dropped file
+    bool SaveFile();                     // Ctrl+S
+    bool SaveFileAs();                   // Ctrl+Shift+S
     // Asks before a changed or typed function is left; false: stay.
     bool MayLeaveFunction();
     // The page "Mehrere Ausgänge": its file saved, its chosen output sent to
@@ -182,7 +182,7 @@ private:
     void CreateActionControls(QWidget* panel);
     void CreateOutputControls(QWidget* panel);
     void CreateHelpPage();
-    void CreateStepsPage();  // steps/steps_page.cpp
+    void CreateStepsPage();    // steps/steps_page.cpp
     void CreateCircuitPage();  // circuit/circuit_window.cpp
     std::shared_ptr<const ExactResult> MinimumOf(const TruthFunction& f, Form form);
     void BindEvents();

@@ -28,10 +28,7 @@ void ShowInMessageBox(const QString& message)
 
 }  // namespace
 
-void SetExceptionReporter(ExceptionReporter reporter)
-{
-    Reporter() = std::move(reporter);
-}
+void SetExceptionReporter(ExceptionReporter reporter) { Reporter() = std::move(reporter); }
 
 void ShowCurrentException()
 {

@@ -23,10 +23,10 @@ public:
     int ChooseOutput(QWidget* parent, const QString& file, const QStringList& outputs) override
     {
         bool ok = false;
-        const QString chosen = QInputDialog::getItem(
-            parent, QStringLiteral("Ausgang wählen"),
-            QStringLiteral("%1 hat mehrere Ausgänge. Welchen wollen Sie bearbeiten?").arg(file), outputs, 0, false,
-            &ok);
+        const QString chosen =
+            QInputDialog::getItem(parent, QStringLiteral("Ausgang wählen"),
+                                  QStringLiteral("%1 hat mehrere Ausgänge. Welchen wollen Sie bearbeiten?").arg(file),
+                                  outputs, 0, false, &ok);
         return ok ? static_cast<int>(outputs.indexOf(chosen)) : -1;
     }
 

@@ -174,19 +174,19 @@ void TForm1::CreateTableControls(QWidget* panel)
     StringGrid_DCBA->SetColCount(3);
     StringGrid_DCBA->SetRowCount(3);
 
-    AnzahlVar_RadioGroup = new RadioGroup(
-        QStringLiteral("Anzahl Variablen"),
-        {QStringLiteral("1 - A"), QStringLiteral("2 - AB"), QStringLiteral("3 - ABC"), QStringLiteral("4 - ABCD"),
-         QStringLiteral("5 - ABCDE"), QStringLiteral("6 - ABCDEF"), QStringLiteral("7 - ABCDEFG"),
-         QStringLiteral("8 - ABCDEFGH")},
-        panel);
+    AnzahlVar_RadioGroup =
+        new RadioGroup(QStringLiteral("Anzahl Variablen"),
+                       {QStringLiteral("1 - A"), QStringLiteral("2 - AB"), QStringLiteral("3 - ABC"),
+                        QStringLiteral("4 - ABCD"), QStringLiteral("5 - ABCDE"), QStringLiteral("6 - ABCDEF"),
+                        QStringLiteral("7 - ABCDEFG"), QStringLiteral("8 - ABCDEFGH")},
+                       panel);
     AnzahlVar_RadioGroup->setObjectName(QStringLiteral("AnzahlVar_RadioGroup"));
     AnzahlVar_RadioGroup->SetHandlerGuard(RunGuarded);
     AnzahlVar_RadioGroup->setGeometry(363, 12, 162, 174);
     AnzahlVar_RadioGroup->setFont(NamedFont(FontFamily::Times, 16, true));
 
-    RadioGroup2 = new RadioGroup(QStringLiteral("Darstellung"),
-                                 {QStringLiteral("1  und 0"), QStringLiteral("Variablen")}, panel);
+    RadioGroup2 =
+        new RadioGroup(QStringLiteral("Darstellung"), {QStringLiteral("1  und 0"), QStringLiteral("Variablen")}, panel);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->SetHandlerGuard(RunGuarded);
     RadioGroup2->setGeometry(531, 12, 110, 174);

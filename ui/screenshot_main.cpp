@@ -25,8 +25,10 @@
 int main(int argc, char* argv[])
 {
     if (argc < 2 || argc > 10) {
-        std::fprintf(stderr, "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png [FREE-FILE.png "
-                             "[HAZARD-FILE.png [EXERCISE-FILE.png [WORKSHEET.pdf [OUTPUTS-FILE.png [CIRCUIT-FILE.png]]]]]]]]\n");
+        std::fprintf(
+            stderr,
+            "usage: termwerk-screenshot FILE.png [KV-FILE.png [STEPS-FILE.png [FREE-FILE.png "
+            "[HAZARD-FILE.png [EXERCISE-FILE.png [WORKSHEET.pdf [OUTPUTS-FILE.png [CIRCUIT-FILE.png]]]]]]]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -26,8 +26,8 @@ void TForm1::BuildTable()
     grid->SetRowCount((1 << n) + 1);
 
     for (int j = 1; j <= n; ++j)
-        grid->SetCell(j, 0, showLiterals ? QStringLiteral("2^%1").arg(n - j)
-                                         : QStringLiteral(" ") + QChar(u'A' + (j - 1)));
+        grid->SetCell(j, 0,
+                      showLiterals ? QStringLiteral("2^%1").arg(n - j) : QStringLiteral(" ") + QChar(u'A' + (j - 1)));
     grid->SetCell(n + 1, 0, QStringLiteral(" Q"));
     grid->SetCell(0, 0, QStringLiteral("ZW"));
     const int dataRows = grid->RowCount() - 1;
@@ -42,8 +42,8 @@ void TForm1::BuildTable()
             if (showLiterals)
                 grid->SetCell(j, r, QStringLiteral(" ") + QLatin1Char(c));
             else
-                grid->SetCell(j, r, std::isupper(static_cast<unsigned char>(c)) ? QStringLiteral(" 1")
-                                                                                  : QStringLiteral(" 0"));
+                grid->SetCell(
+                    j, r, std::isupper(static_cast<unsigned char>(c)) ? QStringLiteral(" 1") : QStringLiteral(" 0"));
         }
     }
 
@@ -68,10 +68,7 @@ void TForm1::AnzahlVar_RadioGroupClick(QObject*)
     ListBox1->clear();
 }
 
-void TForm1::RadioGroup2Click(QObject*)
-{
-    BuildTable();
-}
+void TForm1::RadioGroup2Click(QObject*) { BuildTable(); }
 
 void TForm1::AusgabeClear_BitBtnClick(QObject*)
 {

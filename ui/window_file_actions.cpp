@@ -48,9 +48,10 @@ bool WriteOutputsFile(TForm1& form, const QString& path)
 {
     Pla pla = form.MultiPage->PlaToSave();
     if (const auto problem = WriteWholeFile(QFile::encodeName(path).toStdString(), PlaText(pla))) {
-        form.Prompter->ShowFault(&form, kSaveTitle,
-                                 QStringLiteral("%1 konnte nicht geschrieben werden: %2. Die Tabelle bleibt im Fenster.")
-                                     .arg(Shown(path), QString::fromStdString(WriteProblemCause(*problem))));
+        form.Prompter->ShowFault(
+            &form, kSaveTitle,
+            QStringLiteral("%1 konnte nicht geschrieben werden: %2. Die Tabelle bleibt im Fenster.")
+                .arg(Shown(path), QString::fromStdString(WriteProblemCause(*problem))));
         return false;
     }
     form.MultiPage->Saved(path.toStdString(), std::move(pla));
@@ -105,10 +106,10 @@ void TForm1::CreateFileActions()
         connect(MultiPage->OpenFileButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { OpenFile(); }); });
         connect(MultiPage->SaveFileButton, &QPushButton::clicked, this,
                 [this] { RunGuarded([this] { SaveOutputsFile(); }); });
-        connect(MultiPage->ToTableButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { OutputToTable(); }); });
+        connect(MultiPage->ToTableButton, &QPushButton::clicked, this,
+                [this] { RunGuarded([this] { OutputToTable(); }); });
     }
 }
-
 
 bool TForm1::FileChanged() const { return Changed(File, TableFunction(*StringGrid_DCBA)); }
 
@@ -125,12 +126,9 @@ bool TForm1::MayLeaveFunction()
     const QString where =
         File ? Shown(QFileInfo(QString::fromStdString(File->path)).fileName()) : QStringLiteral("der Tabelle");
     switch (Prompter->AskUnsaved(this, where)) {
-    case FilePrompter::Unsaved::Save:
-        return SaveFile();
-    case FilePrompter::Unsaved::Discard:
-        return true;
-    case FilePrompter::Unsaved::Cancel:
-        break;
+    case FilePrompter::Unsaved::Save: return SaveFile();
+    case FilePrompter::Unsaved::Discard: return true;
+    case FilePrompter::Unsaved::Cancel: break;
     }
     return false;
 }
@@ -276,12 +274,9 @@ bool TForm1::MayLeaveOutputs()
                               ? Shown(QFileInfo(QString::fromStdString(MultiPage->File()->path)).fileName())
                               : QStringLiteral("der Tabelle mit mehreren Ausgängen");
     switch (Prompter->AskUnsaved(this, where)) {
-    case FilePrompter::Unsaved::Save:
-        return SaveOutputsFile();
-    case FilePrompter::Unsaved::Discard:
-        return true;
-    case FilePrompter::Unsaved::Cancel:
-        break;
+    case FilePrompter::Unsaved::Save: return SaveOutputsFile();
+    case FilePrompter::Unsaved::Discard: return true;
+    case FilePrompter::Unsaved::Cancel: break;
     }
     return false;
 }
@@ -346,8 +341,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

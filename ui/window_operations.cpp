@@ -9,20 +9,11 @@
 
 #include "Main_unit.hpp"
 
-int TForm1::GridColCount() const
-{
-    return StringGrid_DCBA->ColCount();
-}
+int TForm1::GridColCount() const { return StringGrid_DCBA->ColCount(); }
 
-int TForm1::GridRowCount() const
-{
-    return StringGrid_DCBA->RowCount();
-}
+int TForm1::GridRowCount() const { return StringGrid_DCBA->RowCount(); }
 
-std::string TForm1::CellText(int col, int row) const
-{
-    return StringGrid_DCBA->Cell(col, row).toStdString();
-}
+std::string TForm1::CellText(int col, int row) const { return StringGrid_DCBA->Cell(col, row).toStdString(); }
 
 void TForm1::SetCellText(int col, int row, const std::string& text)
 {
@@ -65,10 +56,7 @@ void TForm1::AppendReportLine(const std::string& line)
         AusgabeMemo->appendPlainText(QString::fromStdString(line));
 }
 
-void TForm1::HoldOutput()
-{
-    ++held_.depth;
-}
+void TForm1::HoldOutput() { ++held_.depth; }
 
 void TForm1::ShowHeldOutput()
 {
@@ -91,37 +79,19 @@ void TForm1::ShowHeldOutput()
         scroll->setValue(scroll->maximum());
 }
 
-void TForm1::ShowStatus(const std::string& text)
-{
-    StatusBar1->SetSimpleText(QString::fromStdString(text));
-}
+void TForm1::ShowStatus(const std::string& text) { StatusBar1->SetSimpleText(QString::fromStdString(text)); }
 
-bool TForm1::KnfChecked() const
-{
-    return KNF_CheckBox->isChecked();
-}
+bool TForm1::KnfChecked() const { return KNF_CheckBox->isChecked(); }
 
-int TForm1::VariableCount() const
-{
-    return AnzahlVar_RadioGroup->ItemIndex() + 1;
-}
+int TForm1::VariableCount() const { return AnzahlVar_RadioGroup->ItemIndex() + 1; }
 
-void TForm1::SelectVariableCount(int n)
-{
-    AnzahlVar_RadioGroup->SetItemIndex(n - 1);
-}
+void TForm1::SelectVariableCount(int n) { AnzahlVar_RadioGroup->SetItemIndex(n - 1); }
 
 void TForm1::SetExamplesCaption(const std::string& caption)
 {
     Beispiele_BitBtn->setText(QString::fromStdString(caption));
 }
 
-void TForm1::ClickMinimise()
-{
-    Minimieren_BitBtn->Click();
-}
+void TForm1::ClickMinimise() { Minimieren_BitBtn->Click(); }
 
-void TForm1::RepaintWindow()
-{
-    repaint();
-}
+void TForm1::RepaintWindow() { repaint(); }

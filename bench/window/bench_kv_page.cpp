@@ -60,7 +60,4 @@ BENCHMARK(BM_EightVariablesOnTheKvPage)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return RunOffscreen(argc, argv);
-}
+int main(int argc, char** argv) { return RunOffscreen(argc, argv); }

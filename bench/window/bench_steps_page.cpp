@@ -82,12 +82,17 @@ void BM_StepSelected(benchmark::State& state)
     Report(state, *w.page);
 }
 
-BENCHMARK(BM_StepsPageShown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", MinOf)->DisplayAggregatesOnly(true);
-BENCHMARK(BM_StepSelected)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", MinOf)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_StepsPageShown)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", MinOf)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_StepSelected)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", MinOf)
+    ->DisplayAggregatesOnly(true);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return RunOffscreen(argc, argv);
-}
+int main(int argc, char** argv) { return RunOffscreen(argc, argv); }

@@ -43,7 +43,4 @@ BENCHMARK(BM_EightVariablesMinimisedThroughTheWindow)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return RunOffscreen(argc, argv);
-}
+int main(int argc, char** argv) { return RunOffscreen(argc, argv); }

@@ -75,7 +75,4 @@ BENCHMARK(BM_ResidentGrowthPerRound)->Arg(1000)->Iterations(1)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return RunOffscreen(argc, argv);
-}
+int main(int argc, char** argv) { return RunOffscreen(argc, argv); }

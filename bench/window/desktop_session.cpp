@@ -79,8 +79,8 @@ DesktopSession::DesktopSession()
     // but the root window keeps its properties (the accessibility bus
     // announces its address there).
     std::string display;
-    xServer_ = StartAndReadLine({"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
-                                display);
+    xServer_ = StartAndReadLine(
+        {"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, display);
     if (xServer_ <= 0 || display.empty()) {
         error_ = "Xvfb did not start";
         return;
@@ -100,8 +100,8 @@ DesktopSession::DesktopSession()
     const pid_t ask = fork();
     if (ask == 0) {
         Silence();
-        execlp("dbus-send", "dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal",
-               "/org/a11y/bus", "org.a11y.Bus.GetAddress", static_cast<char*>(nullptr));
+        execlp("dbus-send", "dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal", "/org/a11y/bus",
+               "org.a11y.Bus.GetAddress", static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;

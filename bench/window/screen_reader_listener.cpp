@@ -24,13 +24,12 @@ public:
 public slots:
     void Ask(const QDBusMessage& event)
     {
-        QDBusMessage name = QDBusMessage::createMethodCall(event.service(), event.path(),
-                                                           QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                           QStringLiteral("Get"));
+        QDBusMessage name = QDBusMessage::createMethodCall(
+            event.service(), event.path(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
         name << kAccessible << QStringLiteral("Name");
         bus_.asyncCall(name);
-        bus_.asyncCall(QDBusMessage::createMethodCall(event.service(), event.path(), kAccessible,
-                                                      QStringLiteral("GetRole")));
+        bus_.asyncCall(
+            QDBusMessage::createMethodCall(event.service(), event.path(), kAccessible, QStringLiteral("GetRole")));
     }
 
 private:

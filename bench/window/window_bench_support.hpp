@@ -10,10 +10,7 @@ class TForm1;
 
 // The lowest of the repetitions: the run least disturbed by the rest of the
 // machine.
-inline double MinOf(const std::vector<double>& v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
+inline double MinOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 // An output column of `rows` random 0s and 1s, the same on every run (fixed
 // seed), so figures from different runs compare.

@@ -193,7 +193,11 @@ TEST(BatchRunner, EndlessInputWithoutLineEndsIsNotKept)
 
 TEST(BatchRunner, AByteOrderMarkBeforeTheFirstLineIsSkipped)
 {
-    const Outcome run = RunOn("\xEF\xBB\xBF" "0110\n\xEF\xBB\xBF" "01\n", EchoSolver, 1);
+    const Outcome run = RunOn(
+        "\xEF\xBB\xBF"
+        "0110\n\xEF\xBB\xBF"
+        "01\n",
+        EchoSolver, 1);
     EXPECT_EQ(run.out, "1\t2\t0\t0110\n");
     EXPECT_EQ(run.err, "tw: Zeile 2: Das Zeichen \"\\xEF\" an Stelle 1 gehört nicht in eine Spalte aus 0, 1 und -.\n");
 }

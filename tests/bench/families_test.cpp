@@ -83,12 +83,8 @@ TEST(Families, EachFamilyKeepsItsShape)
         int max_symmetric_distance;  // 256: not near-symmetric
     };
     const Row rows[] = {
-        {"nearsym-free", 10, 30, 0, 256, 5},
-        {"threshold-flip", 0, 15, 0, 256, 256},
-        {"xor-mix", 0, 20, 0, 256, 256},
-        {"dense-very", 0, 0, 200, 256, 256},
-        {"dense-free", 50, 160, 40, 200, 256},
-        {"hazard-sym", 0, 0, 0, 256, 3},
+        {"nearsym-free", 10, 30, 0, 256, 5}, {"threshold-flip", 0, 15, 0, 256, 256}, {"xor-mix", 0, 20, 0, 256, 256},
+        {"dense-very", 0, 0, 200, 256, 256}, {"dense-free", 50, 160, 40, 200, 256},  {"hazard-sym", 0, 0, 0, 256, 3},
     };
     for (const Row& row : rows) {
         const families::Family* family = families::Find(row.family);

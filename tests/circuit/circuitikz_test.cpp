@@ -68,7 +68,8 @@ TEST(CircuitLatex, PdflatexCompilesEveryFormAndShowsTheNames)
          MinimumNetlist(Letters(8), {{"Q1", RandomFunction(8, 5, 0.1)}, {"Q2", RandomFunction(8, 6, 0.1)}},
                         {GateForm::NandNand, false}),
          {"H", "Q1", "Q2"}},
-        {"NOR-NOR, one literal", MinimumNetlist(Letters(2), {{"Q", Fn("0011")}}, {GateForm::NorNor, false}),
+        {"NOR-NOR, one literal",
+         MinimumNetlist(Letters(2), {{"Q", Fn("0011")}}, {GateForm::NorNor, false}),
          {"A", "B", "Q"}},
     };
     for (const auto& row : rows) {

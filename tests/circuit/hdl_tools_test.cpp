@@ -48,9 +48,11 @@ std::vector<Case> SimulatedCases()
 {
     return {
         {"xor", Letters(2), {{"Q", Fn("0110")}}},
-        {"constants and literals", Letters(2),
+        {"constants and literals",
+         Letters(2),
          {{"Q1", Fn("0000")}, {"Q2", Fn("1111")}, {"Q3", Fn("0011")}, {"Q4", Fn("1100")}, {"Q5", Fn("0001")}}},
-        {"names", {"module", "in[0]", "x.1"},
+        {"names",
+         {"module", "in[0]", "x.1"},
          {{"Q", Fn("01101-01")}, {"q", Fn("11101000")}, {"\xC3\xA4", Fn("0-0-1111")}}},
         {"full adder", {"a", "b", "cin"}, {{"s", Fn("01101001")}, {"cout", Fn("00010111")}}},
         // Names the writers give themselves: the module's and the gates'.
@@ -172,9 +174,9 @@ std::string YosysCheck(const Netlist& netlist, const std::vector<NamedFunction>&
         agree += std::string(k ? " & " : "") + "(" + RowBits(f.free, n) + " >> x) & 1 | ((" + RowBits(f.ones, n) +
                  " >> x) & 1) == q[" + std::to_string(k) + "]";
     }
-    return "module check (input [" + std::to_string(n - 1) + ":0] x, output ok);\n  wire [" +
-           std::to_string(m - 1) + ":0] q;\n  " + VerilogNames(netlist).module + " dut (" + pins +
-           ");\n  assign ok = " + agree + ";\nendmodule\n";
+    return "module check (input [" + std::to_string(n - 1) + ":0] x, output ok);\n  wire [" + std::to_string(m - 1) +
+           ":0] q;\n  " + VerilogNames(netlist).module + " dut (" + pins + ");\n  assign ok = " + agree +
+           ";\nendmodule\n";
 }
 
 }  // namespace
@@ -199,8 +201,8 @@ TEST(CircuitVerilog, YosysProvesEightInputCircuitsEqualToTheirFunctions)
             WriteFile(folder / "circuit.v", VerilogText(netlist));
             WriteFile(folder / "check.v", YosysCheck(netlist, functions));
             const int proved = Shell("cd '" + folder.string() +
-                                   "' && yosys -q -p 'read_verilog circuit.v check.v; hierarchy -top check; "
-                                   "proc; flatten; sat -prove ok 1 -verify' > log.txt 2>&1");
+                                     "' && yosys -q -p 'read_verilog circuit.v check.v; hierarchy -top check; "
+                                     "proc; flatten; sat -prove ok 1 -verify' > log.txt 2>&1");
             EXPECT_EQ(proved, 0) << label << "\n" << ReadFile(folder / "log.txt");
             std::filesystem::remove_all(folder);
         }

@@ -85,7 +85,8 @@ std::vector<std::string> Faults(const Netlist& netlist, const Layout& layout)
             faults.push_back("gate " + std::to_string(box.gate) + " has the wrong number of pins");
         for (std::size_t i = 0; i < box.pins.size() && i < gate.inputs.size(); ++i)
             if (!ends_on(box.pins[i], gate.inputs[i]))
-                faults.push_back("pin " + std::to_string(i) + " of gate " + std::to_string(box.gate) + " is not joined");
+                faults.push_back("pin " + std::to_string(i) + " of gate " + std::to_string(box.gate) +
+                                 " is not joined");
         if (!ends_on(box.out, {Signal::Kind::Gate, box.gate}))
             faults.push_back("the output of gate " + std::to_string(box.gate) + " is not joined");
     }
@@ -152,8 +153,8 @@ TEST(CircuitLayout, EveryFunctionOfUpToThreeVariablesInEveryForm)
                 for (const bool negated : {false, true}) {
                     const Netlist netlist = MinimumNetlist(Letters(n), {{"Q", f}}, {form, negated});
                     const auto faults = Faults(netlist, LayoutOf(netlist));
-                    EXPECT_TRUE(faults.empty()) << ColumnText(f) << " " << FormName(form) << " negated "
-                                                << negated << Listed(faults);
+                    EXPECT_TRUE(faults.empty())
+                        << ColumnText(f) << " " << FormName(form) << " negated " << negated << Listed(faults);
                 }
         }
 }
@@ -165,7 +166,8 @@ TEST(CircuitLayout, SeededFunctionsUpToEightVariablesWithSeveralOutputs)
         const int outputs = 1 + static_cast<int>(seed % 4);
         std::vector<NamedFunction> functions;
         for (int k = 0; k < outputs; ++k)
-            functions.push_back({"Q" + std::to_string(k), RandomFunction(n, seed * 7 + static_cast<std::uint32_t>(k), 0.15)});
+            functions.push_back(
+                {"Q" + std::to_string(k), RandomFunction(n, seed * 7 + static_cast<std::uint32_t>(k), 0.15)});
         // Equal outputs and a constant one share or skip every gate.
         if (seed % 3 == 0)
             functions.push_back(functions.front());

@@ -78,7 +78,8 @@ TEST(CircuitNetlist, SeededFunctionsWithFreeRowsAndSeveralOutputs)
         const int n = 4 + static_cast<int>(seed % 5);
         std::vector<NamedFunction> functions;
         for (int k = 0; k < 3; ++k)
-            functions.push_back({"Q" + std::to_string(k), RandomFunction(n, seed * 10 + static_cast<std::uint32_t>(k), 0.2)});
+            functions.push_back(
+                {"Q" + std::to_string(k), RandomFunction(n, seed * 10 + static_cast<std::uint32_t>(k), 0.2)});
         for (const GateForm form : kForms) {
             const Netlist netlist = MinimumNetlist(Letters(n), functions, {form, seed % 2 == 0});
             for (std::size_t k = 0; k < functions.size(); ++k)
@@ -159,12 +160,9 @@ TEST(CircuitNetlist, ConstantsAndLiteralsDriveTheOutputDirectly)
         GateForm form;
         Signal source;
     } rows[] = {
-        {"0", GateForm::AndOr, {Signal::Kind::Zero, 0}},
-        {"1", GateForm::AndOr, {Signal::Kind::One, 0}},
-        {"0", GateForm::OrAnd, {Signal::Kind::Zero, 0}},
-        {"1", GateForm::NorNor, {Signal::Kind::One, 0}},
-        {"B", GateForm::NandNand, {Signal::Kind::Input, 1}},
-        {"b", GateForm::NorNor, {Signal::Kind::NegatedInput, 1}},
+        {"0", GateForm::AndOr, {Signal::Kind::Zero, 0}},     {"1", GateForm::AndOr, {Signal::Kind::One, 0}},
+        {"0", GateForm::OrAnd, {Signal::Kind::Zero, 0}},     {"1", GateForm::NorNor, {Signal::Kind::One, 0}},
+        {"B", GateForm::NandNand, {Signal::Kind::Input, 1}}, {"b", GateForm::NorNor, {Signal::Kind::NegatedInput, 1}},
     };
     for (const auto& row : rows) {
         const auto cover = CoverOf(row.cover, 2, CoverForm(row.form));

@@ -23,8 +23,9 @@ using termwerk::circuit::GateForm;
 
 namespace {
 
-const char kFullAdder[] = ".i 3\n.o 2\n.ilb a b cin\n.ob s cout\n.type f\n"
-                          "001 10\n010 10\n100 10\n111 11\n011 01\n101 01\n110 01\n.e\n";
+const char kFullAdder[] =
+    ".i 3\n.o 2\n.ilb a b cin\n.ob s cout\n.type f\n"
+    "001 10\n010 10\n100 10\n111 11\n011 01\n101 01\n110 01\n.e\n";
 
 termwerk::circuit::Netlist Expected(const std::vector<std::string>& inputs,
                                     const std::vector<termwerk::circuit::NamedFunction>& functions, GateForm form)
@@ -45,19 +46,26 @@ TEST(CliCircuit, TheFormGatterAndKnfChoose)
         std::string input;
         std::string out;
     } rows[] = {
-        {{"--column", "11100111", "--exact", "--verilog", "-"}, "",
+        {{"--column", "11100111", "--exact", "--verilog", "-"},
+         "",
          VerilogText(Expected({"A", "B", "C"}, q, GateForm::AndOr))},
-        {{"--column", "11100111", "--exact", "--knf", "--verilog", "-"}, "",
+        {{"--column", "11100111", "--exact", "--knf", "--verilog", "-"},
+         "",
          VerilogText(Expected({"A", "B", "C"}, q, GateForm::OrAnd))},
-        {{"--column", "11100111", "--exact", "--knf", "--gatter", "und-oder", "--vhdl", "-"}, "",
+        {{"--column", "11100111", "--exact", "--knf", "--gatter", "und-oder", "--vhdl", "-"},
+         "",
          VhdlText(Expected({"A", "B", "C"}, q, GateForm::AndOr))},
-        {{"--column", "11100111", "--exact", "--gatter", "nand", "--verilog", "-"}, "",
+        {{"--column", "11100111", "--exact", "--gatter", "nand", "--verilog", "-"},
+         "",
          VerilogText(Expected({"A", "B", "C"}, q, GateForm::NandNand))},
-        {{"--vars", "3", "--ones", "0,1,2,5,6,7", "--exact", "--gatter", "nor", "--vhdl", "-"}, "",
+        {{"--vars", "3", "--ones", "0,1,2,5,6,7", "--exact", "--gatter", "nor", "--vhdl", "-"},
+         "",
          VhdlText(Expected({"A", "B", "C"}, q, GateForm::NorNor))},
-        {{"--column", "11100111", "--exact", "--gatter", "nand", "--circuitikz", "-"}, "",
+        {{"--column", "11100111", "--exact", "--gatter", "nand", "--circuitikz", "-"},
+         "",
          CircuitikzDocument(Expected({"A", "B", "C"}, q, GateForm::NandNand))},
-        {{"--pla", "-", "--exact", "--gatter", "oder-und", "--verilog", "-"}, kFullAdder,
+        {{"--pla", "-", "--exact", "--gatter", "oder-und", "--verilog", "-"},
+         kFullAdder,
          VerilogText(Expected({"a", "b", "cin"}, adder, GateForm::OrAnd))},
     };
     for (const auto& row : rows) {
@@ -73,9 +81,8 @@ TEST(CliCircuit, FilesBesideThePrintedMinimum)
 {
     const auto folder = FreshFolder("termwerk-circuit-cli");
     WriteFile(folder / "s.v", "old text, longer than nothing\n");
-    const Outcome outcome = Invoke({"--pla", "-", "--exact", "--gatter", "nand", "--verilog",
-                                    (folder / "s.v").string(), "--vhdl", (folder / "s.vhd").string(),
-                                    "--circuitikz", (folder / "s.tex").string()},
+    const Outcome outcome = Invoke({"--pla", "-", "--exact", "--gatter", "nand", "--verilog", (folder / "s.v").string(),
+                                    "--vhdl", (folder / "s.vhd").string(), "--circuitikz", (folder / "s.tex").string()},
                                    kFullAdder);
     const std::vector<termwerk::circuit::NamedFunction> adder = {{"s", Fn("01101001")}, {"cout", Fn("00010111")}};
     const auto netlist = Expected({"a", "b", "cin"}, adder, GateForm::NandNand);
@@ -96,7 +103,8 @@ TEST(CliCircuit, HazardFreeCircuitHoldsTheConsensusTerm)
     const auto plain = MinimiseExact(f, Form::Dnf, params).cover;
     const auto hazard_free = MinimiseHazardFree(f, Form::Dnf, params).cover;
     ASSERT_EQ(hazard_free.size(), plain.size() + 1);
-    const auto netlist = termwerk::circuit::BuildNetlist({"A", "B", "C"}, {{"Q", hazard_free}}, {GateForm::AndOr, false});
+    const auto netlist =
+        termwerk::circuit::BuildNetlist({"A", "B", "C"}, {{"Q", hazard_free}}, {GateForm::AndOr, false});
     const Outcome outcome = Invoke({"--vars", "3", "--ones", "2,5,6,7", "--exact", "--hasardfrei", "--verilog", "-"});
     EXPECT_EQ(outcome.status, kCliOk) << outcome.err;
     EXPECT_EQ(outcome.out, VerilogText(netlist));
@@ -115,7 +123,8 @@ TEST(CliCircuit, CallsRefusedWithTheirReason)
         {{"--column", "0110", "--circuitikz", "x.tex"}, "Die Option --circuitikz gibt es nur zusammen mit --exact."},
         {{"--column", "0110", "--exact", "--gatter", "NAND", "--verilog", "-"},
          "--gatter kennt und-oder, oder-und, nand und nor, nicht \"NAND\"."},
-        {{"--column", "0110", "--exact", "--verilog", ""}, "Zu --verilog fehlt der Dateiname (- für die Standardausgabe)."},
+        {{"--column", "0110", "--exact", "--verilog", ""},
+         "Zu --verilog fehlt der Dateiname (- für die Standardausgabe)."},
         {{"--column", "0110", "--exact", "--verilog", "-", "--vhdl", "-"},
          "Nur eine der Optionen --verilog, --vhdl und --circuitikz kann auf die Standardausgabe schreiben."},
         {{"--column", "0110", "--exact", "--circuitikz", "-", "--vhdl", "-"},
@@ -140,6 +149,7 @@ TEST(CliCircuit, AFailedWriteNamesItsCause)
     for (const char* option : {"--verilog", "--vhdl", "--circuitikz"}) {
         const Outcome outcome = Invoke({"--column", "0110", "--exact", option, "/dev/full"});
         EXPECT_EQ(outcome.status, kCliWriteFailed) << option;
-        EXPECT_EQ(outcome.err, "termwerk-cli: Die Datei \"/dev/full\" ließ sich nicht schreiben: der Datenträger ist voll.\n");
+        EXPECT_EQ(outcome.err,
+                  "termwerk-cli: Die Datei \"/dev/full\" ließ sich nicht schreiben: der Datenträger ist voll.\n");
     }
 }

@@ -108,10 +108,8 @@ TEST(Cli, BadInputGetsOneGermanLineAndStatusTwo)
 TEST(Cli, RepeatedOptionIsBadInput)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--vars", "3", "--vars", "4", "--ones", "1"},
-        {"--vars", "3", "--ones", "1", "--ones", "2"},
-        {"--column", "0101", "--column", "01"},
-        {"--column=0101", "--column", "0101"},
+        {"--vars", "3", "--vars", "4", "--ones", "1"}, {"--vars", "3", "--ones", "1", "--ones", "2"},
+        {"--column", "0101", "--column", "01"},        {"--column=0101", "--column", "0101"},
         {"--knf", "--column", "01", "--knf"},
     };
     for (const auto& args : cases) {
@@ -152,16 +150,26 @@ TEST(Cli, ErrorLinesEchoInputSafely)
         {{"--column", "1\n01"}, "\"1\\n01\""},
         {{"--vars", "\x1b[31mROT"}, "\"\\e[31mROT\""},
         {{"--vars", "3\rtermwerk-cli: alles gut"}, "\"3\\rtermwerk-cli: alles gut\""},
-        {{"--vars", "3", "--ones", "1,\x9b" "2J"}, "\"\\x9B2J\""},
-        {{"--vars", "3", "--ones", "\xc2\x9b" "2J"}, "\"\\u{009B}2J\""},
-        {{"--vars", "\xe2\x80\xae" "3"}, "\"\\u{202E}3\""},
+        {{"--vars", "3", "--ones",
+          "1,\x9b"
+          "2J"},
+         "\"\\x9B2J\""},
+        {{"--vars", "3", "--ones",
+          "\xc2\x9b"
+          "2J"},
+         "\"\\u{009B}2J\""},
+        {{"--vars",
+          "\xe2\x80\xae"
+          "3"},
+         "\"\\u{202E}3\""},
         {{"--vars", "drei\x7f"}, "\"drei\\x7F\""},
         {{"--vars", "zwölf"}, "\"zwölf\""},
         {{"--bogus\t=\"\\"}, "\"--bogus\\t=\\\"\\\\\""},
         {{"--column", std::string(131000, '1') + "0"}, "nicht 131001"},
         {{"--vars", "3", "--ones", std::string(131000, '7') + "x"}, '"' + std::string(32, '7') + "…\""},
         {{"--vars", "3", "--ones", std::string(131000, '0') + "5-1"}, '"' + std::string(32, '0') + "…\""},
-        {{"--vars", "3", "--ones", "1-" + std::string(40, '\n')}, "\"\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n…\""},
+        {{"--vars", "3", "--ones", "1-" + std::string(40, '\n')},
+         "\"\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n…\""},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Invoke(c.args);
@@ -205,7 +213,8 @@ TEST(Cli, FailedWriteIsReportedWithStatusThree)
     for (const auto& args : calls) {
         FullDevice full;
         FailsOnFlush failsOnFlush;
-        for (std::streambuf* device : {static_cast<std::streambuf*>(&full), static_cast<std::streambuf*>(&failsOnFlush)}) {
+        for (std::streambuf* device :
+             {static_cast<std::streambuf*>(&full), static_cast<std::streambuf*>(&failsOnFlush)}) {
             std::ostream out(device);
             std::ostringstream err;
             EXPECT_EQ(RunCli(args, out, err), kCliWriteFailed) << args[0];

@@ -106,12 +106,18 @@ TEST(CliExact, CheckVerdictAndExitStatus)
     struct Case {
         std::vector<std::string> args;
         int status;
-        const char* out;   // first line of stdout
-        const char* err;   // part of stderr
+        const char* out;  // first line of stdout
+        const char* err;  // part of stderr
     } const cases[] = {
-        {{"--column", "11100010", "--check", "Q = (a*b)+(B*c)"}, kCliOk, "Ihr Ausdruck ist gleich der Funktion und minimal.", ""},
+        {{"--column", "11100010", "--check", "Q = (a*b)+(B*c)"},
+         kCliOk,
+         "Ihr Ausdruck ist gleich der Funktion und minimal.",
+         ""},
         {{"--column", "11100010", "--check", "a*b"}, kCliNotEqual, "Ihr Ausdruck ist nicht gleich der Funktion.", ""},
-        {{"--column", "1-0-", "--check", "a"}, kCliOk, "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt) und minimal.", ""},
+        {{"--column", "1-0-", "--check", "a"},
+         kCliOk,
+         "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt) und minimal.",
+         ""},
         {{"--column", "11100010", "--check", "a*b+"}, kCliBadInput, "", "Nach „+“ an Stelle 4 fehlt ein Operand."},
         {{"--column", "11100010", "--check", "a*D"}, kCliBadInput, "", "Die Variable D"},
         {{"--column", "1110001", "--check", "a"}, kCliBadInput, "", "nicht 7"},
@@ -164,7 +170,8 @@ TEST(CliExact, OptionsThatDoNotFit)
     } const cases[] = {
         {{"--column", "1-00"}, "Freie Zeilen (--dc oder - in --column) gibt es nur mit --exact oder --check."},
         {{"--vars", "2", "--ones", "0", "--dc", "1", "--knf"}, "Freie Zeilen"},
-        {{"--vars", "2", "--ones", "0,1", "--dc", "1", "--exact"}, "Die Zeile 1 hat den Ausgang 1 und ist zugleich frei"},
+        {{"--vars", "2", "--ones", "0,1", "--dc", "1", "--exact"},
+         "Die Zeile 1 hat den Ausgang 1 und ist zugleich frei"},
         {{"--vars", "2", "--ones", "0", "--dc", "4", "--exact"}, "Zeilenwert 4 liegt nicht zwischen 0 und 3"},
         {{"--vars", "2", "--ones", "0", "--dc", "1,", "--exact"}, "Leerer Eintrag in der Liste der freien Zeilen"},
         {{"--column", "1000", "--all"}, "--all gibt es nur zusammen mit --exact"},
@@ -172,7 +179,8 @@ TEST(CliExact, OptionsThatDoNotFit)
         {{"--column", "1000", "--exact=ja"}, "nimmt keinen Wert"},
         {{"--column", "1000", "--hasardfrei"}, "--hasardfrei gibt es nur zusammen mit --exact"},
         {{"--column", "1000", "--exact", "--all", "--hasardfrei"}, "entweder --all oder --hasardfrei"},
-        {{"--column", "1000", "--exact", "--hasardfrei", "--write-pla", "-"}, "--hasardfrei geht nicht zusammen mit --write-pla"},
+        {{"--column", "1000", "--exact", "--hasardfrei", "--write-pla", "-"},
+         "--hasardfrei geht nicht zusammen mit --write-pla"},
         {{"--batch", "--exact", "--hasardfrei"}, "--batch geht nicht zusammen mit --hasardfrei"},
     };
     for (const Case& c : cases) {
@@ -186,9 +194,9 @@ TEST(CliExact, OptionsThatDoNotFit)
 TEST(CliExact, HelpNamesEveryNewOptionWithAnExample)
 {
     const Outcome outcome = Invoke({"--help"});
-    for (const char* text : {"--exact", "--all", "--dc LISTE", "--check AUSDR", "termwerk-cli --column 11100111 --exact --all",
-                             "--dc 2,3 --exact", "--check 'Q = (a*b)+(B*c)'",
-                             "--hasardfrei", "--ones 2,5,6,7 --exact --hasardfrei"})
+    for (const char* text :
+         {"--exact", "--all", "--dc LISTE", "--check AUSDR", "termwerk-cli --column 11100111 --exact --all",
+          "--dc 2,3 --exact", "--check 'Q = (a*b)+(B*c)'", "--hasardfrei", "--ones 2,5,6,7 --exact --hasardfrei"})
         EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
 }
 
@@ -212,8 +220,10 @@ TEST(CliExact, HeadingSaysWhatIsProvedAndCounted)
     } cases[] = {
         {result(true, SolutionCount{1, false, true}), head + "bewiesen minimal, 1 Lösung):"},
         {result(true, SolutionCount{1000, true, true}), head + "bewiesen minimal, mehr als 1000 Lösungen):"},
-        {result(true, SolutionCount{7, false, false}), head + "bewiesen minimal, Anzahl der Lösungen nicht ermittelt):"},
-        {result(true, SolutionCount{1, false, false}), head + "bewiesen minimal, Anzahl der Lösungen nicht ermittelt):"},
+        {result(true, SolutionCount{7, false, false}),
+         head + "bewiesen minimal, Anzahl der Lösungen nicht ermittelt):"},
+        {result(true, SolutionCount{1, false, false}),
+         head + "bewiesen minimal, Anzahl der Lösungen nicht ermittelt):"},
         {result(true, std::nullopt), head + "bewiesen minimal):"},
         {result(false, std::nullopt), head + "nicht als minimal bewiesen):"},
     };

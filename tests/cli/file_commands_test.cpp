@@ -58,15 +58,18 @@ TEST(CliPla, BadInputIsOneLineWithFileAndLineAndNothingOnStdout)
         std::string input;
         std::string err;
     } cases[] = {
-        {{"--pla", "-"}, ".i 2\n.o 1\n0 1\n",
+        {{"--pla", "-"},
+         ".i 2\n.o 1\n0 1\n",
          "termwerk-cli: Standardeingabe, Zeile 3: Die Produktzeile hat 2 Zeichen, erwartet sind 3 (2 Eingänge und 1 "
          "Ausgang).\n"},
-        {{"--pla", "-"}, ".i 2\n.o 1\n-1 -\n",
+        {{"--pla", "-"},
+         ".i 2\n.o 1\n-1 -\n",
          "termwerk-cli: Ausgang Q hat freie Zeilen (-); die gibt es nur mit --exact oder --check.\n"},
         // The cause of an unreadable file, each its own.
         {{"--pla", "/nicht/da.pla"}, "", "termwerk-cli: Die Datei \"/nicht/da.pla\" gibt es nicht.\n"},
         {{"--pla", "/"}, "", "termwerk-cli: \"/\" ist ein Verzeichnis, keine Datei.\n"},
-        {{"--pla", "-"}, "\xEF\xBB\xBF.i 1\n.o 1\n.ob Q\xe2\x80\xae\n",
+        {{"--pla", "-"},
+         "\xEF\xBB\xBF.i 1\n.o 1\n.ob Q\xe2\x80\xae\n",
          "termwerk-cli: Standardeingabe, Zeile 3: Der Name \"Q\\u{202E}\" enthält ein Zeichen, das kein Name enthalten "
          "darf.\n"},
         {{"--pla", "-", "--column", "01"}, "", "termwerk-cli: Die Option --pla geht nicht zusammen mit --column.\n"},
@@ -74,9 +77,11 @@ TEST(CliPla, BadInputIsOneLineWithFileAndLineAndNothingOnStdout)
         {{"--batch", "--knf"}, "", "termwerk-cli: Die Option --batch geht nicht zusammen mit --knf.\n"},
         {{"--jobs", "2", "--column", "01"}, "", "termwerk-cli: Die Option --jobs gilt nur mit --batch.\n"},
         {{"--batch", "--jobs", "0"}, "", "termwerk-cli: --jobs braucht eine Zahl von 1 bis 256, nicht \"0\".\n"},
-        {{"--write-pla", "-", "--column", "01", "--check", "A"}, "",
+        {{"--write-pla", "-", "--column", "01", "--check", "A"},
+         "",
          "termwerk-cli: Die Option --write-pla - geht nicht zusammen mit --check.\n"},
-        {{"--write-pla", "-"}, "",
+        {{"--write-pla", "-"},
+         "",
          "termwerk-cli: Es fehlt die Funktion: --vars N mit --ones LISTE, oder --column BITS.\n"},
     };
     for (const auto& c : cases) {
@@ -121,7 +126,8 @@ TEST(CliPla, FileNamedInTheMessageAndWrittenFileReadsBack)
     std::ofstream(bad) << ".i 2\n.o 1\n.type fr\n1- 1\n11 0\n";
     const Outcome outcome = Invoke({"--pla", bad});
     EXPECT_EQ(outcome.status, kCliBadInput);
-    EXPECT_EQ(outcome.err, "termwerk-cli: \"" + bad + "\", Zeile 5: Ausgang Q: die Belegung 11 ist hier 0, weiter oben aber 1.\n");
+    EXPECT_EQ(outcome.err,
+              "termwerk-cli: \"" + bad + "\", Zeile 5: Ausgang Q: die Belegung 11 ist hier 0, weiter oben aber 1.\n");
 
     // With a file for the PLA, stdout still shows the report.
     const std::string written = (folder / "out.pla").string();
@@ -211,7 +217,8 @@ TEST(CliPla, ExactCoversWithFreeRowsReadBack)
         ASSERT_EQ(pla.outputs.size(), 2u);
         for (int k = 0; k < 2; ++k)
             EXPECT_EQ(TestColumn(pla.outputs[static_cast<std::size_t>(k)]), columns[k])
-                << "seed " << seed << " trial " << trial << "\n" << file << outcome.out;
+                << "seed " << seed << " trial " << trial << "\n"
+                << file << outcome.out;
     }
 }
 
@@ -233,7 +240,8 @@ TEST(CliBatch, ExactKeepsOrderOnTwoThreadsWithFreeRowsAndABadLine)
     const Outcome two = Invoke({"--batch", "--exact", "--jobs", "2"}, input);
     EXPECT_EQ(two.status, kCliBadInput);
     EXPECT_EQ(two.out, one.out);
-    EXPECT_EQ(two.err, "termwerk-cli: Zeile 150: Das Zeichen \"x\" an Stelle 5 gehört nicht in eine Spalte aus 0, 1 und -.\n");
+    EXPECT_EQ(two.err,
+              "termwerk-cli: Zeile 150: Das Zeichen \"x\" an Stelle 5 gehört nicht in eine Spalte aus 0, 1 und -.\n");
     EXPECT_EQ(std::count(two.out.begin(), two.out.end(), '\n'), 299);
     // A line with free rows gets the minimum that may use them.
     EXPECT_EQ(Invoke({"--batch", "--exact"}, "0-11\n").out, "1\t1\t1\tA\n");
@@ -297,8 +305,8 @@ TEST(CliFiles, AFailedWriteNamesItsCause)
               std::vector<std::string>{"--arbeitsblatt", target.path}}) {
             const Outcome outcome = Invoke(args);
             EXPECT_EQ(outcome.status, kCliWriteFailed) << args.front() << " " << target.path;
-            EXPECT_EQ(outcome.err, "termwerk-cli: Die Datei \"" + target.path + "\" ließ sich nicht schreiben: " +
-                                       target.cause + ".\n");
+            EXPECT_EQ(outcome.err, "termwerk-cli: Die Datei \"" + target.path +
+                                       "\" ließ sich nicht schreiben: " + target.cause + ".\n");
         }
     }
     std::filesystem::remove_all(folder);

@@ -79,12 +79,14 @@ TEST(CliShared, RefusedCombinations)
         const char* message;
     };
     const Case cases[] = {
-        {{"--column", "0110", "--exact", "--gemeinsam"}, "Die Option --gemeinsam gibt es nur zusammen mit --pla und --exact."},
+        {{"--column", "0110", "--exact", "--gemeinsam"},
+         "Die Option --gemeinsam gibt es nur zusammen mit --pla und --exact."},
         {{"--pla", "-", "--gemeinsam"}, "Die Option --gemeinsam gibt es nur zusammen mit --pla und --exact."},
         {{"--pla", "-", "--exact", "--gemeinsam", "--all"}, "Die Option --gemeinsam geht nicht zusammen mit --all."},
         {{"--pla", "-", "--exact", "--gemeinsam", "--hasardfrei"},
          "Die Option --gemeinsam geht nicht zusammen mit --hasardfrei."},
-        {{"--pla", "-", "--gemeinsam", "--check", "a"}, "Die Option --gemeinsam gibt es nur zusammen mit --pla und --exact."},
+        {{"--pla", "-", "--gemeinsam", "--check", "a"},
+         "Die Option --gemeinsam gibt es nur zusammen mit --pla und --exact."},
         {{"--pla", "-", "--exact", "--gemeinsam", "--gemeinsam"}, nullptr},
         {{"--batch", "--exact", "--gemeinsam"}, "Die Option --gemeinsam gibt es nur zusammen mit --pla und --exact."},
         {{"--arbeitsblatt", "-", "--gemeinsam"}, "Die Option --gemeinsam gibt es nur zusammen mit --pla und --exact."},
@@ -140,7 +142,8 @@ TEST(CliShared, WrittenPlaReadsBackAsTheFile)
         int products = 0;
         for (const std::string& line : Lines(written.out)) {
             const auto space = line.find(' ');
-            if (!line.empty() && line[0] != '.' && space != std::string::npos && line.find('1', space) != std::string::npos)
+            if (!line.empty() && line[0] != '.' && space != std::string::npos &&
+                line.find('1', space) != std::string::npos)
                 ++products;
         }
         const std::string terms = products == 1 ? "(1 Term, " : "(" + std::to_string(products) + " Terme, ";

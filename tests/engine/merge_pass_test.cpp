@@ -82,8 +82,7 @@ TEST(MergePass, RejectsTablesItCannotPack)
     const TermTable bad[] = {{"abc", "ab"}, {"xyz"}, {"bac"}, {"abcdefghi"}, {""}};
     for (const TermTable& input : bad) {
         TermTable table = input;
-        EXPECT_THROW(MergePass(table, static_cast<int>(table.size()), tables), std::invalid_argument)
-            << input.front();
+        EXPECT_THROW(MergePass(table, static_cast<int>(table.size()), tables), std::invalid_argument) << input.front();
     }
     TermTable table = {"abc"};
     EXPECT_THROW(MergePass(table, 2, tables), std::invalid_argument);

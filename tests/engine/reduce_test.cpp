@@ -20,15 +20,11 @@ const ReductionCase kCases[] = {
     {2, '+', {"1"}},
     {3, '+', {"c"}},
     {3, '+', {"(a*b)+(a*c)+(B*c)", "(a*b)+(B*c)"}},
-    {4,
-     '+',
-     {"(b*c*d)+(a*C*D)+(B*C*D)+(A*c*d)+(a*b)", "(a*C*D)+(B*C*D)+(A*c*d)+(a*b)",
-      "(B*C*D)+(A*c*d)+(a*b)"}},
+    {4, '+', {"(b*c*d)+(a*C*D)+(B*C*D)+(A*c*d)+(a*b)", "(a*C*D)+(B*C*D)+(A*c*d)+(a*b)", "(B*C*D)+(A*c*d)+(a*b)"}},
     {4,
      '*',
      {"(A+b+C)*(A+b+D)*(b+C+d)*(b+c+D)*(a+B+d)*(a+C+d)*(a+B+c)*(a+c+D)",
-      "(A+b+D)*(b+C+d)*(b+c+D)*(a+B+d)*(a+C+d)*(a+B+c)*(a+c+D)",
-      "(A+b+D)*(b+C+d)*(a+B+d)*(a+C+d)*(a+B+c)*(a+c+D)",
+      "(A+b+D)*(b+C+d)*(b+c+D)*(a+B+d)*(a+C+d)*(a+B+c)*(a+c+D)", "(A+b+D)*(b+C+d)*(a+B+d)*(a+C+d)*(a+B+c)*(a+c+D)",
       "(A+b+D)*(b+C+d)*(a+C+d)*(a+B+c)*(a+c+D)"}},
     {3, '*', {"(b+c)*(a+B)"}},
     // An operand that is 0 on every row goes even when it is the last one:
@@ -56,10 +52,7 @@ void ExpectSteps(bool (*drop)(int n, char separator, int* dropped))
 
 }  // namespace
 
-TEST(DropRedundantTerm, ReferenceTakesTheSteps)
-{
-    ExpectSteps(ReferenceDropRedundantTerm);
-}
+TEST(DropRedundantTerm, ReferenceTakesTheSteps) { ExpectSteps(ReferenceDropRedundantTerm); }
 
 namespace {
 

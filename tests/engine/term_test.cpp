@@ -30,13 +30,11 @@ TEST(TermComparison, SkeletonTwinsAndSingleDifference)
         int difference;
     };
     const Case cases[] = {
-        {"abc", "abC", true, 2},   // one letter in opposite case
-        {"Abc", "abc", true, 0},
-        {"abC", "ABc", true, -1},  // two positions differ
-        {"ab ", "a c", false, -1}, // blanks at different places never merge
-        {"ab ", "aB ", true, 1},
-        {"abc", "abc", true, -1},  // equal terms have no difference
-        {"abc", "ab", false, -1},  // lengths differ
+        {"abc", "abC", true, 2},                              // one letter in opposite case
+        {"Abc", "abc", true, 0},   {"abC", "ABc", true, -1},  // two positions differ
+        {"ab ", "a c", false, -1},                            // blanks at different places never merge
+        {"ab ", "aB ", true, 1},   {"abc", "abc", true, -1},  // equal terms have no difference
+        {"abc", "ab", false, -1},                             // lengths differ
         {"   ", "   ", true, -1},
     };
     for (const Case& c : cases) {
@@ -61,7 +59,7 @@ TEST(RowTerms, MostSignificantBitIsA)
         int rowValue;
         const char* term;
     };
-    const Case cases[] = {{3, 0, "abc"}, {3, 5, "AbC"}, {3, 6, "ABc"}, {4, 11, "AbCD"},
+    const Case cases[] = {{3, 0, "abc"}, {3, 5, "AbC"},        {3, 6, "ABc"},     {4, 11, "AbCD"},
                           {1, 1, "A"},   {8, 255, "ABCDEFGH"}, {8, 1, "abcdefgH"}};
     for (const Case& c : cases) {
         EXPECT_EQ(RowTerm(c.n, c.rowValue), c.term) << "n=" << c.n << " v=" << c.rowValue;

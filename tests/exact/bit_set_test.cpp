@@ -36,7 +36,8 @@ TEST(BitSet, IteratesItsMembersInOrder)
 
 TEST(BitSet, AllHoldsExactlyItsSize)
 {
-    for (const std::size_t size : {std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{65}, std::size_t{130}}) {
+    for (const std::size_t size :
+         {std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{65}, std::size_t{130}}) {
         const BitSet all(size, true);
         EXPECT_EQ(all.Count(), static_cast<int>(size)) << size;
         EXPECT_TRUE(all.Test(static_cast<int>(size) - 1)) << size;

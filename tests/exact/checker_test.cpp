@@ -108,7 +108,8 @@ TEST(CheckExpression, Verdicts)
          "Als disjunktive Normalform hat er 1 Term und 1 Literal, das Minimum 1 Term und 1 Literal.\n"
          "Er ist minimal."},
         {"1-0-", "a*b", Form::Dnf,
-         "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt), aber nicht minimal: 2 Literale statt 1.\n"
+         "Ihr Ausdruck ist gleich der Funktion (auf freien Zeilen ist jeder Wert erlaubt), aber nicht minimal: 2 "
+         "Literale statt 1.\n"
          "Gelesen als: Q = a*b\n"
          "Als disjunktive Normalform hat er 1 Term und 2 Literale, das Minimum 1 Term und 1 Literal.\n"
          "Er ist nicht minimal.\n"

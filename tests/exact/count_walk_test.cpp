@@ -21,8 +21,7 @@ void ExpectTheWalkAgrees(const TruthFunction& f)
     const CoverProblem problem = ChartOfPrimes(r.primes, r.on, r.n);
     KnownCovers known{{}, PrimeSymmetries(r.n, r.on, r.primes)};
     for (const Cube& cube : r.cover)
-        known.minimal.push_back(
-            static_cast<int>(std::find(r.primes.begin(), r.primes.end(), cube) - r.primes.begin()));
+        known.minimal.push_back(static_cast<int>(std::find(r.primes.begin(), r.primes.end(), cube) - r.primes.begin()));
     const std::int64_t target = r.terms * kTermCost + r.literals;
     for (const int limit : {1, 3}) {
         const CoverCount searched = CountMinimalCovers(problem, target, kDefaultWorkLimit, limit, false);
@@ -31,8 +30,7 @@ void ExpectTheWalkAgrees(const TruthFunction& f)
         EXPECT_EQ(walked.count, searched.count) << what;
         EXPECT_EQ(walked.more, searched.more) << what;
         EXPECT_EQ(walked.complete, searched.complete) << what;
-        EXPECT_EQ(std::set<std::vector<int>>(walked.covers.begin(), walked.covers.end()).size(),
-                  walked.covers.size())
+        EXPECT_EQ(std::set<std::vector<int>>(walked.covers.begin(), walked.covers.end()).size(), walked.covers.size())
             << what;
         for (const std::vector<int>& cover : walked.covers) {
             RowSet covered;

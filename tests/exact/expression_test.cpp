@@ -39,7 +39,7 @@ TEST(ParseExpression, ValuesOnEveryRow)
         {"AB", 2, "0001"},
         {"a b", 2, "1000"},
         {"A+B", 2, "0111"},
-        {"A+b*C", 3, "01001111"},     // AND binds tighter
+        {"A+b*C", 3, "01001111"},  // AND binds tighter
         {"(A+b)*C", 3, "01000101"},
         {"(A+b)(a+B)", 2, "1001"},
         {"Q = (a*b)+(B*c)", 3, "11100010"},  // a report line as it is
@@ -47,7 +47,13 @@ TEST(ParseExpression, ValuesOnEveryRow)
         {"  ( ( A ) )  ", 1, "01"},
         {"A*a", 1, "00"},
         {"A", 8, std::string(128, '0') + std::string(128, '1')},  // A is the high bit
-        {"H", 8, [] { std::string c; for (int i = 0; i < 128; ++i) c += "01"; return c; }()},
+        {"H", 8,
+         [] {
+             std::string c;
+             for (int i = 0; i < 128; ++i)
+                 c += "01";
+             return c;
+         }()},
         {"a*b*c*d*e*f*g*h", 8, "1" + std::string(255, '0')},
     };
     for (const Row& row : rows)
@@ -74,8 +80,8 @@ TEST(ParseExpression, LearnersNotationsAndHowTheyAreRead)
         {"¬a ∧ b", 2, "0100", "a*B"},
         {"a' ∨ b", 2, "1101", "a+B"},
         {"a · b'", 2, "0010", "A*b"},
-        {"ab'", 2, "0010", "A*b"},      // a negation sign makes "a" the variable A
-        {"a''", 1, "01", "A"},          // negated twice
+        {"ab'", 2, "0010", "A*b"},  // a negation sign makes "a" the variable A
+        {"a''", 1, "01", "A"},      // negated twice
         {"!1 + A", 1, "01", "0+A"},
         {"(a | !b) & c", 3, "01000101", "(A+b)*C"},
         // A learner's operator also makes letters the variables' names.
@@ -134,7 +140,7 @@ TEST(ParseExpression, BadTextNamesThePlace)
         {"A+\x01", 3, "@2: Unerwartetes Zeichen „\\x01“ an Stelle 3."},
         {"A+\xff", 3, "@2: Unerwartetes Zeichen „\\xFF“ an Stelle 3."},
         {"A+\xf5\x80\x80", 3, "@2: Unerwartetes Zeichen „\\xF5“ an Stelle 3."},
-        {"A \xed\xa0\x80", 3, "@2: Unerwartetes Zeichen „\\xED“ an Stelle 3."},  // a surrogate
+        {"A \xed\xa0\x80", 3, "@2: Unerwartetes Zeichen „\\xED“ an Stelle 3."},      // a surrogate
         {"A+\xc2\x9b", 3, "@2: Unerwartetes Zeichen „\\u{009B}“ an Stelle 3."},      // C1 control CSI
         {"A+\xe2\x80\xae", 3, "@2: Unerwartetes Zeichen „\\u{202E}“ an Stelle 3."},  // right-to-left override
         {"A+\xe2\x81\xa6", 3, "@2: Unerwartetes Zeichen „\\u{2066}“ an Stelle 3."},
@@ -147,7 +153,8 @@ TEST(ParseExpression, BadTextNamesThePlace)
 
 TEST(ParseExpression, LimitsOfLengthAndNesting)
 {
-    const std::string deep = std::string(kMaxExpressionDepth + 1, '(') + "A" + std::string(kMaxExpressionDepth + 1, ')');
+    const std::string deep =
+        std::string(kMaxExpressionDepth + 1, '(') + "A" + std::string(kMaxExpressionDepth + 1, ')');
     EXPECT_EQ(Read(deep, 1), "@200: Zu viele Klammern ineinander an Stelle 201 (höchstens 200).");
     const std::string fits = std::string(kMaxExpressionDepth, '(') + "A" + std::string(kMaxExpressionDepth, ')');
     EXPECT_EQ(Read(fits, 1), "01");

@@ -370,7 +370,8 @@ TEST(HardSet, NearSymmetricFunctionsAgreeWithAnIntegerProgram)
                                                  10 + static_cast<int>(seed * 7 % 21), seed};
             const TruthFunction f = families::Make(family);
             const ExactResult r = MinimiseExact(f, Form::Dnf, CoverOnly());
-            const IpAnswer ip = SolveWithCbc(f, Form::Dnf, testing::TempDir() + "near_symmetric_" + std::to_string(seed));
+            const IpAnswer ip =
+                SolveWithCbc(f, Form::Dnf, testing::TempDir() + "near_symmetric_" + std::to_string(seed));
             const std::string what = families::Describe(family);
             EXPECT_TRUE(r.proved) << what;
             EXPECT_EQ(r.terms, ip.terms) << what;

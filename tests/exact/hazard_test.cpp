@@ -113,8 +113,8 @@ std::vector<Hazard> DirectHazards(int n, const RowSet& on, const std::vector<Cub
             const int b = a ^ (1 << (n - 1 - k));
             if (b < a || !on.Test(a) || !on.Test(b))
                 continue;
-            const bool held = std::any_of(cover.begin(), cover.end(),
-                                          [&](const Cube& c) { return c.Contains(a) && c.Contains(b); });
+            const bool held =
+                std::any_of(cover.begin(), cover.end(), [&](const Cube& c) { return c.Contains(a) && c.Contains(b); });
             if (!held)
                 hazards.push_back({a, b, k});
         }
@@ -186,8 +186,8 @@ TEST(HazardFree, TextbookCases)
     struct Case {
         const char* column;
         Form form;
-        const char* plain;      // the plain minimum
-        const char* hazards;    // its hazards, one line each, joined by "; "
+        const char* plain;    // the plain minimum
+        const char* hazards;  // its hazards, one line each, joined by "; "
         const char* hazard_free;
     };
     const Case cases[] = {

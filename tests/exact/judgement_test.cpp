@@ -47,10 +47,10 @@ std::string RowsText(const RowSet& rows)
 // "no block", then " twin 0", " later twin", " redundant".
 std::string Describe(const TermJudgement& term, int n)
 {
-    std::string text = !term.cube        ? "no block"
-                       : term.off.Any()  ? "off " + RowsText(term.off)
-                       : term.wider      ? "wider " + PatternOf(*term.wider, n)
-                                         : "prime";
+    std::string text = !term.cube       ? "no block"
+                       : term.off.Any() ? "off " + RowsText(term.off)
+                       : term.wider     ? "wider " + PatternOf(*term.wider, n)
+                                        : "prime";
     if (term.twin >= 0)
         text += " twin " + std::to_string(term.twin);
     if (term.later_twin)

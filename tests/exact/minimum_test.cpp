@@ -151,7 +151,8 @@ TEST(MinimiseExact, EveryFunctionOfFourVariablesMatchesTheFewestCubes)
             const auto zeros = static_cast<std::uint16_t>(~ones & ~free);
             for (const Form form : {Form::Dnf, Form::Knf}) {
                 const ExactResult r = MinimiseExact(f, form, CoverOnly());
-                const Cost expected = FewestCubesBetween(form == Form::Dnf ? static_cast<std::uint16_t>(ones) : zeros, free);
+                const Cost expected =
+                    FewestCubesBetween(form == Form::Dnf ? static_cast<std::uint16_t>(ones) : zeros, free);
                 ASSERT_TRUE(r.proved);
                 ASSERT_TRUE(Equals(r.cover, f, form)) << ColumnText(f);
                 ASSERT_EQ(r.terms, expected.terms) << ColumnText(f) << (form == Form::Dnf ? " DNF" : " KNF");
@@ -180,14 +181,14 @@ TEST(MinimiseExact, RandomFunctionsOfFiveToEightVariables)
 TEST(MinimiseExact, SymmetricFunctionsOfEightVariables)
 {
     struct Row {
-        int weights;  // bit w: 1 for w ones among the inputs
+        int weights;   // bit w: 1 for w ones among the inputs
         int dnfTerms;  // -1: not known by hand
     } const rows[] = {
-        {0b010111010, 72},  // 1, 3, 4, 5 or 7 ones: 576 primes
-        {0b000000001, 1},   // no ones: one product of eight literals
-        {0b101010101, 128}, // even parity: no two rows merge
-        {0b111111110, 8},   // any one: A+B+..+H
-        {0b000011000, -1},  // three or four ones: soundness only
+        {0b010111010, 72},   // 1, 3, 4, 5 or 7 ones: 576 primes
+        {0b000000001, 1},    // no ones: one product of eight literals
+        {0b101010101, 128},  // even parity: no two rows merge
+        {0b111111110, 8},    // any one: A+B+..+H
+        {0b000011000, -1},   // three or four ones: soundness only
     };
     for (const Row& row : rows) {
         const TruthFunction f = SymmetricFunction(row.weights);
@@ -210,13 +211,11 @@ TEST(MinimiseExact, SolutionCountsMatchBruteForce)
         const char* column;
         int solutions;  // -1: compare with brute force only
     } const rows[] = {
-        {"11100111", 2},   // the cyclic chart a*b + B*c + A*C or a*c + b*C + A*B
-        {"01101001", 1},   // parity: every row its own term
-        {"11111111", 1},   // constant one: the empty product
-        {"00000000", 1},   // constant zero: the empty cover
-        {"1-0-", 1},
-        {"0111111111111110", -1},
-        {"11-0-11-00110110", -1},
+        {"11100111", 2},  // the cyclic chart a*b + B*c + A*C or a*c + b*C + A*B
+        {"01101001", 1},  // parity: every row its own term
+        {"11111111", 1},  // constant one: the empty product
+        {"00000000", 1},  // constant zero: the empty cover
+        {"1-0-", 1},     {"0111111111111110", -1}, {"11-0-11-00110110", -1},
     };
     for (const Row& row : rows) {
         const TruthFunction f = Fn(row.column);
@@ -310,7 +309,9 @@ TEST(MinimiseExact, StepsReplayOnTheChart)
         ASSERT_FALSE(r.steps.empty());
         ASSERT_EQ(r.steps.back().kind, CoverStep::Kind::Result);
         ChartState before{BitSet(r.primes.size(), true), BitSet(r.primes.size()), r.on};
-        const auto rows = [&](int term) { return r.primes[static_cast<std::size_t>(term)].Rows(f.n) & before.open_rows; };
+        const auto rows = [&](int term) {
+            return r.primes[static_cast<std::size_t>(term)].Rows(f.n) & before.open_rows;
+        };
         for (const CoverStep& step : r.steps) {
             switch (step.kind) {
             case CoverStep::Kind::Essential: {

@@ -251,8 +251,8 @@ void ExpectSound(const Outputs& outputs, Form form, const MultiOutputResult& res
         RowSet covered;
         for (const Cube& cube : result.expressions[k]) {
             covered |= cube.Rows(n);
-            const auto term = std::find_if(result.terms.begin(), result.terms.end(),
-                                           [&](const auto& t) { return t.cube == cube; });
+            const auto term =
+                std::find_if(result.terms.begin(), result.terms.end(), [&](const auto& t) { return t.cube == cube; });
             ASSERT_NE(term, result.terms.end()) << "output " << k << " uses a term not in the cover";
             EXPECT_NE((term->outputs >> k) & 1U, 0U);
             RowSet others;
@@ -282,7 +282,8 @@ TEST(MultiOutputPrimes, MatchTheDefinition)
         std::map<Cube, std::uint64_t> fast;
         for (const auto& prime : detail::MultiOutputPrimes(outputs, form))
             fast[prime.cube] = prime.tag;
-        EXPECT_EQ(fast, PrimesByDefinition(outputs, form)) << "case " << i << " (seed 3201): " << Describe(outputs, form);
+        EXPECT_EQ(fast, PrimesByDefinition(outputs, form))
+            << "case " << i << " (seed 3201): " << Describe(outputs, form);
     }
 }
 

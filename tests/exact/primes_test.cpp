@@ -20,7 +20,8 @@ std::vector<Cube> PrimesByDefinition(int n, const RowSet& on)
             bool prime = cube.Rows(n).SubsetOf(on);
             for (int bit = 0; prime && bit < n; ++bit)
                 if ((care >> bit) & 1)
-                    prime = !Cube{static_cast<std::uint8_t>(care & ~(1 << bit)), static_cast<std::uint8_t>(value & ~(1 << bit))}
+                    prime = !Cube{static_cast<std::uint8_t>(care & ~(1 << bit)),
+                                  static_cast<std::uint8_t>(value & ~(1 << bit))}
                                  .Rows(n)
                                  .SubsetOf(on);
             if (prime)

@@ -53,7 +53,7 @@ TEST(CoverExpression, WritesLikeTheReport)
 TEST(CoverOrder, LowestRowThenFewerLiteralsThenEarlierVariable)
 {
     // Expected order of these cubes of three variables.
-    const std::vector<Cube> ordered = {C3("a"), C3("b"), C3("c"), C3("ab"), C3("abc"),
+    const std::vector<Cube> ordered = {C3("a"), C3("b"),  C3("c"), C3("ab"), C3("abc"),
                                        C3("C"), C3("aC"), C3("B"), C3("A")};
     for (std::size_t i = 0; i < ordered.size(); ++i)
         for (std::size_t j = 0; j < ordered.size(); ++j)
@@ -66,12 +66,17 @@ TEST(Literals, ProductAndClause)
     EXPECT_EQ(ProductLiterals(C3("aBc"), 3), "a*B*c");
     EXPECT_EQ(ClauseLiterals(C3("aBc"), 3), "A+b+C");
     EXPECT_EQ(ProductLiterals(Cube{}, 3), "");
-    EXPECT_EQ(C3("aBc").Rows(3), [] { RowSet s; s.Set(2); return s; }());
+    EXPECT_EQ(C3("aBc").Rows(3), [] {
+        RowSet s;
+        s.Set(2);
+        return s;
+    }());
 }
 
 TEST(FunctionColumn, RoundTripAndRejects)
 {
-    for (const std::string& column : std::vector<std::string>{"01", "1-0-", "0110100110010110", std::string(256, '-')}) {
+    for (const std::string& column :
+         std::vector<std::string>{"01", "1-0-", "0110100110010110", std::string(256, '-')}) {
         const auto f = FunctionFromColumn(column);
         ASSERT_TRUE(f) << column;
         EXPECT_EQ(ColumnText(*f), column);

@@ -68,70 +68,117 @@ TEST(GradeLoops, EveryMistakeKindNamed)
     using K = FindingKind;
     const std::string six = SixColumn();
     const Row rows[] = {
-        {kExample, Form::Dnf, {Rows({0, 1}), Rows({2, 6})}, {K::Minimal},
+        {kExample,
+         Form::Dnf,
+         {Rows({0, 1}), Rows({2, 6})},
+         {K::Minimal},
          "Richtig: Ihre Überdeckung ist eine disjunktive Minimalform mit 2 Termen und 4 Literalen."},
-        {kExample, Form::Dnf, {Rows({0, 1, 2}), Rows({2, 6})}, {K::NotABlock, K::MissingEssential},
+        {kExample,
+         Form::Dnf,
+         {Rows({0, 1, 2}), Rows({2, 6})},
+         {K::NotABlock, K::MissingEssential},
          "Schleife 1 ist kein Block: Sie umfasst 3 Felder, ein Block 1, 2, 4, 8, … benachbarte Felder.\n"
          "Der Kernprimimplikant (a*b) fehlt: Nur er überdeckt das Feld 1 (abC)."},
-        {kExample, Form::Dnf, {Rows({0, 1, 2, 6})}, {K::NotABlock, K::MissingEssential, K::MissingEssential},
+        {kExample,
+         Form::Dnf,
+         {Rows({0, 1, 2, 6})},
+         {K::NotABlock, K::MissingEssential, K::MissingEssential},
          "Schleife 1 ist kein Block: Ihre 4 Felder unterscheiden sich in 3 Variablen (A, B, C), die eines Blocks "
          "aus 4 Feldern nur in 2.\n"
          "Der Kernprimimplikant (a*b) fehlt: Nur er überdeckt das Feld 1 (abC).\n"
          "Der Kernprimimplikant (B*c) fehlt: Nur er überdeckt das Feld 6 (ABc)."},
-        {kExample, Form::Dnf, {Rows({0, 1, 4, 5}), Rows({2, 6})}, {K::TakesOffCell, K::MissingEssential},
+        {kExample,
+         Form::Dnf,
+         {Rows({0, 1, 4, 5}), Rows({2, 6})},
+         {K::TakesOffCell, K::MissingEssential},
          "Schleife 1 (b) umfasst die Felder 4 (Abc) und 5 (AbC), die 0 sind; in der DNF umfassen Schleifen nur "
          "Einsen und freie Felder (–).\n"
          "Der Kernprimimplikant (a*b) fehlt: Nur er überdeckt das Feld 1 (abC)."},
         // Both ways of doubling: along the top (B) and down the side (C).
-        {kExample, Form::Dnf, {Rows({0}), Rows({1}), Rows({2, 6})}, {K::NotPrime, K::NotPrime, K::NotMinimal},
+        {kExample,
+         Form::Dnf,
+         {Rows({0}), Rows({1}), Rows({2, 6})},
+         {K::NotPrime, K::NotPrime, K::NotMinimal},
          "Schleife 1 (a*b*c) ist kein Primimplikant: Sie lässt sich waagrecht auf die Felder mit B = 1 "
          "verdoppeln, zu (a*c).\n"
          "Schleife 2 (a*b*C) ist kein Primimplikant: Sie lässt sich senkrecht auf die Felder mit C = 0 "
          "verdoppeln, zu (a*b).\n"
          "Ihre Überdeckung ist richtig, aber nicht minimal: Sie hat 3 Terme mit 8 Literalen, die disjunktive "
          "Minimalform 2 Terme mit 4 Literalen."},
-        {kExample, Form::Dnf, {Rows({0, 1}), Rows({0, 2}), Rows({2, 6})}, {K::Redundant, K::NotMinimal},
+        {kExample,
+         Form::Dnf,
+         {Rows({0, 1}), Rows({0, 2}), Rows({2, 6})},
+         {K::Redundant, K::NotMinimal},
          "Schleife 2 (a*c) ist überflüssig: Die anderen Schleifen überdecken schon alle ihre Einsen.\n"
          "Ihre Überdeckung ist richtig, aber nicht minimal: Sie hat 3 Terme mit 6 Literalen, die disjunktive "
          "Minimalform 2 Terme mit 4 Literalen."},
-        {kExample, Form::Dnf, {Rows({0, 1}), Rows({2, 6}), Rows({0, 1})}, {K::Redundant, K::NotMinimal},
+        {kExample,
+         Form::Dnf,
+         {Rows({0, 1}), Rows({2, 6}), Rows({0, 1})},
+         {K::Redundant, K::NotMinimal},
          "Schleife 3 (a*b) ist dieselbe wie Schleife 1 (a*b).\n"
          "Ihre Überdeckung ist richtig, aber nicht minimal: Sie hat 3 Terme mit 6 Literalen, die disjunktive "
          "Minimalform 2 Terme mit 4 Literalen."},
-        {kExample, Form::Dnf, {Rows({0, 1})}, {K::Uncovered, K::MissingEssential},
+        {kExample,
+         Form::Dnf,
+         {Rows({0, 1})},
+         {K::Uncovered, K::MissingEssential},
          "Die Einsen in den Feldern 2 (aBc) und 6 (ABc) liegen in keiner Schleife.\n"
          "Der Kernprimimplikant (B*c) fehlt: Nur er überdeckt das Feld 6 (ABc)."},
-        {kExample, Form::Dnf, {}, {K::Uncovered, K::MissingEssential, K::MissingEssential},
+        {kExample,
+         Form::Dnf,
+         {},
+         {K::Uncovered, K::MissingEssential, K::MissingEssential},
          "Die Einsen in den Feldern 0 (abc), 1 (abC), 2 (aBc) und 6 (ABc) liegen in keiner Schleife.\n"
          "Der Kernprimimplikant (a*b) fehlt: Nur er überdeckt das Feld 1 (abC).\n"
          "Der Kernprimimplikant (B*c) fehlt: Nur er überdeckt das Feld 6 (ABc)."},
         // The KNF loops the zeros; its terms are written as clauses.
-        {kExample, Form::Knf, {Rows({3, 7}), Rows({4, 5})}, {K::Minimal},
+        {kExample,
+         Form::Knf,
+         {Rows({3, 7}), Rows({4, 5})},
+         {K::Minimal},
          "Richtig: Ihre Überdeckung ist eine konjunktive Minimalform mit 2 Termen und 4 Literalen."},
-        {kExample, Form::Knf, {Rows({3, 7}), Rows({4, 5, 6, 7})}, {K::TakesOffCell, K::MissingEssential},
+        {kExample,
+         Form::Knf,
+         {Rows({3, 7}), Rows({4, 5, 6, 7})},
+         {K::TakesOffCell, K::MissingEssential},
          "Schleife 2 (a) umfasst das Feld 6 (ABc), das 1 ist; in der KNF umfassen Schleifen nur Nullen und freie "
          "Felder (–).\n"
          "Der Kernprimimplikant (a+B) fehlt: Nur er überdeckt das Feld 4 (Abc)."},
-        {kExample, Form::Knf, {Rows({3}), Rows({7}), Rows({4, 5})}, {K::NotPrime, K::NotPrime, K::NotMinimal},
+        {kExample,
+         Form::Knf,
+         {Rows({3}), Rows({7}), Rows({4, 5})},
+         {K::NotPrime, K::NotPrime, K::NotMinimal},
          "Schleife 1 (A+b+c) ist kein Primimplikant: Sie lässt sich waagrecht auf die Felder mit A = 1 "
          "verdoppeln, zu (b+c).\n"
          "Schleife 2 (a+b+c) ist kein Primimplikant: Sie lässt sich waagrecht auf die Felder mit A = 0 "
          "verdoppeln, zu (b+c).\n"
          "Ihre Überdeckung ist richtig, aber nicht minimal: Sie hat 3 Terme mit 8 Literalen, die konjunktive "
          "Minimalform 2 Terme mit 4 Literalen."},
-        {kExample, Form::Knf, {Rows({4, 5})}, {K::Uncovered, K::MissingEssential},
+        {kExample,
+         Form::Knf,
+         {Rows({4, 5})},
+         {K::Uncovered, K::MissingEssential},
          "Die Nullen in den Feldern 3 (aBC) und 7 (ABC) liegen in keiner Schleife.\n"
          "Der Kernprimimplikant (b+c) fehlt: Nur er überdeckt das Feld 3 (aBC)."},
         // Four variables: the four corners are one block; free cells may be
         // looped, and a loop that leaves them out can be doubled onto them.
-        {kCornersFree, Form::Dnf, {Rows({0, 2, 8, 10}), Rows({5, 7, 13, 15})}, {K::Minimal},
+        {kCornersFree,
+         Form::Dnf,
+         {Rows({0, 2, 8, 10}), Rows({5, 7, 13, 15})},
+         {K::Minimal},
          "Richtig: Ihre Überdeckung ist eine disjunktive Minimalform mit 2 Termen und 4 Literalen."},
-        {kCornersFree, Form::Dnf, {Rows({0, 2, 8, 10}), Rows({5, 7})}, {K::NotPrime, K::NotMinimal},
+        {kCornersFree,
+         Form::Dnf,
+         {Rows({0, 2, 8, 10}), Rows({5, 7})},
+         {K::NotPrime, K::NotMinimal},
          "Schleife 2 (a*B*D) ist kein Primimplikant: Sie lässt sich waagrecht auf die Felder mit A = 1 "
          "verdoppeln, zu (B*D).\n"
          "Ihre Überdeckung ist richtig, aber nicht minimal: Sie hat 2 Terme mit 5 Literalen, die disjunktive "
          "Minimalform 2 Terme mit 4 Literalen."},
-        {kCornersFree, Form::Dnf, {Rows({0, 2}), Rows({8, 10}), Rows({5, 7, 13, 15})},
+        {kCornersFree,
+         Form::Dnf,
+         {Rows({0, 2}), Rows({8, 10}), Rows({5, 7, 13, 15})},
          {K::NotPrime, K::NotPrime, K::NotMinimal},
          "Schleife 1 (a*b*d) ist kein Primimplikant: Sie lässt sich waagrecht auf die Felder mit A = 1 "
          "verdoppeln, zu (b*d).\n"
@@ -140,23 +187,38 @@ TEST(GradeLoops, EveryMistakeKindNamed)
          "Ihre Überdeckung ist richtig, aber nicht minimal: Sie hat 3 Terme mit 8 Literalen, die disjunktive "
          "Minimalform 2 Terme mit 4 Literalen."},
         // Five variables: b*c across the left and right edge.
-        {kFive, Form::Dnf, {Cells(5, "b*c"), Cells(5, "B*C*D")}, {K::Minimal},
+        {kFive,
+         Form::Dnf,
+         {Cells(5, "b*c"), Cells(5, "B*C*D")},
+         {K::Minimal},
          "Richtig: Ihre Überdeckung ist eine disjunktive Minimalform mit 2 Termen und 5 Literalen."},
-        {kFive, Form::Dnf, {Cells(5, "b*c") - Rows({19}), Cells(5, "B*C*D")}, {K::NotABlock, K::Uncovered},
+        {kFive,
+         Form::Dnf,
+         {Cells(5, "b*c") - Rows({19}), Cells(5, "B*C*D")},
+         {K::NotABlock, K::Uncovered},
          "Schleife 1 ist kein Block: Sie umfasst 7 Felder, ein Block 1, 2, 4, 8, … benachbarte Felder.\n"
          "Die Eins in Feld 19 (AbcDE) liegt in keiner Schleife."},
         // Six variables: c*e in stripes, wrapping top and bottom; one stripe
         // pair alone doubles onto the other.
-        {six, Form::Dnf, {Cells(6, "c*e"), Rows({63})}, {K::Minimal},
+        {six,
+         Form::Dnf,
+         {Cells(6, "c*e"), Rows({63})},
+         {K::Minimal},
          "Richtig: Ihre Überdeckung ist eine disjunktive Minimalform mit 2 Termen und 8 Literalen."},
-        {six, Form::Dnf, {Cells(6, "B*c*e"), Cells(6, "b*c*e"), Rows({63})}, {K::NotPrime, K::NotPrime, K::NotMinimal},
+        {six,
+         Form::Dnf,
+         {Cells(6, "B*c*e"), Cells(6, "b*c*e"), Rows({63})},
+         {K::NotPrime, K::NotPrime, K::NotMinimal},
          "Schleife 1 (B*c*e) ist kein Primimplikant: Sie lässt sich waagrecht auf die Felder mit B = 0 "
          "verdoppeln, zu (c*e).\n"
          "Schleife 2 (b*c*e) ist kein Primimplikant: Sie lässt sich waagrecht auf die Felder mit B = 1 "
          "verdoppeln, zu (c*e).\n"
          "Ihre Überdeckung ist richtig, aber nicht minimal: Sie hat 3 Terme mit 12 Literalen, die disjunktive "
          "Minimalform 2 Terme mit 8 Literalen."},
-        {six, Form::Dnf, {Cells(6, "c*e")}, {K::Uncovered, K::MissingEssential},
+        {six,
+         Form::Dnf,
+         {Cells(6, "c*e")},
+         {K::Uncovered, K::MissingEssential},
          "Die Eins in Feld 63 (ABCDEF) liegt in keiner Schleife.\n"
          "Der Kernprimimplikant (A*B*C*D*E*F) fehlt: Nur er überdeckt das Feld 63 (ABCDEF)."},
     };

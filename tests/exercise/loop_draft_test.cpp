@@ -33,7 +33,7 @@ TEST(LoopDraft, KeyboardDraftsWrapRoundTheEdges)
         int n;
         KvCell anchor;
         std::vector<Move> moves;
-        const char* block;   // the cube the cells form
+        const char* block;  // the cube the cells form
         KvCell corner;
     } const rows[] = {
         // Three variables: left from the first column reaches the last.
@@ -88,7 +88,8 @@ TEST(LoopDraft, MouseRectanglesMakeBlocksInParts)
         {4, {{{0, 0}, {0, 0}}, {{0, 3}, {0, 3}}, {{3, 0}, {3, 0}}, {{3, 3}, {3, 3}}}, "b*d"},
         {5, {{{0, 0}, {3, 0}}, {{3, 7}, {0, 7}}}, "b*c"},
         // Six variables: C = 0, E = 0 in three column stripes and two row stripes.
-        {6, {{{0, 0}, {1, 0}}, {{0, 3}, {1, 4}}, {{0, 7}, {1, 7}}, {{6, 0}, {7, 0}}, {{6, 3}, {7, 4}}, {{6, 7}, {7, 7}}},
+        {6,
+         {{{0, 0}, {1, 0}}, {{0, 3}, {1, 4}}, {{0, 7}, {1, 7}}, {{6, 0}, {7, 0}}, {{6, 3}, {7, 4}}, {{6, 7}, {7, 7}}},
          "c*e"},
         {4, {{{0, 0}, {0, 2}}}, nullptr},
         {4, {{{0, 0}, {0, 0}}, {{1, 1}, {1, 1}}}, nullptr},

@@ -41,10 +41,8 @@ TEST(MakeSeries, SameSeedSameSeriesEverywhere)
         SeriesParams params;
         std::uint64_t digest;
     } const rows[] = {
-        {{4711, 10, 4, false, Form::Dnf}, 0x0c7b6e461dbef77c},
-        {{4711, 10, 4, true, Form::Dnf}, 0x37c6e1548c21605c},
-        {{1, 5, 2, false, Form::Knf}, 0xea0ead386163c325},
-        {{999999, 8, 6, true, Form::Knf}, 0x0c6f8a35b44b1c73},
+        {{4711, 10, 4, false, Form::Dnf}, 0x0c7b6e461dbef77c}, {{4711, 10, 4, true, Form::Dnf}, 0x37c6e1548c21605c},
+        {{1, 5, 2, false, Form::Knf}, 0xea0ead386163c325},     {{999999, 8, 6, true, Form::Knf}, 0x0c6f8a35b44b1c73},
         {{0, 3, 5, false, Form::Dnf}, 0x3cbc0eaa2975800d},
     };
     for (const Row& row : rows) {
@@ -96,11 +94,8 @@ TEST(MakeSeries, ExercisesAreWorthSetting)
 TEST(MakeSeries, ParametersOutOfRangeAreRefused)
 {
     const SeriesParams bad[] = {
-        {1, 10, 1, false, Form::Dnf},
-        {1, 10, 7, false, Form::Dnf},
-        {1, 0, 4, false, Form::Dnf},
-        {1, 101, 4, false, Form::Dnf},
-        {1'000'000, 10, 4, false, Form::Dnf},
+        {1, 10, 1, false, Form::Dnf},  {1, 10, 7, false, Form::Dnf},         {1, 0, 4, false, Form::Dnf},
+        {1, 101, 4, false, Form::Dnf}, {1'000'000, 10, 4, false, Form::Dnf},
     };
     for (const SeriesParams& params : bad)
         EXPECT_THROW(MakeSeries(params), std::invalid_argument);

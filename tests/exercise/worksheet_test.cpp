@@ -180,7 +180,8 @@ TEST(KvTikz, RowValuesAreWrittenOverTheLoops)
     const std::size_t lastLoop = picture.rfind("line width=1.2pt");
     ASSERT_NE(lastLoop, std::string::npos);
     std::size_t values = 0;
-    for (std::size_t at = picture.find("font=\\tiny"); at != std::string::npos; at = picture.find("font=\\tiny", at + 1)) {
+    for (std::size_t at = picture.find("font=\\tiny"); at != std::string::npos;
+         at = picture.find("font=\\tiny", at + 1)) {
         EXPECT_GT(at, lastLoop);
         const std::size_t end = picture.find('\n', at);
         EXPECT_NE(picture.substr(at, end - at).find("fill=white"), std::string::npos);

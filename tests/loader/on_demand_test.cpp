@@ -27,10 +27,7 @@ bool Loaded(const std::string& library)
 
 // Seed 1 of the very dense family: counting its minimal solutions takes the
 // linear relaxation.
-TruthFunction NeedsALinearProgram()
-{
-    return families::Make(*families::Find("dense-very"), 1);
-}
+TruthFunction NeedsALinearProgram() { return families::Make(*families::Find("dense-very"), 1); }
 
 TEST(OnDemand, AnEverydayFunctionLoadsNoSolver)
 {

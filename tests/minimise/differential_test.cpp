@@ -154,15 +154,9 @@ TEST(Differential, SeededRandomFunctionsOfFourAndFiveVariables)
     CompareBatch({5, 1000, {0.2, 0.5, 0.8}}, 4712);
 }
 
-TEST(Differential, SeededRandomFunctionsOfSixVariables)
-{
-    CompareBatch({6, 300, {0.1, 0.3, 0.5, 0.7, 0.9}}, 4713);
-}
+TEST(Differential, SeededRandomFunctionsOfSixVariables) { CompareBatch({6, 300, {0.1, 0.3, 0.5, 0.7, 0.9}}, 4713); }
 
-TEST(Differential, SeededRandomFunctionsOfSevenVariables)
-{
-    CompareBatch({7, 60, {0.05, 0.1, 0.5, 0.9, 0.95}}, 4714);
-}
+TEST(Differential, SeededRandomFunctionsOfSevenVariables) { CompareBatch({7, 60, {0.05, 0.1, 0.5, 0.9, 0.95}}, 4714); }
 
 TEST(Differential, SeededRandomFunctionsOfEightVariables)
 {

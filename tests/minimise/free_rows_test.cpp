@@ -47,8 +47,8 @@ TEST(FreeRows, TheReportReadsThemAsZeroAndSaysSo)
         {"0-001100", "00001100"},                  // a free row that no term needs
         {"----", "0000"},                          // every row free: no 1-row, no block
         {"1-0000000000000000000000000000-1", "10000000000000000000000000000001"},
-        {"1.-0", "1000"},                          // an empty cell is a 0, a free one stays free
-        {"10010110", "10010110"},                  // no free row: no line about them
+        {"1.-0", "1000"},          // an empty cell is a 0, a free one stays free
+        {"10010110", "10010110"},  // no free row: no line about them
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
@@ -70,7 +70,9 @@ TEST(FreeRows, TheReportReadsThemAsZeroAndSaysSo)
 
             // Free cells stay free; empty ones became 0.
             for (std::size_t v = 0; v < column.size(); ++v) {
-                const std::string expected = column[v] == '-' ? kFreeCellText : column[v] == '.' ? "0" : std::string(1, column[v]);
+                const std::string expected = column[v] == '-'   ? kFreeCellText
+                                             : column[v] == '.' ? "0"
+                                                                : std::string(1, column[v]);
                 EXPECT_EQ(run.column[v], expected) << "row " << v;
             }
 

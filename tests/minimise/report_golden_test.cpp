@@ -19,8 +19,7 @@ const std::string kSep(161, '-');
 TEST(ReportGolden, ThreeVariablesWithKnf)
 {
     const RunResult run = RunOnes(3, {0, 1, 2, 6}, true);
-    EXPECT_EQ(run.list, (Lines{"  0 = hex 00: abc", "  1 = hex 01: abC", "  2 = hex 02: aBc",
-                               "  6 = hex 06: ABc"}));
+    EXPECT_EQ(run.list, (Lines{"  0 = hex 00: abc", "  1 = hex 01: abC", "  2 = hex 02: aBc", "  6 = hex 06: ABc"}));
     EXPECT_EQ(run.report, (Lines{
                               "Disjuktive Normalform (ODER-Normalform):",
                               "Q =  (a*b*c) + (a*b*C) + (a*B*c) + (A*B*c)",
@@ -52,18 +51,19 @@ TEST(ReportGolden, WholeReports)
         {"nothing to drop: the KNF keeps its other heading",
          "1100",
          true,
-         {"Disjuktive Normalform (ODER-Normalform):", "Q =  (a*b) + (a*B)",
-          "Mnimierte disjuktive Normalform:", "Q = a", kSep,
-          "Kojuktive Normalform (UND-Normalform):", "Q = (a+B) * (a+b)",
+         {"Disjuktive Normalform (ODER-Normalform):", "Q =  (a*b) + (a*B)", "Mnimierte disjuktive Normalform:", "Q = a",
+          kSep, "Kojuktive Normalform (UND-Normalform):", "Q = (a+B) * (a+b)",
           "Mnimierte kojuntive Normalform:", "Q = a", kSep}},
-        {"one variable", "01", false,
-         {"Disjuktive Normalform (ODER-Normalform):", "Q =  (A)", "Mnimierte disjuktive Normalform:",
-          "Q = A", kSep}},
-        {"an empty cell becomes 0, any other text is in neither list", "1x.1", true,
+        {"one variable",
+         "01",
+         false,
+         {"Disjuktive Normalform (ODER-Normalform):", "Q =  (A)", "Mnimierte disjuktive Normalform:", "Q = A", kSep}},
+        {"an empty cell becomes 0, any other text is in neither list",
+         "1x.1",
+         true,
          {"Disjuktive Normalform (ODER-Normalform):", "Q =  (a*b) + (A*B)",
           "Mnimierte disjuktive Normalform:", "Q = (a*b)+(A*B)", kSep,
-          "Kojuktive Normalform (UND-Normalform):", "Q = (a+B)", "Mnimierte kojuntive Normalform:",
-          "Q = (a+B)", kSep}},
+          "Kojuktive Normalform (UND-Normalform):", "Q = (a+B)", "Mnimierte kojuntive Normalform:", "Q = (a+B)", kSep}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RunColumn(c.column, c.knf).report, c.report) << c.name;

@@ -49,8 +49,7 @@ QStringList HelpPages()
     char program[] = "termwerk";
     char help[] = "--help";
     char* argv[] = {program, help, nullptr};
-    const QString text =
-        QString::fromStdString(CommandLineAnswer(2, argv, "termwerk").value_or("")).simplified();
+    const QString text = QString::fromStdString(CommandLineAnswer(2, argv, "termwerk").value_or("")).simplified();
     static const QRegularExpression list(QStringLiteral("mit den Seiten ([^.]+)\\."));
     const QString named = list.match(text).captured(1);
     QStringList pages;
@@ -75,8 +74,8 @@ private slots:
 
     void theCountOfPagesIsTheTabs()
     {
-        const QStringList words{QStringLiteral("eine"), QStringLiteral("zwei"), QStringLiteral("drei"),
-                                QStringLiteral("vier"), QStringLiteral("fünf"), QStringLiteral("sechs"),
+        const QStringList words{QStringLiteral("eine"),  QStringLiteral("zwei"), QStringLiteral("drei"),
+                                QStringLiteral("vier"),  QStringLiteral("fünf"), QStringLiteral("sechs"),
                                 QStringLiteral("sieben")};
         static const QRegularExpression count(QStringLiteral("Das Fenster hat (\\S+) Seiten?\\."));
         const QString word = count.match(ManualSource()).captured(1);

@@ -12,7 +12,9 @@ namespace {
 
 TEST(KvLayout, EveryRowValueInExactlyOneCellAndNeighboursDifferInOneVariable)
 {
-    struct Case { int n, rows, columns; };
+    struct Case {
+        int n, rows, columns;
+    };
     const Case cases[] = {{1, 1, 2}, {2, 2, 2}, {3, 2, 4}, {4, 4, 4}, {5, 4, 8}, {6, 8, 8}, {7, 8, 16}, {8, 16, 16}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -42,7 +44,10 @@ TEST(KvLayout, EveryRowValueInExactlyOneCellAndNeighboursDifferInOneVariable)
 
 TEST(KvLayout, AxisLabelsNameTheVariablesAndTheirCodes)
 {
-    struct Case { int n; std::string columnVariables, rowVariables, columnCodes, rowCodes; };
+    struct Case {
+        int n;
+        std::string columnVariables, rowVariables, columnCodes, rowCodes;
+    };
     const Case cases[] = {
         {1, "A", "", "0 1", ""},
         {3, "AB", "C", "00 01 11 10", "0 1"},
@@ -82,14 +87,16 @@ Cube CubeOf(int n, const std::string& literals)
 
 TEST(KvLayout, BlocksCoverExactlyTheCubesCells)
 {
-    struct Case { int n; std::string cube; std::size_t blocks; };
+    struct Case {
+        int n;
+        std::string cube;
+        std::size_t blocks;
+    };
     const Case cases[] = {
-        {1, "", 1},          {1, "a", 1},       {2, "B", 1},         {3, "b", 2},   // columns 00 and 10: wraps
-        {3, "C", 1},         {3, "aC", 1},      {4, "bd", 4},        // the four corners
-        {4, "AB", 1},        {4, "b", 2},       {4, "D", 1},         {4, "", 1},
-        {5, "c", 3},         {5, "AcE", 2},     {6, "f", 3},         {6, "bE", 2},
-        {7, "d", 5},         {7, "aBcDeFg", 1}, {8, "h", 5},         {8, "bdfh", 16},
-        {8, "", 1},          {8, "aE", 1},
+        {1, "", 1},   {1, "a", 1},  {2, "B", 1},       {3, "b", 2},  // columns 00 and 10: wraps
+        {3, "C", 1},  {3, "aC", 1}, {4, "bd", 4},                    // the four corners
+        {4, "AB", 1}, {4, "b", 2},  {4, "D", 1},       {4, "", 1},  {5, "c", 3},     {5, "AcE", 2}, {6, "f", 3},
+        {6, "bE", 2}, {7, "d", 5},  {7, "aBcDeFg", 1}, {8, "h", 5}, {8, "bdfh", 16}, {8, "", 1},    {8, "aE", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " " + c.cube);
@@ -134,13 +141,17 @@ KvLoop LoopOf(const LoopCase& c)
 
 TEST(KvLayout, TermsThatWrapRoundAnEdgeAreOpenLoopsThere)
 {
-    struct Case { int n; std::string cube; std::vector<LoopCase> loops; };
+    struct Case {
+        int n;
+        std::string cube;
+        std::vector<LoopCase> loops;
+    };
     const Case cases[] = {
         {1, "a", {{0, 0, 1, 1, ""}}},
         {2, "B", {{1, 0, 1, 2, ""}}},
-        {3, "b", {{0, 0, 2, 1, "l"}, {0, 3, 2, 1, "r"}}},        // columns 00 and 10
+        {3, "b", {{0, 0, 2, 1, "l"}, {0, 3, 2, 1, "r"}}},  // columns 00 and 10
         {3, "aC", {{1, 0, 1, 2, ""}}},
-        {4, "", {{0, 0, 4, 4, ""}}},                              // the whole map: filled, not wrapped
+        {4, "", {{0, 0, 4, 4, ""}}},  // the whole map: filled, not wrapped
         {4, "AB", {{0, 2, 4, 1, ""}}},
         {4, "D", {{1, 0, 2, 4, ""}}},
         {4, "b", {{0, 0, 4, 1, "l"}, {0, 3, 4, 1, "r"}}},
@@ -226,7 +237,10 @@ TEST(KvLayout, VariableBarsRunExactlyWhereTheirVariableIsOne)
 // The bars of two maps spelled out, as a reader checks them by eye.
 TEST(KvLayout, VariableBarsOfFourAndFiveVariables)
 {
-    struct Case { int n; std::vector<KvBar> bars; };
+    struct Case {
+        int n;
+        std::vector<KvBar> bars;
+    };
     const Case cases[] = {
         // Columns 00 01 11 10 (AB), rows 00 01 11 10 (CD).
         {4, {{0, true, 0, 2, 2}, {1, true, 1, 1, 2}, {2, false, 0, 2, 2}, {3, false, 1, 1, 2}}},

@@ -86,7 +86,7 @@ TEST(MultiTableSize, ColumnsAndRowsStayWhereTheyFit)
     const Case cases[] = {
         {3, 3, {"x", "Q3", "Q1"}, "0110-001"},  // the new column skips the name in use
         {3, 1, {"x"}, ""},
-        {2, 2, {"x", "Q3"}, "0000"},            // other rows: they start at 0
+        {2, 2, {"x", "Q3"}, "0000"},  // other rows: they start at 0
         {3, 4, {"x", "Q3", "Q1", "Q2"}, "0110-001"},
     };
     for (const Case& c : cases) {

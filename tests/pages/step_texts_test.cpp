@@ -139,11 +139,11 @@ TEST(StepTexts, ColumnsAreNamedInTheChartsWords)
         Form form;
         const char* word;
     } const rows[] = {
-        {"11100111", Form::Dnf, "Minterm"},                 // cyclic
+        {"11100111", Form::Dnf, "Minterm"},  // cyclic
         {"11100111", Form::Knf, "Maxterm"},
-        {"1011110011110000", Form::Dnf, "Minterm"},         // row and term dominance
+        {"1011110011110000", Form::Dnf, "Minterm"},  // row and term dominance
         {"1011110011110000", Form::Knf, "Maxterm"},
-        {"11110001", Form::Dnf, "Minterm"},                 // essentials only
+        {"11110001", Form::Dnf, "Minterm"},  // essentials only
         {"1101101110111100", Form::Dnf, "Minterm"},
     };
     // A truth-table row named by its number, or an open row of the chart.
@@ -204,16 +204,20 @@ TEST(StepTexts, TheResultNamesThePairsAHazardFreeFormNeeds)
         std::vector<const char*> lines;  // each in the detail, in this order; none: no paragraph
     } const rows[] = {
         // x1x3 + x2¬x3: three pairs, one open.
-        {"00100111", Form::Dnf,
+        {"00100111",
+         Form::Dnf,
          {"Hasardfrei: Für eine Form ohne statische Hasards bekommt die Primimplikantentafel zusätzlich eine Spalte "
           "für jedes Paar benachbarter Minterme, hier 3 Paare.",
           "Dieses Ergebnis lässt 1 Paar offen (ein statischer Hasard je Paar):",
           "Hasard zwischen Zeile 6 (ABc) und 7 (ABC) bei Wechsel von C",
           "Die kleinste hasardfreie Form zeigt das KV-Diagramm mit „hasardfrei“."}},
-        {"00100111", Form::Knf,
+        {"00100111",
+         Form::Knf,
          {"bekommt die Primimplikatentafel zusätzlich eine Spalte für jedes Paar benachbarter Maxterme",
           "Hasard zwischen Zeile 0 (abc) und 1 (abC) bei Wechsel von C"}},
-        {"0111", Form::Dnf, {"hier 2 Paare.", "Dieses Ergebnis deckt schon jedes Paar mit einem Term: es ist hasardfrei."}},
+        {"0111",
+         Form::Dnf,
+         {"hier 2 Paare.", "Dieses Ergebnis deckt schon jedes Paar mit einem Term: es ist hasardfrei."}},
         // Parity: no two 1-rows are neighbours.
         {"0110", Form::Dnf, {}},
     };

@@ -13,15 +13,16 @@ TruthFunction Column(const char* column) { return FunctionFromColumn(column).val
 
 Pla Read(const char* text) { return std::get<Pla>(ReadPla(text)); }
 
-const char* const kAdder = ".i 3\n.o 2\n.ilb A B Ci\n.ob S Co\n.type f\n"
-                           "001 10\n010 10\n011 01\n100 10\n101 01\n110 01\n111 11\n.e\n";
+const char* const kAdder =
+    ".i 3\n.o 2\n.ilb A B Ci\n.ob S Co\n.type f\n"
+    "001 10\n010 10\n011 01\n100 10\n101 01\n110 01\n111 11\n.e\n";
 const char* const kOneOutput = ".i 2\n.o 1\n.ilb x y\n.ob z\n11 1\n.e\n";
 
 TEST(WindowFile, WhatSavingWrites)
 {
     struct Case {
         const char* name;
-        const char* file;     // nullptr: no file open
+        const char* file;  // nullptr: no file open
         int output;
         const char* shown;    // the window's column
         const char* written;  // the file read back: every output's column, ';' between; or the fault's start
@@ -31,7 +32,8 @@ TEST(WindowFile, WhatSavingWrites)
         {"the shown output replaced, the other kept", kAdder, 1, "00010110", "01101001;00010110"},
         {"free rows written as such", kAdder, 0, "0110100-", "0110100-;00010111"},
         {"one output of another size: it alone", kOneOutput, 0, "01100110", "01100110"},
-        {"other outputs of another size: a fault", kAdder, 0, "0110", "Die anderen Ausgänge der Datei haben 3 Eingänge"},
+        {"other outputs of another size: a fault", kAdder, 0, "0110",
+         "Die anderen Ausgänge der Datei haben 3 Eingänge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -54,11 +54,13 @@ TEST(PlaReader, ReadsEachTypeNamesAndComments)
         {"input and output part need no blank between", ".i 2\n.o 1\n.p 1\n011\n", {"0100"}, {"A", "B"}, {"Q"}},
         {"UTF-8 names", ".i 1\n.o 1\n.ilb Übertrag\n.ob Ä\n1 1\n", {"01"}, {"Übertrag"}, {"Ä"}},
         // As Espresso reads the classic benchmark files.
-        {"'|' between the parts and anywhere else", ".i 3\n.o 2\n1-0|10\n0|1|1 | 0|1\n", {"00001010", "00010000"},
-         {"A", "B", "C"}, {"Q1", "Q2"}},
-        {"'2' for '-' in the inputs", ".i 3\n.o 1\n.type f\n122 1\n", {"00001111"}, {"A", "B", "C"}, {"Q"}},
-        {"'4' for 1, '2' for a free row", ".i 2\n.o 2\n00 42\n11 24\n", {"100-", "-001"}, {"A", "B"},
+        {"'|' between the parts and anywhere else",
+         ".i 3\n.o 2\n1-0|10\n0|1|1 | 0|1\n",
+         {"00001010", "00010000"},
+         {"A", "B", "C"},
          {"Q1", "Q2"}},
+        {"'2' for '-' in the inputs", ".i 3\n.o 1\n.type f\n122 1\n", {"00001111"}, {"A", "B", "C"}, {"Q"}},
+        {"'4' for 1, '2' for a free row", ".i 2\n.o 2\n00 42\n11 24\n", {"100-", "-001"}, {"A", "B"}, {"Q1", "Q2"}},
         {"'3' for 0: off-set under fr", ".i 2\n.o 1\n.type fr\n0- 4\n1- 3\n", {"1100"}, {"A", "B"}, {"Q"}},
         {"'3' for 0: nothing under fd", ".i 2\n.o 1\n0- 3\n11 4\n", {"0001"}, {"A", "B"}, {"Q"}},
     };
@@ -97,7 +99,10 @@ TEST(PlaReader, NamesTheLineOfEveryFault)
         // Bytes no text holds: whatever the first fault, the file is no PLA text.
         {".i 1\n.o 1\n1\x01\n", 3, "Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x01."},
         {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 2, "Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x1A."},
-        {std::string("\x7f" "ELF\x02\x01\x01\0", 8), 1, "Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x7F."},
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01\0",
+                     8),
+         1, "Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x7F."},
         {".i 2\n.o 1\n.type fr\n1- 1\n11 0\n", 5, "Ausgang Q: die Belegung 11 ist hier 0, weiter oben aber 1."},
         {".i 2\n.o 2\n.ob f g\n.type fdr\n01 01\n-1 1-\n", 6,
          "Ausgang f: die Belegung 01 ist hier 1, weiter oben aber 0."},
@@ -123,11 +128,17 @@ TEST(PlaReader, NamesTheLineOfEveryFault)
         {".i 2\n.ilb A \xc2\x9b\n", 2, "Der Name \"\\u{009B}\" enthält ein Zeichen, das kein Name enthalten darf."},
         {".i 1\n.ilb \xe2\x81\xa6x\n", 2, "Der Name \"\\u{2066}x\" enthält ein Zeichen, das kein Name enthalten darf."},
         // Bounds: the line that passes them, and the limit.
-        {".i 1\n.o 1\n# " + std::string(kPlaMaxLineLength, 'x') + "\n", 3,
-         "Die Zeile ist länger als 16384 Zeichen."},
+        {".i 1\n.o 1\n# " + std::string(kPlaMaxLineLength, 'x') + "\n", 3, "Die Zeile ist länger als 16384 Zeichen."},
         {std::string(kPlaMaxLineLength + 1, 'x'), 1, "Die Zeile ist länger als 16384 Zeichen."},
-        {std::string(kPlaMaxLineLength + 1, '\0'), 1, "Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x00."},
-        {".i 1\n.o 1\n" + [] { std::string lines; while (lines.size() <= kPlaMaxSize) lines += "1 1\n"; return lines; }(),
+        {std::string(kPlaMaxLineLength + 1, '\0'), 1,
+         "Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x00."},
+        {".i 1\n.o 1\n" +
+             [] {
+                 std::string lines;
+                 while (lines.size() <= kPlaMaxSize)
+                     lines += "1 1\n";
+                 return lines;
+             }(),
          3 + static_cast<int>((kPlaMaxSize - 10) / 4), "Die Datei ist länger als 16 MiB (16777216 Bytes)."},
     };
     for (const BadFile& file : files) {

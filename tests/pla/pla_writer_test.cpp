@@ -30,7 +30,9 @@ TEST(PlaWriter, AllOutputsZeroGetAProductLine)
         std::string text;
     } cases[] = {
         {{"A"}, {{"Q", {}, {}}}, ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n- 0\n.e\n"},
-        {{"A", "B", "C"}, {{"f", {}, {}}, {"g", {}, {}}}, ".i 3\n.o 2\n.ilb A B C\n.ob f g\n.type f\n.p 1\n--- 00\n.e\n"},
+        {{"A", "B", "C"},
+         {{"f", {}, {}}, {"g", {}, {}}},
+         ".i 3\n.o 2\n.ilb A B C\n.ob f g\n.type f\n.p 1\n--- 00\n.e\n"},
     };
     for (const auto& c : cases) {
         const std::string text = WritePla(c.inputs, c.outputs);
@@ -126,7 +128,8 @@ TEST(PlaWriter, KeepsCommentsAndUnknownLinesInTheirPlaces)
          "Nachwort\n"},
         {"line ends CRLF", "# a\r\n.i 1\r\n.o 1\r\n1 1\r\n.e\r\n",
          "# a\n.i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n1 1\n.e\n"},
-        {"after .p, with no product", ".i 1\n.o 1\n.p 0\n# leer\n", ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n# leer\n- 0\n.e\n"},
+        {"after .p, with no product", ".i 1\n.o 1\n.p 0\n# leer\n",
+         ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n# leer\n- 0\n.e\n"},
         {"directives in another order", ".i 1\n.type f\n# t\n.o 1\n.ob Z\n# z\n1 1\n",
          ".i 1\n.o 1\n.ilb A\n.ob Z\n# z\n.type f\n# t\n.p 1\n1 1\n.e\n"},
         {"a comment after a directive is not kept apart", ".i 1 # eins\n.o 1\n1 1\n",

@@ -13,9 +13,8 @@ namespace {
 
 char At(int pos)
 {
-    return pos >= 0 && static_cast<std::size_t>(pos) < ExprBuffer.size()
-               ? ExprBuffer[static_cast<std::size_t>(pos)]
-               : '\0';
+    return pos >= 0 && static_cast<std::size_t>(pos) < ExprBuffer.size() ? ExprBuffer[static_cast<std::size_t>(pos)]
+                                                                         : '\0';
 }
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
@@ -24,8 +23,7 @@ bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0;
 int LiteralTruth(char c)
 {
     const int k = LetterIndex(c);
-    return k >= 0 && static_cast<std::size_t>(k) < Assignment.size() &&
-                   Assignment[static_cast<std::size_t>(k)] == c
+    return k >= 0 && static_cast<std::size_t>(k) < Assignment.size() && Assignment[static_cast<std::size_t>(k)] == c
                ? 1
                : 0;
 }

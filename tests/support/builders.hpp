@@ -46,10 +46,7 @@ inline std::string ColumnOf(int n, const std::vector<int>& ones)
     return bits;
 }
 
-inline RunResult RunOnes(int n, const std::vector<int>& ones, bool knf)
-{
-    return RunColumn(ColumnOf(n, ones), knf);
-}
+inline RunResult RunOnes(int n, const std::vector<int>& ones, bool knf) { return RunColumn(ColumnOf(n, ones), knf); }
 
 // Function number f of n variables (n <= 5): row v is 1 when bit v of f is.
 inline std::string ColumnOfNumber(int n, std::uint64_t f)
@@ -79,8 +76,7 @@ inline std::string SymmetricColumn()
     std::string bits(256, '0');
     for (int v = 0; v < 256; ++v) {
         const int ones = __builtin_popcount(static_cast<unsigned>(v));
-        bits[static_cast<std::size_t>(v)] =
-            (ones == 1 || ones == 3 || ones == 4 || ones == 5 || ones == 7) ? '1' : '0';
+        bits[static_cast<std::size_t>(v)] = (ones == 1 || ones == 3 || ones == 4 || ones == 5 || ones == 7) ? '1' : '0';
     }
     return bits;
 }

@@ -9,9 +9,9 @@
 struct ExampleFunction {
     const char* caption;
     int n;
-    std::vector<int> ones;                // row values with output 1
-    std::string dnf;                      // minimised DNF line
-    std::vector<std::string> knfEnd;      // heading and minimised KNF line; empty: no KNF block
+    std::vector<int> ones;            // row values with output 1
+    std::string dnf;                  // minimised DNF line
+    std::vector<std::string> knfEnd;  // heading and minimised KNF line; empty: no KNF block
 };
 
 inline const std::vector<ExampleFunction>& Examples()

@@ -50,16 +50,29 @@ inline std::string VhdlBench(const Netlist& netlist, const std::string& entity)
         pins += "q(" + std::to_string(k) + ")" + (k + 1 < m ? ", " : "");
     return "library ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.numeric_std.all;\nuse std.textio.all;\n\n"
            "entity bench is\nend entity;\n\narchitecture run of bench is\n"
-           "  signal x, xn : std_logic_vector(" + std::to_string(n - 1) + " downto 0);\n"
-           "  signal q : std_logic_vector(" + std::to_string(m - 1) + " downto 0);\nbegin\n"
-           "  xn <= not x;\n  dut : entity work." + entity + " port map (" + pins + ");\n"
+           "  signal x, xn : std_logic_vector(" +
+           std::to_string(n - 1) +
+           " downto 0);\n"
+           "  signal q : std_logic_vector(" +
+           std::to_string(m - 1) +
+           " downto 0);\nbegin\n"
+           "  xn <= not x;\n  dut : entity work." +
+           entity + " port map (" + pins +
+           ");\n"
            "  process\n    variable l : line;\n  begin\n"
-           "    for i in 0 to " + std::to_string((1 << n) - 1) + " loop\n"
-           "      x <= std_logic_vector(to_unsigned(i, " + std::to_string(n) + "));\n"
+           "    for i in 0 to " +
+           std::to_string((1 << n) - 1) +
+           " loop\n"
+           "      x <= std_logic_vector(to_unsigned(i, " +
+           std::to_string(n) +
+           "));\n"
            "      wait for 1 ns;\n"
-           "      for k in 0 to " + std::to_string(m - 1) + " loop\n"
+           "      for k in 0 to " +
+           std::to_string(m - 1) +
+           " loop\n"
            "        if q(k) = '1' then write(l, string'(\"1\")); else write(l, string'(\"0\")); end if;\n"
-           "      end loop;\n      writeline(output, l);\n    end loop;\n    wait;\n  end process;\nend architecture;\n";
+           "      end loop;\n      writeline(output, l);\n    end loop;\n    wait;\n  end process;\nend "
+           "architecture;\n";
 }
 
 }  // namespace termwerk::circuit

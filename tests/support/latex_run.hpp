@@ -61,8 +61,8 @@ inline std::optional<std::filesystem::path> CompileLatex(const std::string& sour
 {
     const std::filesystem::path folder = FreshFolder("termwerk-latex");
     WriteFile(folder / "doc.tex", source);
-    const std::string command = "cd '" + folder.string() +
-                                "' && pdflatex -interaction=nonstopmode -halt-on-error doc.tex > run.log 2>&1";
+    const std::string command =
+        "cd '" + folder.string() + "' && pdflatex -interaction=nonstopmode -halt-on-error doc.tex > run.log 2>&1";
     const int status = std::system(command.c_str());
     const std::filesystem::path pdf = folder / "doc.pdf";
     if (status != 0 || !std::filesystem::exists(pdf)) {

@@ -10,14 +10,10 @@ MemoryWindow::MemoryWindow(int n, bool knf) : n_(n), knf_(knf)
         throw std::invalid_argument("MemoryWindow: variable count out of range 1..8");
     }
     const int rows = 1 << n;
-    cells_.assign(static_cast<std::size_t>(rows) + 1,
-                  std::vector<std::string>(static_cast<std::size_t>(n) + 2));
+    cells_.assign(static_cast<std::size_t>(rows) + 1, std::vector<std::string>(static_cast<std::size_t>(n) + 2));
 }
 
-void MemoryWindow::SetOutput(int rowValue, const std::string& text)
-{
-    SetCellText(n_ + 1, rowValue + 1, text);
-}
+void MemoryWindow::SetOutput(int rowValue, const std::string& text) { SetCellText(n_ + 1, rowValue + 1, text); }
 
 int MemoryWindow::GridColCount() const { return n_ + 2; }
 

@@ -22,10 +22,7 @@ public:
         }
     }
     int GridColCount() const override { return table_->GridColCount(); }
-    void SetCellText(int col, int row, const std::string& text) override
-    {
-        table_->SetCellText(col, row, text);
-    }
+    void SetCellText(int col, int row, const std::string& text) override { table_->SetCellText(col, row, text); }
     void SetExamplesCaption(const std::string& text) override { caption = text; }
     void ClickMinimise() override
     {

@@ -42,10 +42,7 @@ CircuitPage& PageOf(TForm1& form)
 
 void ShowPage(TForm1& form) { form.TabbedNotebook1->setCurrentWidget(&PageOf(form)); }
 
-void WaitForCircuit(const CircuitPage& page)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!page.Computing(), 60000);
-}
+void WaitForCircuit(const CircuitPage& page) { QTRY_VERIFY_WITH_TIMEOUT(!page.Computing(), 60000); }
 
 // The circuit's outputs, evaluated on every row, against the functions
 // (free rows match anything); the first row where they differ, or -1.
@@ -429,12 +426,24 @@ void CircuitPageTest::exportsWriteWhatTheirToolsRead_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<int>("form");
 
-    QTest::newRow("PNG") << "PngButton" << "bild" << "bild.png" << 0;
-    QTest::newRow("SVG") << "SvgButton" << "bild.svg" << "bild.svg" << 2;
-    QTest::newRow("LaTeX") << "LatexButton" << "schaltung" << "schaltung.tex" << 3;
-    QTest::newRow("Verilog, NAND-NAND") << "VerilogButton" << "s" << "s.v" << 2;
-    QTest::newRow("Verilog, ODER-UND") << "VerilogButton" << "s.v" << "s.v" << 1;
-    QTest::newRow("VHDL, NOR-NOR") << "VhdlButton" << "s" << "s.vhd" << 3;
+    QTest::newRow("PNG") << "PngButton"
+                         << "bild"
+                         << "bild.png" << 0;
+    QTest::newRow("SVG") << "SvgButton"
+                         << "bild.svg"
+                         << "bild.svg" << 2;
+    QTest::newRow("LaTeX") << "LatexButton"
+                           << "schaltung"
+                           << "schaltung.tex" << 3;
+    QTest::newRow("Verilog, NAND-NAND") << "VerilogButton"
+                                        << "s"
+                                        << "s.v" << 2;
+    QTest::newRow("Verilog, ODER-UND") << "VerilogButton"
+                                       << "s.v"
+                                       << "s.v" << 1;
+    QTest::newRow("VHDL, NOR-NOR") << "VhdlButton"
+                                   << "s"
+                                   << "s.vhd" << 3;
 }
 
 void CircuitPageTest::exportsWriteWhatTheirToolsRead()
@@ -459,9 +468,8 @@ void CircuitPageTest::exportsWriteWhatTheirToolsRead()
     QStringList faults;
     page.Prompts.fault = [&](QWidget*, const QString&, const QString& message) { faults << message; };
     const std::map<QString, QPushButton*> buttons = {
-        {"PngButton", page.PngButton},         {"SvgButton", page.SvgButton},
-        {"LatexButton", page.LatexButton},     {"VerilogButton", page.VerilogButton},
-        {"VhdlButton", page.VhdlButton},
+        {"PngButton", page.PngButton},         {"SvgButton", page.SvgButton},   {"LatexButton", page.LatexButton},
+        {"VerilogButton", page.VerilogButton}, {"VhdlButton", page.VhdlButton},
     };
     QTest::mouseClick(buttons.at(button), Qt::LeftButton);
     QCOMPARE(asked.size(), 1);
@@ -508,9 +516,10 @@ void CircuitPageTest::exportsWriteWhatTheirToolsRead()
         const std::filesystem::path folder = FreshFolder("termwerk-page-vhdl");
         WriteFile(folder / "bench.vhd", circuit::VhdlBench(netlist, circuit::VhdlNames(netlist).module));
         const std::string cd = "cd '" + folder.string() + "' && ";
-        QCOMPARE(std::system((cd + "ghdl -a '" + path.toStdString() + "' bench.vhd > log.txt 2>&1 && ghdl -e bench "
-                                   ">> log.txt 2>&1")
-                                  .c_str()),
+        QCOMPARE(std::system((cd + "ghdl -a '" + path.toStdString() +
+                              "' bench.vhd > log.txt 2>&1 && ghdl -e bench "
+                              ">> log.txt 2>&1")
+                                 .c_str()),
                  0);
         QCOMPARE(std::system((cd + "ghdl -r bench > out.txt 2>&1").c_str()), 0);
         QCOMPARE(SimulationMismatch(ReadFile(folder / "out.txt"), {f}), QString());
@@ -573,10 +582,9 @@ void CircuitPageTest::controlsAreNamedAndReachable()
     SetColumn(*w.form, QStringLiteral("0111"));
     CircuitPage& page = PageOf(*w.form);
     ShowPage(*w.form);
-    const QList<QWidget*> controls = {page.FormBox,     page.NegatedInputsBox, page.UsSymbolsBox,
-                                      page.PngButton,   page.SvgButton,        page.LatexButton,
-                                      page.VerilogButton, page.VhdlButton,     page.CopyButton,
-                                      page.Picture};
+    const QList<QWidget*> controls = {page.FormBox,    page.NegatedInputsBox, page.UsSymbolsBox,  page.PngButton,
+                                      page.SvgButton,  page.LatexButton,      page.VerilogButton, page.VhdlButton,
+                                      page.CopyButton, page.Picture};
     for (QWidget* control : controls) {
         QVERIFY(control->focusPolicy() & Qt::TabFocus);
         const auto* button = qobject_cast<QAbstractButton*>(control);

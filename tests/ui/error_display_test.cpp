@@ -122,14 +122,41 @@ void ErrorDisplayTest::everyControlRunsItsHandlerInTheWindowsGuard()
         std::function<void()> fire;
     };
     const Row rows[] = {
-        {"Minimieren_BitBtn", [&] { form.Minimieren_BitBtn->OnClick = fail; form.Minimieren_BitBtn->Click(); }},
-        {"Beispiele_BitBtn", [&] { form.Beispiele_BitBtn->OnClick = fail; form.Beispiele_BitBtn->Click(); }},
-        {"BitBtn1", [&] { form.BitBtn1->OnClick = fail; form.BitBtn1->Click(); }},
-        {"AusgabeClear_BitBtn", [&] { form.AusgabeClear_BitBtn->OnClick = fail; form.AusgabeClear_BitBtn->Click(); }},
+        {"Minimieren_BitBtn",
+         [&] {
+             form.Minimieren_BitBtn->OnClick = fail;
+             form.Minimieren_BitBtn->Click();
+         }},
+        {"Beispiele_BitBtn",
+         [&] {
+             form.Beispiele_BitBtn->OnClick = fail;
+             form.Beispiele_BitBtn->Click();
+         }},
+        {"BitBtn1",
+         [&] {
+             form.BitBtn1->OnClick = fail;
+             form.BitBtn1->Click();
+         }},
+        {"AusgabeClear_BitBtn",
+         [&] {
+             form.AusgabeClear_BitBtn->OnClick = fail;
+             form.AusgabeClear_BitBtn->Click();
+         }},
         {"AnzahlVar_RadioGroup",
-         [&] { form.AnzahlVar_RadioGroup->OnClick = fail; pickAnother(*form.AnzahlVar_RadioGroup); }},
-        {"RadioGroup2", [&] { form.RadioGroup2->OnClick = fail; pickAnother(*form.RadioGroup2); }},
-        {"Form_RadioGroup", [&] { steps->Form_RadioGroup->OnClick = fail; pickAnother(*steps->Form_RadioGroup); }},
+         [&] {
+             form.AnzahlVar_RadioGroup->OnClick = fail;
+             pickAnother(*form.AnzahlVar_RadioGroup);
+         }},
+        {"RadioGroup2",
+         [&] {
+             form.RadioGroup2->OnClick = fail;
+             pickAnother(*form.RadioGroup2);
+         }},
+        {"Form_RadioGroup",
+         [&] {
+             steps->Form_RadioGroup->OnClick = fail;
+             pickAnother(*steps->Form_RadioGroup);
+         }},
         {"StringGrid_DCBA",
          [&] {
              form.StringGrid_DCBA->OnClick = fail;

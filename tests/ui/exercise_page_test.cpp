@@ -139,13 +139,11 @@ void ExercisePageTest::mouseDrawsLoopsInPartsAndRemovesThem()
     Drag(map, {0, 3}, {1, 3}, Qt::ControlModifier);
     Drag(map, {2, 1}, {3, 2});
     QCOMPARE(page.MapModel().Loops(), (std::vector<RowSet>{Rows({0, 1, 8, 9}), Rows({7, 6, 15, 14})}));
-    QCOMPARE(ListLines(*page.LoopList),
-             (QStringList{QStringLiteral("Schleife 1: 4 Felder, 0, 1, 8, 9"),
-                          QStringLiteral("Schleife 2: 4 Felder, 6, 7, 14, 15")}));
+    QCOMPARE(ListLines(*page.LoopList), (QStringList{QStringLiteral("Schleife 1: 4 Felder, 0, 1, 8, 9"),
+                                                     QStringLiteral("Schleife 2: 4 Felder, 6, 7, 14, 15")}));
     // A drag out of the map on the left goes on at the right edge.
     const QRectF cells = map.Geometry().cells;
-    const QPoint leftOfRow1(static_cast<int>(cells.left() - map.Geometry().cell / 3),
-                            CellCentre(map, {1, 0}).y());
+    const QPoint leftOfRow1(static_cast<int>(cells.left() - map.Geometry().cell / 3), CellCentre(map, {1, 0}).y());
     QTest::mousePress(map.viewport(), Qt::LeftButton, {}, CellCentre(map, {0, 0}));
     QTest::mouseMove(map.viewport(), leftOfRow1);
     QCOMPARE(page.MapModel().Picture().draft, Rows({0, 1, 8, 9}));
@@ -307,7 +305,8 @@ void ExercisePageTest::everyMinimalSolutionCounts()
     QVERIFY2(ListLines(*page.VerdictList).last().startsWith(QStringLiteral("Richtig: ")),
              qPrintable(ListLines(*page.VerdictList).join('\n')));
     QTest::mouseClick(page.SolutionButton, Qt::LeftButton);
-    QCOMPARE(ListLines(*page.VerdictList).last(), QStringLiteral("Es gibt 2 minimale Lösungen; jede gilt als richtig."));
+    QCOMPARE(ListLines(*page.VerdictList).last(),
+             QStringLiteral("Es gibt 2 minimale Lösungen; jede gilt als richtig."));
     QCOMPARE(page.ProgressLabel->text(), QStringLiteral("Aufgabe 1 von 10, 1 richtig"));
     QCOMPARE(w.errors, QStringList());
 }
@@ -426,7 +425,8 @@ void ExercisePageTest::assistiveTechnologiesReadCellsLoopsAndVerdicts()
     QAccessibleInterface* map = QAccessible::queryAccessibleInterface(page.Map);
     QVERIFY(map && map->tableInterface());
     QCOMPARE(map->tableInterface()->rowCount(), 4);
-    QCOMPARE(QAccessible::queryAccessibleInterface(page.LoopList)->text(QAccessible::Name), QStringLiteral("Schleifen"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(page.LoopList)->text(QAccessible::Name),
+             QStringLiteral("Schleifen"));
     QCOMPARE(w.errors, QStringList());
 }
 

@@ -35,8 +35,8 @@ const QString kTitle = QStringLiteral("Termwerk:   Gleichungen minimieren");
 
 // Answers from queues and records what it was asked, one line per question.
 struct ScriptedPrompter : FilePrompter {
-    std::deque<QString> names;                // for OpenName and SaveName
-    QString output;                           // the output to choose (over 16 outputs); empty cancels
+    std::deque<QString> names;  // for OpenName and SaveName
+    QString output;             // the output to choose (over 16 outputs); empty cancels
     Unsaved unsaved = Unsaved::Cancel;
     QStringList asked;
 
@@ -165,9 +165,15 @@ void FileTest::openSaveOpenGivesTheSameFile_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("column");
 
-    QTest::newRow("full adder, sum") << "volladdierer.pla" << "S" << "01101001";
-    QTest::newRow("full adder, carry") << "volladdierer.pla" << "Co" << "00010111";
-    QTest::newRow("BCD seven-segment a, free rows") << "bcd-7-segment.pla" << "a" << "1011011111------";
+    QTest::newRow("full adder, sum") << "volladdierer.pla"
+                                     << "S"
+                                     << "01101001";
+    QTest::newRow("full adder, carry") << "volladdierer.pla"
+                                       << "Co"
+                                       << "00010111";
+    QTest::newRow("BCD seven-segment a, free rows") << "bcd-7-segment.pla"
+                                                    << "a"
+                                                    << "1011011111------";
 }
 
 void FileTest::openSaveOpenGivesTheSameFile()
@@ -375,8 +381,8 @@ void FileTest::aBadFileNamesItsLine()
     const Outcome cli = Invoke({"--pla", path.toStdString()});
     const std::string reason = cli.err.substr(cli.err.find(", Zeile 3: "));
     QCOMPARE(script.asked,
-             (QStringList{QStringLiteral("unsaved: der Tabelle"),
-                          QStringLiteral("Funktion öffnen: „%1“").arg(path) + QString::fromStdString(reason).trimmed()}));
+             (QStringList{QStringLiteral("unsaved: der Tabelle"), QStringLiteral("Funktion öffnen: „%1“").arg(path) +
+                                                                      QString::fromStdString(reason).trimmed()}));
     QCOMPARE(ShownColumn(*form.StringGrid_DCBA), QStringLiteral("0110"));
     QCOMPARE(ShownTitle(form), kTitle);
     QCOMPARE(w.errors, QStringList());
@@ -389,9 +395,12 @@ void FileTest::whatIsNoPlaFileIsNamed_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing") << "fehlt.pla" << "Die Datei „%1“ gibt es nicht.";
-    QTest::newRow("a folder") << "ordner.pla" << "„%1“ ist ein Verzeichnis, keine Datei.";
-    QTest::newRow("a FIFO") << "fifo.pla" << "„%1“ ist eine benannte Pipe (FIFO), keine Datei.";
+    QTest::newRow("missing") << "fehlt.pla"
+                             << "Die Datei „%1“ gibt es nicht.";
+    QTest::newRow("a folder") << "ordner.pla"
+                              << "„%1“ ist ein Verzeichnis, keine Datei.";
+    QTest::newRow("a FIFO") << "fifo.pla"
+                            << "„%1“ ist eine benannte Pipe (FIFO), keine Datei.";
     QTest::newRow("binary") << "bild.pla"
                             << "„%1“, Zeile 2: Das ist keine PLA-Textdatei: sie enthält das Steuerzeichen 0x1A.";
 }

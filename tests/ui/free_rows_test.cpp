@@ -60,7 +60,8 @@ CliForm CliResult(const QString& column, Form form)
     if (outcome.status != 0)
         qFatal("termwerk-cli failed: %s", outcome.err.c_str());
     const QStringList lines = QString::fromStdString(outcome.out).split(QLatin1Char('\n'));
-    const QString heading = form == Form::Dnf ? QStringLiteral("Minimale disjunktive") : QStringLiteral("Minimale konjunktive");
+    const QString heading =
+        form == Form::Dnf ? QStringLiteral("Minimale disjunktive") : QStringLiteral("Minimale konjunktive");
     for (int i = 0; i + 1 < lines.size(); ++i)
         if (lines[i].startsWith(heading)) {
             static const QRegularExpression counts(QStringLiteral("\\((\\d+ Terme?, \\d+ Literale?),"));
@@ -91,8 +92,8 @@ private slots:
 
 void FreeRowsTest::everyPageAgreesWithTheCommandLine_data()
 {
-    QTest::addColumn<QString>("column");   // '-' for a free row
-    QTest::addColumn<int>("dnfTerms");     // a fact of the function, so a shared fault cannot hide
+    QTest::addColumn<QString>("column");  // '-' for a free row
+    QTest::addColumn<int>("dnfTerms");    // a fact of the function, so a shared fault cannot hide
 
     QTest::newRow("three variables") << "1-0-01-1" << 2;
     QTest::newRow("BCD seven-segment a, codes 10 to 15 free") << "1011011111------" << 4;
@@ -129,7 +130,8 @@ void FreeRowsTest::everyPageAgreesWithTheCommandLine()
     for (const Form shownForm : {Form::Dnf, Form::Knf}) {
         const CliForm cli = CliResult(column, shownForm);
         if (shownForm == Form::Dnf)
-            QVERIFY2(cli.counts.startsWith(QString::number(dnfTerms) + QStringLiteral(" Term")), qPrintable(cli.counts));
+            QVERIFY2(cli.counts.startsWith(QString::number(dnfTerms) + QStringLiteral(" Term")),
+                     qPrintable(cli.counts));
 
         OpenTab(form, &kv);
         ClickIndicator(shownForm == Form::Dnf ? *kv.DnfButton : *kv.KnfButton);

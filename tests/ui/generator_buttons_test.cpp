@@ -23,8 +23,8 @@ void GeneratorButtonsTest::examples_data()
 
     QTest::newRow("first") << 1 << "Beispiel: 1" << 2 << QStringList{"1", "1", "0", "0"} << "Q = a";
     QTest::newRow("second, same count") << 2 << "Beispiel:2" << 2 << QStringList{"1", "1", "1", "1"} << "Q = 1";
-    QTest::newRow("seventh is the first again") << 7 << "Beispiel: 1" << 2 << QStringList{"1", "1", "0", "0"}
-                                                << "Q = a";
+    QTest::newRow("seventh is the first again")
+        << 7 << "Beispiel: 1" << 2 << QStringList{"1", "1", "0", "0"} << "Q = a";
 }
 
 void GeneratorButtonsTest::examples()

@@ -89,7 +89,8 @@ void KvLatexTest::drawsEachLoopInTheWindowsColour()
     for (int i = 0; i < drawn.size(); ++i) {
         const QColor window = TermColour(i).toRgb();
         const int slack = i < 10 ? 0 : 1;
-        QVERIFY2(std::abs(drawn[i].red() - window.red()) <= slack && std::abs(drawn[i].green() - window.green()) <= slack &&
+        QVERIFY2(std::abs(drawn[i].red() - window.red()) <= slack &&
+                     std::abs(drawn[i].green() - window.green()) <= slack &&
                      std::abs(drawn[i].blue() - window.blue()) <= slack,
                  qPrintable(QStringLiteral("loop %1: %2 in the picture, %3 in the window")
                                 .arg(i)

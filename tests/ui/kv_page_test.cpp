@@ -228,8 +228,9 @@ void KvPageTest::switches_data()
     QTest::newRow("no 0-row, KNF of the table") << "1111" << true << true << ""
                                                 << "Die Tabelle schreibt keine KNF: keine Zeile ist 0.";
     // Without a 1-row the table's run ends before its report: every row is 0.
-    QTest::newRow("no 1-row, KNF") << "0000" << true << false << "Q = 0"
-                                   << "Die Tabelle schreibt keine KNF: ohne eine Zeile mit 1 schreibt sie keinen Bericht.";
+    QTest::newRow("no 1-row, KNF")
+        << "0000" << true << false << "Q = 0"
+        << "Die Tabelle schreibt keine KNF: ohne eine Zeile mit 1 schreibt sie keinen Bericht.";
     QTest::newRow("no 1-row, KNF of the table")
         << "0000" << true << true << ""
         << "Die Tabelle schreibt keine KNF: ohne eine Zeile mit 1 schreibt sie keinen Bericht.";
@@ -274,8 +275,8 @@ void KvPageTest::hazardFreeSwitch()
     QTest::mouseClick(page.HazardFreeBox, Qt::LeftButton);
     QVERIFY(page.HazardFreeBox->isChecked());
     QCOMPARE(page.Expression(), QStringLiteral("Q = (B*c)+(A*C)+(A*B)"));
-    QCOMPARE(LegendLines(page), QStringList({"(B*c)", "(A*C)", "(A*B)",
-                                             "Hasard zwischen Zeile 6 (ABc) und 7 (ABC) bei Wechsel von C"}));
+    QCOMPARE(LegendLines(page),
+             QStringList({"(B*c)", "(A*C)", "(A*B)", "Hasard zwischen Zeile 6 (ABc) und 7 (ABC) bei Wechsel von C"}));
     QList<bool> dashed;
     for (const KvTerm& term : page.Model().Terms())
         dashed.append(term.dashed);
@@ -321,7 +322,7 @@ void KvPageTest::hazardFreeOfSevenVariablesInTheBackground()
     TForm1& form = *w.form;
     KvPage& page = PageOf(form);
     SetColumn(form, QStringLiteral("1101111111111011001101011110110111110111110011100101101110010101"
-                                    "1100101000011011111011101110001110011111111111001001000011101111"));
+                                   "1100101000011011111011101110001110011111111111001001000011101111"));
     ShowPage(form);
     QCOMPARE(page.CountsLabel->text(), QStringLiteral("26 Terme, 127 Literale – bewiesen minimal"));
 
@@ -331,19 +332,20 @@ void KvPageTest::hazardFreeOfSevenVariablesInTheBackground()
     const std::size_t hazards = page.Model().Hazards().size();
     QVERIFY(hazards > 0);
     QCOMPARE(page.Legend->count(), static_cast<int>(26 + hazards));
-    QCOMPARE(page.ComparisonLabel->text(), QStringLiteral("Bis dahin das Minimum: 26 Terme mit %1 statischen Hasards.")
-                                               .arg(hazards));
+    QCOMPARE(page.ComparisonLabel->text(),
+             QStringLiteral("Bis dahin das Minimum: 26 Terme mit %1 statischen Hasards.").arg(hazards));
     for (const KvTerm& term : page.Model().Terms())
         QVERIFY(!term.dashed);
 
     // Another function while the first is computed: only its cover counts.
     SetColumn(form, QStringLiteral("1010110101111011111011101010101000110110000110101000001100100011"
-                                    "1111100111001011011111110111101000011110010101010000101101111011"));
+                                   "1111100111001011011111110111101000011110010101010000101101111011"));
     QVERIFY(page.ComputingHazardFree());
     QTRY_COMPARE_WITH_TIMEOUT(page.CountsLabel->text(), QStringLiteral("50 Terme, 256 Literale – bewiesen minimal"),
                               60000);
     QVERIFY(!page.ComputingHazardFree());
-    QVERIFY(page.ComparisonLabel->text().startsWith(QStringLiteral("Die hasardfreie Form hat 50 Terme, das Minimum 22 Terme mit ")));
+    QVERIFY(page.ComparisonLabel->text().startsWith(
+        QStringLiteral("Die hasardfreie Form hat 50 Terme, das Minimum 22 Terme mit ")));
     QCOMPARE(page.Legend->count(), static_cast<int>(50 + page.Model().Hazards().size()));
     QCOMPARE(w.errors, QStringList());
 }
@@ -364,8 +366,7 @@ void KvPageTest::steppingThroughMinimalSolutions()
     QTest::mouseClick(page.NextSolutionButton, Qt::LeftButton);
     QCOMPARE(page.SolutionLabel->text(), QStringLiteral("Lösung 2 von 2"));
     const QString second = page.Expression();
-    QCOMPARE(QSet<QString>({first, second}),
-             QSet<QString>({"Q = (a*b)+(B*c)+(A*C)", "Q = (a*c)+(b*C)+(A*B)"}));
+    QCOMPARE(QSet<QString>({first, second}), QSet<QString>({"Q = (a*b)+(B*c)+(A*C)", "Q = (a*c)+(b*C)+(A*B)"}));
     QTest::mouseClick(page.NextSolutionButton, Qt::LeftButton);
     QCOMPARE(page.SolutionLabel->text(), QStringLiteral("Lösung 1 von 2"));
     QCOMPARE(page.Expression(), first);
@@ -404,7 +405,8 @@ void KvPageTest::comparisonWithHandMadeResults_data()
     QTest::newRow("more terms") << 4 << 10 << 3 << 6 << true << "Die Tabelle liefert 4 Terme, das Minimum hat 3.";
     QTest::newRow("more literals") << 3 << 8 << 3 << 6 << true
                                    << "Die Tabelle liefert 3 Terme wie das Minimum, aber 8 statt 6 Literale.";
-    QTest::newRow("the same") << 1 << 1 << 1 << 1 << true << "Die Tabelle liefert wie das Minimum 1 Term mit 1 Literal.";
+    QTest::newRow("the same") << 1 << 1 << 1 << 1 << true
+                              << "Die Tabelle liefert wie das Minimum 1 Term mit 1 Literal.";
     QTest::newRow("not proved, fewer found")
         << 41 << 200 << 39 << 190 << false
         << "Die Tabelle liefert 41 Terme; die beste gefundene Lösung hat 39, als minimal bewiesen ist sie nicht.";
@@ -472,7 +474,9 @@ void KvPageTest::savedNamesGetTheChosenSuffix_data()
     QTest::newRow("own suffix kept, PNG chosen") << "/tmp/karte.svg" << png << "/tmp/karte.svg";
     QTest::newRow("own suffix kept, SVG chosen") << "/tmp/karte.png" << svg << "/tmp/karte.png";
     QTest::newRow("a dot in the folder only") << "/tmp/v1.2/karte" << svg << "/tmp/v1.2/karte.svg";
-    QTest::newRow("no filter reported") << "/tmp/karte" << "" << "/tmp/karte.png";
+    QTest::newRow("no filter reported") << "/tmp/karte"
+                                        << ""
+                                        << "/tmp/karte.png";
 }
 
 void KvPageTest::savedNamesGetTheChosenSuffix()

@@ -85,9 +85,8 @@ void MinimiseButtonTest::reportOfTheTypedFunction_data()
     const QStringList ones0126{"@1", "1", "1", "1", "0", "0", "0", "1", "0"};
     const QStringList output0126{"1", "1", "1", "0", "0", "0", "1", "0"};
     const QStringList list0126{"  0 = hex 00: abc", "  1 = hex 01: abC", "  2 = hex 02: aBc", "  6 = hex 06: ABc"};
-    const QStringList dnfBlock{"Disjuktive Normalform (ODER-Normalform):",
-                               "Q =  (a*b*c) + (a*b*C) + (a*B*c) + (A*B*c)", "Mnimierte disjuktive Normalform:",
-                               "Q = (a*b)+(B*c)", kSeparator};
+    const QStringList dnfBlock{"Disjuktive Normalform (ODER-Normalform):", "Q =  (a*b*c) + (a*b*C) + (a*B*c) + (A*B*c)",
+                               "Mnimierte disjuktive Normalform:", "Q = (a*b)+(B*c)", kSeparator};
     const QStringList knfBlock{"Kojuktive Normalform (UND-Normalform):", "Q = (A+b+c) * (a+B+C) * (a+B+c) * (a+b+c)",
                                "Mnimierte konjutive Normalform:", "Q = (b+c)*(a+B)", kSeparator};
 

@@ -102,10 +102,7 @@ bool Minimise(MultiOutputPage& page)
     return finished.count() > 0 || finished.wait(60'000);
 }
 
-int Total(const MultiOutputPage& page, int row, int column)
-{
-    return page.Totals->item(row, column)->text().toInt();
-}
+int Total(const MultiOutputPage& page, int row, int column) { return page.Totals->item(row, column)->text().toInt(); }
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 // Typing the function into the output column with real key events.
 
-
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -47,9 +46,9 @@ QList<XKey> TypedWithoutDelay(const QString& keys, ulong start)
 // A key held down until the keyboard repeats it three times.
 QList<XKey> HeldDown(char c, ulong start)
 {
-    return {{true, c, false, start},         {false, c, true, start + 500}, {true, c, true, start + 500},
-            {false, c, true, start + 540},   {true, c, true, start + 540},  {false, c, true, start + 580},
-            {true, c, true, start + 580},    {false, c, false, start + 600}};
+    return {{true, c, false, start},       {false, c, true, start + 500}, {true, c, true, start + 500},
+            {false, c, true, start + 540}, {true, c, true, start + 540},  {false, c, true, start + 580},
+            {true, c, true, start + 580},  {false, c, false, start + 600}};
 }
 
 }  // namespace
@@ -213,8 +212,7 @@ void OutputEntryTest::keysSentWithoutDelay_data()
     const QString e;
     QTest::newRow("1 1 0 0 1 1 0 0") << TypedWithoutDelay("11001100", 1000)
                                      << QStringList{"1", "1", "0", "0", "1", "1", "0", "0"} << 8;
-    QTest::newRow("eight times 1") << TypedWithoutDelay("11111111", 1000) << QStringList(8, QStringLiteral("1"))
-                                   << 8;
+    QTest::newRow("eight times 1") << TypedWithoutDelay("11111111", 1000) << QStringList(8, QStringLiteral("1")) << 8;
     QTest::newRow("1 held down, then 0") << HeldDown('1', 1000) + TypedWithoutDelay("0", 2000)
                                          << QStringList{"1", "0", e, e, e, e, e, e} << 3;
 }
@@ -239,7 +237,7 @@ void OutputEntryTest::keysSentWithoutDelay()
 
 void OutputEntryTest::pasteIntoTheOutputColumn_data()
 {
-    QTest::addColumn<QString>("before");     // the first output cell's text
+    QTest::addColumn<QString>("before");  // the first output cell's text
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("firstOutput");
@@ -247,14 +245,22 @@ void OutputEntryTest::pasteIntoTheOutputColumn_data()
 
     // One rule for every way: a single 0 or 1 is typed, anything else refused.
     for (const char* how : {"Ctrl+V", "Shift+Insert", "menu", "middle click", "drop"}) {
-        QTest::addRow("1 by %s", how) << "" << "1" << how << "1" << 2;
-        QTest::addRow("0 by %s", how) << "" << "0" << how << "0" << 2;
-        QTest::addRow("x by %s", how) << "" << "x" << how << "" << 1;
-        QTest::addRow("10x by %s", how) << "" << "10x" << how << "" << 1;
-        QTest::addRow("01 by %s", how) << "" << "01" << how << "" << 1;
-        QTest::addRow("1 over 1 by %s", how) << "1" << "1" << how << "1" << 2;
-        QTest::addRow("10 over 0 by %s", how) << "0" << "10" << how << "0" << 1;
-        QTest::addRow("0 over 1 by %s", how) << "1" << "0" << how << "0" << 2;
+        QTest::addRow("1 by %s", how) << ""
+                                      << "1" << how << "1" << 2;
+        QTest::addRow("0 by %s", how) << ""
+                                      << "0" << how << "0" << 2;
+        QTest::addRow("x by %s", how) << ""
+                                      << "x" << how << "" << 1;
+        QTest::addRow("10x by %s", how) << ""
+                                        << "10x" << how << "" << 1;
+        QTest::addRow("01 by %s", how) << ""
+                                       << "01" << how << "" << 1;
+        QTest::addRow("1 over 1 by %s", how) << "1"
+                                             << "1" << how << "1" << 2;
+        QTest::addRow("10 over 0 by %s", how) << "0"
+                                              << "10" << how << "0" << 1;
+        QTest::addRow("0 over 1 by %s", how) << "1"
+                                             << "0" << how << "0" << 2;
     }
 }
 

@@ -266,9 +266,12 @@ void StartupTest::helpPageExplainsEveryPage_data()
         if (title != QLatin1String("Tabelle") && title != QLatin1String("Help"))
             QTest::addRow("page %s", qPrintable(title)) << title << words.value(page++);
     }
-    QTest::newRow("free rows") << "Freie Zeilen" << "–";
-    QTest::newRow("files") << "Dateien" << "Strg+O";
-    QTest::newRow("keys") << "Tasten" << "Strg+Bild ab";
+    QTest::newRow("free rows") << "Freie Zeilen"
+                               << "–";
+    QTest::newRow("files") << "Dateien"
+                           << "Strg+O";
+    QTest::newRow("keys") << "Tasten"
+                          << "Strg+Bild ab";
 }
 
 void StartupTest::helpPageExplainsEveryPage()
@@ -349,12 +352,9 @@ void StartupTest::withoutDisplayTheProgramSaysHowToRunIt_data()
         << QStringList{"WAYLAND_DISPLAY=wayland-termwerk-stale", "XDG_SESSION_TYPE=wayland"} << QStringList() << 1;
     QTest::newRow("xcb chosen without a display") << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList() << 1;
     QTest::newRow("-platform xcb without a display") << QStringList() << QStringList{"-platform", "xcb"} << 1;
-    QTest::newRow("a platform that does not exist") << QStringList{"QT_QPA_PLATFORM=nirgendwo"} << QStringList()
-                                                    << 1;
-    QTest::newRow("offscreen chosen is let through") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList()
-                                                     << 0;
-    QTest::newRow("-platform offscreen is let through")
-        << QStringList() << QStringList{"-platform", "offscreen"} << 0;
+    QTest::newRow("a platform that does not exist") << QStringList{"QT_QPA_PLATFORM=nirgendwo"} << QStringList() << 1;
+    QTest::newRow("offscreen chosen is let through") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList() << 0;
+    QTest::newRow("-platform offscreen is let through") << QStringList() << QStringList{"-platform", "offscreen"} << 0;
 }
 
 void StartupTest::withoutDisplayTheProgramSaysHowToRunIt()

@@ -19,10 +19,7 @@
 
 namespace {
 
-StepsPage& Page(TForm1& form)
-{
-    return *form.findChild<StepsPage*>();
-}
+StepsPage& Page(TForm1& form) { return *form.findChild<StepsPage*>(); }
 
 void OpenTab(TForm1& form, QWidget* page)
 {
@@ -127,8 +124,7 @@ void StepsPageTest::walkThroughTheMethod_data()
         "4. Ergebnis: Q = a+(B*C); 2 Terme, 3 Literale, bewiesen minimal, 1 minimale Lösung"};
     QTest::newRow("essential terms only, before any step")
         << bothEssential << 0 << bothEssentialSteps << 0
-        << QStringList{"Spalten: 0 offen; 1 offen; 2 offen; 3 offen; 7 offen", "a (offen): 0 1 2 3",
-                       "B*C (offen): 3 7"}
+        << QStringList{"Spalten: 0 offen; 1 offen; 2 offen; 3 offen; 7 offen", "a (offen): 0 1 2 3", "B*C (offen): 3 7"}
         << QStringList{"Primimplikanten:", "a (1 Literal)", "B*C (2 Literale)"};
     QTest::newRow("essential terms only, after the first")
         << bothEssential << 0 << bothEssentialSteps << 1
@@ -151,8 +147,12 @@ void StepsPageTest::walkThroughTheMethod_data()
         "3. Ergebnis: Q = (a*b)+(B*c)+(A*C); 3 Terme, 6 Literale, bewiesen minimal, 2 minimale Lösungen"};
     QTest::newRow("cyclic rest, the prime terms")
         << cyclic << 0 << cyclicSteps << 0
-        << QStringList{"Spalten: 0 offen; 1 offen; 2 offen; 5 offen; 6 offen; 7 offen", "a*b (offen): 0 1",
-                       "a*c (offen): 0 2", "b*C (offen): 1 5", "B*c (offen): 2 6", "A*C (offen): 5 7",
+        << QStringList{"Spalten: 0 offen; 1 offen; 2 offen; 5 offen; 6 offen; 7 offen",
+                       "a*b (offen): 0 1",
+                       "a*c (offen): 0 2",
+                       "b*C (offen): 1 5",
+                       "B*c (offen): 2 6",
+                       "A*C (offen): 5 7",
                        "A*B (offen): 6 7"}
         << QStringList{"a*b (2 Literale)", "A*B (2 Literale)"};
     QTest::newRow("cyclic rest, the search")
@@ -173,8 +173,12 @@ void StepsPageTest::walkThroughTheMethod_data()
     QTest::newRow("cyclic rest, the result")
         << cyclic << 0 << cyclicSteps << 2
         << QStringList{"Spalten: 0 erledigt; 1 erledigt; 2 erledigt; 5 erledigt; 6 erledigt; 7 erledigt",
-                       "a*b (gewählt): 0 1", "a*c (gestrichen): 0 2", "b*C (gestrichen): 1 5",
-                       "B*c (gewählt): 2 6", "A*C (gewählt): 5 7", "A*B (gestrichen): 6 7"}
+                       "a*b (gewählt): 0 1",
+                       "a*c (gestrichen): 0 2",
+                       "b*C (gestrichen): 1 5",
+                       "B*c (gewählt): 2 6",
+                       "A*C (gewählt): 5 7",
+                       "A*B (gestrichen): 6 7"}
         << QStringList{"Es gibt 2 minimale Lösungen. Alle:", "Q = (a*b)+(B*c)+(A*C)", "Q = (a*c)+(b*C)+(A*B)"};
     // Its 0-rows 3 and 4 have no neighbour: two clauses of three literals.
     QTest::newRow("cyclic rest's KNF, after the first essential clause")
@@ -212,8 +216,7 @@ void StepsPageTest::walkThroughTheMethod_data()
         << zero << 0
         << QStringList{"1. Keine Primimplikanten: die Funktion hat keine 1-Zeile",
                        "2. Ergebnis: Q = 0; 0 Terme, 0 Literale, bewiesen minimal, 1 minimale Lösung"}
-        << 1 << QStringList{"Spalten: "}
-        << QStringList{"Q = 0"};
+        << 1 << QStringList{"Spalten: "} << QStringList{"Q = 0"};
     QTest::newRow("constant 0, KNF: one empty clause")
         << zero << 1
         << QStringList{"1. 1 Primimplikat für 8 Maxterme",
@@ -256,7 +259,6 @@ void StepsPageTest::walkThroughTheMethod()
     QCOMPARE(w.errors, QStringList());
 }
 
-
 void StepsPageTest::highlightsAreDrawn()
 {
     ShownWindow w;
@@ -284,9 +286,9 @@ void StepsPageTest::highlightsAreDrawn()
 void StepsPageTest::checkingAnAnswer_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("byEnter");          // Enter in the line, else the button
+    QTest::addColumn<bool>("byEnter");  // Enter in the line, else the button
     QTest::addColumn<QStringList>("verdict");
-    QTest::addColumn<int>("selectionStart");    // -1: nothing selected
+    QTest::addColumn<int>("selectionStart");  // -1: nothing selected
     QTest::addColumn<QString>("selected");
 
     // The function: rows 0, 1, 2, 5, 6, 7 of three variables, DNF.
@@ -304,9 +306,12 @@ void StepsPageTest::checkingAnAnswer_data()
         << -1 << "";
     QTest::newRow("equal, not minimal, terms not prime")
         << "a*b*c + a*b*C + B*c + A*C" << false
-        << QStringList{"Ihr Ausdruck ist gleich der Funktion, aber nicht minimal: 4 Terme statt 3.", "Gelesen als: Q = (a*b*c)+(a*b*C)+(B*c)+(A*C)",
+        << QStringList{"Ihr Ausdruck ist gleich der Funktion, aber nicht minimal: 4 Terme statt 3.",
+                       "Gelesen als: Q = (a*b*c)+(a*b*C)+(B*c)+(A*C)",
                        "Als disjunktive Normalform hat er 4 Terme und 10 Literale, das Minimum 3 Terme und 6 Literale.",
-                       "Er ist nicht minimal.", "Der Term a*b*c ist kein Primterm.", "Der Term a*b*C ist kein Primterm."}
+                       "Er ist nicht minimal.",
+                       "Der Term a*b*c ist kein Primterm.",
+                       "Der Term a*b*C ist kein Primterm."}
         << -1 << "";
     QTest::newRow("not equal: rows 5 and 7 missing, 5 named")
         << "a*b + B*c" << true
@@ -424,8 +429,9 @@ void StepsPageTest::oneMinimumForTheWholeWindow()
     // The KV page, the steps and the check all used the one minimum.
     QCOMPARE(form.Minimum.Computed(), 1);
     QVERIFY(kv->CountsLabel->text().startsWith(QStringLiteral("3 Terme, 6 Literale – bewiesen minimal")));
-    QCOMPARE(page.Schritte_ListBox->item(page.Schritte_ListBox->count() - 1)->text().contains(QStringLiteral("3 Terme")),
-             true);
+    QCOMPARE(
+        page.Schritte_ListBox->item(page.Schritte_ListBox->count() - 1)->text().contains(QStringLiteral("3 Terme")),
+        true);
     QVERIFY(check.Urteil_Label->text().contains(QStringLiteral("das Minimum 3 Terme und 6 Literale")));
 
     // Another function: computed once more, not once per page.
@@ -440,11 +446,13 @@ void StepsPageTest::oneMinimumForTheWholeWindow()
 void StepsPageTest::chartColumnsAreNamedAsTerms_data()
 {
     QTest::addColumn<int>("form");
-    QTest::addColumn<QString>("header");    // the first column's tool tip
-    QTest::addColumn<QString>("cell");      // the first cell's description
+    QTest::addColumn<QString>("header");  // the first column's tool tip
+    QTest::addColumn<QString>("cell");    // the first cell's description
     // Rows 0, 1, 2, 5, 6, 7 are 1; rows 3 and 4 are 0.
-    QTest::newRow("DNF") << 0 << "Minterm 0 (abc): " << " überdeckt Minterm 0 (abc)";
-    QTest::newRow("KNF") << 1 << "Maxterm 3 (aBC): " << " überdeckt Maxterm 3 (aBC)";
+    QTest::newRow("DNF") << 0 << "Minterm 0 (abc): "
+                         << " überdeckt Minterm 0 (abc)";
+    QTest::newRow("KNF") << 1 << "Maxterm 3 (aBC): "
+                         << " überdeckt Maxterm 3 (aBC)";
 }
 
 void StepsPageTest::chartColumnsAreNamedAsTerms()
@@ -506,10 +514,16 @@ void StepsPageTest::everyControlIsNamed()
     TypeColumn(*w.form->StringGrid_DCBA, QStringLiteral("11100111"));
     StepsPage& page = OpenSteps(*w.form);
 
-    const QList<QWidget*> controls{page.Form_RadioGroup->Item(0), page.Form_RadioGroup->Item(1),
-                                   page.Schritte_ListBox, page.Erlaeuterung_Memo, page.Tafel_Grid,
-                                   page.Pruefen_GroupBox->Ausdruck_Edit, page.Pruefen_GroupBox->Pruefen_Button,
-                                   page.Pruefen_GroupBox->Urteil_Label, page.Legende_Label, page.Funktion_Label};
+    const QList<QWidget*> controls{page.Form_RadioGroup->Item(0),
+                                   page.Form_RadioGroup->Item(1),
+                                   page.Schritte_ListBox,
+                                   page.Erlaeuterung_Memo,
+                                   page.Tafel_Grid,
+                                   page.Pruefen_GroupBox->Ausdruck_Edit,
+                                   page.Pruefen_GroupBox->Pruefen_Button,
+                                   page.Pruefen_GroupBox->Urteil_Label,
+                                   page.Legende_Label,
+                                   page.Funktion_Label};
     for (QWidget* control : controls) {
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
         QVERIFY2(node && !node->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));

@@ -16,11 +16,7 @@ namespace {
 
 // What the X11 clipboard hands over when nobody owns it: a source without a
 // single format. (The offscreen clipboard would give none at all.)
-void EmptyTheClipboard()
-{
-    QApplication::clipboard()->setMimeData(new QMimeData);
-}
-
+void EmptyTheClipboard() { QApplication::clipboard()->setMimeData(new QMimeData); }
 
 QWidget* TextControl(TForm1& form, const QString& name)
 {

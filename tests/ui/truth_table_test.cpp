@@ -38,8 +38,8 @@ void TruthTableTest::tableForCountAndMode_data()
     const QStringList oneVariable{"ZW", " A", " Q"};
     QTest::newRow("1 variable, row 1") << 1 << 0 << oneVariable << 1 << QStringList{"  0", " 0", ""};
     QTest::newRow("1 variable, row 2") << 1 << 0 << oneVariable << 2 << QStringList{"  1", " 1", ""};
-    QTest::newRow("3 variables as literals") << 3 << 1 << QStringList{"ZW", "2^2", "2^1", "2^0", " Q"} << 6
-                                             << QStringList{"  5", " A", " b", " C", ""};
+    QTest::newRow("3 variables as literals")
+        << 3 << 1 << QStringList{"ZW", "2^2", "2^1", "2^0", " Q"} << 6 << QStringList{"  5", " A", " b", " C", ""};
     QTest::newRow("8 variables, last row")
         << 8 << 0 << QStringList{"ZW", " A", " B", " C", " D", " E", " F", " G", " H", " Q"} << 256
         << QStringList{"255", " 1", " 1", " 1", " 1", " 1", " 1", " 1", " 1", ""};
@@ -113,12 +113,8 @@ void TruthTableTest::whatRebuildsKeep()
         ChooseItem(*form.AnzahlVar_RadioGroup, 3);
         ChooseItem(*form.AnzahlVar_RadioGroup, 2);
         break;
-    case Action::ClearAll:
-        QTest::mouseClick(form.AusgabeClear_BitBtn, Qt::LeftButton);
-        break;
-    case Action::SameCountAgain:
-        ChooseItem(*form.AnzahlVar_RadioGroup, 2);
-        break;
+    case Action::ClearAll: QTest::mouseClick(form.AusgabeClear_BitBtn, Qt::LeftButton); break;
+    case Action::SameCountAgain: ChooseItem(*form.AnzahlVar_RadioGroup, 2); break;
     }
 
     QCOMPARE(grid.ColCount(), 5);

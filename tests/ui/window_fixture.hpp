@@ -42,14 +42,14 @@ inline void UseOffscreenScreen(const QTemporaryDir& dir, int width, int height)
 // Qt Test's main on a screen with room for the window.
 #define TERMWERK_UI_TEST_MAIN(TestClass) TERMWERK_UI_TEST_MAIN_ON_SCREEN(TestClass, 1280, 1024)
 
-#define TERMWERK_UI_TEST_MAIN_ON_SCREEN(TestClass, width, height)            \
-    int main(int argc, char** argv)                                           \
-    {                                                                         \
-        const QTemporaryDir screenDir;                                        \
-        UseOffscreenScreen(screenDir, width, height);                         \
-        QApplication app(argc, argv);                                         \
-        TestClass test;                                                       \
-        return QTest::qExec(&test, argc, argv);                               \
+#define TERMWERK_UI_TEST_MAIN_ON_SCREEN(TestClass, width, height) \
+    int main(int argc, char** argv)                               \
+    {                                                             \
+        const QTemporaryDir screenDir;                            \
+        UseOffscreenScreen(screenDir, width, height);             \
+        QApplication app(argc, argv);                             \
+        TestClass test;                                           \
+        return QTest::qExec(&test, argc, argv);                   \
     }
 
 // A fresh window, shown and active, so that it has the keyboard focus.
@@ -134,10 +134,7 @@ inline void ClickIndicator(QAbstractButton& button)
     QTest::mouseClick(&button, Qt::LeftButton, {}, rect.center());
 }
 
-inline void ChooseItem(RadioGroup& group, int index)
-{
-    ClickIndicator(*group.Item(index));
-}
+inline void ChooseItem(RadioGroup& group, int index) { ClickIndicator(*group.Item(index)); }
 
 // Press and release each go to the widget that has the focus at that moment,
 // as they do from a keyboard.

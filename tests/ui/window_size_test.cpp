@@ -84,7 +84,7 @@ private slots:
 void WindowSizeTest::anchoredPlaces_data()
 {
     QTest::addColumn<int>("anchors");
-    QTest::addColumn<QSize>("size");  // of the page designed at 900 x 600
+    QTest::addColumn<QSize>("size");   // of the page designed at 900 x 600
     QTest::addColumn<QRect>("place");  // of a control designed at 100, 50, 200 x 80
 
     const QSize larger(1000, 660);
@@ -134,12 +134,11 @@ void WindowSizeTest::opensFittedToTheScreen()
     QCOMPARE(available.size(), QSize(1024, 600));
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Termwerk:   Gleichungen minimieren"));
     QCOMPARE(w.form->width(), 912);
-    QVERIFY2(available.contains(w.form->frameGeometry()),
-             qPrintable(QStringLiteral("%1 x %2 at %3, %4")
-                            .arg(w.form->frameGeometry().width())
-                            .arg(w.form->frameGeometry().height())
-                            .arg(w.form->frameGeometry().x())
-                            .arg(w.form->frameGeometry().y())));
+    QVERIFY2(available.contains(w.form->frameGeometry()), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                                         .arg(w.form->frameGeometry().width())
+                                                                         .arg(w.form->frameGeometry().height())
+                                                                         .arg(w.form->frameGeometry().x())
+                                                                         .arg(w.form->frameGeometry().y())));
     // The tab bar is on the screen.
     QVERIFY(available.contains(OnScreen(*w.form->TabbedNotebook1->tabBar())));
     QCOMPARE(w.errors, QStringList());

@@ -33,7 +33,8 @@ std::vector<std::vector<Word>> PdfWords(const std::filesystem::path& pdf)
     if (std::system(command.c_str()) != 0)
         return pages;
     const std::string text = ReadFile(html);
-    const std::regex item(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+    const std::regex item(
+        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         if (!m[1].matched) {
@@ -63,9 +64,8 @@ std::map<int, std::vector<std::string>> TableRows(const std::vector<Word>& words
             std::vector<std::string> cells;
             for (std::size_t k = 1; k <= static_cast<std::size_t>(n) + 1; ++k)
                 cells.push_back(line[i + k].text);
-            const bool cellsOnly = std::all_of(cells.begin(), cells.end(), [](const std::string& c) {
-                return c == "0" || c == "1" || c == "–";
-            });
+            const bool cellsOnly = std::all_of(cells.begin(), cells.end(),
+                                               [](const std::string& c) { return c == "0" || c == "1" || c == "–"; });
             if (!cellsOnly)
                 continue;
             rows[std::stoi(line[i].text)] = cells;

@@ -77,10 +77,7 @@ std::string CircuitPage::Verilog() const { return shown_ ? circuit::VerilogText(
 
 std::string CircuitPage::Vhdl() const { return shown_ ? circuit::VhdlText(shown_->netlist) : std::string(); }
 
-std::string CircuitPage::Latex() const
-{
-    return shown_ ? circuit::CircuitikzDocument(shown_->netlist) : std::string();
-}
+std::string CircuitPage::Latex() const { return shown_ ? circuit::CircuitikzDocument(shown_->netlist) : std::string(); }
 
 QString CircuitPage::SaveText(const QString& path, const std::string& text) const { return Write(path, text); }
 

@@ -86,15 +86,15 @@ public:
     ~CircuitPage() override;
 
     // Controls; the page owns them.
-    QComboBox* FormBox = nullptr;             // UND-ODER, ODER-UND, NAND-NAND, NOR-NOR
-    QCheckBox* NegatedInputsBox = nullptr;    // "negierte Eingänge"
-    QCheckBox* UsSymbolsBox = nullptr;        // "US-Symbole"
+    QComboBox* FormBox = nullptr;           // UND-ODER, ODER-UND, NAND-NAND, NOR-NOR
+    QCheckBox* NegatedInputsBox = nullptr;  // "negierte Eingänge"
+    QCheckBox* UsSymbolsBox = nullptr;      // "US-Symbole"
     // The cost: gates, gate inputs, levels.
     QLabel* GatesValue = nullptr;
     QLabel* GateInputsValue = nullptr;
     QLabel* LevelsValue = nullptr;
-    QLabel* NoteLabel = nullptr;              // what is drawn, or that it is being computed
-    QTabWidget* Views = nullptr;              // "Schaltbild", "Verilog", "VHDL"
+    QLabel* NoteLabel = nullptr;  // what is drawn, or that it is being computed
+    QTabWidget* Views = nullptr;  // "Schaltbild", "Verilog", "VHDL"
     CircuitView* Picture = nullptr;
     QScrollArea* PictureArea = nullptr;
     QPlainTextEdit* VerilogText = nullptr;

@@ -97,9 +97,7 @@ public:
             }
             break;
         }
-        case circuit::Label::Kind::Output:
-            p_.drawText(QPointF(at.x() + style_.unit / 3, centre_baseline), text);
-            break;
+        case circuit::Label::Kind::Output: p_.drawText(QPointF(at.x() + style_.unit / 3, centre_baseline), text); break;
         case circuit::Label::Kind::Constant:
             p_.drawText(QPointF(at.x() - width - style_.unit / 3, centre_baseline), text);
             break;

@@ -21,8 +21,7 @@ void TForm1::CreateCircuitPage()
         after = steps ? steps->parentWidget() : nullptr;
     }
     auto* page = termwerk::ui::CreateCircuitPage(
-        *TabbedNotebook1, after,
-        [grid = StringGrid_DCBA] { return TableFunction(*grid); },
+        *TabbedNotebook1, after, [grid = StringGrid_DCBA] { return TableFunction(*grid); },
         [this](const TruthFunction& f, Form form) { return MinimumOf(f, form); });
     WatchTableFunction(*StringGrid_DCBA, page, [page] { page->FunctionChanged(); });
     if (auto* kv = findChild<KvPage*>()) {

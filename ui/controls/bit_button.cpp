@@ -1,6 +1,5 @@
 #include "bit_button.hpp"
 
-
 BitButton::BitButton(const QString& caption, QStyle::StandardPixmap glyph, QWidget* parent)
     : QPushButton(caption, parent)
 {

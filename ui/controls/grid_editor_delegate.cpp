@@ -27,17 +27,17 @@ QAction* PasteAction(const QMenu& menu)
 
 }  // namespace
 
-GridEditorDelegate::GridEditorDelegate(GridEditorHost* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+GridEditorDelegate::GridEditorDelegate(GridEditorHost* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid)
+{
+}
 
-QWidget* GridEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                          const QModelIndex& index) const
+QWidget* GridEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     GridEditorHost* grid = grid_;
-    connect(editor, &QLineEdit::textEdited, this->parent(), [grid, editor](const QString& text) {
-        grid->EditorTextEdited(editor, text);
-    });
+    connect(editor, &QLineEdit::textEdited, this->parent(),
+            [grid, editor](const QString& text) { grid->EditorTextEdited(editor, text); });
     grid->AttachEditor(editor, index);
     return editor;
 }
@@ -67,8 +67,7 @@ bool GridEditorDelegate::eventFilter(QObject* object, QEvent* event)
     if (!editor)
         return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return grid_->EditorKeyPress(editor, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return grid_->EditorKeyPress(editor, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
         // The line edit accepts releases, so the grid would never see them.
         return grid_->EditorKeyRelease(static_cast<QKeyEvent*>(event));

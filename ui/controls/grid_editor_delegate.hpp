@@ -35,8 +35,7 @@ class GridEditorDelegate : public QStyledItemDelegate {
 public:
     GridEditorDelegate(GridEditorHost* grid, QObject* parent);
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     // Edits are stored as they happen; nothing is left to commit.
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;

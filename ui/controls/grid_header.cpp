@@ -15,8 +15,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
 {
     if (!rect.isValid())
         return;
-    const QString text = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString()
-                                 : QString();
+    const QString text =
+        model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
     PaintFixedCell(*painter, *this, rect, text);
 }
 

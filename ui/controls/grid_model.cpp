@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-GridModel::GridModel(QObject* parent)
-    : QAbstractTableModel(parent), cells_(static_cast<std::size_t>(cols_ * rows_))
-{
-}
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent), cells_(static_cast<std::size_t>(cols_ * rows_)) {}
 
 std::size_t GridModel::Slot(int col, int row) const
 {
@@ -36,10 +33,7 @@ void GridModel::SetShape(int cols, int rows)
     emit cornerTextChanged();
 }
 
-const QString& GridModel::Cell(int col, int row) const
-{
-    return cells_[Slot(col, row)];
-}
+const QString& GridModel::Cell(int col, int row) const { return cells_[Slot(col, row)]; }
 
 void GridModel::SetCell(int col, int row, const QString& text)
 {
@@ -67,10 +61,7 @@ void GridModel::AnnounceChanged(int col, int row)
     }
 }
 
-void GridModel::BeginUpdate()
-{
-    ++updateDepth_;
-}
+void GridModel::BeginUpdate() { ++updateDepth_; }
 
 void GridModel::EndUpdate()
 {
@@ -92,10 +83,7 @@ void GridModel::EndUpdate()
                          index(changed.bottom() - 1, changed.right() - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
-void GridModel::ForgetPendingChanges()
-{
-    changedCells_ = QRect();
-}
+void GridModel::ForgetPendingChanges() { changedCells_ = QRect(); }
 
 QModelIndex GridModel::IndexOf(int col, int row) const
 {
@@ -104,15 +92,9 @@ QModelIndex GridModel::IndexOf(int col, int row) const
     return index(row - 1, col - 1);
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : rows_ - 1;
-}
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_ - 1; }
 
-int GridModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : cols_ - 1;
-}
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_ - 1; }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
@@ -121,10 +103,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case Qt::AccessibleTextRole:
-        return Cell(index.column() + 1, index.row() + 1);
-    default:
-        return {};
+    case Qt::AccessibleTextRole: return Cell(index.column() + 1, index.row() + 1);
+    default: return {};
     }
 }
 

@@ -16,10 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-inline bool HasPasteContent(const QMimeData* source)
-{
-    return source && !source->formats().isEmpty();
-}
+inline bool HasPasteContent(const QMimeData* source) { return source && !source->formats().isEmpty(); }
 
 template <class TextEdit>
 class PasteGuarded : public TextEdit {

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this))
 {
@@ -36,20 +35,11 @@ void RadioGroup::MoveTabStop()
         buttons_[static_cast<std::size_t>(i)]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-int RadioGroup::ItemIndex() const
-{
-    return lastIndex_;
-}
+int RadioGroup::ItemIndex() const { return lastIndex_; }
 
-int RadioGroup::ItemCount() const
-{
-    return static_cast<int>(buttons_.size());
-}
+int RadioGroup::ItemCount() const { return static_cast<int>(buttons_.size()); }
 
-QRadioButton* RadioGroup::Item(int index) const
-{
-    return buttons_.at(static_cast<std::size_t>(index));
-}
+QRadioButton* RadioGroup::Item(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
 
 void RadioGroup::SetItemIndex(int index)
 {

@@ -10,10 +10,7 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), text_(new QLabel(t
     addWidget(text_, 1);
 }
 
-QString StatusLine::SimpleText() const
-{
-    return text_->text();
-}
+QString StatusLine::SimpleText() const { return text_->text(); }
 
 void StatusLine::SetSimpleText(const QString& text)
 {

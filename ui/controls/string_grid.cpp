@@ -43,25 +43,13 @@ StringGrid::StringGrid(QWidget* parent)
     ApplyCurrentCell();
 }
 
-int StringGrid::ColCount() const
-{
-    return model_->ColCount();
-}
+int StringGrid::ColCount() const { return model_->ColCount(); }
 
-int StringGrid::RowCount() const
-{
-    return model_->RowCount();
-}
+int StringGrid::RowCount() const { return model_->RowCount(); }
 
-void StringGrid::SetColCount(int cols)
-{
-    Reshape(cols, RowCount());
-}
+void StringGrid::SetColCount(int cols) { Reshape(cols, RowCount()); }
 
-void StringGrid::SetRowCount(int rows)
-{
-    Reshape(ColCount(), rows);
-}
+void StringGrid::SetRowCount(int rows) { Reshape(ColCount(), rows); }
 
 void StringGrid::SetDefaultColWidth(int width)
 {
@@ -75,25 +63,13 @@ void StringGrid::SetDefaultRowHeight(int height)
     horizontalHeader()->setFixedHeight(height);
 }
 
-QString StringGrid::Cell(int col, int row) const
-{
-    return model_->Cell(col, row);
-}
+QString StringGrid::Cell(int col, int row) const { return model_->Cell(col, row); }
 
-void StringGrid::SetCell(int col, int row, const QString& text)
-{
-    model_->SetCell(col, row, text);
-}
+void StringGrid::SetCell(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
 
-StringGrid::Update::Update(StringGrid& grid) : grid_(grid)
-{
-    grid_.model_->BeginUpdate();
-}
+StringGrid::Update::Update(StringGrid& grid) : grid_(grid) { grid_.model_->BeginUpdate(); }
 
-StringGrid::Update::~Update()
-{
-    grid_.model_->EndUpdate();
-}
+StringGrid::Update::~Update() { grid_.model_->EndUpdate(); }
 
 void StringGrid::SetCol(int col)
 {
@@ -244,14 +220,11 @@ bool StringGrid::EditorKeyPress(QLineEdit* editor, QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;  // the editor passes the focus on to the next control
+    case Qt::Key_Backtab: return false;  // the editor passes the focus on to the next control
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        QTableView::keyPressEvent(event);
-        return true;
+    case Qt::Key_PageDown: QTableView::keyPressEvent(event); return true;
     case Qt::Key_Delete:
         // Not a character (some systems give it the text DEL): the editor
         // deletes the cell's text, and the edit reaches the handlers as any
@@ -261,8 +234,7 @@ bool StringGrid::EditorKeyPress(QLineEdit* editor, QKeyEvent* event)
         QCoreApplication::sendEvent(editor, event);
         replaying_ = false;
         return true;
-    default:
-        break;
+    default: break;
     }
     QString typed = event->text();
     // The keypad's Enter types no text on some systems; it is still Enter.

@@ -118,27 +118,27 @@ QVariant ExerciseMapModel::data(const QModelIndex& index, int role) const
         return {};
     const int v = CellRowValue(layout_, index.row(), index.column());
     const TruthFunction& f = picture_.function;
-    const QString value = f.ones.Test(v) ? QStringLiteral("1") : f.free.Test(v) ? QStringLiteral("–") : QStringLiteral("0");
+    const QString value = f.ones.Test(v)   ? QStringLiteral("1")
+                          : f.free.Test(v) ? QStringLiteral("–")
+                                           : QStringLiteral("0");
     switch (role) {
-    case Qt::DisplayRole:
-        return value;
+    case Qt::DisplayRole: return value;
     case Qt::AccessibleTextRole: {
         QStringList loops;
         for (std::size_t i = 0; i < picture_.loops.size(); ++i)
             if (picture_.loops[i].Test(v))
                 loops << QString::number(i + 1);
         const QString where = loops.isEmpty() ? QStringLiteral("in keiner Schleife")
-                              : loops.size() == 1 ? QStringLiteral("in Schleife ") + loops.front()
-                                                  : QStringLiteral("in den Schleifen ") + loops.join(QStringLiteral(", "));
+                              : loops.size() == 1
+                                  ? QStringLiteral("in Schleife ") + loops.front()
+                                  : QStringLiteral("in den Schleifen ") + loops.join(QStringLiteral(", "));
         const QString shown = f.free.Test(v) ? QStringLiteral("frei") : value;
-        QString text = QStringLiteral("%1, Zeile %2, %3")
-                           .arg(shown, QString::fromStdString(RowName(v, f.n)), where);
+        QString text = QStringLiteral("%1, Zeile %2, %3").arg(shown, QString::fromStdString(RowName(v, f.n)), where);
         if (picture_.marked.Test(v))
             text += QStringLiteral(", markiert");
         return text;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -267,8 +267,7 @@ void ExerciseMapView::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     GridView::keyPressEvent(event);
 }

@@ -148,7 +148,8 @@ void ExercisePage::CreateControls(QWidget& panel)
     layout.Add(ExpressionEdit, {578, 340, 320, 24}, kAnchorTopRight);
     ExpressionEdit->setAccessibleName(QStringLiteral("Ausdruck"));
     ExpressionEdit->setPlaceholderText(QStringLiteral("oder als Ausdruck, z. B. Q = (a*B)+C"));
-    Caption(QStringLiteral("A&usdruck (statt Schleifen):"), ExpressionEdit, layout, {578, 322, 320, 18}, kAnchorTopRight);
+    Caption(QStringLiteral("A&usdruck (statt Schleifen):"), ExpressionEdit, layout, {578, 322, 320, 18},
+            kAnchorTopRight);
 
     CheckButton = new QPushButton(QStringLiteral("&Prüfen"), &panel);
     layout.Add(CheckButton, {578, 370, 156, 28}, kAnchorTopRight);
@@ -305,8 +306,8 @@ void ExercisePage::Check()
         findings_.clear();
         checkedLoops_.reset();
         VerdictList->clear();
-        VerdictList->addItem(QStringLiteral(
-            "Zeichnen Sie Schleifen ins Diagramm oder schreiben Sie einen Ausdruck, dann prüfen Sie."));
+        VerdictList->addItem(
+            QStringLiteral("Zeichnen Sie Schleifen ins Diagramm oder schreiben Sie einen Ausdruck, dann prüfen Sie."));
         return;
     }
     const bool typed = !text.empty();
@@ -354,21 +355,26 @@ void ExercisePage::ShowSolution()
     VerdictList->addItem(QStringLiteral("Lösung, eine %1: Q = %2")
                              .arg(Q(MinimalFormName(exercise.form)),
                                   Q(CoverExpression(minimum_.cover, exercise.function.n, exercise.form))));
-    VerdictList->addItem(Q(Counted(minimum_.terms, "Term", "Terme") + ", " +
-                           Counted(minimum_.literals, "Literal", "Literale") + "."));
+    VerdictList->addItem(
+        Q(Counted(minimum_.terms, "Term", "Terme") + ", " + Counted(minimum_.literals, "Literal", "Literale") + "."));
     // Up to a handful the count is worth saying: any of them counts as right.
     constexpr int kSolutionsTold = 20;
     const MinimalCovers all = MinimalSolutions(minimum_, kSolutionsTold);
     const int count = static_cast<int>(all.covers.size());
     const QString how = all.more ? QStringLiteral("mehr als ") : QString();
     if (count > 1 && !all.complete && !all.more)
-        VerdictList->addItem(QStringLiteral("Es gibt mehrere minimale Lösungen (Anzahl nicht ermittelt); jede gilt als richtig."));
+        VerdictList->addItem(
+            QStringLiteral("Es gibt mehrere minimale Lösungen (Anzahl nicht ermittelt); jede gilt als richtig."));
     else if (count > 1)
-        VerdictList->addItem(QStringLiteral("Es gibt %1%2 minimale Lösungen; jede gilt als richtig.").arg(how).arg(count));
+        VerdictList->addItem(
+            QStringLiteral("Es gibt %1%2 minimale Lösungen; jede gilt als richtig.").arg(how).arg(count));
     UpdateControls();
 }
 
-bool ExercisePage::SaveWorksheet(const QString& path) const { return SaveWorksheetPdf(MakeWorksheet(ChosenParams()), path); }
+bool ExercisePage::SaveWorksheet(const QString& path) const
+{
+    return SaveWorksheetPdf(MakeWorksheet(ChosenParams()), path);
+}
 
 void ExercisePage::SaveWorksheetAs()
 {
@@ -377,7 +383,8 @@ void ExercisePage::SaveWorksheetAs()
                                                       QStringLiteral("PDF-Dokument (*.pdf)"));
     if (path.isEmpty())
         return;
-    const QString file = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
+    const QString file =
+        path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
     if (!SaveWorksheet(file))
         QMessageBox::warning(this, QStringLiteral("Arbeitsblatt speichern"),
                              QStringLiteral("Das Arbeitsblatt konnte nicht nach %1 geschrieben werden.").arg(file));

@@ -39,18 +39,18 @@ public:
     QCheckBox* FreeCheck = nullptr;
     QRadioButton* DnfButton = nullptr;
     QRadioButton* KnfButton = nullptr;
-    QPushButton* NewButton = nullptr;         // "Neue Aufgabe"
-    QPushButton* RandomButton = nullptr;      // "Zufällige Serie"
-    QLabel* ProgressLabel = nullptr;          // "Aufgabe 4 von 10, 3 richtig"
+    QPushButton* NewButton = nullptr;     // "Neue Aufgabe"
+    QPushButton* RandomButton = nullptr;  // "Zufällige Serie"
+    QLabel* ProgressLabel = nullptr;      // "Aufgabe 4 von 10, 3 richtig"
     QLabel* TaskLabel = nullptr;
     ExerciseMapView* Map = nullptr;
     QListWidget* LoopList = nullptr;
-    QPushButton* RemoveButton = nullptr;      // "Schleife entfernen"
+    QPushButton* RemoveButton = nullptr;  // "Schleife entfernen"
     QLineEdit* ExpressionEdit = nullptr;
-    QPushButton* CheckButton = nullptr;       // "Prüfen"
-    QPushButton* SolutionButton = nullptr;    // "Lösung zeigen"
+    QPushButton* CheckButton = nullptr;     // "Prüfen"
+    QPushButton* SolutionButton = nullptr;  // "Lösung zeigen"
     QListWidget* VerdictList = nullptr;
-    QPushButton* SheetButton = nullptr;       // "Arbeitsblatt speichern …"
+    QPushButton* SheetButton = nullptr;  // "Arbeitsblatt speichern …"
 
     const ExerciseMapModel& MapModel() const { return *model_; }
     ExerciseMapModel& MapModel() { return *model_; }

@@ -63,7 +63,8 @@ void PaintExerciseMap(QPainter& painter, const KvGeometry& geometry, const Exerc
     if (picture.current) {
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(geometry.CellRect(picture.current->row, picture.current->column).adjusted(1.5, 1.5, -1.5, -1.5));
+        painter.drawRect(
+            geometry.CellRect(picture.current->row, picture.current->column).adjusted(1.5, 1.5, -1.5, -1.5));
     }
     painter.restore();
 }

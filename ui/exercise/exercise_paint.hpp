@@ -17,10 +17,10 @@
 struct ExerciseMapPicture {
     TruthFunction function;
     Form form = Form::Dnf;
-    bool values = true;           // 1, 0 and – in the cells
-    std::vector<RowSet> loops;    // each in the colour of its number
-    RowSet draft;                 // the loop being drawn
-    RowSet marked;                // cells a verdict points at
+    bool values = true;             // 1, 0 and – in the cells
+    std::vector<RowSet> loops;      // each in the colour of its number
+    RowSet draft;                   // the loop being drawn
+    RowSet marked;                  // cells a verdict points at
     std::optional<KvCell> current;  // the keyboard's cell, drawn dashed
 };
 

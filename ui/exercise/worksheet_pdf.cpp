@@ -87,7 +87,9 @@ void Map(QPainter& p, const QRectF& area, const Exercise& exercise, const std::v
 void Task(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
 {
     double y = area.top();
-    y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading), NamedFont(FontFamily::Tahoma, 20, true)) + 4;
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading),
+                   NamedFont(FontFamily::Tahoma, 20, true)) +
+         4;
     y += Paragraph(p, QRectF(area.left(), y, area.width(), 60), Q(entry.task), NamedFont(FontFamily::Tahoma, 14)) + 8;
     const QSizeF table = TruthTable(p, QPointF(area.left(), y), entry.exercise.function);
     // The map beside the table where there is room for it, else below.
@@ -106,14 +108,19 @@ void Task(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
 void Solution(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
 {
     double y = area.top();
-    y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading), NamedFont(FontFamily::Tahoma, 20, true)) + 4;
-    y += Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.summary), NamedFont(FontFamily::Tahoma, 13)) + 4;
+    y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading),
+                   NamedFont(FontFamily::Tahoma, 20, true)) +
+         4;
+    y +=
+        Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.summary), NamedFont(FontFamily::Tahoma, 13)) + 4;
     for (const WorksheetSolution& solution : entry.solutions) {
         const std::string line = (solution.label.empty() ? std::string() : solution.label + ": ") + solution.expression;
         y += Paragraph(p, QRectF(area.left(), y, area.width(), 60), Q(line), NamedFont(FontFamily::Tahoma, 14)) + 2;
     }
     if (!entry.further.empty())
-        y += Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.further), NamedFont(FontFamily::Tahoma, 13)) + 2;
+        y += Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.further),
+                       NamedFont(FontFamily::Tahoma, 13)) +
+             2;
     y += 6;
     const double width = area.width() / static_cast<double>(entry.solutions.size());
     for (std::size_t i = 0; i < entry.solutions.size(); ++i) {
@@ -121,7 +128,9 @@ void Solution(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
         const double left = area.left() + width * static_cast<double>(i);
         double top = y;
         if (!solution.label.empty())
-            top += Paragraph(p, QRectF(left, y, width, 20), Q(solution.label), NamedFont(FontFamily::Tahoma, 12, true)) + 2;
+            top +=
+                Paragraph(p, QRectF(left, y, width, 20), Q(solution.label), NamedFont(FontFamily::Tahoma, 12, true)) +
+                2;
         Map(p, QRectF(left, top, width - 8, area.bottom() - top), entry.exercise, &solution.cover);
     }
 }

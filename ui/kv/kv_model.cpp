@@ -52,16 +52,15 @@ QVariant KvModel::data(const QModelIndex& index, int role) const
     const int v = RowValue(index.row(), index.column());
     const QString value = ValueText(index.row(), index.column());
     switch (role) {
-    case Qt::DisplayRole:
-        return value;
-    case RowValueRole:
-        return v;
-    case OnSetRole:
-        return OnSet(index.row(), index.column());
+    case Qt::DisplayRole: return value;
+    case RowValueRole: return v;
+    case OnSetRole: return OnSet(index.row(), index.column());
     case Qt::AccessibleTextRole:
         // A screen reader would say the dash's name, not what it means.
         return QStringLiteral("%1, Zeile %2 (%3)")
-            .arg(Free(index.row(), index.column()) ? QStringLiteral("frei") : value).arg(v).arg(QString::fromStdString(RowLetters(layout_.n, v)));
+            .arg(Free(index.row(), index.column()) ? QStringLiteral("frei") : value)
+            .arg(v)
+            .arg(QString::fromStdString(RowLetters(layout_.n, v)));
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         QStringList covering;
@@ -72,8 +71,7 @@ QVariant KvModel::data(const QModelIndex& index, int role) const
             return QStringLiteral("Zeile %1: in keinem Term").arg(v);
         return QStringLiteral("Zeile %1: in %2").arg(v).arg(covering.join(QStringLiteral(", ")));
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -84,14 +82,13 @@ QVariant KvModel::headerData(int section, Qt::Orientation orientation, int role)
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= layout_.columns)
             return {};
-        return QStringLiteral("%1 = %2")
-            .arg(QString::fromStdString(ColumnVariables(layout_)),
-                 QString::fromStdString(ColumnCode(layout_, section)));
+        return QStringLiteral("%1 = %2").arg(QString::fromStdString(ColumnVariables(layout_)),
+                                             QString::fromStdString(ColumnCode(layout_, section)));
     }
     if (section < 0 || section >= layout_.rows)
         return {};
     if (layout_.rowVariables == 0)
         return QString();
-    return QStringLiteral("%1 = %2")
-        .arg(QString::fromStdString(RowVariables(layout_)), QString::fromStdString(RowCode(layout_, section)));
+    return QStringLiteral("%1 = %2").arg(QString::fromStdString(RowVariables(layout_)),
+                                         QString::fromStdString(RowCode(layout_, section)));
 }

@@ -15,7 +15,7 @@
 
 struct KvTerm {
     Cube cube;
-    QString text;   // in the report's notation: "(a*B)", "C", "(A+b)"
+    QString text;  // in the report's notation: "(a*B)", "C", "(A+b)"
     QColor colour;
     bool dashed = false;  // a consensus term the hazard-free cover adds
 };
@@ -25,7 +25,7 @@ class KvModel : public QAbstractTableModel {
 public:
     enum Role {
         RowValueRole = Qt::UserRole + 1,  // int: the table's row value of the cell
-        OnSetRole,                         // bool: a cell the shown form covers (1 for DNF, 0 for KNF)
+        OnSetRole,                        // bool: a cell the shown form covers (1 for DNF, 0 for KNF)
     };
 
     explicit KvModel(QObject* parent = nullptr);

@@ -182,8 +182,9 @@ void KvPage::CreateControls()
     NextSolutionButton->setAutoDefault(false);
     HazardFreeBox = new QCheckBox(QStringLiteral("hasardfrei"), panel);
     layout->Add(HazardFreeBox, {764, 136, 132, 26}, kAnchorTopRight);
-    HazardFreeBox->setToolTip(QStringLiteral("Die kleinste Form ohne statische Hasards: jedes Paar benachbarter "
-                                             "Einsen (bei der KNF Nullen) liegt in einem gemeinsamen Term"));
+    HazardFreeBox->setToolTip(
+        QStringLiteral("Die kleinste Form ohne statische Hasards: jedes Paar benachbarter "
+                       "Einsen (bei der KNF Nullen) liegt in einem gemeinsamen Term"));
     ComparisonLabel = new QLabel(panel);
     layout->Add(ComparisonLabel, {620, 168, 276, 40}, kAnchorTopRight);
     ComparisonLabel->setWordWrap(true);
@@ -289,10 +290,7 @@ bool KvPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void KvPage::UpdateHighlight()
-{
-    model_->SetHighlightedTerm(hoveredTerm_ >= 0 ? hoveredTerm_ : Legend->currentRow());
-}
+void KvPage::UpdateHighlight() { model_->SetHighlightedTerm(hoveredTerm_ >= 0 ? hoveredTerm_ : Legend->currentRow()); }
 
 void KvPage::showEvent(QShowEvent* event)
 {
@@ -342,8 +340,8 @@ void KvPage::ShowCover()
     const KvSource source = ChosenSource();
     // Until the hazard-free cover is there, the plain minimum with the
     // hazards it will close.
-    const bool pending = source == KvSource::HazardFree && !covers_->HazardFreeKnown(form) &&
-                         HazardFreeTakesLong(covers_->Function());
+    const bool pending =
+        source == KvSource::HazardFree && !covers_->HazardFreeKnown(form) && HazardFreeTakesLong(covers_->Function());
     if (pending)
         ComputeHazardFreeInBackground(form);
     shown_ = pending ? covers_->PendingHazardFree(form) : covers_->Shown(form, source, solution_);
@@ -366,8 +364,9 @@ void KvPage::ShowCover()
             if (terms[i].dashed) {
                 // The dashes are a picture; a screen reader says what they mean.
                 item->setData(Qt::AccessibleTextRole, terms[i].text + QStringLiteral(", Konsensterm, gestrichelt"));
-                item->setToolTip(QStringLiteral("Konsensterm: schließt einen statischen Hasard, im Diagramm "
-                                                "gestrichelt"));
+                item->setToolTip(
+                    QStringLiteral("Konsensterm: schließt einen statischen Hasard, im Diagramm "
+                                   "gestrichelt"));
             }
             Legend->addItem(item);
         }
@@ -379,8 +378,8 @@ void KvPage::ShowCover()
     Legend->setUpdatesEnabled(true);
     model_->SetMap(covers_->Function(), form, std::move(terms), shown_.hazards);
 
-    const QString counts = Count(shown_.terms, "Term", "Terme") + QStringLiteral(", ") +
-                           Count(shown_.literals, "Literal", "Literale");
+    const QString counts =
+        Count(shown_.terms, "Term", "Terme") + QStringLiteral(", ") + Count(shown_.literals, "Literal", "Literale");
     const std::string hazards =
         Counted(static_cast<long long>(shown_.hazards.size()), "statischen Hasard", "statischen Hasards");
     const std::string comparison =
@@ -421,7 +420,9 @@ void KvPage::UpdateSolutionControls()
     else if (counted.allSolutions)
         SolutionLabel->setText(QStringLiteral("Lösung %1 von %2").arg(shown).arg(counted.solutionCount));
     else
-        SolutionLabel->setText(QStringLiteral("Lösung %1 von %2 gefundenen, Anzahl nicht ermittelt").arg(shown).arg(counted.solutionCount));
+        SolutionLabel->setText(QStringLiteral("Lösung %1 von %2 gefundenen, Anzahl nicht ermittelt")
+                                   .arg(shown)
+                                   .arg(counted.solutionCount));
     NextSolutionButton->setEnabled(counted.solutionCount > 1);
 }
 

@@ -45,16 +45,16 @@ public:
     QRadioButton* KnfButton = nullptr;
     QRadioButton* MinimumButton = nullptr;
     QRadioButton* TableButton = nullptr;
-    QLabel* CountsLabel = nullptr;       // "6 Terme, 14 Literale – bewiesen minimal"
-    QLabel* SolutionLabel = nullptr;     // "Lösung 2 von 5"
+    QLabel* CountsLabel = nullptr;    // "6 Terme, 14 Literale – bewiesen minimal"
+    QLabel* SolutionLabel = nullptr;  // "Lösung 2 von 5"
     QPushButton* NextSolutionButton = nullptr;
     // With "Minimum": the minimal cover without static hazards, its
     // consensus terms dashed; the terms list names after its terms the
     // static hazards of the plain minimum that they close, a line each.
     QCheckBox* HazardFreeBox = nullptr;
-    QLabel* ComparisonLabel = nullptr;   // "Die Tabelle liefert 7 Terme, das Minimum hat 6."
+    QLabel* ComparisonLabel = nullptr;  // "Die Tabelle liefert 7 Terme, das Minimum hat 6."
     QListWidget* Legend = nullptr;
-    QLabel* EntryHint = nullptr;         // how a cell's value is changed
+    QLabel* EntryHint = nullptr;  // how a cell's value is changed
     QPlainTextEdit* ExpressionText = nullptr;
     QPushButton* CopyButton = nullptr;
     QPushButton* SaveButton = nullptr;
@@ -88,10 +88,10 @@ private:
     void BindControls();
 
     void ColumnChanged();
-    void Refresh();       // reads the column, then ShowCover()
-    void ShowCover();     // the chosen form, source and solution
-    void ToggleRow(int rowValue);                // 0 -> 1 -> free -> 0
-    void SetRow(int rowValue, char value);       // '0', '1' or '-' (free)
+    void Refresh();                         // reads the column, then ShowCover()
+    void ShowCover();                       // the chosen form, source and solution
+    void ToggleRow(int rowValue);           // 0 -> 1 -> free -> 0
+    void SetRow(int rowValue, char value);  // '0', '1' or '-' (free)
     void CopyExpression();
     void SaveImageAs();
     void CopyLatex();

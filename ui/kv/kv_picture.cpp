@@ -138,7 +138,9 @@ void PaintKvCells(QPainter& p, const KvGeometry& g, const TruthFunction& f, Form
             p.setPen(on.Test(v) || free ? Colour::kKvText : Colour::kKvOffText);
             p.setFont(valueFont);
             p.drawText(cell, Qt::AlignCenter,
-                       free ? QString::fromUtf8(kFreeCellText) : f.ones.Test(v) ? QStringLiteral("1") : QStringLiteral("0"));
+                       free             ? QString::fromUtf8(kFreeCellText)
+                       : f.ones.Test(v) ? QStringLiteral("1")
+                                        : QStringLiteral("0"));
         }
     p.setPen(QPen(Colour::kKvGrid, 1));
     for (int r = 0; r <= l.rows; ++r)

@@ -22,8 +22,8 @@ class QPainter;
 // the left, the variable bars below and to the right, square cells between.
 struct KvGeometry {
     KvLayout layout;
-    QRectF cells;        // the cells' outer edge
-    double cell = 0;     // side of one cell
+    QRectF cells;           // the cells' outer edge
+    double cell = 0;        // side of one cell
     double labelFont = 11;  // pixel size of the axis labels
     double barGap = 12;     // distance between two variable bars
 
@@ -66,7 +66,7 @@ void PaintKvRowValues(QPainter& painter, const KvGeometry& geometry);
 QRectF KvRowValueRect(const KvGeometry& geometry, int row, int column);
 
 struct KvPaintOptions {
-    QModelIndex current;        // the cell with the keyboard focus; drawn when focused
+    QModelIndex current;  // the cell with the keyboard focus; drawn when focused
     bool focused = false;
 };
 

@@ -52,8 +52,9 @@ void KvView::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if ((key == Qt::Key_0 || key == Qt::Key_1 || key == Qt::Key_Minus) && current.isValid() &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        emit cellValueTyped(model_->RowValue(current.row(), current.column()),
-                            key == Qt::Key_Minus ? '-' : key == Qt::Key_1 ? '1' : '0');
+        emit cellValueTyped(model_->RowValue(current.row(), current.column()), key == Qt::Key_Minus ? '-'
+                                                                               : key == Qt::Key_1   ? '1'
+                                                                                                    : '0');
         return;
     }
     GridView::keyPressEvent(event);

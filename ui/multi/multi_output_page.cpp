@@ -156,8 +156,9 @@ void MultiOutputPage::CreateControls()
     SaveFileButton->setAccessibleName(QStringLiteral("Speichern"));
     ToTableButton = new QPushButton(QStringLiteral("Ausgang in die &Tabelle"));
     ToTableButton->setAccessibleName(QStringLiteral("Ausgang in die Tabelle"));
-    ToTableButton->setToolTip(QStringLiteral("Der gewählte Ausgang kommt auf die Seite Tabelle (und so zum "
-                                             "KV-Diagramm und zum Lösungsweg)."));
+    ToTableButton->setToolTip(
+        QStringLiteral("Der gewählte Ausgang kommt auf die Seite Tabelle (und so zum "
+                       "KV-Diagramm und zum Lösungsweg)."));
     auto* fileButtons = new QGridLayout;
     fileButtons->addWidget(ExamplesButton, 0, 0);
     fileButtons->addWidget(OpenFileButton, 0, 1);
@@ -201,8 +202,10 @@ void MultiOutputPage::CreateControls()
     TermList->setAccessibleName(QStringLiteral("Terme und die Ausgänge, die sie nutzen"));
     Totals = new QTableWidget(3, 3);
     Totals->setAccessibleName(QStringLiteral("Einzeln und gemeinsam minimiert"));
-    Totals->setHorizontalHeaderLabels({QStringLiteral("einzeln"), QStringLiteral("gemeinsam"), QStringLiteral("Ersparnis")});
-    Totals->setVerticalHeaderLabels({QStringLiteral("Terme"), QStringLiteral("Literale"), QStringLiteral("Gattereingänge")});
+    Totals->setHorizontalHeaderLabels(
+        {QStringLiteral("einzeln"), QStringLiteral("gemeinsam"), QStringLiteral("Ersparnis")});
+    Totals->setVerticalHeaderLabels(
+        {QStringLiteral("Terme"), QStringLiteral("Literale"), QStringLiteral("Gattereingänge")});
     Totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Totals->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Totals->verticalHeader()->setDefaultSectionSize(20);
@@ -383,10 +386,7 @@ void MultiOutputPage::ShowFile(std::string path, Pla pla)
     file_ = OpenedFile(std::move(path), std::move(pla), 0);
 }
 
-Pla MultiOutputPage::PlaToSave() const
-{
-    return pages::PlaOfTable(Values(), file_ ? file_->pla : Pla{});
-}
+Pla MultiOutputPage::PlaToSave() const { return pages::PlaOfTable(Values(), file_ ? file_->pla : Pla{}); }
 
 void MultiOutputPage::Saved(std::string path, Pla pla)
 {

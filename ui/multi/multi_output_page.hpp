@@ -48,15 +48,15 @@ public:
     // Controls; the page owns them.
     QSpinBox* InputsSpin = nullptr;
     QSpinBox* OutputsSpin = nullptr;
-    QLineEdit* NameEdit = nullptr;          // the chosen output's name
+    QLineEdit* NameEdit = nullptr;  // the chosen output's name
     QTableView* Grid = nullptr;
     QPushButton* ExamplesButton = nullptr;  // "Beispiele"
     QPushButton* OpenFileButton = nullptr;
     QPushButton* SaveFileButton = nullptr;
-    QPushButton* ToTableButton = nullptr;   // "Ausgang in die Tabelle"
+    QPushButton* ToTableButton = nullptr;  // "Ausgang in die Tabelle"
     QPushButton* MinimiseButton = nullptr;
     QCheckBox* KnfCheck = nullptr;
-    QPushButton* CircuitButton = nullptr;   // shown while a receiver of CircuitRequested is connected
+    QPushButton* CircuitButton = nullptr;  // shown while a receiver of CircuitRequested is connected
     QProgressBar* BusyBar = nullptr;
     QLabel* BusyLabel = nullptr;
     QLabel* HeadingLabel = nullptr;

@@ -7,10 +7,7 @@
 
 namespace termwerk::ui {
 
-MultiTableModel::MultiTableModel(QObject* parent)
-    : QAbstractTableModel(parent), table_(pages::EmptyTable(3, 2))
-{
-}
+MultiTableModel::MultiTableModel(QObject* parent) : QAbstractTableModel(parent), table_(pages::EmptyTable(3, 2)) {}
 
 void MultiTableModel::SetTable(pages::MultiTable table)
 {
@@ -58,10 +55,7 @@ int MultiTableModel::OutputOf(int column) const
     return output >= 0 && output < table_.Outputs() ? output : -1;
 }
 
-int MultiTableModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 1 << table_.Inputs();
-}
+int MultiTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 1 << table_.Inputs(); }
 
 int MultiTableModel::columnCount(const QModelIndex& parent) const
 {

@@ -169,10 +169,7 @@ void OutputMaps::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-LargeOutputMap::LargeOutputMap(QWidget* parent) : QWidget(parent)
-{
-    setMinimumSize(160, 160);
-}
+LargeOutputMap::LargeOutputMap(QWidget* parent) : QWidget(parent) { setMinimumSize(160, 160); }
 
 void LargeOutputMap::SetMap(OutputMap map)
 {

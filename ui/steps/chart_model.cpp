@@ -42,7 +42,8 @@ QString PrimeChartModel::Legend(Form form)
             .arg(fill.name(), word.toHtmlEscaped());
     };
     return QStringList{swatch(Colour::kEssentialFill, QString::fromUtf8(WordsFor(form).essential)),
-                       swatch(Colour::kChosenFill, QStringLiteral("gewählt")), swatch(Colour::kSettledFill, QStringLiteral("erledigt")),
+                       swatch(Colour::kChosenFill, QStringLiteral("gewählt")),
+                       swatch(Colour::kSettledFill, QStringLiteral("erledigt")),
                        swatch(Colour::kStruckFill, QStringLiteral("gestrichen")),
                        swatch(Colour::kFocusFill, QStringLiteral("dieser Schritt"))}
         .join(QStringLiteral("&nbsp;&nbsp;&nbsp;"));
@@ -124,10 +125,7 @@ PrimeChartModel::RowState PrimeChartModel::StateOfColumn(int column) const
     return covered_.Test(row) ? RowState::Settled : RowState::Struck;
 }
 
-bool PrimeChartModel::TermInFocus(int term) const
-{
-    return focusTerms_[static_cast<std::size_t>(term)];
-}
+bool PrimeChartModel::TermInFocus(int term) const { return focusTerms_[static_cast<std::size_t>(term)]; }
 
 bool PrimeChartModel::ColumnInFocus(int column) const
 {
@@ -201,24 +199,19 @@ QVariant PrimeChartModel::data(const QModelIndex& index, int role) const
     const int row = columns_[static_cast<std::size_t>(column)];
     const bool covers = result_->primes[static_cast<std::size_t>(term)].Contains(row);
     switch (role) {
-    case Qt::DisplayRole:
-        return covers ? kMark : QString();
-    case Qt::AccessibleTextRole:
-        return covers ? QStringLiteral("überdeckt") : QStringLiteral("leer");
+    case Qt::DisplayRole: return covers ? kMark : QString();
+    case Qt::AccessibleTextRole: return covers ? QStringLiteral("überdeckt") : QStringLiteral("leer");
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-        return termTexts_[static_cast<std::size_t>(term)] + (covers ? QStringLiteral(" überdeckt ") : QStringLiteral(" überdeckt nicht ")) +
-               ColumnName(row);
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::AlignCenter);
-    case Qt::BackgroundRole:
-        return CellBackground(term, column);
+        return termTexts_[static_cast<std::size_t>(term)] +
+               (covers ? QStringLiteral(" überdeckt ") : QStringLiteral(" überdeckt nicht ")) + ColumnName(row);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignCenter);
+    case Qt::BackgroundRole: return CellBackground(term, column);
     case Qt::ForegroundRole:
         if (StateOfTerm(term) == TermState::Struck || StateOfColumn(column) == RowState::Struck)
             return QBrush(Colour::kStruckText);
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -232,8 +225,7 @@ QVariant PrimeChartModel::headerData(int section, Qt::Orientation orientation, i
         const TermState state = StateOfTerm(section);
         const bool focus = TermInFocus(section);
         switch (role) {
-        case Qt::DisplayRole:
-            return termTexts_[static_cast<std::size_t>(section)];
+        case Qt::DisplayRole: return termTexts_[static_cast<std::size_t>(section)];
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole:
             return TermStateWord(state, result_->form) + (focus ? QStringLiteral(", dieser Schritt") : QString());
@@ -251,10 +243,8 @@ QVariant PrimeChartModel::headerData(int section, Qt::Orientation orientation, i
             if (state == TermState::Chosen)
                 return QBrush(Colour::kChosenFill);
             return {};
-        case Qt::ForegroundRole:
-            return state == TermState::Struck ? QVariant(QBrush(Colour::kStruckText)) : QVariant();
-        default:
-            return {};
+        case Qt::ForegroundRole: return state == TermState::Struck ? QVariant(QBrush(Colour::kStruckText)) : QVariant();
+        default: return {};
         }
     }
     if (section >= columnCount())
@@ -263,11 +253,8 @@ QVariant PrimeChartModel::headerData(int section, Qt::Orientation orientation, i
     const bool focus = ColumnInFocus(section);
     const int row = columns_[static_cast<std::size_t>(section)];
     switch (role) {
-    case Qt::DisplayRole:
-        return QString::number(row);
-    case Qt::ToolTipRole:
-        return ColumnName(row) + QStringLiteral(": ") +
-               RowStateWord(state);
+    case Qt::DisplayRole: return QString::number(row);
+    case Qt::ToolTipRole: return ColumnName(row) + QStringLiteral(": ") + RowStateWord(state);
     case Qt::AccessibleDescriptionRole:
         return RowStateWord(state) + (focus ? QStringLiteral(", dieser Schritt") : QString());
     case Qt::FontRole: {
@@ -282,9 +269,7 @@ QVariant PrimeChartModel::headerData(int section, Qt::Orientation orientation, i
         if (state == RowState::Settled)
             return QBrush(Colour::kSettledFill);
         return {};
-    case Qt::ForegroundRole:
-        return state == RowState::Struck ? QVariant(QBrush(Colour::kStruckText)) : QVariant();
-    default:
-        return {};
+    case Qt::ForegroundRole: return state == RowState::Struck ? QVariant(QBrush(Colour::kStruckText)) : QVariant();
+    default: return {};
     }
 }

@@ -55,8 +55,8 @@ private:
     std::vector<int> columns_;        // the on-set's row values, ascending
     std::vector<QString> termTexts_;  // vertical header texts
     ChartState state_;
-    std::vector<bool> essential_;     // chosen by an essential step up to the shown one
-    RowSet covered_;                  // rows covered by the chosen terms
+    std::vector<bool> essential_;  // chosen by an essential step up to the shown one
+    RowSet covered_;               // rows covered by the chosen terms
     std::vector<bool> focusTerms_;
     RowSet focusRows_;
 };

@@ -142,10 +142,7 @@ void StepsPage::CreateControls(QWidget& panel)
         child->setFont(NamedFont(FontFamily::Tahoma, 13));
 }
 
-Form StepsPage::ChosenForm() const
-{
-    return Form_RadioGroup->ItemIndex() == 1 ? Form::Knf : Form::Dnf;
-}
+Form StepsPage::ChosenForm() const { return Form_RadioGroup->ItemIndex() == 1 ? Form::Knf : Form::Dnf; }
 
 void StepsPage::FunctionChanged()
 {
@@ -246,7 +243,6 @@ void TForm1::CreateStepsPage()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(steps);
     // Just before "Help", wherever other pages put it.
-    TabbedNotebook1->insertTab(TabbedNotebook1->indexOf(Panel2->parentWidget()), page,
-                               QStringLiteral("Lösungsweg"));
+    TabbedNotebook1->insertTab(TabbedNotebook1->indexOf(Panel2->parentWidget()), page, QStringLiteral("Lösungsweg"));
     WatchTableFunction(*StringGrid_DCBA, steps, [steps] { steps->FunctionChanged(); });
 }
