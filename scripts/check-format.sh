@@ -16,6 +16,12 @@ if ! command -v clang-format >/dev/null 2>&1; then
 fi
 
 if [ $# -eq 0 ]; then
+    # The tree's files are what git tracks; outside a checkout (a source
+    # package) there is no such list, and nothing is checked.
+    if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        echo "check-format: not a git checkout, nothing to check" >&2
+        exit 2
+    fi
     set -- $(git ls-files '*.cpp' '*.hpp')
 fi
 
