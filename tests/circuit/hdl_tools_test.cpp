@@ -161,15 +161,9 @@ std::string YosysCheck(const Netlist& netlist, const std::vector<NamedFunction>&
 {
     const int n = netlist.Inputs();
     const std::size_t m = functions.size();
-    std::string pins;
-    for (int k = n - 1; k >= 0; --k)
-        pins += "x[" + std::to_string(k) + "], ";
-    if (netlist.negated_inputs)
-        for (int k = n - 1; k >= 0; --k)
-            pins += "~x[" + std::to_string(k) + "], ";
+    const std::string pins = VerilogPins(netlist, m);
     std::string agree;
     for (std::size_t k = 0; k < m; ++k) {
-        pins += "q[" + std::to_string(k) + "]" + (k + 1 < m ? ", " : "");
         const TruthFunction& f = functions[k].f;
         agree += std::string(k ? " & " : "") + "(" + RowBits(f.free, n) + " >> x) & 1 | ((" + RowBits(f.ones, n) +
                  " >> x) & 1) == q[" + std::to_string(k) + "]";

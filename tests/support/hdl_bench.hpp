@@ -11,18 +11,27 @@
 
 namespace termwerk::circuit {
 
-inline std::string VerilogBench(const Netlist& netlist, const std::string& module)
+// The Verilog module's ports wired to a bench's row x and outputs q, in the
+// order the exporter declares them.
+inline std::string VerilogPins(const Netlist& netlist, std::size_t outputs)
 {
     const int n = netlist.Inputs();
-    const std::size_t m = netlist.outputs.size();
     std::string pins;
     for (int k = n - 1; k >= 0; --k)
         pins += "x[" + std::to_string(k) + "], ";
     if (netlist.negated_inputs)
         for (int k = n - 1; k >= 0; --k)
             pins += "~x[" + std::to_string(k) + "], ";
-    for (std::size_t k = 0; k < m; ++k)
-        pins += "q[" + std::to_string(k) + "]" + (k + 1 < m ? ", " : "");
+    for (std::size_t k = 0; k < outputs; ++k)
+        pins += "q[" + std::to_string(k) + "]" + (k + 1 < outputs ? ", " : "");
+    return pins;
+}
+
+inline std::string VerilogBench(const Netlist& netlist, const std::string& module)
+{
+    const int n = netlist.Inputs();
+    const std::size_t m = netlist.outputs.size();
+    const std::string pins = VerilogPins(netlist, m);
     std::string display = "$display(\"";
     for (std::size_t k = 0; k < m; ++k)
         display += "%b";
