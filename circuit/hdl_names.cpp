@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <set>
+#include <string_view>
 
 namespace termwerk::circuit {
 
@@ -11,8 +13,10 @@ namespace detail {
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The keywords of Verilog 2005 (IEEE 1364, annex B).
-const std::set<std::string> kVerilogKeywords = {
+// The keywords of Verilog 2005 (IEEE 1364, annex B). Plain arrays rather
+// than sets: a set is built before main in every process, an array costs
+// nothing until a name is checked.
+constexpr std::string_view kVerilogKeywords[] = {
     "always",
     "and",
     "assign",
@@ -140,7 +144,7 @@ const std::set<std::string> kVerilogKeywords = {
 };
 
 // The reserved words of VHDL 2008 (IEEE 1076, 15.10), lower case.
-const std::set<std::string> kVhdlKeywords = {
+constexpr std::string_view kVhdlKeywords[] = {
     "abs",
     "access",
     "after",
@@ -268,13 +272,19 @@ std::string Printable(const std::string& name)
     return text.empty() ? "_" : text;
 }
 
+template <std::size_t N>
+bool IsKeyword(const std::string_view (&keywords)[N], std::string_view text)
+{
+    return std::find(std::begin(keywords), std::end(keywords), text) != std::end(keywords);
+}
+
 bool PlainVerilog(const std::string& text)
 {
     if (text.empty() || !(IsLetter(text[0]) || text[0] == '_'))
         return false;
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return IsLetter(c) || IsDigit(c) || c == '_' || c == '$'; }) &&
-           kVerilogKeywords.count(text) == 0;
+           !IsKeyword(kVerilogKeywords, text);
 }
 
 std::string Lower(std::string text)
@@ -294,7 +304,7 @@ bool PlainVhdl(const std::string& text)
         if (!(IsLetter(c) || IsDigit(c) || c == '_') || (c == '_' && text[i - 1] == '_'))
             return false;
     }
-    return kVhdlKeywords.count(Lower(text)) == 0;
+    return !IsKeyword(kVhdlKeywords, Lower(text));
 }
 
 // Gives each name its identifier in turn, making each one unique.

@@ -28,22 +28,29 @@ struct Incidence {
     std::array<int, RowSet::kRows + 1> begin{};
     std::vector<int> columns;
 
+    // Two passes, counting and filling; the second walks only the columns
+    // the first found covering an open row, with their rows as it found
+    // them, instead of the whole column set again.
     Incidence(const CoverProblem& problem, const Chart& chart)
     {
-        std::array<int, RowSet::kRows> count{};
-        for (const int c : chart.open_columns)
-            for (const int r : problem.columns[static_cast<std::size_t>(c)] & chart.open_rows)
-                ++count[static_cast<std::size_t>(r)];
+        std::vector<std::pair<int, RowSet>> live;
+        std::array<int, RowSet::kRows + 1> fill{};
+        for (const int c : chart.open_columns) {
+            const RowSet rows = problem.columns[static_cast<std::size_t>(c)] & chart.open_rows;
+            if (rows.None())
+                continue;
+            live.emplace_back(c, rows);
+            for (const int r : rows)
+                ++fill[static_cast<std::size_t>(r) + 1];
+        }
         for (int r = 0; r < RowSet::kRows; ++r)
             begin[static_cast<std::size_t>(r) + 1] =
-                begin[static_cast<std::size_t>(r)] + count[static_cast<std::size_t>(r)];
+                begin[static_cast<std::size_t>(r)] + fill[static_cast<std::size_t>(r) + 1];
         columns.resize(static_cast<std::size_t>(begin[RowSet::kRows]));
-        std::array<int, RowSet::kRows> fill{};
-        for (const int c : chart.open_columns)
-            for (const int r : problem.columns[static_cast<std::size_t>(c)] & chart.open_rows) {
-                const auto i = static_cast<std::size_t>(r);
-                columns[static_cast<std::size_t>(begin[i] + fill[i]++)] = c;
-            }
+        fill = begin;
+        for (const auto& [c, rows] : live)
+            for (const int r : rows)
+                columns[static_cast<std::size_t>(fill[static_cast<std::size_t>(r)]++)] = c;
     }
     int Count(int row) const { return begin[static_cast<std::size_t>(row) + 1] - begin[static_cast<std::size_t>(row)]; }
     const int* First(int row) const { return columns.data() + begin[static_cast<std::size_t>(row)]; }
@@ -156,9 +163,11 @@ bool DropDominatedRows(const CoverProblem& problem, Chart& chart, StepLog* log)
 // cover, no dearer, with q instead. Only columns sharing p's rarest row can
 // dominate it, so each p is compared with that row's columns only. Of two
 // equal columns of equal cost the lower one stays.
-bool DropDominatedColumns(const CoverProblem& problem, Chart& chart, Dominance dominance, StepLog* log)
+namespace {
+
+bool DropDominatedColumnsOn(const CoverProblem& problem, Chart& chart, Dominance dominance, StepLog* log,
+                            const Incidence& incidence)
 {
-    const Incidence incidence(problem, chart);
     bool changed = false;
     for (const int p : chart.open_columns) {
         const RowSet rows = problem.columns[static_cast<std::size_t>(p)] & chart.open_rows;
@@ -196,9 +205,16 @@ bool DropDominatedColumns(const CoverProblem& problem, Chart& chart, Dominance d
     return changed;
 }
 
-bool Reduce(const CoverProblem& problem, Chart& chart, Dominance dominance, StepLog* log, int* rounds)
+// Reduce, keeping the incidence of its last round in `settled`: where that
+// round changed nothing, it is the incidence of the reduced chart, which the
+// bound needs next. Building it is a quarter of the time of a search on
+// charts of many columns; `settled` holds nothing where the round that
+// ended the reduction built none.
+bool ReduceKeeping(const CoverProblem& problem, Chart& chart, Dominance dominance, StepLog* log, int* rounds,
+                   std::optional<Incidence>& settled)
 {
     for (;;) {
+        settled.reset();
         if (rounds)
             ++*rounds;
         bool infeasible = false;
@@ -208,10 +224,24 @@ bool Reduce(const CoverProblem& problem, Chart& chart, Dominance dominance, Step
         if (chart.open_rows.None())
             return true;
         changed |= DropDominatedRows(problem, chart, log);
-        changed |= DropDominatedColumns(problem, chart, dominance, log);
+        settled.emplace(problem, chart);
+        changed |= DropDominatedColumnsOn(problem, chart, dominance, log, *settled);
         if (!changed)
             return true;
     }
+}
+
+}  // namespace
+
+bool DropDominatedColumns(const CoverProblem& problem, Chart& chart, Dominance dominance, StepLog* log)
+{
+    return DropDominatedColumnsOn(problem, chart, dominance, log, Incidence(problem, chart));
+}
+
+bool Reduce(const CoverProblem& problem, Chart& chart, Dominance dominance, StepLog* log, int* rounds)
+{
+    std::optional<Incidence> settled;
+    return ReduceKeeping(problem, chart, dominance, log, rounds, settled);
 }
 
 // Local search on an independent set: a taken row x whose removal frees two
@@ -276,10 +306,11 @@ void ImproveBySwaps(Bound& bound, const RowSet& coverable, const std::array<RowS
 // instruction, so the function is
 // built twice and the loader picks the one the processor runs. Both count
 // the same, so the bound does not depend on the machine.
+namespace {
+
 POPCNT_CLONES
-Bound LowerBound(const CoverProblem& problem, const Chart& chart)
+Bound LowerBoundOn(const CoverProblem& problem, const Chart& chart, const Incidence& incidence)
 {
-    const Incidence incidence(problem, chart);
     std::array<RowSet, RowSet::kRows> neighbours{};
     std::array<int, RowSet::kRows> cheapest{};
     RowSet coverable;
@@ -344,6 +375,20 @@ Bound LowerBound(const CoverProblem& problem, const Chart& chart)
     ImproveBySwaps(bound, coverable, neighbours, cheapest);
     bound.branch_row = branchRow;
     return bound;
+}
+
+// The bound of a chart just reduced: on the incidence the reduction left, or
+// on one built for it.
+Bound LowerBoundAfter(const CoverProblem& problem, const Chart& chart, const std::optional<Incidence>& settled)
+{
+    return settled ? LowerBoundOn(problem, chart, *settled) : LowerBoundOn(problem, chart, Incidence(problem, chart));
+}
+
+}  // namespace
+
+Bound LowerBound(const CoverProblem& problem, const Chart& chart)
+{
+    return LowerBoundOn(problem, chart, Incidence(problem, chart));
 }
 
 bool DropColumnsOverBound(const CoverProblem& problem, Chart& chart, const Bound& bound, std::int64_t limit)
@@ -484,14 +529,15 @@ struct Searcher {
     // column where their number is fixed) with the limit bound's closing.
     Outcome ReduceAndBound(Chart& chart, Bound& bound)
     {
-        if (!Reduce(problem, chart, Dominance::Optimum, nullptr, &result.stats.reduction_rounds))
+        std::optional<Incidence> settled;
+        if (!ReduceKeeping(problem, chart, Dominance::Optimum, nullptr, &result.stats.reduction_rounds, settled))
             return Outcome::Closed;
         if (chart.open_rows.None()) {
             if (!found || chart.cost < result.cost)
                 Improve(chart);
             return Outcome::Closed;
         }
-        bound = LowerBound(problem, chart);
+        bound = LowerBoundAfter(problem, chart, settled);
         if (columns >= 0) {
             const int left = columns - static_cast<int>(chart.chosen.size() - start);
             if (left < bound.rows)
@@ -732,7 +778,9 @@ struct Counter {
         target += chart.cost;
         Bound bound;
         for (;;) {
-            if (!Reduce(problem, chart, Dominance::EveryMinimum, nullptr) || chart.cost > target)
+            std::optional<Incidence> settled;
+            if (!ReduceKeeping(problem, chart, Dominance::EveryMinimum, nullptr, nullptr, settled) ||
+                chart.cost > target)
                 return {};
             if (chart.open_rows.None()) {
                 if (chart.cost != target)
@@ -744,7 +792,7 @@ struct Counter {
                                              chart.chosen.end());
                 return leaf;
             }
-            bound = LowerBound(problem, chart);
+            bound = LowerBoundAfter(problem, chart, settled);
             const int left = terms - static_cast<int>(chart.chosen.size());
             if (left < bound.rows)
                 return {};

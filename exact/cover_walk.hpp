@@ -68,6 +68,15 @@ private:
     std::uint64_t HashOfScratch() const;
     // The cover in scratch_ unless it is known; `sorted` when it already is.
     void AddScratch(std::uint64_t hash, bool sorted);
+    // The columns of scratch_ marked in marks_; false (and nothing marked)
+    // when a column is there twice.
+    bool MarkScratch();
+    // Every column of `cover` is marked.
+    bool AllMarked(const int* cover) const;
+    // Clears the marks of scratch_'s columns.
+    void ClearMarks();
+    // scratch_ in ascending order from its marks, clearing them.
+    void ReadMarks();
     // `current` with the column at `out` replaced by `in`, kept sorted.
     void Exchanged(const std::vector<int>& current, std::uint64_t hash, std::size_t out, int in);
 
@@ -79,4 +88,5 @@ private:
     std::vector<std::uint32_t> table_;   // positions in covers_, or kEmpty
     std::vector<std::uint64_t> hashes_;  // per cover
     std::vector<int> covers_;            // length_ columns per cover
+    std::vector<std::uint64_t> marks_;   // per column one bit, clear between calls
 };

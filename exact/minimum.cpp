@@ -85,7 +85,6 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
 
     std::vector<int> cover = chart.chosen;
     if (chart.open_rows.Any()) {
-        const Bound bound = LowerBound(problem, chart);
         Chart start = chart;
         start.chosen.clear();
         start.cost = 0;
@@ -94,6 +93,8 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
         result.proved = search.proved;
         result.stats += search.stats;
         if (log) {
+            // Only the page that explains the method shows the root's bound.
+            const Bound bound = LowerBound(problem, chart);
             CoverStep step;
             step.kind = CoverStep::Kind::Branch;
             step.branches = search.stats.nodes;

@@ -1,6 +1,7 @@
 #include "exact/symmetry.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <set>
 #include <utility>
@@ -44,6 +45,22 @@ bool Keeps(const PairMap& map, const RowSet& on, const RowSet& free, int n)
     return true;
 }
 
+// Each variable of a cube is absent, negated or plain: the cube as a number
+// in base 3 (0, 1, 2 per variable), below 3^8. Each bit of `care` adds 3^k,
+// each bit of `value` 3^k more.
+constexpr std::array<int, 256> kBase3 = [] {
+    std::array<int, 256> digits{};
+    for (int bits = 0; bits < 256; ++bits) {
+        int power = 1;
+        for (int k = 0; k < 8; ++k, power *= 3)
+            digits[static_cast<std::size_t>(bits)] += ((bits >> k) & 1) * power;
+    }
+    return digits;
+}();
+constexpr int kCubeCodes = 6561;  // 3^8
+
+int CodeOf(const Cube& cube) { return kBase3[cube.care] + kBase3[cube.value & cube.care]; }
+
 }  // namespace
 
 std::vector<std::vector<int>> PrimeSymmetries(int n, const RowSet& on, const std::vector<Cube>& primes)
@@ -52,10 +69,13 @@ std::vector<std::vector<int>> PrimeSymmetries(int n, const RowSet& on, const std
     for (const Cube& prime : primes)
         free |= prime.Rows(n);
     free -= on;
-    std::vector<std::pair<Cube, int>> index;
-    for (std::size_t p = 0; p < primes.size(); ++p)
-        index.emplace_back(primes[p], static_cast<int>(p));
-    std::sort(index.begin(), index.end());
+    // Each prime found by its code: one look-up per prime and map, where a
+    // sorted list took a binary search, most of the time of this function
+    // on functions with all 28 pairs symmetric. Filled from the back, so of
+    // two equal cubes the lower index is found, as a search would.
+    std::vector<int> index(kCubeCodes, -1);
+    for (std::size_t p = primes.size(); p-- > 0;)
+        index[static_cast<std::size_t>(CodeOf(primes[p]))] = static_cast<int>(p);
 
     std::vector<std::vector<int>> maps;
     for (int a = 0; a < n; ++a) {
@@ -68,12 +88,12 @@ std::vector<std::vector<int>> PrimeSymmetries(int n, const RowSet& on, const std
                 bool whole = true;
                 for (std::size_t p = 0; p < primes.size() && whole; ++p) {
                     const Cube target = map.Of(primes[p]);
-                    const auto at = std::lower_bound(index.begin(), index.end(), std::make_pair(target, -1));
+                    const int at = index[static_cast<std::size_t>(CodeOf(target))];
                     // The image of a prime under a symmetry is a prime, so
                     // this misses only for a list that is not f's primes.
-                    whole = at != index.end() && at->first == target;
+                    whole = at >= 0 && primes[static_cast<std::size_t>(at)] == target;
                     if (whole)
-                        image[p] = at->second;
+                        image[p] = at;
                 }
                 if (whole)
                     maps.push_back(std::move(image));

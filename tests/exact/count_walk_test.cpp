@@ -5,6 +5,7 @@
 #include <set>
 
 #include "exact/cover.hpp"
+#include "exact/cover_walk.hpp"
 #include "exact/minimum.hpp"
 #include "exact/symmetry.hpp"
 #include "support/exact_builders.hpp"
@@ -91,6 +92,81 @@ TEST(PrimeSymmetries, NameEveryPairOfASymmetricFunction)
     EXPECT_EQ(PrimeSymmetries(8, parity.on, parity.primes).size(), 56U);
     const ExactResult none = MinimiseExact(Fn("0111100010110010"), Form::Dnf, CoverOnly());
     EXPECT_TRUE(PrimeSymmetries(4, none.on, none.primes).empty());
+}
+
+// Each map sends every prime to the prime its pair of variables makes of
+// it: swapped, and with both negated where the map negates.
+TEST(PrimeSymmetries, SendEachPrimeToItsImage)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t weights;
+        bool negating;  // each pair's map is followed by its negating one
+    };
+    for (const Case& c : {Case{"majority", 0b111110000, false}, Case{"parity", 0b101010101, true},
+                          Case{"two or three of eight", 0b000001100, false}}) {
+        SCOPED_TRACE(c.name);
+        const ExactResult r = MinimiseExact(SymmetricFunction(c.weights), Form::Dnf, CoverOnly());
+        const std::vector<std::vector<int>> maps = PrimeSymmetries(8, r.on, r.primes);
+        ASSERT_EQ(maps.size(), c.negating ? 56U : 28U);
+        std::size_t k = 0;
+        for (int a = 0; a < 8; ++a)
+            for (int b = a + 1; b < 8; ++b)
+                for (const bool negate : {false, true}) {
+                    if (negate && !c.negating)
+                        continue;
+                    const std::vector<int>& map = maps[k++];
+                    ASSERT_EQ(map.size(), r.primes.size());
+                    for (std::size_t p = 0; p < r.primes.size(); ++p) {
+                        const Cube& cube = r.primes[p];
+                        const auto swap = [&](int bits) {
+                            const int x = ((bits >> a) ^ (bits >> b)) & 1;
+                            return bits ^ ((x << a) | (x << b));
+                        };
+                        const int care = swap(cube.care);
+                        const int value = swap(cube.value) ^ (negate ? care & ((1 << a) | (1 << b)) : 0);
+                        const Cube image{static_cast<std::uint8_t>(care), static_cast<std::uint8_t>(value)};
+                        ASSERT_GE(map[p], 0);
+                        EXPECT_EQ(r.primes[static_cast<std::size_t>(map[p])], image)
+                            << "pair " << a << b << (negate ? " negated" : "") << ", prime " << p;
+                    }
+                }
+    }
+}
+
+// The walk's covers are sets: an image under a symmetry comes unsorted and
+// over columns far apart, and must be stored sorted and met again as the
+// same cover; a list with a column twice is no set and is sorted as it is.
+TEST(CoverWalk, KeepsPermutedCoversSortedAndDistinct)
+{
+    constexpr int kColumns = 200;
+    std::vector<int> reverse(kColumns);
+    for (int c = 0; c < kColumns; ++c)
+        reverse[static_cast<std::size_t>(c)] = kColumns - 1 - c;
+    const std::vector<std::vector<int>> symmetries{reverse};
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> starts;
+        std::vector<std::vector<int>> walked;
+    };
+    const Case cases[] = {
+        {"one cover and its image", {{5, 70, 150}}, {{5, 70, 150}, {49, 129, 194}}},
+        {"given unsorted", {{150, 5, 70}}, {{5, 70, 150}, {49, 129, 194}}},
+        {"an image given first", {{49, 129, 194}, {5, 70, 150}}, {{49, 129, 194}, {5, 70, 150}}},
+        {"images met again, then a new one",
+         {{5, 70, 150}, {49, 129, 194}, {9, 69, 189}},
+         {{5, 70, 150}, {49, 129, 194}, {9, 69, 189}, {10, 130, 190}}},
+        {"a column twice, then a set",
+         {{7, 90, 7}, {1, 2, 3}},
+         {{7, 7, 90}, {1, 2, 3}, {109, 192, 192}, {196, 197, 198}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoverWalk walk(kColumns, symmetries, 3, 100);
+        for (const std::vector<int>& start : c.starts)
+            walk.Start(start);
+        EXPECT_EQ(walk.Run([](const std::vector<int>&, auto&&) {}), c.walked);
+    }
 }
 
 TEST(GroupOf, ClosesTheGeneratorsAndKeepsToTheLimit)
