@@ -184,9 +184,11 @@ bool DropDominatedColumnsOn(const CoverProblem& problem, Chart& chart, Dominance
             const int qCost = problem.cost[static_cast<std::size_t>(*q)];
             if (qCost > pCost || (dominance == Dominance::EveryMinimum && qCost == pCost))
                 continue;
-            const RowSet qRows = problem.columns[static_cast<std::size_t>(*q)] & chart.open_rows;
-            if (!rows.SubsetOf(qRows))
+            // `rows` are open rows, so q's whole column decides as its open
+            // part would, one word operation less per candidate.
+            if (!rows.SubsetOf(problem.columns[static_cast<std::size_t>(*q)]))
                 continue;
+            const RowSet qRows = problem.columns[static_cast<std::size_t>(*q)] & chart.open_rows;
             if (qCost == pCost && qRows == rows && *q > p)
                 continue;  // the twin with the higher index goes instead
             chart.Close(p);

@@ -47,7 +47,7 @@ bool Keeps(const PairMap& map, const RowSet& on, const RowSet& free, int n)
 
 // Each variable of a cube is absent, negated or plain: the cube as a number
 // in base 3 (0, 1, 2 per variable), below 3^8. Each bit of `care` adds 3^k,
-// each bit of `value` 3^k more.
+// each bit of `value` 3^k more; a cube of n variables is below 3^n.
 constexpr std::array<int, 256> kBase3 = [] {
     std::array<int, 256> digits{};
     for (int bits = 0; bits < 256; ++bits) {
@@ -57,7 +57,6 @@ constexpr std::array<int, 256> kBase3 = [] {
     }
     return digits;
 }();
-constexpr int kCubeCodes = 6561;  // 3^8
 
 int CodeOf(const Cube& cube) { return kBase3[cube.care] + kBase3[cube.value & cube.care]; }
 
@@ -71,11 +70,24 @@ std::vector<std::vector<int>> PrimeSymmetries(int n, const RowSet& on, const std
     free -= on;
     // Each prime found by its code: one look-up per prime and map, where a
     // sorted list took a binary search, most of the time of this function
-    // on functions with all 28 pairs symmetric. Filled from the back, so of
-    // two equal cubes the lower index is found, as a search would.
-    std::vector<int> index(kCubeCodes, -1);
-    for (std::size_t p = primes.size(); p-- > 0;)
-        index[static_cast<std::size_t>(CodeOf(primes[p]))] = static_cast<int>(p);
+    // on functions with all 28 pairs symmetric. 3^n entries, made at the
+    // first symmetric pair (most functions have none), filled from the back
+    // so that of two equal cubes the lower index is found, as a search
+    // would. A cube over more than n variables is no prime of f: never found.
+    std::vector<int> index;
+    const auto slot = [&](const Cube& cube) -> int* {
+        const auto code = static_cast<std::size_t>(CodeOf(cube));
+        return code < index.size() ? &index[code] : nullptr;
+    };
+    const auto makeIndex = [&] {
+        int codes = 1;
+        for (int k = 0; k < n; ++k)
+            codes *= 3;
+        index.assign(static_cast<std::size_t>(codes), -1);
+        for (std::size_t p = primes.size(); p-- > 0;)
+            if (int* at = slot(primes[p]))
+                *at = static_cast<int>(p);
+    };
 
     std::vector<std::vector<int>> maps;
     for (int a = 0; a < n; ++a) {
@@ -84,11 +96,14 @@ std::vector<std::vector<int>> PrimeSymmetries(int n, const RowSet& on, const std
                 const PairMap map{a, b, negate};
                 if (!Keeps(map, on, free, n))
                     continue;
+                if (index.empty())
+                    makeIndex();
                 std::vector<int> image(primes.size());
                 bool whole = true;
                 for (std::size_t p = 0; p < primes.size() && whole; ++p) {
                     const Cube target = map.Of(primes[p]);
-                    const int at = index[static_cast<std::size_t>(CodeOf(target))];
+                    const int* found = slot(target);
+                    const int at = found ? *found : -1;
                     // The image of a prime under a symmetry is a prime, so
                     // this misses only for a list that is not f's primes.
                     whole = at >= 0 && primes[static_cast<std::size_t>(at)] == target;
