@@ -215,6 +215,7 @@ bool DropDominatedColumnsOn(const CoverProblem& problem, Chart& chart, Dominance
 bool ReduceKeeping(const CoverProblem& problem, Chart& chart, Dominance dominance, StepLog* log, int* rounds,
                    std::optional<Incidence>& settled)
 {
+    std::optional<RowSet> columnsReducedOn;  // the open rows of the last column dominance
     for (;;) {
         settled.reset();
         if (rounds)
@@ -226,6 +227,13 @@ bool ReduceKeeping(const CoverProblem& problem, Chart& chart, Dominance dominanc
         if (chart.open_rows.None())
             return true;
         changed |= DropDominatedRows(problem, chart, log);
+        // Closing columns leaves every column's open rows as they were and
+        // takes dominators away, never adds one: on the rows the last pass
+        // saw, column dominance finds nothing new, and the round that would
+        // only confirm it is spared (the bound then builds the incidence).
+        if (columnsReducedOn == chart.open_rows)
+            return true;
+        columnsReducedOn = chart.open_rows;
         settled.emplace(problem, chart);
         changed |= DropDominatedColumnsOn(problem, chart, dominance, log, *settled);
         if (!changed)
