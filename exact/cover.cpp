@@ -981,6 +981,72 @@ std::optional<CoverCount> SettledByWalk(const CoverProblem& problem, const std::
     return Settle({static_cast<std::int64_t>(limit) + 1, false, std::move(walk)}, limit, list);
 }
 
+// A lower bound on the number of minimal covers, from one of them, `cover`
+// (of cost `target`), as a product of independent choices. Column c of the
+// cover may give way to any column of the same cost that covers c's own
+// rows (those no other column of the cover covers). Exchanges at a set S of
+// the cover's columns combine freely when no row is covered by columns of S
+// alone except a column's own rows: then each combination still covers
+// every row at the same cost. The combinations are distinct covers, since
+// two exchanges taking the same column, or one taking a column the cover
+// has, would leave a cheaper cover. So the count is at least the product of
+// (1 + alternatives) over S. Cost: a pass over the columns per column of
+// the cover. Gives 0 for a list that is not a cover of that cost.
+std::int64_t IndependentChoices(const CoverProblem& problem, const std::vector<int>& cover, std::int64_t target,
+                                std::int64_t enough)
+{
+    std::int64_t cost = 0;
+    RowSet covered;
+    for (const int c : cover) {
+        cost += problem.cost[static_cast<std::size_t>(c)];
+        covered |= problem.columns[static_cast<std::size_t>(c)];
+    }
+    if (cost != target || !problem.rows.SubsetOf(covered))
+        return 0;
+    const std::size_t size = cover.size();
+    if (size > static_cast<std::size_t>(RowSet::kRows))
+        return 0;  // a minimal cover has a row of its own per column
+    // Per row, the positions in `cover` of the columns covering it: at most
+    // 256 positions, so a 256-bit set holds them.
+    std::array<RowSet, RowSet::kRows> holders{};
+    for (std::size_t i = 0; i < size; ++i)
+        for (const int r : problem.columns[static_cast<std::size_t>(cover[i])] & problem.rows)
+            holders[static_cast<std::size_t>(r)].Set(static_cast<int>(i));
+    RowSet chosen;  // the positions in S
+    std::int64_t product = 1;
+    for (std::size_t i = 0; i < size && product <= enough; ++i) {
+        const auto column = static_cast<std::size_t>(cover[i]);
+        RowSet own;
+        bool independent = true;
+        for (const int r : problem.columns[column] & problem.rows) {
+            const RowSet& by = holders[static_cast<std::size_t>(r)];
+            if (by.Count() == 1) {
+                own.Set(r);
+                continue;
+            }
+            // A shared row that S with i would hold alone.
+            bool outside = false;
+            for (const int j : by)
+                if (static_cast<std::size_t>(j) != i && !chosen.Test(j)) {
+                    outside = true;
+                    break;
+                }
+            independent = independent && outside;
+        }
+        if (!independent)
+            continue;
+        std::int64_t alternatives = 0;
+        for (std::size_t a = 0; a < problem.columns.size(); ++a)
+            if (a != column && problem.cost[a] == problem.cost[column] && own.SubsetOf(problem.columns[a]))
+                ++alternatives;
+        if (alternatives == 0)
+            continue;
+        chosen.Set(static_cast<int>(i));
+        product *= 1 + alternatives;
+    }
+    return product;
+}
+
 // Covers the relaxed count lists before it walks from them: enough to meet
 // several orbits, few enough to cost a small part of a whole count.
 constexpr int kWalkSeeds = 64;
@@ -990,6 +1056,11 @@ constexpr int kWalkSeeds = 64;
 CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit, int limit,
                               bool list, const KnownCovers* known)
 {
+    // A count past the limit that independent exchanges already show needs
+    // neither the walk nor a search; a list does, to name its covers.
+    if (known && limit > 0 && !list &&
+        IndependentChoices(problem, known->minimal, target, limit) > static_cast<std::int64_t>(limit))
+        return Settle({static_cast<std::int64_t>(limit) + 1, false, {}}, limit, false);
     if (known && limit > 0) {
         if (auto settled = SettledByWalk(problem, {known->minimal}, known->symmetries, limit, list))
             return *settled;

@@ -31,6 +31,12 @@ void ExpectTheWalkAgrees(const TruthFunction& f)
         EXPECT_EQ(walked.count, searched.count) << what;
         EXPECT_EQ(walked.more, searched.more) << what;
         EXPECT_EQ(walked.complete, searched.complete) << what;
+        // Without a list, a product of independent exchanges may settle
+        // "more than the limit" before any walk: only where it is true.
+        const CoverCount bounded = CountMinimalCovers(problem, target, kDefaultWorkLimit, limit, false, &known);
+        EXPECT_EQ(bounded.count, searched.count) << what << " without a list";
+        EXPECT_EQ(bounded.more, searched.more) << what << " without a list";
+        EXPECT_EQ(bounded.complete, searched.complete) << what << " without a list";
         EXPECT_EQ(std::set<std::vector<int>>(walked.covers.begin(), walked.covers.end()).size(), walked.covers.size())
             << what;
         for (const std::vector<int>& cover : walked.covers) {
@@ -131,6 +137,34 @@ TEST(PrimeSymmetries, SendEachPrimeToItsImage)
                             << "pair " << a << b << (negate ? " negated" : "") << ", prime " << p;
                     }
                 }
+    }
+}
+
+// Symmetric functions of eight variables, whose counts run to thousands,
+// counted from their minimum with and without a list and by search alone.
+TEST(CountByWalk, AgreesWithTheSearchOnSymmetricFunctions)
+{
+    for (const std::uint32_t weights : {0b001111000U, 0b100111011U, 0b001111100U, 0b000011100U, 0b110110010U}) {
+        SCOPED_TRACE(weights);
+        const ExactResult r = MinimiseExact(SymmetricFunction(weights), Form::Dnf, CoverOnly());
+        ASSERT_TRUE(r.proved);
+        const CoverProblem problem = ChartOfPrimes(r.primes, r.on, r.n);
+        KnownCovers known{{}, PrimeSymmetries(r.n, r.on, r.primes)};
+        for (const Cube& cube : r.cover)
+            known.minimal.push_back(
+                static_cast<int>(std::find(r.primes.begin(), r.primes.end(), cube) - r.primes.begin()));
+        const std::int64_t target = r.terms * kTermCost + r.literals;
+        for (const int limit : {10, 1000}) {
+            SCOPED_TRACE(limit);
+            const CoverCount searched = CountMinimalCovers(problem, target, kDefaultWorkLimit, limit, false);
+            for (const bool list : {false, true}) {
+                const CoverCount known_first =
+                    CountMinimalCovers(problem, target, kDefaultWorkLimit, limit, list, &known);
+                EXPECT_EQ(known_first.count, searched.count) << "list " << list;
+                EXPECT_EQ(known_first.more, searched.more) << "list " << list;
+                EXPECT_EQ(known_first.complete, searched.complete) << "list " << list;
+            }
+        }
     }
 }
 
