@@ -989,7 +989,8 @@ std::optional<CoverCount> SettledByWalk(const CoverProblem& problem, const std::
 // alone except a column's own rows: then each combination still covers
 // every row at the same cost. The combinations are distinct covers, since
 // two exchanges taking the same column, or one taking a column the cover
-// has, would leave a cheaper cover. So the count is at least the product of
+// has, would leave a cover cheaper than `target`, the proved minimum the
+// count is asked for. So the count is at least the product of
 // (1 + alternatives) over S. Cost: a pass over the columns per column of
 // the cover. Gives 0 for a list that is not a cover of that cost.
 std::int64_t IndependentChoices(const CoverProblem& problem, const std::vector<int>& cover, std::int64_t target,
