@@ -252,6 +252,9 @@ def compare_circuits(cli, espresso, work):
     print(f"{'circuit':<14}{'in':>3}{'out':>4}  {'termwerk terms/lits':>20}{'ms':>9}  "
           f"{'espresso terms/lits':>20}{'ms':>9}")
     sums = {"tw": 0.0, "esp": 0.0}
+    # The classic kinds and the wide files (63 outputs) apart as well: the
+    # wide ones weigh much in the sum, the classic ones are mostly start-up.
+    parts = {}
     for name, text in circuits.circuits().items():
         path = os.path.join(folder, name + ".pla")
         with open(path, "w") as out:
@@ -264,8 +267,17 @@ def compare_circuits(cli, espresso, work):
         esp = median([cpu_of([espresso, "-Dso", path])[0] for _ in range(CIRCUIT_RUNS)]) * 1e3
         sums["tw"] += tw
         sums["esp"] += esp
+        title = "sum, 63 outputs" if outputs >= 63 else "sum, classic"
+        part = parts.setdefault(title, {"n": 0, "tw": 0.0, "esp": 0.0})
+        part["n"] += 1
+        part["tw"] += tw
+        part["esp"] += esp
         print(f"{name:<14}{inputs:>3}{outputs:>4}  {ours[0]:>12}/{ours[1]:<7}{tw:>9.2f}  "
               f"{theirs[0]:>12}/{theirs[1]:<7}{esp:>9.2f}", flush=True)
+    for title, part in sorted(parts.items()):
+        label = f"{title} ({part['n']})"
+        print(f"{label:<21}  {'':>20}{part['tw']:>9.2f}  {'':>20}{part['esp']:>9.2f}   "
+              f"espresso/termwerk {part['esp'] / part['tw']:.2f}")
     print(f"{'sum':<21}  {'':>20}{sums['tw']:>9.2f}  {'':>20}{sums['esp']:>9.2f}   "
           f"espresso/termwerk {sums['esp'] / sums['tw']:.2f}")
 
