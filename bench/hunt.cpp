@@ -57,11 +57,10 @@ std::int64_t Work(const TruthFunction& f, Form form, Minimum minimum, std::int64
     params.record_steps = false;
     params.work_limit = limit;
     HazardFreeStats stats;
-    ExactResult r =
+    const ExactResult r =
         minimum == Minimum::Plain ? MinimiseExact(f, form, params) : MinimiseHazardFree(f, form, params, &stats);
-    if (minimum == Minimum::HazardFree)
-        r.stats.nodes = stats.Work();
-    return r.proved ? r.stats.nodes : std::max(r.stats.nodes, limit);
+    const std::int64_t work = minimum == Minimum::Plain ? r.stats.Work() : stats.Work();
+    return r.proved ? work : std::max(work, limit);
 }
 
 // One row changed; the share of free rows stays.
