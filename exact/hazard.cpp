@@ -29,11 +29,11 @@ int BitOf(int n, int variable) { return n - 1 - variable; }
 // plain minimum's times, took a little more.
 constexpr std::int64_t kNodesBeforeCuts = 20;
 
-// Linear programs for a chart solved through its relaxation, the search
-// included: on the hard set the dense charts take up to about 550 of them,
-// the near-symmetric ones, whose cover the local search finds, fewer than
-// ten. Past this the cover stays unproved, the same on every machine.
-constexpr std::int64_t kWideSolves = 1500;
+// Linear programs and CBC's nodes for a chart solved through its
+// relaxation, the search included: room for both stages' searches and
+// CBC's nodes after each (exact/sparse_cover.cpp). Past this the cover
+// stays unproved, the same on every machine.
+constexpr std::int64_t kWideSolves = 3500;
 
 // The rows of the hazard-free covering problem, each the set of prime cubes
 // covering it. Rows that the reductions drop are gone; `chosen` holds the
