@@ -6,7 +6,7 @@
 // Climbs on counted work, never on time, so the same program finds the same
 // functions on any machine and under any load: the work of a function is the
 // search nodes its minimum took (each linear program and each of CBC's
-// nodes counts one: ExactStats::nodes, HazardFreeStats::Work()), plain or
+// nodes counts one: ExactStats::Work(), HazardFreeStats::Work()), plain or
 // hazard-free. For every family of
 // bench/families.hpp and both minima:
 // 1. screen the family's first seeds, in both forms, and take the worst few;
