@@ -6,7 +6,7 @@
 // Climbs on counted work, never on time, so the same program finds the same
 // functions on any machine and under any load: the work of a function is the
 // search nodes its minimum took (each linear program and each of CBC's
-// nodes counts one: ExactStats::nodes, HazardFreeStats::Work()), plain or
+// nodes counts one: ExactStats::Work(), HazardFreeStats::Work()), plain or
 // hazard-free. For every family of
 // bench/families.hpp and both minima:
 // 1. screen the family's first seeds, in both forms, and take the worst few;
@@ -57,11 +57,10 @@ std::int64_t Work(const TruthFunction& f, Form form, Minimum minimum, std::int64
     params.record_steps = false;
     params.work_limit = limit;
     HazardFreeStats stats;
-    ExactResult r =
+    const ExactResult r =
         minimum == Minimum::Plain ? MinimiseExact(f, form, params) : MinimiseHazardFree(f, form, params, &stats);
-    if (minimum == Minimum::HazardFree)
-        r.stats.nodes = stats.Work();
-    return r.proved ? r.stats.nodes : std::max(r.stats.nodes, limit);
+    const std::int64_t work = minimum == Minimum::Plain ? r.stats.Work() : stats.Work();
+    return r.proved ? work : std::max(work, limit);
 }
 
 // One row changed; the share of free rows stays.

@@ -4,7 +4,7 @@
 //   sweep --file PATH [--hazard-free] [--limit NODES] [--count]
 // (the second for bench/data/hunt.txt or the hard set, one function a line).
 // One line per function and form: seed, form, proved, terms, literals, the
-// counted work (ExactStats) and the CPU time of the call. The times are for
+// counted work (its sum, the CPU time of the call, then each counter). The times are for
 // reading, the rest is the same on every machine.
 
 #include <cstdio>
@@ -33,10 +33,10 @@ void Run(const std::string& name, const TruthFunction& f, Form form, bool hazard
     HazardFreeStats stats;
     const ExactResult r = hazard_free ? MinimiseHazardFree(f, form, params, &stats) : MinimiseExact(f, form, params);
     const double ms = ProcessCpuMs() - start;
-    std::printf("%s %s %s terms %d literals %d nodes %lld %.1f ms%s%s\n", name.c_str(),
+    std::printf("%s %s %s terms %d literals %d nodes %lld %.1f ms: %s\n", name.c_str(),
                 form == Form::Dnf ? "DNF" : "KNF", r.proved ? "proved" : "UNPROVED", r.terms, r.literals,
-                static_cast<long long>(hazard_free ? stats.Work() : r.stats.nodes), ms, hazard_free ? ": " : "",
-                hazard_free ? stats.report().c_str() : "");
+                static_cast<long long>(hazard_free ? stats.Work() : r.stats.Work()), ms,
+                hazard_free ? stats.report().c_str() : r.stats.report().c_str());
     std::fflush(stdout);
 }
 

@@ -50,6 +50,9 @@ public:
     }
 
     bool operator==(const BitSet&) const = default;
+    // By the words, lowest first: an order that is a function of the members
+    // alone, for sorting sets into a reproducible sequence.
+    auto operator<=>(const BitSet&) const = default;
 
     // The indices in the set, lowest first.
     SetBitIterator begin() const { return {words_.data(), words_.data() + words_.size()}; }

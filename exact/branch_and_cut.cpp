@@ -31,6 +31,7 @@ void DeleteStopHandler(CbcEventHandler* handler);
 BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vector<int>& incumbent,
                                  std::int64_t node_limit, const std::atomic<bool>* stop)
 {
+    const auto lock = termwerk::exact::detail::LockCoin();
     BranchAndCut result;
     result.cover = incumbent;
     std::sort(result.cover.begin(), result.cover.end());

@@ -33,6 +33,12 @@ int GatherCoinLibraries(dl_phdr_info* info, std::size_t, void* names)
 
 }  // namespace
 
+std::unique_lock<std::recursive_mutex> LockCoin()
+{
+    static std::recursive_mutex coin;
+    return std::unique_lock<std::recursive_mutex>(coin);
+}
+
 void ResetCoinRandom()
 {
     std::vector<std::string> names;

@@ -4,6 +4,7 @@
 // chart it leaves, and the work the method did.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "exact/bit_set.hpp"
@@ -13,6 +14,8 @@ struct ExactStats {
     std::int64_t nodes = 0;       // search nodes visited
     std::int64_t bound_cuts = 0;  // nodes closed by the lower bound
     int reduction_rounds = 0;
+    std::int64_t linear_programs = 0;       // relaxations solved, where a chart needed them
+    std::int64_t branch_and_cut_nodes = 0;  // CBC's, where the tail went to it
 
     // The work of a part of the method added to the whole.
     ExactStats& operator+=(const ExactStats& part)
@@ -20,7 +23,20 @@ struct ExactStats {
         nodes += part.nodes;
         bound_cuts += part.bound_cuts;
         reduction_rounds += part.reduction_rounds;
+        linear_programs += part.linear_programs;
+        branch_and_cut_nodes += part.branch_and_cut_nodes;
         return *this;
+    }
+
+    // The counted work the limits apply to (ExactParams::work_limit): every
+    // node and linear program, one unit each.
+    std::int64_t Work() const { return nodes + linear_programs + branch_and_cut_nodes; }
+    // One line, for a benchmark's or a log's use.
+    std::string report() const
+    {
+        return std::to_string(reduction_rounds) + " reduction rounds, " + std::to_string(nodes) + " nodes (" +
+               std::to_string(bound_cuts) + " cut by the bound), " + std::to_string(linear_programs) +
+               " linear programs, CBC " + std::to_string(branch_and_cut_nodes) + " nodes";
     }
 };
 

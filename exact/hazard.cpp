@@ -1,11 +1,11 @@
 #include "exact/hazard.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 
+#include "exact/bit_set.hpp"
 #include "exact/checker.hpp"
 #include "exact/cover.hpp"
 #include "exact/primes.hpp"
@@ -29,18 +29,17 @@ int BitOf(int n, int variable) { return n - 1 - variable; }
 // plain minimum's times, took a little more.
 constexpr std::int64_t kNodesBeforeCuts = 20;
 
-// Linear programs for a chart solved through its relaxation, the search
-// included: on the hard set the dense charts take up to about 550 of them,
-// the near-symmetric ones, whose cover the local search finds, fewer than
-// ten. Past this the cover stays unproved, the same on every machine.
-constexpr std::int64_t kWideSolves = 1500;
+// Linear programs and CBC's nodes for a chart solved through its
+// relaxation, the search included: room for both stages' searches and
+// CBC's nodes after each (exact/sparse_cover.cpp). Past this the cover
+// stays unproved, the same on every machine.
+constexpr std::int64_t kWideSolves = 3500;
 
 // The rows of the hazard-free covering problem, each the set of prime cubes
-// covering it, as `words` 64-bit words per row. Rows that the reductions drop
-// are gone; `chosen` holds the essential primes taken on the way.
+// covering it. Rows that the reductions drop are gone; `chosen` holds the
+// essential primes taken on the way.
 struct HazardChart {
-    int words = 0;
-    std::vector<std::vector<std::uint64_t>> rows;
+    std::vector<BitSet> rows;
     // Per row, the on-rows it stands for: a pair's two rows, or a single
     // row twice. The cuts of a chart too wide for the bit rows are drawn
     // from the pairs at one on-row.
@@ -49,35 +48,12 @@ struct HazardChart {
     int rounds = 0;
 };
 
-bool Has(const std::vector<std::uint64_t>& row, int column)
-{
-    return ((row[static_cast<std::size_t>(column) >> 6] >> (column & 63)) & 1U) != 0;
-}
-
-int CountOf(const std::vector<std::uint64_t>& row)
-{
-    int count = 0;
-    for (const std::uint64_t w : row)
-        count += std::popcount(w);
-    return count;
-}
-
-bool Includes(const std::vector<std::uint64_t>& outer, const std::vector<std::uint64_t>& inner)
-{
-    for (std::size_t w = 0; w < outer.size(); ++w)
-        if ((inner[w] & ~outer[w]) != 0)
-            return false;
-    return true;
-}
-
 // Every neighbouring pair of on-rows, and each on-row that lies in no such
 // pair (a cube holding a pair covers both its rows, so the pair's row makes
 // the single rows redundant).
 HazardChart BuildRows(int n, const RowSet& on, const std::vector<Cube>& primes)
 {
     HazardChart chart;
-    chart.words = static_cast<int>((primes.size() + 63) / 64);
-    const auto words = static_cast<std::size_t>(chart.words);
     RowSet paired;
     for (int r = on.Next(); r < RowSet::kRows; r = on.Next(r + 1)) {
         for (int bit = 0; bit < n; ++bit) {
@@ -86,20 +62,20 @@ HazardChart BuildRows(int n, const RowSet& on, const std::vector<Cube>& primes)
                 continue;
             paired.Set(r);
             paired.Set(partner);
-            std::vector<std::uint64_t> row(words, 0);
+            BitSet row(primes.size());
             for (std::size_t p = 0; p < primes.size(); ++p)
                 if ((primes[p].care & (1 << bit)) == 0 && primes[p].Contains(r))
-                    row[p >> 6] |= std::uint64_t{1} << (p & 63);
+                    row.Set(static_cast<int>(p));
             chart.rows.push_back(std::move(row));
             chart.ends.emplace_back(r, partner);
         }
     }
     const RowSet single = on - paired;
     for (int r = single.Next(); r < RowSet::kRows; r = single.Next(r + 1)) {
-        std::vector<std::uint64_t> row(words, 0);
+        BitSet row(primes.size());
         for (std::size_t p = 0; p < primes.size(); ++p)
             if (primes[p].Contains(r))
-                row[p >> 6] |= std::uint64_t{1} << (p & 63);
+                row.Set(static_cast<int>(p));
         chart.rows.push_back(std::move(row));
         chart.ends.emplace_back(r, r);
     }
@@ -112,25 +88,25 @@ HazardChart BuildRows(int n, const RowSet& on, const std::vector<Cube>& primes)
 // covers of the rows left, with the essential columns, are exactly the covers
 // of the rows built: no cover is lost, so the minimal covers can be counted
 // on what is left.
-void ReduceRows(HazardChart& chart)
+void ReduceRows(HazardChart& chart, std::size_t columns)
 {
     for (;;) {
         ++chart.rounds;
         auto& rows = chart.rows;
-        // Fewer columns first, then by the words, then by the rows they
+        // Fewer columns first, then by the sets, then by the rows they
         // stand for: the order, and so the numbering of the rows left, is a
         // function of the input. Of rows with the same columns the first
         // is kept.
         struct Entry {
             int count;
-            std::vector<std::uint64_t> row;
+            BitSet row;
             std::pair<int, int> ends;
             auto operator<=>(const Entry&) const = default;
         };
         std::vector<Entry> sorted;
         sorted.reserve(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
-            sorted.push_back({CountOf(rows[i]), std::move(rows[i]), chart.ends[i]});
+            sorted.push_back({rows[i].Count(), std::move(rows[i]), chart.ends[i]});
         std::sort(sorted.begin(), sorted.end());
         sorted.erase(
             std::unique(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.row == b.row; }),
@@ -139,37 +115,28 @@ void ReduceRows(HazardChart& chart)
         chart.ends.clear();
         // The rows kept, by their lowest column: a kept row inside `row`
         // has its lowest column among row's, so only those are tried.
-        std::vector<std::vector<std::size_t>> by_lowest(static_cast<std::size_t>(chart.words) * 64);
-        const auto lowest = [](const std::vector<std::uint64_t>& row) {
-            std::size_t w = 0;
-            while (row[w] == 0)
-                ++w;
-            return w * 64 + static_cast<std::size_t>(std::countr_zero(row[w]));
-        };
+        std::vector<std::vector<std::size_t>> by_lowest(columns);
         for (Entry& entry : sorted) {
-            const std::vector<std::uint64_t>& row = entry.row;
+            const BitSet& row = entry.row;
             bool dominated = false;
-            for (std::size_t w = 0; w < row.size() && !dominated; ++w)
-                for (std::uint64_t bits = row[w]; bits != 0 && !dominated; bits &= bits - 1)
-                    for (const std::size_t k : by_lowest[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))])
-                        if (Includes(row, rows[k])) {
-                            dominated = true;
-                            break;
-                        }
+            for (auto c = row.begin(); c != row.end() && !dominated; ++c)
+                for (const std::size_t k : by_lowest[static_cast<std::size_t>(*c)])
+                    if (rows[k].SubsetOf(row)) {
+                        dominated = true;
+                        break;
+                    }
             if (!dominated) {
-                by_lowest[lowest(row)].push_back(rows.size());
+                by_lowest[static_cast<std::size_t>(*row.begin())].push_back(rows.size());
                 rows.push_back(std::move(entry.row));
                 chart.ends.push_back(entry.ends);
             }
         }
         // After the sort, single-column rows come first.
         std::vector<int> essential;
-        for (const auto& row : rows) {
-            if (CountOf(row) != 1)
+        for (const BitSet& row : rows) {
+            if (row.Count() != 1)
                 break;
-            for (std::size_t w = 0; w < row.size(); ++w)
-                if (row[w] != 0)
-                    essential.push_back(static_cast<int>(w * 64) + std::countr_zero(row[w]));
+            essential.push_back(*row.begin());
         }
         if (essential.empty())
             return;
@@ -177,7 +144,7 @@ void ReduceRows(HazardChart& chart)
             chart.chosen.push_back(c);
             std::size_t kept = 0;
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (Has(rows[i], c))
+                if (rows[i].Test(c))
                     continue;
                 rows[kept] = std::move(rows[i]);
                 chart.ends[kept] = chart.ends[i];
@@ -210,22 +177,22 @@ WideCover SolveWide(const HazardChart& chart, const std::vector<Cube>& primes,
     SparseChart sparse;
     std::vector<int> prime_of;
     std::vector<int> column_of(primes.size(), -1);
-    for (std::size_t p = 0; p < primes.size(); ++p) {
-        if (std::none_of(chart.rows.begin(), chart.rows.end(),
-                         [&](const std::vector<std::uint64_t>& row) { return Has(row, static_cast<int>(p)); }))
-            continue;
-        column_of[p] = static_cast<int>(prime_of.size());
-        prime_of.push_back(static_cast<int>(p));
-        sparse.cost.push_back(kTermCost + primes[p].Literals());
+    BitSet used(primes.size());
+    for (const BitSet& row : chart.rows)
+        for (const int p : row)
+            used.Set(p);
+    for (const int p : used) {
+        column_of[static_cast<std::size_t>(p)] = static_cast<int>(prime_of.size());
+        prime_of.push_back(p);
+        sparse.cost.push_back(kTermCost + primes[static_cast<std::size_t>(p)].Literals());
     }
     sparse.columns = static_cast<int>(prime_of.size());
     std::vector<std::vector<int>> below(RowSet::kRows);
     std::vector<std::vector<int>> above(RowSet::kRows);
     for (std::size_t i = 0; i < chart.rows.size(); ++i) {
         std::vector<int> columns;
-        for (std::size_t p = 0; p < primes.size(); ++p)
-            if (Has(chart.rows[i], static_cast<int>(p)))
-                columns.push_back(column_of[p]);
+        for (const int p : chart.rows[i])
+            columns.push_back(column_of[static_cast<std::size_t>(p)]);
         sparse.rows.push_back(std::move(columns));
         const auto [low, high] = chart.ends[i];
         if (low != high) {
@@ -275,7 +242,7 @@ HazardChart ReducedChart(const TruthFunction& f, Form form, RowSet& on, std::vec
     on = f.OnSet(form) & all;
     primes = PrimeCubes(f.n, on | (f.free & all));
     HazardChart chart = BuildRows(f.n, on, primes);
-    ReduceRows(chart);
+    ReduceRows(chart, primes.size());
     return chart;
 }
 
@@ -358,7 +325,7 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
         for (int p = 0; p < static_cast<int>(result.primes.size()); ++p) {
             RowSet column;
             for (std::size_t i = 0; i < chart.rows.size(); ++i)
-                if (Has(chart.rows[i], p))
+                if (chart.rows[i].Test(p))
                     column.Set(static_cast<int>(i));
             if (column.None())
                 continue;
@@ -418,6 +385,12 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
         }
     }
 
+    // The bit-row search's own relaxations, where it counts them, and the
+    // wide solver's.
+    result.stats.linear_programs += work.linear_programs;
+    result.stats.branch_and_cut_nodes += work.branch_and_cut_nodes;
+    work.linear_programs = result.stats.linear_programs;
+    work.branch_and_cut_nodes = result.stats.branch_and_cut_nodes;
     work.reduction_rounds = result.stats.reduction_rounds;
     work.search_nodes = result.stats.nodes;
     work.bound_cuts = result.stats.bound_cuts;

@@ -79,8 +79,9 @@ struct HazardFreeStats {
 // `cover` one minimal hazard-free cover, `solutions` the number of minimal
 // hazard-free covers (when counted and proved), no steps. MinimalSolutions
 // does not apply to it (it lists the plain minimum's covers).
-// `result.stats` holds the bit-row search's nodes alone; `stats`, where
-// given, gets every kind of work counted on its own.
+// `result.stats` holds the bit-row search's nodes, and the linear programs
+// and CBC's nodes in counters of their own; `stats`, where given, gets
+// every kind of work counted on its own.
 // Throws std::invalid_argument when f.n is not 1 .. 8.
 ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactParams& params = {},
                                HazardFreeStats* stats = nullptr);

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cmath>
 
+#include "exact/coin_random.hpp"
+
 namespace {
 
 // A column at 1 - kWhole or above counts as taken, at kWhole or below as not.
@@ -26,7 +28,7 @@ std::int64_t LpCeil(double value)
 }
 
 CoverLp::CoverLp(const CoverProblem& problem, const Chart& chart, int columns)
-    : problem_(problem), model_(std::make_unique<ClpSimplex>())
+    : problem_(problem), lock_(termwerk::exact::detail::LockCoin()), model_(std::make_unique<ClpSimplex>())
 {
     OpenMatrix open = OpenMatrixOf(problem, chart);
     rows_ = std::move(open.rows);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "exact/chart.hpp"
@@ -53,6 +54,9 @@ public:
 
 private:
     const CoverProblem& problem_;
+    // COIN-OR's libraries, held while the program lives (its pivots may
+    // draw from their shared generator, exact/coin_random.hpp).
+    std::unique_lock<std::recursive_mutex> lock_;
     std::unique_ptr<ClpSimplex> model_;
     std::vector<int> ids_;   // LP column -> chart column
     std::vector<int> rows_;  // LP row -> chart row

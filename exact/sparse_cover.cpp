@@ -54,9 +54,11 @@ constexpr std::int64_t kSolvesBeforeBranchAndCut = 600;
 constexpr std::int64_t kSolvesBeforeBranchAndCutWithSymmetries = 200;
 // CBC's nodes per stage on these charts: each costs a round of strong
 // branching on a program of hundreds of rows with our cuts, so this keeps a
-// chart it cannot prove to a bounded wait (docs/benchmarks.md, "The sparse
-// charts' steps").
-constexpr std::int64_t kBranchAndCutNodes = 100;
+// chart it cannot prove to a bounded wait. The near-symmetric and very
+// dense hazard-free charts the hunt found need up to about 800 nodes in a
+// stage; a tenth of that left them unproved (docs/benchmarks.md, "The
+// sparse charts' steps" and "The tail handed to CBC").
+constexpr std::int64_t kBranchAndCutNodes = 1000;
 
 struct Cut {
     std::vector<int> columns;
@@ -1054,6 +1056,7 @@ private:
 
 SparseSolution SolveSparseChart(const SparseChart& chart, std::int64_t work_limit, const std::atomic<bool>* stop)
 {
+    const auto lock = termwerk::exact::detail::LockCoin();
     return SparseSolver(chart, work_limit, stop).Run();
 }
 

@@ -182,6 +182,31 @@ TEST(HardSet, HazardFreeAgreesWithAnIntegerProgram)
     }
 }
 
+// A near-symmetric function with free rows (the hunt's, bench/data/hunt.txt)
+// whose hazard-free chart keeps 370 rows: its fewest terms took CBC some 300
+// nodes and their fewest literals some 800, and with 100 nodes a stage it
+// stayed unproved. The minimum is the cbc program's on the integer program
+// of the pairs.
+TEST(HardSet, HazardFreeTailNeedsCbcsNodes)
+{
+    const TruthFunction f =
+        Fn("1000-0-100010111000001110111111100010-110-1111-1-1111111-111111000010111011111110111111111-"
+           "1111001111--11--1-11011111110111010-0000101110-1-11110111111111-11110011111111111111-"
+           "1111111011-01-00011-1111111111101-1111101110100011-111101--010001110-00010000-10");
+    ASSERT_GT(HazardFreeRowsLeft(f, Form::Dnf), RowSet::kRows);
+    HazardFreeStats stats;
+    const ExactResult r = MinimiseHazardFree(f, Form::Dnf, CoverOnly(), &stats);
+    EXPECT_TRUE(r.proved) << stats.report();
+    EXPECT_GT(stats.branch_and_cut_nodes, 100) << stats.report();
+    EXPECT_TRUE(Equals(r.cover, f, Form::Dnf));
+    EXPECT_TRUE(StaticHazards(f, Form::Dnf, r.cover).empty());
+    if (!HasCbc())
+        GTEST_SKIP() << "cbc is not installed (Debian: coinor-cbc)";
+    const IpAnswer ip = SolveWithCbc(f, Form::Dnf, testing::TempDir() + "hazard_free_tail", true);
+    EXPECT_EQ(r.terms, ip.terms);
+    EXPECT_EQ(r.literals, ip.literals);
+}
+
 // No result may depend on the clock: with a work limit low enough to cut the
 // search and the counting short, the result is the same, node for node,
 // while other threads keep every core busy.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/families.hpp"
@@ -340,6 +341,48 @@ TEST(HazardFree, NearSymmetricChartsOfFiveHundredRowsAreProved)
         EXPECT_EQ(free.literals, row.literals);
         EXPECT_TRUE(Equals(free.cover, f, Form::Dnf));
         EXPECT_TRUE(StaticHazards(f, Form::Dnf, free.cover).empty());
+    }
+}
+
+// The window's page workers may solve on two threads at once, while COIN-OR
+// keeps one generator of random numbers per process that each solve puts
+// back to its start: two solves side by side must each give what it gives
+// alone, the cover and every counter of the work. The functions' charts go
+// through the relaxation (some 40 linear programs each).
+TEST(HazardFree, TwoThreadsGiveWhatEachGivesAlone)
+{
+    const families::Family* family = families::Find("nearsym-free");
+    ASSERT_NE(family, nullptr);
+    const TruthFunction functions[] = {families::Make(*family, 14), families::Make(*family, 16)};
+    struct Solved {
+        ExactResult result;
+        HazardFreeStats stats;
+    };
+    ExactParams params;
+    params.count_solutions = false;
+    Solved alone[2];
+    for (int i = 0; i < 2; ++i) {
+        alone[i].result = MinimiseHazardFree(functions[i], Form::Knf, params, &alone[i].stats);
+        ASSERT_GT(alone[i].stats.linear_programs, 0);
+    }
+    // Each function on either thread, started together.
+    for (int first = 0; first < 2; ++first) {
+        Solved beside[2];
+        std::thread a(
+            [&] { beside[0].result = MinimiseHazardFree(functions[first], Form::Knf, params, &beside[0].stats); });
+        std::thread b(
+            [&] { beside[1].result = MinimiseHazardFree(functions[1 - first], Form::Knf, params, &beside[1].stats); });
+        a.join();
+        b.join();
+        for (int t = 0; t < 2; ++t) {
+            const Solved& expected = alone[t == 0 ? first : 1 - first];
+            SCOPED_TRACE("thread " + std::to_string(t) + ", function " + std::to_string(t == 0 ? first : 1 - first));
+            EXPECT_EQ(beside[t].result.cover, expected.result.cover);
+            EXPECT_EQ(beside[t].result.proved, expected.result.proved);
+            EXPECT_EQ(beside[t].stats.linear_programs, expected.stats.linear_programs);
+            EXPECT_EQ(beside[t].stats.branch_and_cut_nodes, expected.stats.branch_and_cut_nodes);
+            EXPECT_EQ(beside[t].stats.search_nodes, expected.stats.search_nodes);
+        }
     }
 }
 
