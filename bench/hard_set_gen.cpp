@@ -55,7 +55,7 @@ std::int64_t Nodes(const TruthFunction& f)
     ExactParams params;
     params.count_solutions = false;
     params.record_steps = false;
-    return MinimiseExact(f, Form::Dnf, params).stats.nodes;
+    return MinimiseExact(f, Form::Dnf, params).stats.Work();
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ CoverSearch WithBranchAndCut(const CoverProblem& problem, const Chart& chart, st
         incumbent.push_back(index[static_cast<std::size_t>(c)]);
     if (std::find(incumbent.begin(), incumbent.end(), -1) != incumbent.end())
         incumbent.clear();
-    const BranchAndCut solved = SolveByBranchAndCut(program, incumbent, work_limit - search.stats.nodes);
-    search.stats.nodes += solved.nodes;
+    const BranchAndCut solved = SolveByBranchAndCut(program, incumbent, work_limit - search.stats.Work());
+    search.stats.branch_and_cut_nodes += solved.nodes;
     search.proved = solved.proved;
     if (!solved.cover.empty()) {
         search.cover.clear();
@@ -89,15 +89,15 @@ CoverSearch SolvePhase(const CoverProblem& problem, const Chart& chart, std::int
         std::sort(best.cover.begin(), best.cover.end());
     }
     best.cost = CostOfCover(problem, best.cover);
-    best.stats.nodes += lp.Solves();
+    best.stats.linear_programs += lp.Solves();
     if (lp.Solved() && best.cost <= LpCeil(lp.Value())) {
         best.proved = true;
         return best;
     }
-    const std::int64_t left = work_limit - best.stats.nodes;
+    const std::int64_t left = work_limit - best.stats.Work();
     CoverSearch search = SolveCover(problem, chart, std::min(left, kNodesBeforeBranchAndCut), &best, columns, &lp);
     search.stats += best.stats;
-    if (search.proved || work_limit <= search.stats.nodes)
+    if (search.proved || work_limit <= search.stats.Work())
         return search;
     return WithBranchAndCut(problem, chart, work_limit, search, columns);
 }
@@ -115,8 +115,8 @@ CoverSearch SolveFewestThenCheapest(const CoverProblem& problem, const Chart& st
     const int fewest = static_cast<int>(terms.cover.size());
     // A chart whose fewest terms the short search could not prove rarely
     // has its fewest literals proved by one either.
-    const bool quick_first = terms.stats.nodes < kQuickNodes;
-    CoverSearch search = SolvePhase(problem, start, work_limit - terms.stats.nodes, &terms, fewest, quick_first);
+    const bool quick_first = terms.stats.Work() < kQuickNodes;
+    CoverSearch search = SolvePhase(problem, start, work_limit - terms.stats.Work(), &terms, fewest, quick_first);
     search.proved = search.proved && terms.proved;
     search.stats += terms.stats;
     return search;

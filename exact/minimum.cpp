@@ -51,7 +51,7 @@ std::vector<CoverStep::Try> FirstChoices(const CoverProblem& problem, const Char
             // The same method as the search itself: on near-symmetric charts
             // a search without the relaxation ran into the work limit here.
             const CoverSearch search = SolvePhase(unit, child, left, nullptr, -1);
-            left -= search.stats.nodes;
+            left -= search.stats.Work();
             if (search.proved)
                 t.best_terms = search.cover.empty() ? 0 : 1 + static_cast<int>(search.cost);
         }
@@ -97,7 +97,7 @@ ExactResult MinimiseExact(const TruthFunction& f, Form form, const ExactParams& 
             const Bound bound = LowerBound(problem, chart);
             CoverStep step;
             step.kind = CoverStep::Kind::Branch;
-            step.branches = search.stats.nodes;
+            step.branches = search.stats.Work();
             step.lower_bound = bound.rows;
             step.bound_rows = bound.independent;
             step.row = bound.branch_row;

@@ -233,7 +233,7 @@ TEST(HardSet, ResultsAreTheSameUnderLoad)
         const ExactResult& b = busy[i];
         EXPECT_EQ(a.cover, b.cover) << sample[i]->column;
         EXPECT_EQ(a.proved, b.proved) << sample[i]->column;
-        EXPECT_EQ(a.stats.nodes, b.stats.nodes) << sample[i]->column;
+        EXPECT_EQ(a.stats.Work(), b.stats.Work()) << sample[i]->column;
         ASSERT_EQ(a.solutions.has_value(), b.solutions.has_value());
         if (a.solutions) {
             EXPECT_EQ(a.solutions->count, b.solutions->count) << sample[i]->column;
@@ -413,11 +413,11 @@ TEST(HardSet, BranchAndCutGivesTheSameAnswerUnderLoad)
 {
     const TruthFunction f = Fn(kNearSymmetric2345Seed9);
     const ExactResult idle = MinimiseExact(f, Form::Dnf, CoverOnly());
-    ASSERT_GT(idle.stats.nodes, 200) << "the search alone should not settle it";
+    ASSERT_GT(idle.stats.Work(), 200) << "the search alone should not settle it";
     MinimiseExact(Fn(kNearSymmetric02348Seed6), Form::Dnf, CoverOnly());
     const ExactResult busy = WithEveryCoreBusy([&] { return MinimiseExact(f, Form::Dnf, CoverOnly()); });
     EXPECT_TRUE(idle.proved);
     EXPECT_EQ(idle.cover, busy.cover);
     EXPECT_EQ(idle.proved, busy.proved);
-    EXPECT_EQ(idle.stats.nodes, busy.stats.nodes);
+    EXPECT_EQ(idle.stats.Work(), busy.stats.Work());
 }
