@@ -837,11 +837,13 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
             result.stats.linear_programs = tail.solves - tail.branch_and_cut_nodes;
             result.stats.cbc_nodes = tail.branch_and_cut_nodes;
             result.stats.cbc_used = tail.branch_and_cut_nodes > 0;
-            if (!tail.cover.empty() && CostOfCover(core, tail.cover) <= best_cost) {
+            // The own search's cover stays where it is as cheap: that keeps
+            // the cover a proof at the root used to confirm.
+            if (!tail.cover.empty() && CostOfCover(core, tail.cover) < best_cost) {
                 best = Irredundant(core, tail.cover);
                 best_cost = CostOfCover(core, best);
             }
-            proved = tail.proved;
+            proved = tail.bound >= best_cost;
         } else if (more) {
             const detail::CbcCover tail =
                 detail::SolveCoverWithCbc(core.column_rows, core.cost, core.rows, best,

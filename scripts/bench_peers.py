@@ -244,20 +244,28 @@ def run_output(args, stdin=None):
     return subprocess.run(args, input=stdin, capture_output=True, text=True, check=False).stdout
 
 
-def compare_circuits(cli, espresso, work):
+def circuit_files(work, title):
+    """Writes every circuit of bench/circuits.py as a PLA file and prints the
+    table's head; yields (name, path, inputs, outputs) in their order."""
     folder = os.path.join(work, "circuits")
     os.makedirs(folder, exist_ok=True)
-    print(f"circuits (bench/circuits.py): termwerk-cli --pla --exact and espresso -Dso, "
-          f"CPU per process, median of {CIRCUIT_RUNS} runs")
+    print(title)
     print(f"{'circuit':<14}{'in':>3}{'out':>4}  {'termwerk terms/lits':>20}{'ms':>9}  "
           f"{'espresso terms/lits':>20}{'ms':>9}")
-    sums = {"tw": 0.0, "esp": 0.0}
     for name, text in circuits.circuits().items():
         path = os.path.join(folder, name + ".pla")
         with open(path, "w") as out:
             out.write(text)
         inputs = int(re.search(r"^\.i (\d+)", text, re.M).group(1))
         outputs = int(re.search(r"^\.o (\d+)", text, re.M).group(1))
+        yield name, path, inputs, outputs
+
+
+def compare_circuits(cli, espresso, work):
+    sums = {"tw": 0.0, "esp": 0.0}
+    for name, path, inputs, outputs in circuit_files(
+            work, f"circuits (bench/circuits.py): termwerk-cli --pla --exact and espresso -Dso, "
+            f"CPU per process, median of {CIRCUIT_RUNS} runs"):
         ours = terms_and_literals_ours(run_output([cli, "--pla", path, "--exact"]))
         theirs = terms_and_literals_espresso(run_output([espresso, "-Dso", path]))
         tw = median([cpu_of([cli, "--pla", path, "--exact"])[0] for _ in range(CIRCUIT_RUNS)]) * 1e3
@@ -271,20 +279,11 @@ def compare_circuits(cli, espresso, work):
 
 
 def compare_shared(cli, espresso, work):
-    folder = os.path.join(work, "circuits")
-    os.makedirs(folder, exist_ok=True)
-    print(f"circuits, all outputs together: termwerk-cli --pla --exact --gemeinsam and espresso -Dexact, "
-          f"CPU per process, median of {CIRCUIT_RUNS} runs (a call past {TIMEOUT:.0f} s counts as that long)")
-    print(f"{'circuit':<14}{'in':>3}{'out':>4}  {'termwerk terms/lits':>20}{'ms':>9}  "
-          f"{'espresso terms/lits':>20}{'ms':>9}")
     sums = {"tw": 0.0, "esp": 0.0}
     more = 0
-    for name, text in circuits.circuits().items():
-        path = os.path.join(folder, name + ".pla")
-        with open(path, "w") as out:
-            out.write(text)
-        inputs = int(re.search(r"^\.i (\d+)", text, re.M).group(1))
-        outputs = int(re.search(r"^\.o (\d+)", text, re.M).group(1))
+    for name, path, inputs, outputs in circuit_files(
+            work, f"circuits, all outputs together: termwerk-cli --pla --exact --gemeinsam and espresso -Dexact, "
+            f"CPU per process, median of {CIRCUIT_RUNS} runs (a call past {TIMEOUT:.0f} s counts as that long)"):
         ours_text = run_output([cli, "--pla", path, "--exact", "--gemeinsam"])
         ours = terms_and_literals_ours(ours_text.split("\n", 1)[0])
         proved = "bewiesen minimal" in ours_text.split("\n", 1)[0]
