@@ -30,7 +30,8 @@ struct Circuit {
     std::string name;
     std::vector<TruthFunction> outputs;
     // Sparse random functions: their KNF is the DNF of a dense random
-    // function, whose cores CBC does not close within its node limit.
+    // function, whose cores are not proved within the work limit
+    // (docs/benchmarks.md).
     bool dnf_only = false;
 };
 
@@ -174,10 +175,27 @@ std::vector<Circuit> Thresholds()
     return circuits;
 }
 
-// Seeded random multi-output functions: per output and row 1 with
-// `ones`, free with `free` (per mille), else 0. Balanced ones in both forms,
-// sparse ones (up to 8 inputs and 64 outputs) as DNF only: the KNF of a
-// sparse random function of 6 inputs and more is an open end (docs/benchmarks.md).
+// A seeded random multi-output function: per row, then per output, 1 with
+// `ones`, free with `free` (per mille), else 0, drawn in that order from
+// `random`.
+Circuit RandomCircuit(std::string name, int n, int k, int ones, int free, bool dnf_only, std::mt19937_64& random)
+{
+    Circuit c{std::move(name), std::vector<TruthFunction>(static_cast<std::size_t>(k)), dnf_only};
+    for (TruthFunction& f : c.outputs)
+        f.n = n;
+    for (int row = 0; row < (1 << n); ++row)
+        for (TruthFunction& f : c.outputs) {
+            const int roll = static_cast<int>(random() % 1000);
+            if (roll < ones)
+                f.ones.Set(row);
+            else if (roll < ones + free)
+                f.free.Set(row);
+        }
+    return c;
+}
+
+// Random functions with free rows, balanced and sparse, up to 8 inputs and
+// 64 outputs; the sparse ones as DNF only.
 std::vector<Circuit> Random()
 {
     struct Shape {
@@ -190,30 +208,18 @@ std::vector<Circuit> Random()
     std::vector<Circuit> circuits;
     std::mt19937_64 random(3210);
     for (const Shape& s : shapes)
-        for (int i = 0; i < 3; ++i) {
-            Circuit c{"rnd" + std::to_string(s.n) + "x" + std::to_string(s.k) + "_" + std::to_string(i),
-                      std::vector<TruthFunction>(static_cast<std::size_t>(s.k)), s.dnf_only};
-            for (TruthFunction& f : c.outputs) {
-                f.n = s.n;
-                for (int row = 0; row < (1 << s.n); ++row) {
-                    const int roll = static_cast<int>(random() % 1000);
-                    if (roll < s.ones)
-                        f.ones.Set(row);
-                    else if (roll < s.ones + s.free)
-                        f.free.Set(row);
-                }
-            }
-            circuits.push_back(std::move(c));
-        }
+        for (int i = 0; i < 3; ++i)
+            circuits.push_back(
+                RandomCircuit("rnd" + std::to_string(s.n) + "x" + std::to_string(s.k) + "_" + std::to_string(i), s.n,
+                              s.k, s.ones, s.free, s.dnf_only, random));
     return circuits;
 }
 
 // Functions of 8 inputs and 63 outputs, where Espresso's exact mode can
 // take minutes (a random one with 30 % ones and 30 % free rows: 28 s):
 // a thermometer code, a decoder with two enable inputs, thresholds of a
-// product, and seeded random ones with free rows. Random ones with many
-// 0-rows as DNF only: their KNF's core (8 700 rows and 6 200 columns with
-// 3 % ones) is one CBC does not close (docs/benchmarks.md).
+// product, and seeded random ones with free rows (the sparse ones as DNF
+// only).
 std::vector<Circuit> SixtyThreeOutputs()
 {
     std::vector<Circuit> circuits;
@@ -239,21 +245,10 @@ std::vector<Circuit> SixtyThreeOutputs()
     const Shape shapes[] = {{30, 30, true}, {150, 150, true}, {300, 300, true}, {450, 100, false}};
     std::mt19937_64 random(6363);
     for (const Shape& s : shapes)
-        for (int i = 0; i < 2; ++i) {
-            Circuit c{"rnd8x63_" + std::to_string(s.ones) + "_" + std::to_string(s.free) + "_" + std::to_string(i),
-                      std::vector<TruthFunction>(63), s.dnf_only};
-            for (TruthFunction& f : c.outputs)
-                f.n = 8;
-            for (int row = 0; row < 256; ++row)
-                for (TruthFunction& f : c.outputs) {
-                    const int roll = static_cast<int>(random() % 1000);
-                    if (roll < s.ones)
-                        f.ones.Set(row);
-                    else if (roll < s.ones + s.free)
-                        f.free.Set(row);
-                }
-            circuits.push_back(std::move(c));
-        }
+        for (int i = 0; i < 2; ++i)
+            circuits.push_back(RandomCircuit(
+                "rnd8x63_" + std::to_string(s.ones) + "_" + std::to_string(s.free) + "_" + std::to_string(i), 8, 63,
+                s.ones, s.free, s.dnf_only, random));
     return circuits;
 }
 

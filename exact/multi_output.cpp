@@ -5,10 +5,13 @@
 #include <bit>
 #include <stdexcept>
 #include <map>
+#include <set>
 #include <tuple>
 
+#include "exact/bit_set.hpp"
 #include "exact/cover_walk.hpp"
 #include "exact/multi_output_cbc.hpp"
+#include "exact/sparse_cover.hpp"
 #include "exact/text.hpp"
 
 namespace termwerk::exact {
@@ -25,36 +28,11 @@ std::int64_t CostOf(const Cube& cube) { return kTerm + cube.Literals(); }
 // MultiOutputParams::search_nodes.
 constexpr std::int64_t kSearchRows = 500;
 
+// The relaxation's work on a core, linear programs and CBC's nodes: the
+// narrow cores measured need at most 184 (the KNF of 8 bits to BCD).
+constexpr std::int64_t kSparseSolves = 1500;
+
 RowSet OnOf(const TruthFunction& f, Form form) { return f.OnSet(form) & RowSet::All(f.n); }
-
-// A set of row or column indices of a chart, as bits.
-class Bits {
-public:
-    Bits() = default;
-    explicit Bits(std::size_t size, bool all = false) : words_((size + 63) / 64, all ? ~std::uint64_t{0} : 0)
-    {
-        if (all && size % 64 != 0)
-            words_.back() = (std::uint64_t{1} << (size % 64)) - 1;
-    }
-    bool Test(int i) const { return (words_[static_cast<std::size_t>(i) >> 6] >> (i & 63)) & 1U; }
-    void Set(int i) { words_[static_cast<std::size_t>(i) >> 6] |= std::uint64_t{1} << (i & 63); }
-    void Reset(int i) { words_[static_cast<std::size_t>(i) >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
-    bool None() const
-    {
-        return std::all_of(words_.begin(), words_.end(), [](std::uint64_t w) { return w == 0; });
-    }
-    // Calls visit(i) for each index in the set, in ascending order.
-    template <typename Visit>
-    void ForEach(Visit visit) const
-    {
-        for (std::size_t w = 0; w < words_.size(); ++w)
-            for (std::uint64_t bits = words_[w]; bits != 0; bits &= bits - 1)
-                visit(static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
-    }
-
-private:
-    std::vector<std::uint64_t> words_;
-};
 
 // The covering problem: rows are (output, on-row) pairs, columns prime cubes.
 struct Chart {
@@ -68,16 +46,18 @@ struct Chart {
 
 // A node of the search: what is open, what is chosen.
 struct Node {
-    Bits open_rows;
-    Bits open_columns;
+    BitSet open_rows;
+    BitSet open_columns;
     std::vector<int> chosen;
     std::int64_t cost = 0;
 };
 
 Node RootNode(const Chart& chart)
 {
-    return Node{
-        Bits(static_cast<std::size_t>(chart.rows), true), Bits(static_cast<std::size_t>(chart.Columns()), true), {}, 0};
+    return Node{BitSet(static_cast<std::size_t>(chart.rows), true),
+                BitSet(static_cast<std::size_t>(chart.Columns()), true),
+                {},
+                0};
 }
 
 void Choose(const Chart& chart, Node& node, int column)
@@ -89,7 +69,7 @@ void Choose(const Chart& chart, Node& node, int column)
         node.open_rows.Reset(row);
 }
 
-std::vector<int> OpenOf(const std::vector<int>& members, const Bits& open)
+std::vector<int> OpenOf(const std::vector<int>& members, const BitSet& open)
 {
     std::vector<int> kept;
     for (const int m : members)
@@ -112,7 +92,7 @@ bool ChooseEssentials(const Chart& chart, Node& node, bool& changed)
         again = false;
         bool feasible = true;
         std::vector<int> essential;
-        node.open_rows.ForEach([&](int row) {
+        for (const int row : node.open_rows) {
             int count = 0, last = -1;
             for (const int c : chart.row_columns[static_cast<std::size_t>(row)])
                 if (node.open_columns.Test(c)) {
@@ -123,7 +103,7 @@ bool ChooseEssentials(const Chart& chart, Node& node, bool& changed)
                 feasible = false;
             else if (count == 1)
                 essential.push_back(last);
-        });
+        }
         if (!feasible)
             return false;
         for (const int c : essential)
@@ -148,7 +128,7 @@ bool DropDominatedRows(const Chart& chart, Node& node)
     // Per column its open rows: the rows holding all of a row's columns are
     // among those of its column with the fewest.
     std::vector<int> open_rows(static_cast<std::size_t>(chart.Columns()), 0);
-    node.open_rows.ForEach([&](int row) {
+    for (const int row : node.open_rows) {
         auto& mine = columns[static_cast<std::size_t>(row)];
         mine = OpenOf(chart.row_columns[static_cast<std::size_t>(row)], node.open_columns);
         for (const int c : mine) {
@@ -156,10 +136,11 @@ bool DropDominatedRows(const Chart& chart, Node& node)
                                                       << ((static_cast<std::uint64_t>(c) * 0x9E3779B97F4A7C15U) >> 58);
             ++open_rows[static_cast<std::size_t>(c)];
         }
-    });
+    }
     bool changed = false;
     std::vector<int> rows;
-    node.open_rows.ForEach([&](int row) { rows.push_back(row); });
+    for (const int row : node.open_rows)
+        rows.push_back(row);
     for (const int small : rows) {
         if (!node.open_rows.Test(small))
             continue;
@@ -193,10 +174,10 @@ bool DropDominatedColumns(const Chart& chart, Node& node, Keep keep)
 {
     std::vector<std::vector<int>> rows(static_cast<std::size_t>(chart.Columns()));
     std::vector<int> open;
-    node.open_columns.ForEach([&](int c) {
+    for (const int c : node.open_columns) {
         rows[static_cast<std::size_t>(c)] = OpenOf(chart.column_rows[static_cast<std::size_t>(c)], node.open_rows);
         open.push_back(c);
-    });
+    }
     bool changed = false;
     for (const int c : open) {
         const auto& mine = rows[static_cast<std::size_t>(c)];
@@ -253,17 +234,17 @@ struct Bound {
 Bound LowerBound(const Chart& chart, const Node& node)
 {
     std::vector<std::pair<int, int>> rows;  // (open columns, row)
-    node.open_rows.ForEach([&](int row) {
+    for (const int row : node.open_rows) {
         int count = 0;
         for (const int c : chart.row_columns[static_cast<std::size_t>(row)])
             count += node.open_columns.Test(c) ? 1 : 0;
         rows.emplace_back(count, row);
-    });
+    }
     std::sort(rows.begin(), rows.end());
     Bound bound;
     if (!rows.empty())
         bound.branch_row = rows.front().second;
-    Bits used(static_cast<std::size_t>(chart.Columns()));
+    BitSet used(static_cast<std::size_t>(chart.Columns()));
     bound.cheapest.assign(static_cast<std::size_t>(chart.rows), 0);
     for (const auto& [count, row] : rows) {
         const auto& columns = chart.row_columns[static_cast<std::size_t>(row)];
@@ -298,7 +279,7 @@ Bound LowerBound(const Chart& chart, const Node& node)
 bool DropColumnsOverBound(const Chart& chart, Node& node, const Bound& bound, std::int64_t limit)
 {
     bool changed = false;
-    node.open_columns.ForEach([&](int c) {
+    for (const int c : node.open_columns) {
         std::int64_t with = node.cost + chart.cost[static_cast<std::size_t>(c)] + bound.cost;
         for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
             if (node.open_rows.Test(r))
@@ -307,7 +288,7 @@ bool DropColumnsOverBound(const Chart& chart, Node& node, const Bound& bound, st
             node.open_columns.Reset(c);
             changed = true;
         }
-    });
+    }
     return changed;
 }
 
@@ -364,7 +345,7 @@ std::vector<int> GreedyCover(const Chart& chart, Node node)
     while (!node.open_rows.None()) {
         int best = -1;
         std::int64_t best_covered = 0;
-        node.open_columns.ForEach([&](int c) {
+        for (const int c : node.open_columns) {
             std::int64_t covered = 0;
             for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
                 covered += node.open_rows.Test(r) ? 1 : 0;
@@ -372,7 +353,7 @@ std::vector<int> GreedyCover(const Chart& chart, Node node)
             if (covered > 0 && (best < 0 || covered * chart.cost[static_cast<std::size_t>(best)] >
                                                 best_covered * chart.cost[static_cast<std::size_t>(c)]))
                 best = c, best_covered = covered;
-        });
+        }
         if (best < 0)
             return {};
         Choose(chart, node, best);
@@ -534,7 +515,7 @@ int CoversByWalk(const Chart& chart, const std::vector<std::vector<int>>& symmet
         return 1;
     std::vector<int> times(static_cast<std::size_t>(chart.rows), 0);
     std::vector<int> held(static_cast<std::size_t>(chart.Columns()), 0);
-    Bits in_cover(static_cast<std::size_t>(chart.Columns()));
+    BitSet in_cover(static_cast<std::size_t>(chart.Columns()));
     const auto exchanges = [&](const std::vector<int>& cover, const auto& swap) {
         for (const int c : cover) {
             in_cover.Set(c);
@@ -629,24 +610,71 @@ Chart CoreOf(const Chart& chart, const Node& node, std::vector<int>& ids)
 {
     std::vector<int> row_id(static_cast<std::size_t>(chart.rows), -1);
     Chart core;
-    node.open_rows.ForEach([&](int row) { row_id[static_cast<std::size_t>(row)] = core.rows++; });
+    for (const int row : node.open_rows)
+        row_id[static_cast<std::size_t>(row)] = core.rows++;
     ids.clear();
-    node.open_columns.ForEach([&](int c) {
+    for (const int c : node.open_columns) {
         std::vector<int> rows;
         for (const int r : chart.column_rows[static_cast<std::size_t>(c)])
             if (row_id[static_cast<std::size_t>(r)] >= 0)
                 rows.push_back(row_id[static_cast<std::size_t>(r)]);
         if (rows.empty())
-            return;
+            continue;
         ids.push_back(c);
         core.column_rows.push_back(std::move(rows));
         core.cost.push_back(chart.cost[static_cast<std::size_t>(c)]);
-    });
+    }
     core.row_columns.resize(static_cast<std::size_t>(core.rows));
     for (int c = 0; c < core.Columns(); ++c)
         for (const int r : core.column_rows[static_cast<std::size_t>(c)])
             core.row_columns[static_cast<std::size_t>(r)].push_back(c);
     return core;
+}
+
+// The output symmetries (as permutations of the primes) that take the
+// core onto itself, as permutations of its columns; none where one does
+// not: the reductions break ties by index, so a core need not keep a
+// symmetry of the whole chart, and the sparse search may only use maps
+// that take its rows onto its rows.
+std::vector<std::vector<int>> CoreSymmetries(const Chart& core, const std::vector<int>& ids,
+                                             const std::vector<std::vector<int>>& prime_maps)
+{
+    if (prime_maps.empty())
+        return {};
+    std::map<int, int> core_of;
+    for (std::size_t c = 0; c < ids.size(); ++c)
+        core_of.emplace(ids[c], static_cast<int>(c));
+    std::set<std::vector<int>> rows(core.row_columns.begin(), core.row_columns.end());
+    std::vector<std::vector<int>> symmetries;
+    for (const std::vector<int>& map : prime_maps) {
+        std::vector<int> columns;
+        for (const int id : ids) {
+            const auto found = core_of.find(map[static_cast<std::size_t>(id)]);
+            if (found == core_of.end())
+                return {};
+            columns.push_back(found->second);
+        }
+        for (const std::vector<int>& row : core.row_columns) {
+            std::vector<int> image;
+            for (const int c : row)
+                image.push_back(columns[static_cast<std::size_t>(c)]);
+            std::sort(image.begin(), image.end());
+            if (rows.count(image) == 0)
+                return {};
+        }
+        symmetries.push_back(std::move(columns));
+    }
+    return symmetries;
+}
+
+SparseChart SparseOf(const Chart& core, std::vector<std::vector<int>> symmetries)
+{
+    SparseChart sparse;
+    sparse.columns = core.Columns();
+    sparse.rows = core.row_columns;
+    sparse.cost = core.cost;
+    sparse.symmetries = std::move(symmetries);
+    return sparse;
 }
 
 void CheckOutputs(const std::vector<TruthFunction>& outputs)
@@ -729,6 +757,8 @@ std::string MultiOutputStats::report() const
                        std::to_string(essential) + " essential, core " + std::to_string(core_rows) + "x" +
                        std::to_string(core_columns) + ", " + std::to_string(nodes) + " nodes (" +
                        std::to_string(bound_cuts) + " cut by the bound)";
+    if (linear_programs > 0)
+        text += ", " + std::to_string(linear_programs) + " linear programs";
     if (cbc_used)
         text += ", CBC " + std::to_string(cbc_nodes) + " nodes";
     return text + ", count " + std::to_string(count_nodes) + " nodes";
@@ -799,7 +829,22 @@ MultiOutputResult MinimiseMultiOutput(const std::vector<TruthFunction>& outputs,
             1, params.search_nodes * kSearchRows / std::max(kSearchRows, std::int64_t{core.rows}));
         Search search(core, std::min(own, params.work_limit), params.stop, result.stats);
         proved = search.Run(RootNode(core), best, best_cost);
-        if (!proved && !Stopped(params.stop) && params.work_limit > result.stats.nodes) {
+        const bool more = !proved && !Stopped(params.stop) && params.work_limit > result.stats.nodes;
+        if (more && core.Columns() <= params.relaxation_columns) {
+            const SparseSolution tail =
+                SolveSparseChart(SparseOf(core, CoreSymmetries(core, ids, OutputSymmetries(outputs, form, primes))),
+                                 std::min(kSparseSolves, params.work_limit - result.stats.nodes), params.stop);
+            result.stats.linear_programs = tail.solves - tail.branch_and_cut_nodes;
+            result.stats.cbc_nodes = tail.branch_and_cut_nodes;
+            result.stats.cbc_used = tail.branch_and_cut_nodes > 0;
+            // The own search's cover stays where it is as cheap: that keeps
+            // the cover a proof at the root used to confirm.
+            if (!tail.cover.empty() && CostOfCover(core, tail.cover) < best_cost) {
+                best = Irredundant(core, tail.cover);
+                best_cost = CostOfCover(core, best);
+            }
+            proved = tail.bound >= best_cost;
+        } else if (more) {
             const detail::CbcCover tail =
                 detail::SolveCoverWithCbc(core.column_rows, core.cost, core.rows, best,
                                           std::min(params.cbc_nodes, params.work_limit - result.stats.nodes));

@@ -17,8 +17,10 @@
 //   3. Reductions (essential columns, row dominance, column dominance), a
 //      lower bound from rows no two of which share a column, a branch and
 //      bound counted in nodes; where its share of the work limit does not
-//      settle the cyclic rest, CBC's branch and cut on the integer program,
-//      with one thread, a fixed seed and a node limit, no clock.
+//      settle the cyclic rest, the linear relaxation with cuts, reduced-cost
+//      fixing and its own search on a narrow rest (exact/sparse_cover.hpp),
+//      CBC's branch and cut on the integer program on a wide one, each with
+//      one thread, fixed seeds and counted work, no clock.
 //   4. Each output's expression: the cover's terms whose tag holds it and
 //      which cover one of its on-rows, less those its other terms make
 //      redundant (the dearest first). No term is left without an output: one
@@ -40,17 +42,25 @@ namespace termwerk::exact {
 inline constexpr int kMaxSharedOutputs = 64;
 
 struct MultiOutputParams {
-    // Search nodes (each node of the own branch and bound, each node of
-    // CBC's) before the search gives up and returns the best cover found,
-    // marked as not proved.
+    // Search nodes (each node of the own branch and bound, each linear
+    // program of the relaxation, each node of CBC's) before the search gives
+    // up and returns the best cover found, marked as not proved.
     std::int64_t work_limit = kDefaultWorkLimit;
-    // Of that, the nodes the own search may use before CBC takes the rest:
-    // few, as a node on a wide core costs up to a millisecond, and where the
-    // bound from independent rows has not closed the search by then, CBC's
-    // relaxation with cuts mostly closes it at its root (the 64 one-literal
-    // clauses of a 6-to-64 decoder's KNF: 3 914 own nodes, or none of CBC's).
+    // Of that, the nodes the own search may use before the relaxation or
+    // CBC takes the rest: few, as a node on a wide core costs up to a
+    // millisecond, and where the bound from independent rows has not closed
+    // the search by then, the relaxation with cuts mostly closes it at its
+    // root (the 64 one-literal clauses of a 6-to-64 decoder's KNF: 3 914 own
+    // nodes, or one linear program).
     // On a core of more than 500 rows proportionally fewer, at least one.
     std::int64_t search_nodes = 200;
+    // The widest core (in columns) the relaxation takes; a wider one goes
+    // to CBC. On the narrow cores (up to 750 columns measured) the
+    // relaxation closes most at its root, in a fifth to a tenth of CBC's
+    // time (a 4x4 multiplier's KNF: 0.11 s against 1.2 s); on wide ones its
+    // cuts and walks cost more than CBC's root (the KNF of the weights of
+    // eight inputs, 6 558 columns: 4.2 s against 0.32 s).
+    int relaxation_columns = 1000;
     // Of the rest, the nodes CBC's tree may use: the work limit alone would
     // let a dense random core run for hours; with this an unproved one ends
     // within about a minute.
@@ -68,15 +78,16 @@ struct MultiOutputParams {
 };
 
 struct MultiOutputStats {
-    int primes = 0;                // multi-output prime cubes
-    int rows = 0;                  // (output, on-row) pairs to cover
-    int essential = 0;             // columns every cover holds
-    int core_rows = 0;             // rows left after the reductions
-    int core_columns = 0;          // columns left after the reductions
-    std::int64_t nodes = 0;        // nodes of the own branch and bound
-    std::int64_t bound_cuts = 0;   // of those, closed by the lower bound
-    std::int64_t cbc_nodes = 0;    // nodes CBC reported
-    std::int64_t count_nodes = 0;  // nodes of the count
+    int primes = 0;                    // multi-output prime cubes
+    int rows = 0;                      // (output, on-row) pairs to cover
+    int essential = 0;                 // columns every cover holds
+    int core_rows = 0;                 // rows left after the reductions
+    int core_columns = 0;              // columns left after the reductions
+    std::int64_t nodes = 0;            // nodes of the own branch and bound
+    std::int64_t bound_cuts = 0;       // of those, closed by the lower bound
+    std::int64_t linear_programs = 0;  // relaxations solved on the core (exact/sparse_cover.hpp)
+    std::int64_t cbc_nodes = 0;        // nodes CBC reported
+    std::int64_t count_nodes = 0;      // nodes of the count
     bool cbc_used = false;
 
     // One line, for a benchmark's or a log's use.

@@ -244,59 +244,68 @@ def run_output(args, stdin=None):
     return subprocess.run(args, input=stdin, capture_output=True, text=True, check=False).stdout
 
 
-def compare_circuits(cli, espresso, work):
+def circuit_files(work, title):
+    """Writes every circuit of bench/circuits.py as a PLA file and prints the
+    table's head; yields (name, path, inputs, outputs) in their order."""
     folder = os.path.join(work, "circuits")
     os.makedirs(folder, exist_ok=True)
-    print(f"circuits (bench/circuits.py): termwerk-cli --pla --exact and espresso -Dso, "
-          f"CPU per process, median of {CIRCUIT_RUNS} runs")
+    print(title)
     print(f"{'circuit':<14}{'in':>3}{'out':>4}  {'termwerk terms/lits':>20}{'ms':>9}  "
           f"{'espresso terms/lits':>20}{'ms':>9}")
-    sums = {"tw": 0.0, "esp": 0.0}
-    # The classic kinds and the wide files (63 outputs) apart as well: the
-    # wide ones weigh much in the sum, the classic ones are mostly start-up.
-    parts = {}
     for name, text in circuits.circuits().items():
         path = os.path.join(folder, name + ".pla")
         with open(path, "w") as out:
             out.write(text)
         inputs = int(re.search(r"^\.i (\d+)", text, re.M).group(1))
         outputs = int(re.search(r"^\.o (\d+)", text, re.M).group(1))
+        yield name, path, inputs, outputs
+
+
+def add_to_part(parts, outputs, tw, esp):
+    """The classic kinds and the wide files (63 outputs) are summed apart as
+    well: the wide ones weigh much in the sum, the classic ones are mostly
+    start-up."""
+    title = "sum, 63 outputs" if outputs >= 63 else "sum, classic"
+    part = parts.setdefault(title, {"n": 0, "tw": 0.0, "esp": 0.0})
+    part["n"] += 1
+    part["tw"] += tw
+    part["esp"] += esp
+
+
+def print_parts(parts):
+    for title, part in sorted(parts.items()):
+        label = f"{title} ({part['n']})"
+        print(f"{label:<21}  {'':>20}{part['tw']:>9.2f}  {'':>20}{part['esp']:>9.2f}   "
+              f"espresso/termwerk {part['esp'] / part['tw']:.2f}")
+
+
+def compare_circuits(cli, espresso, work):
+    sums = {"tw": 0.0, "esp": 0.0}
+    parts = {}
+    for name, path, inputs, outputs in circuit_files(
+            work, f"circuits (bench/circuits.py): termwerk-cli --pla --exact and espresso -Dso, "
+            f"CPU per process, median of {CIRCUIT_RUNS} runs"):
         ours = terms_and_literals_ours(run_output([cli, "--pla", path, "--exact"]))
         theirs = terms_and_literals_espresso(run_output([espresso, "-Dso", path]))
         tw = median([cpu_of([cli, "--pla", path, "--exact"])[0] for _ in range(CIRCUIT_RUNS)]) * 1e3
         esp = median([cpu_of([espresso, "-Dso", path])[0] for _ in range(CIRCUIT_RUNS)]) * 1e3
         sums["tw"] += tw
         sums["esp"] += esp
-        title = "sum, 63 outputs" if outputs >= 63 else "sum, classic"
-        part = parts.setdefault(title, {"n": 0, "tw": 0.0, "esp": 0.0})
-        part["n"] += 1
-        part["tw"] += tw
-        part["esp"] += esp
+        add_to_part(parts, outputs, tw, esp)
         print(f"{name:<14}{inputs:>3}{outputs:>4}  {ours[0]:>12}/{ours[1]:<7}{tw:>9.2f}  "
               f"{theirs[0]:>12}/{theirs[1]:<7}{esp:>9.2f}", flush=True)
-    for title, part in sorted(parts.items()):
-        label = f"{title} ({part['n']})"
-        print(f"{label:<21}  {'':>20}{part['tw']:>9.2f}  {'':>20}{part['esp']:>9.2f}   "
-              f"espresso/termwerk {part['esp'] / part['tw']:.2f}")
+    print_parts(parts)
     print(f"{'sum':<21}  {'':>20}{sums['tw']:>9.2f}  {'':>20}{sums['esp']:>9.2f}   "
           f"espresso/termwerk {sums['esp'] / sums['tw']:.2f}")
 
 
 def compare_shared(cli, espresso, work):
-    folder = os.path.join(work, "circuits")
-    os.makedirs(folder, exist_ok=True)
-    print(f"circuits, all outputs together: termwerk-cli --pla --exact --gemeinsam and espresso -Dexact, "
-          f"CPU per process, median of {CIRCUIT_RUNS} runs (a call past {TIMEOUT:.0f} s counts as that long)")
-    print(f"{'circuit':<14}{'in':>3}{'out':>4}  {'termwerk terms/lits':>20}{'ms':>9}  "
-          f"{'espresso terms/lits':>20}{'ms':>9}")
     sums = {"tw": 0.0, "esp": 0.0}
+    parts = {}
     more = 0
-    for name, text in circuits.circuits().items():
-        path = os.path.join(folder, name + ".pla")
-        with open(path, "w") as out:
-            out.write(text)
-        inputs = int(re.search(r"^\.i (\d+)", text, re.M).group(1))
-        outputs = int(re.search(r"^\.o (\d+)", text, re.M).group(1))
+    for name, path, inputs, outputs in circuit_files(
+            work, f"circuits, all outputs together: termwerk-cli --pla --exact --gemeinsam and espresso -Dexact, "
+            f"CPU per process, median of {CIRCUIT_RUNS} runs (a call past {TIMEOUT:.0f} s counts as that long)"):
         ours_text = run_output([cli, "--pla", path, "--exact", "--gemeinsam"])
         ours = terms_and_literals_ours(ours_text.split("\n", 1)[0])
         proved = "bewiesen minimal" in ours_text.split("\n", 1)[0]
@@ -311,8 +320,10 @@ def compare_shared(cli, espresso, work):
             shown = f"{'timeout':>20}"
         sums["tw"] += tw
         sums["esp"] += esp
+        add_to_part(parts, outputs, tw, esp)
         print(f"{name:<14}{inputs:>3}{outputs:>4}  {ours[0]:>12}/{ours[1]:<7}{tw:>9.2f}  {shown}{esp:>9.2f}"
               f"{'' if proved else '  (not proved)'}", flush=True)
+    print_parts(parts)
     print(f"{'sum':<21}  {'':>20}{sums['tw']:>9.2f}  {'':>20}{sums['esp']:>9.2f}   "
           f"espresso/termwerk {sums['esp'] / sums['tw']:.2f}; circuits where termwerk has more terms: {more}")
 

@@ -502,7 +502,7 @@ std::int64_t CostByCbc(const Outputs& outputs, Form form, const std::string& ste
     std::ostringstream lp;
     lp << "Minimize\n obj:";
     for (std::size_t j = 0; j < primes.size(); ++j)
-        lp << " + " << 65536 + primes[j].cube.Literals() << " x" << j;
+        lp << ObjectiveTerm(65536 + primes[j].cube.Literals(), j);
     lp << "\nSubject To\n";
     for (std::size_t k = 0; k < outputs.size(); ++k) {
         const RowSet on = outputs[k].OnSet(form);
@@ -540,38 +540,98 @@ TEST(MultiOutputMinimum, EqualsCbcsIntegerProgram)
     }
 }
 
-// The own search given one node: CBC finishes the proof, and the answer is
-// the one the own search finds with all the work it wants.
-TEST(MultiOutputMinimum, CbcTailGivesTheSameMinimum)
+// Charts of hundreds of primes, whose objective the program's reader takes
+// only when it is broken into short lines; both reach the relaxation, the
+// symmetric one with the swaps of its inputs, the multiplier's KNF with its
+// cuts and search.
+TEST(MultiOutputMinimum, EqualsCbcsIntegerProgramOnWideCharts)
 {
-    std::mt19937_64 random(3205);
-    int tails = 0;
-    for (int i = 0; i < 6; ++i) {
-        const Outputs outputs = RandomOutputs(random, 6, 3 + i % 3, 450, 60);
-        MultiOutputParams alone;
-        alone.count_solutions = false;
-        alone.search_nodes = alone.work_limit;
-        MultiOutputParams tail = alone;
-        tail.search_nodes = 1;
-        const MultiOutputResult a = MinimiseMultiOutput(outputs, Form::Dnf, alone);
-        const MultiOutputResult b = MinimiseMultiOutput(outputs, Form::Dnf, tail);
-        SCOPED_TRACE("case " + std::to_string(i) + " (seed 3205): " + Describe(outputs, Form::Dnf));
-        ASSERT_TRUE(a.proved);
-        ASSERT_FALSE(a.stats.cbc_used);
-        ExpectSound(outputs, Form::Dnf, b);
-        EXPECT_TRUE(b.proved);
-        // One node settles a core only where the first cover meets the bound.
-        EXPECT_EQ(b.stats.cbc_used, a.stats.nodes > 1 || a.stats.cbc_used);
-        tails += b.stats.cbc_used ? 1 : 0;
-        EXPECT_EQ(b.Terms(), a.Terms());
-        EXPECT_EQ(b.literals, a.literals);
-        // CBC gives the same cover on a second call: one thread, fixed seeds.
-        const MultiOutputResult again = MinimiseMultiOutput(outputs, Form::Dnf, tail);
-        EXPECT_EQ(again.terms, b.terms);
-        EXPECT_EQ(again.expressions, b.expressions);
-        EXPECT_EQ(again.stats.cbc_nodes, b.stats.cbc_nodes);
+    if (!HasCbc())
+        GTEST_SKIP() << "cbc is not installed (Debian: coinor-cbc)";
+    struct Case {
+        const char* name;
+        int n, k;
+        long long (*value)(int row);  // the outputs of a row, bit j for output j
+        Form form;
+    };
+    const Case cases[] = {
+        {"1, 3, 4, 5, 7 or 8 ones of eight", 8, 1,
+         [](int row) { return static_cast<long long>((0b110111010 >> std::popcount(static_cast<unsigned>(row))) & 1); },
+         Form::Dnf},
+        {"4x4 multiplier", 8, 8, [](int row) { return static_cast<long long>((row >> 4) * (row & 15)); }, Form::Knf},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Outputs outputs(static_cast<std::size_t>(c.k));
+        for (int j = 0; j < c.k; ++j) {
+            outputs[static_cast<std::size_t>(j)].n = c.n;
+            for (int row = 0; row < (1 << c.n); ++row)
+                if ((c.value(row) >> j & 1) != 0)
+                    outputs[static_cast<std::size_t>(j)].ones.Set(row);
+        }
+        MultiOutputParams params;
+        params.count_solutions = false;
+        const MultiOutputResult result = MinimiseMultiOutput(outputs, c.form, params);
+        SCOPED_TRACE(c.name);
+        ExpectSound(outputs, c.form, result);
+        ASSERT_TRUE(result.proved);
+        EXPECT_GT(result.stats.linear_programs, 0) << "the own search settled it; pick a harder case";
+        ASSERT_GT(detail::MultiOutputPrimes(outputs, c.form).size(), 400U);
+        const std::int64_t cost = CostByCbc(outputs, c.form, testing::TempDir() + "multi_wide_" + std::to_string(i));
+        ASSERT_GE(cost, 0) << "cbc gave no optimum";
+        EXPECT_EQ(result.Terms(), cost / 65536);
+        EXPECT_EQ(result.literals, cost % 65536);
     }
-    EXPECT_GT(tails, 0) << "no case reached CBC";
+}
+
+// The own search given one node: the relaxation (on a narrow core) or CBC
+// (on a wide one) finishes the proof, and the answer is the one the own
+// search finds with all the work it wants.
+TEST(MultiOutputMinimum, TailsGiveTheSameMinimum)
+{
+    struct Tail {
+        const char* name;
+        int relaxation_columns;  // the widest core the relaxation takes
+    };
+    for (const Tail& tail : {Tail{"relaxation", 1000}, Tail{"CBC", 0}}) {
+        std::mt19937_64 random(3205);
+        int tails = 0;
+        for (int i = 0; i < 6; ++i) {
+            const Outputs outputs = RandomOutputs(random, 6, 3 + i % 3, 450, 60);
+            MultiOutputParams alone;
+            alone.count_solutions = false;
+            alone.search_nodes = alone.work_limit;
+            MultiOutputParams short_search = alone;
+            short_search.search_nodes = 1;
+            short_search.relaxation_columns = tail.relaxation_columns;
+            const MultiOutputResult a = MinimiseMultiOutput(outputs, Form::Dnf, alone);
+            const MultiOutputResult b = MinimiseMultiOutput(outputs, Form::Dnf, short_search);
+            SCOPED_TRACE(std::string(tail.name) + ", case " + std::to_string(i) +
+                         " (seed 3205): " + Describe(outputs, Form::Dnf));
+            ASSERT_TRUE(a.proved);
+            ASSERT_FALSE(a.stats.cbc_used);
+            ASSERT_EQ(a.stats.linear_programs, 0);
+            ExpectSound(outputs, Form::Dnf, b);
+            EXPECT_TRUE(b.proved);
+            // One node settles a core only where the first cover meets the bound.
+            const bool reached = b.stats.cbc_used || b.stats.linear_programs > 0;
+            EXPECT_EQ(reached, a.stats.nodes > 1);
+            if (tail.relaxation_columns == 0)
+                EXPECT_EQ(b.stats.linear_programs, 0);
+            else
+                EXPECT_EQ(b.stats.linear_programs > 0, reached);
+            tails += reached ? 1 : 0;
+            EXPECT_EQ(b.Terms(), a.Terms());
+            EXPECT_EQ(b.literals, a.literals);
+            // The same cover on a second call: one thread, fixed seeds.
+            const MultiOutputResult again = MinimiseMultiOutput(outputs, Form::Dnf, short_search);
+            EXPECT_EQ(again.terms, b.terms);
+            EXPECT_EQ(again.expressions, b.expressions);
+            EXPECT_EQ(again.stats.cbc_nodes, b.stats.cbc_nodes);
+            EXPECT_EQ(again.stats.linear_programs, b.stats.linear_programs);
+        }
+        EXPECT_GT(tails, 0) << "no case reached the " << tail.name;
+    }
 }
 
 // With no work allowed past the reductions the cover is still a cover, and
