@@ -28,7 +28,7 @@ using termwerk::exact::MultiOutputResult;
 
 struct Circuit {
     std::string name;
-    std::vector<TruthFunction> outputs;
+    std::vector<termwerk::exact::TruthFunction> outputs;
     // Sparse random functions: their KNF is the DNF of a dense random
     // function, whose cores CBC does not close within its node limit.
     bool dnf_only = false;
@@ -46,8 +46,8 @@ double ProcessCpuMs()
 // -1 for a row whose outputs are all free.
 Circuit Tabulate(std::string name, int n, int k, const std::function<long long(int)>& value)
 {
-    Circuit c{std::move(name), std::vector<TruthFunction>(static_cast<std::size_t>(k))};
-    for (TruthFunction& f : c.outputs)
+    Circuit c{std::move(name), std::vector<termwerk::exact::TruthFunction>(static_cast<std::size_t>(k))};
+    for (termwerk::exact::TruthFunction& f : c.outputs)
         f.n = n;
     for (int row = 0; row < (1 << n); ++row) {
         const long long v = value(row);
@@ -192,8 +192,8 @@ std::vector<Circuit> Random()
     for (const Shape& s : shapes)
         for (int i = 0; i < 3; ++i) {
             Circuit c{"rnd" + std::to_string(s.n) + "x" + std::to_string(s.k) + "_" + std::to_string(i),
-                      std::vector<TruthFunction>(static_cast<std::size_t>(s.k)), s.dnf_only};
-            for (TruthFunction& f : c.outputs) {
+                      std::vector<termwerk::exact::TruthFunction>(static_cast<std::size_t>(s.k)), s.dnf_only};
+            for (termwerk::exact::TruthFunction& f : c.outputs) {
                 f.n = s.n;
                 for (int row = 0; row < (1 << s.n); ++row) {
                     const int roll = static_cast<int>(random() % 1000);
@@ -241,11 +241,11 @@ std::vector<Circuit> SixtyThreeOutputs()
     for (const Shape& s : shapes)
         for (int i = 0; i < 2; ++i) {
             Circuit c{"rnd8x63_" + std::to_string(s.ones) + "_" + std::to_string(s.free) + "_" + std::to_string(i),
-                      std::vector<TruthFunction>(63), s.dnf_only};
-            for (TruthFunction& f : c.outputs)
+                      std::vector<termwerk::exact::TruthFunction>(63), s.dnf_only};
+            for (termwerk::exact::TruthFunction& f : c.outputs)
                 f.n = 8;
             for (int row = 0; row < 256; ++row)
-                for (TruthFunction& f : c.outputs) {
+                for (termwerk::exact::TruthFunction& f : c.outputs) {
                     const int roll = static_cast<int>(random() % 1000);
                     if (roll < s.ones)
                         f.ones.Set(row);
@@ -259,7 +259,7 @@ std::vector<Circuit> SixtyThreeOutputs()
 
 void RunFamily(benchmark::State& state, const std::vector<Circuit>& circuits, bool count)
 {
-    MultiOutputParams params;
+    termwerk::exact::MultiOutputParams params;
     params.count_solutions = count;
     double sum = 0, slowest = 0;
     int unproved = 0, uncounted = 0;
@@ -272,18 +272,19 @@ void RunFamily(benchmark::State& state, const std::vector<Circuit>& circuits, bo
         terms = 0;
         calls = 0;
         for (const Circuit& c : circuits) {
-            for (const Form form : {Form::Dnf, Form::Knf}) {
-                if (form == Form::Knf && c.dnf_only)
+            for (const termwerk::exact::Form form : {termwerk::exact::Form::Dnf, termwerk::exact::Form::Knf}) {
+                if (form == termwerk::exact::Form::Knf && c.dnf_only)
                     continue;
                 ++calls;
                 const double start = ProcessCpuMs();
-                const MultiOutputResult result = MinimiseMultiOutput(c.outputs, form, params);
+                const termwerk::exact::MultiOutputResult result =
+                    termwerk::exact::MinimiseMultiOutput(c.outputs, form, params);
                 const double ms = ProcessCpuMs() - start;
                 benchmark::DoNotOptimize(result.terms.data());
                 sum += ms;
                 if (ms > slowest) {
                     slowest = ms;
-                    slowest_name = c.name + (form == Form::Dnf ? " DNF" : " KNF");
+                    slowest_name = c.name + (form == termwerk::exact::Form::Dnf ? " DNF" : " KNF");
                 }
                 unproved += result.proved ? 0 : 1;
                 uncounted += count && (!result.solutions || !result.solutions->complete) ? 1 : 0;

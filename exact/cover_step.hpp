@@ -9,6 +9,8 @@
 #include "exact/bit_set.hpp"
 #include "exact/row_set.hpp"
 
+namespace termwerk::exact {
+
 struct ExactStats {
     std::int64_t nodes = 0;       // search nodes visited
     std::int64_t bound_cuts = 0;  // nodes closed by the lower bound
@@ -65,3 +67,5 @@ struct CoverStep {
     std::vector<Try> tries;
     ChartState after;  // the chart after this step
 };
+
+}  // namespace termwerk::exact

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace termwerk::exact {
+
 class CoverWalk {
 public:
     // Covers of `length` columns among `columns`, at most `limit` of them.
@@ -80,3 +82,5 @@ private:
     std::vector<std::uint64_t> hashes_;  // per cover
     std::vector<int> covers_;            // length_ columns per cover
 };
+
+}  // namespace termwerk::exact

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cmath>
 
+namespace termwerk::exact {
+
 namespace {
 
 // A column at 1 - kWhole or above counts as taken, at kWhole or below as not.
@@ -166,3 +168,5 @@ void CoverLp::Fixing(const Chart& node, std::int64_t limit, std::vector<int>& cl
             force.push_back(c);
     }
 }
+
+}  // namespace termwerk::exact

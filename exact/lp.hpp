@@ -22,6 +22,8 @@
 
 class ClpSimplex;
 
+namespace termwerk::exact {
+
 class CoverLp {
 public:
     // The relaxation of the open part of `chart`: every open row covered at
@@ -63,3 +65,5 @@ private:
 
 // The least whole cost at or above a relaxation's value.
 std::int64_t LpCeil(double value);
+
+}  // namespace termwerk::exact

@@ -27,6 +27,8 @@
 #include "support/exact_builders.hpp"
 #include "support/near_symmetric.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // The prime cubes found the slow way: every cube inside the rows a cover may
@@ -396,3 +398,5 @@ TEST(HardSet, BranchAndCutGivesTheSameAnswerUnderLoad)
     EXPECT_EQ(idle.proved, busy.proved);
     EXPECT_EQ(idle.stats.nodes, busy.stats.nodes);
 }
+
+}  // namespace termwerk::exact

@@ -12,6 +12,8 @@
 #include "exact/text.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // Rows of up to four variables as a 16-bit mask.
@@ -344,3 +346,5 @@ TEST(HazardFree, NearSymmetricChartsOfFiveHundredRowsAreProved)
 }
 
 }  // namespace
+
+}  // namespace termwerk::exact
