@@ -10,9 +10,13 @@
 
 #include "exact/function.hpp"
 
+namespace termwerk::batch {
+
 // Nothing but blanks: such a line is skipped, not an error.
 bool IsBlankBatchLine(std::string_view line);
 
 // The function, or a German message (one line, without the line number).
 // Never throws for any input.
-std::variant<TruthFunction, std::string> ParseBatchLine(std::string_view line);
+std::variant<termwerk::exact::TruthFunction, std::string> ParseBatchLine(std::string_view line);
+
+}  // namespace termwerk::batch

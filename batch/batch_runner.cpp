@@ -13,6 +13,8 @@
 
 #include "batch/batch_line.hpp"
 
+namespace termwerk::batch {
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -44,7 +46,7 @@ void Solve(Slot& slot, const BatchSolver& solve)
             slot.text = *message;
             return;
         }
-        const auto answer = solve(std::get<TruthFunction>(parsed));
+        const auto answer = solve(std::get<exact::TruthFunction>(parsed));
         if (const auto* message = std::get_if<std::string>(&answer)) {
             slot.bad = true;
             slot.text = *message;
@@ -191,3 +193,5 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, co
     summary.input_failed = in.bad();
     return summary;
 }
+
+}  // namespace termwerk::batch

@@ -9,6 +9,8 @@
 
 #include "exact/function.hpp"
 
+namespace termwerk::batch {
+
 struct BatchAnswer {
     int terms = 0;
     int literals = 0;
@@ -19,7 +21,7 @@ struct BatchAnswer {
 // Minimises one function, or says in German why it cannot. Called from
 // several threads at once when BatchParams::jobs is above 1, so it must keep
 // no shared state.
-using BatchSolver = std::function<std::variant<BatchAnswer, std::string>(const TruthFunction&)>;
+using BatchSolver = std::function<std::variant<BatchAnswer, std::string>(const exact::TruthFunction&)>;
 
 // A function line is at most 256 characters plus blanks; a longer line is
 // a bad line and skipped, and one that has no end within
@@ -56,3 +58,5 @@ struct BatchSummary {
 // at the first chunk whose answers `out` fails to take.
 BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchSolver& solve,
                       const BatchParams& params = {});
+
+}  // namespace termwerk::batch

@@ -7,27 +7,30 @@
 #include "exact/text.hpp"
 #include "minimise/table_result.hpp"
 
+namespace termwerk::batch {
+
 BatchSolver ExactBatchSolver()
 {
-    return [](const TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
-        ExactParams params;
+    return [](const exact::TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
+        exact::ExactParams params;
         params.count_solutions = false;
         params.record_steps = false;
-        const ExactResult result = MinimiseExact(f, Form::Dnf, params);
-        return BatchAnswer{result.terms, result.literals, CoverExpression(result.cover, f.n, Form::Dnf), result.proved};
+        const exact::ExactResult result = exact::MinimiseExact(f, exact::Form::Dnf, params);
+        return BatchAnswer{result.terms, result.literals, exact::CoverExpression(result.cover, f.n, exact::Form::Dnf),
+                           result.proved};
     };
 }
 
 BatchSolver TableBatchSolver()
 {
-    return [](const TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
+    return [](const exact::TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
         if (f.free.Any())
             return std::string("Freie Zeilen (-) sind nur mit --exact erlaubt.");
-        const auto dnf = MinimiseLikeTable(f).dnf;
+        const auto dnf = minimise::MinimiseLikeTable(f).dnf;
         if (!dnf)
             return BatchAnswer{0, 0, "0"};
         int literals = 0;
-        for (const Cube& cube : dnf->cubes)
+        for (const exact::Cube& cube : dnf->cubes)
             literals += cube.Literals();
         return BatchAnswer{static_cast<int>(dnf->cubes.size()), literals, dnf->expression};
     };
@@ -36,8 +39,10 @@ BatchSolver TableBatchSolver()
 BatchAnswer AnswerFromExpression(const std::string& expression)
 {
     // The counts do not depend on n, so every variable may occur.
-    const auto cover = ReadCover(expression, kExactMaxVariables, Form::Dnf);
+    const auto cover = exact::ReadCover(expression, exact::kExactMaxVariables, exact::Form::Dnf);
     if (!cover)
         throw std::invalid_argument("not a sum of products: " + expression);
     return BatchAnswer{static_cast<int>(cover->terms.size()), cover->literals, expression};
 }
+
+}  // namespace termwerk::batch

@@ -4,6 +4,8 @@
 
 #include "batch/batch_runner.hpp"
 
+namespace termwerk::batch {
+
 // The minimal DNF (exact/minimum.hpp), without counting solutions; an answer
 // the work limit left unproved says so. Keeps no state: safe on any number of
 // threads.
@@ -19,3 +21,5 @@ BatchSolver TableBatchSolver();
 // "(a*b)+C" has 2 terms and 3 literals; "1" has one term, "0" none. Throws
 // std::invalid_argument for anything that is not a sum of products.
 BatchAnswer AnswerFromExpression(const std::string& expression);
+
+}  // namespace termwerk::batch

@@ -46,7 +46,7 @@ double ProcessSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void RunBatches(benchmark::State& state, const BatchSolver& solve)
+void RunBatches(benchmark::State& state, const termwerk::batch::BatchSolver& solve)
 {
     const int jobs = static_cast<int>(state.range(0));
     double processSeconds = 0;
@@ -54,7 +54,7 @@ void RunBatches(benchmark::State& state, const BatchSolver& solve)
         const double start = ProcessSeconds();
         std::istringstream in(Input());
         std::ostringstream out, err;
-        const BatchSummary summary = RunBatch(in, out, err, solve, {jobs, 4096, ""});
+        const termwerk::batch::BatchSummary summary = termwerk::batch::RunBatch(in, out, err, solve, {jobs, 4096, ""});
         if (summary.functions != kFunctions)
             state.SkipWithError("not every function answered");
         benchmark::DoNotOptimize(out.str().data());
@@ -66,8 +66,8 @@ void RunBatches(benchmark::State& state, const BatchSolver& solve)
     state.counters["per_cpu_second"] = static_cast<double>(state.iterations()) * kFunctions / processSeconds;
 }
 
-void BM_BatchExact(benchmark::State& state) { RunBatches(state, ExactBatchSolver()); }
-void BM_BatchTable(benchmark::State& state) { RunBatches(state, TableBatchSolver()); }
+void BM_BatchExact(benchmark::State& state) { RunBatches(state, termwerk::batch::ExactBatchSolver()); }
+void BM_BatchTable(benchmark::State& state) { RunBatches(state, termwerk::batch::TableBatchSolver()); }
 
 void Jobs(benchmark::internal::Benchmark* b)
 {

@@ -38,21 +38,23 @@ double ProcessCpuMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-ExactParams Counting()
+termwerk::exact::ExactParams Counting()
 {
-    ExactParams params;
+    termwerk::exact::ExactParams params;
     params.record_steps = false;
     return params;
 }
 
-using Minimiser = ExactResult (*)(const TruthFunction&, Form, const ExactParams&);
+using Minimiser = termwerk::exact::ExactResult (*)(const termwerk::exact::TruthFunction&, termwerk::exact::Form,
+                                                   const termwerk::exact::ExactParams&);
 
 // The hazard-free minimum with its whole counted work (nodes, linear
 // programs and CBC's nodes) as its nodes, as the hunt counts it.
-ExactResult HazardFree(const TruthFunction& f, Form form, const ExactParams& params)
+termwerk::exact::ExactResult HazardFree(const termwerk::exact::TruthFunction& f, termwerk::exact::Form form,
+                                        const termwerk::exact::ExactParams& params)
 {
-    HazardFreeStats stats;
-    ExactResult r = MinimiseHazardFree(f, form, params, &stats);
+    termwerk::exact::HazardFreeStats stats;
+    termwerk::exact::ExactResult r = termwerk::exact::MinimiseHazardFree(f, form, params, &stats);
     r.stats.nodes = stats.Work();
     return r;
 }
@@ -66,7 +68,7 @@ std::string SetName(const HardCase& c) { return c.group.substr(0, c.group.find("
 // unproved covers as well ("sym-0,3,4,5 max_ms"), from the same calls:
 // where one pass takes most of an hour, a second pass per set is not worth
 // it.
-void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const ExactParams& params,
+void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const termwerk::exact::ExactParams& params,
               Minimiser minimise, bool by_set)
 {
     std::vector<std::pair<double, std::size_t>> times;
@@ -79,7 +81,7 @@ void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const
         nodes = 0;
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const double start = ProcessCpuMs();
-            const ExactResult r = minimise(cases[i].f, cases[i].form, params);
+            const termwerk::exact::ExactResult r = minimise(cases[i].f, cases[i].form, params);
             times.emplace_back(ProcessCpuMs() - start, i);
             proved[i] = r.proved;
             unproved += r.proved ? 0 : 1;
@@ -104,7 +106,7 @@ void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const
     if (minimise == &HazardFree) {
         int over = 0;
         for (const HardCase& c : cases)
-            over += HazardFreeRowsLeft(c.f, c.form) > RowSet::kRows ? 1 : 0;
+            over += termwerk::exact::HazardFreeRowsLeft(c.f, c.form) > termwerk::exact::RowSet::kRows ? 1 : 0;
         state.counters["over_256_rows"] = over;
     }
     if (by_set) {
@@ -119,16 +121,17 @@ void RunCases(benchmark::State& state, const std::vector<HardCase>& cases, const
         }
     }
     const HardCase& slowest = cases[times.back().second];
-    state.SetLabel("slowest: " + slowest.group + " " + (slowest.form == Form::Dnf ? "DNF " : "KNF ") + slowest.column);
+    state.SetLabel("slowest: " + slowest.group + " " + (slowest.form == termwerk::exact::Form::Dnf ? "DNF " : "KNF ") +
+                   slowest.column);
 }
 
 std::vector<HardCase> RandomHalf()
 {
     std::vector<HardCase> cases;
     for (std::uint32_t seed = 1; seed <= 101; ++seed) {
-        const TruthFunction f = RandomFunction(8, seed);
-        for (const Form form : {Form::Dnf, Form::Knf})
-            cases.push_back({"random-0.5", form, f, ColumnText(f)});
+        const termwerk::exact::TruthFunction f = termwerk::RandomFunction(8, seed);
+        for (const termwerk::exact::Form form : {termwerk::exact::Form::Dnf, termwerk::exact::Form::Knf})
+            cases.push_back({"random-0.5", form, f, termwerk::exact::ColumnText(f)});
     }
     return cases;
 }
@@ -137,13 +140,14 @@ std::vector<HardCase> AllSymmetric()
 {
     std::vector<HardCase> cases;
     for (int weights = 0; weights < 512; ++weights)
-        for (const Form form : {Form::Dnf, Form::Knf})
-            cases.push_back({"symmetric", form, SymmetricFunction(weights), ColumnText(SymmetricFunction(weights))});
+        for (const termwerk::exact::Form form : {termwerk::exact::Form::Dnf, termwerk::exact::Form::Knf})
+            cases.push_back({"symmetric", form, termwerk::exact::SymmetricFunction(weights),
+                             termwerk::exact::ColumnText(termwerk::exact::SymmetricFunction(weights))});
     return cases;
 }
 
-void Register(const std::string& name, std::vector<HardCase> cases, const ExactParams& params,
-              Minimiser minimise = &MinimiseExact, bool by_set = false)
+void Register(const std::string& name, std::vector<HardCase> cases, const termwerk::exact::ExactParams& params,
+              Minimiser minimise = &termwerk::exact::MinimiseExact, bool by_set = false)
 {
     benchmark::RegisterBenchmark(name.c_str(),
                                  [cases = std::move(cases), params, minimise, by_set](benchmark::State& state) {
@@ -164,9 +168,10 @@ std::map<std::string, std::vector<HardCase>> Families(const std::vector<HardCase
     for (const families::Family& family : families::kFamilies) {
         auto& cases = sets[std::string(family.name)];
         for (std::uint64_t seed = 1; seed <= kSeedsPerFamily; ++seed) {
-            const TruthFunction f = families::Make(family, seed);
-            for (const Form form : {Form::Dnf, Form::Knf})
-                cases.push_back({std::string(family.name) + " seed " + std::to_string(seed), form, f, ColumnText(f)});
+            const termwerk::exact::TruthFunction f = families::Make(family, seed);
+            for (const termwerk::exact::Form form : {termwerk::exact::Form::Dnf, termwerk::exact::Form::Knf})
+                cases.push_back({std::string(family.name) + " seed " + std::to_string(seed), form, f,
+                                 termwerk::exact::ColumnText(f)});
         }
     }
     for (HardCase c : hunted) {
@@ -184,7 +189,7 @@ std::map<std::string, std::vector<HardCase>> Families(const std::vector<HardCase
 // solver that has not yet settled a family. Figures are taken without it.
 std::int64_t TakeWorkLimit(int& argc, char** argv)
 {
-    std::int64_t limit = kDefaultWorkLimit;
+    std::int64_t limit = termwerk::exact::kDefaultWorkLimit;
     const std::string flag = "--work_limit=";
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
@@ -201,31 +206,31 @@ std::int64_t TakeWorkLimit(int& argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    KeepFreedHeapForReuse();
+    termwerk::exact::KeepFreedHeapForReuse();
     const std::int64_t workLimit = TakeWorkLimit(argc, argv);
     benchmark::Initialize(&argc, argv);
-    ExactParams coverOnly = CoverOnly();
+    termwerk::exact::ExactParams coverOnly = termwerk::CoverOnly();
     coverOnly.work_limit = workLimit;
     const auto families = Families(ReadHardSet(TERMWERK_HUNT));
     for (const auto& [family, cases] : families)
         Register("Family/" + family, cases, coverOnly);
     for (const auto& [family, cases] : families)
         Register("HazardFreeFamily/" + family, cases, coverOnly, &HazardFree);
-    Register("ExactRandomHalf", RandomHalf(), CoverOnly());
-    Register("ExactAllSymmetric", AllSymmetric(), CoverOnly());
+    Register("ExactRandomHalf", RandomHalf(), termwerk::CoverOnly());
+    Register("ExactAllSymmetric", AllSymmetric(), termwerk::CoverOnly());
     const std::vector<HardCase> hard = ReadHardSet(TERMWERK_HARD_SET);
     std::map<std::string, std::vector<HardCase>> groups;
     for (const HardCase& c : hard)
         groups[SetName(c)].push_back(c);
-    Register("ExactHardSet/all", hard, CoverOnly());
+    Register("ExactHardSet/all", hard, termwerk::CoverOnly());
     for (auto& [group, cases] : groups)
-        Register("ExactHardSet/" + group, cases, CoverOnly());
+        Register("ExactHardSet/" + group, cases, termwerk::CoverOnly());
     Register("CountHardSet/all", hard, Counting());
     for (auto& [group, cases] : groups)
         Register("CountHardSet/" + group, cases, Counting());
     Register("CountRandomHalf", RandomHalf(), Counting());
-    Register("HazardFreeRandomHalf", RandomHalf(), CoverOnly(), &HazardFree);
-    Register("HazardFreeHardSet/all", hard, CoverOnly(), &HazardFree, true);
+    Register("HazardFreeRandomHalf", RandomHalf(), termwerk::CoverOnly(), &HazardFree);
+    Register("HazardFreeHardSet/all", hard, termwerk::CoverOnly(), &HazardFree, true);
     Register("HazardFreeCountHardSet/all", hard, Counting(), &HazardFree);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -14,9 +14,9 @@ using namespace bench;
 
 void BM_Run(benchmark::State& state)
 {
-    MemoryWindow window = EightVariables(static_cast<Function>(state.range(0)));
+    termwerk::MemoryWindow window = EightVariables(static_cast<Function>(state.range(0)));
     for (auto _ : state) {
-        RunMinimise(window);
+        termwerk::minimise::RunMinimise(window);
         benchmark::DoNotOptimize(window.reportLines.data());
     }
     state.counters["report_chars"] = [&window] {

@@ -16,10 +16,11 @@ using namespace bench;
 
 void BM_ReferenceRun(benchmark::State& state)
 {
-    MemoryWindow window = EightVariables(static_cast<Function>(state.range(0)));
-    const MinimiseSteps reference{ReferenceMergeUntilStable, ReferenceReduceTerms};
+    termwerk::MemoryWindow window = EightVariables(static_cast<Function>(state.range(0)));
+    const termwerk::minimise::MinimiseSteps reference{termwerk::ReferenceMergeUntilStable,
+                                                      termwerk::ReferenceReduceTerms};
     for (auto _ : state) {
-        RunMinimise(window, reference);
+        termwerk::minimise::RunMinimise(window, reference);
         benchmark::DoNotOptimize(window.reportLines.data());
     }
 }

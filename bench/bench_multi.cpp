@@ -28,7 +28,7 @@ using termwerk::exact::MultiOutputResult;
 
 struct Circuit {
     std::string name;
-    std::vector<TruthFunction> outputs;
+    std::vector<termwerk::exact::TruthFunction> outputs;
     // Sparse random functions: their KNF is the DNF of a dense random
     // function, whose cores are not proved within the work limit
     // (docs/benchmarks.md).
@@ -47,8 +47,8 @@ double ProcessCpuMs()
 // -1 for a row whose outputs are all free.
 Circuit Tabulate(std::string name, int n, int k, const std::function<long long(int)>& value)
 {
-    Circuit c{std::move(name), std::vector<TruthFunction>(static_cast<std::size_t>(k))};
-    for (TruthFunction& f : c.outputs)
+    Circuit c{std::move(name), std::vector<termwerk::exact::TruthFunction>(static_cast<std::size_t>(k))};
+    for (termwerk::exact::TruthFunction& f : c.outputs)
         f.n = n;
     for (int row = 0; row < (1 << n); ++row) {
         const long long v = value(row);
@@ -254,7 +254,7 @@ std::vector<Circuit> SixtyThreeOutputs()
 
 void RunFamily(benchmark::State& state, const std::vector<Circuit>& circuits, bool count)
 {
-    MultiOutputParams params;
+    termwerk::exact::MultiOutputParams params;
     params.count_solutions = count;
     double sum = 0, slowest = 0;
     int unproved = 0, uncounted = 0;
@@ -267,18 +267,19 @@ void RunFamily(benchmark::State& state, const std::vector<Circuit>& circuits, bo
         terms = 0;
         calls = 0;
         for (const Circuit& c : circuits) {
-            for (const Form form : {Form::Dnf, Form::Knf}) {
-                if (form == Form::Knf && c.dnf_only)
+            for (const termwerk::exact::Form form : {termwerk::exact::Form::Dnf, termwerk::exact::Form::Knf}) {
+                if (form == termwerk::exact::Form::Knf && c.dnf_only)
                     continue;
                 ++calls;
                 const double start = ProcessCpuMs();
-                const MultiOutputResult result = MinimiseMultiOutput(c.outputs, form, params);
+                const termwerk::exact::MultiOutputResult result =
+                    termwerk::exact::MinimiseMultiOutput(c.outputs, form, params);
                 const double ms = ProcessCpuMs() - start;
                 benchmark::DoNotOptimize(result.terms.data());
                 sum += ms;
                 if (ms > slowest) {
                     slowest = ms;
-                    slowest_name = c.name + (form == Form::Dnf ? " DNF" : " KNF");
+                    slowest_name = c.name + (form == termwerk::exact::Form::Dnf ? " DNF" : " KNF");
                 }
                 unproved += result.proved ? 0 : 1;
                 uncounted += count && (!result.solutions || !result.solutions->complete) ? 1 : 0;

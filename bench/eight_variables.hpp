@@ -23,10 +23,10 @@ inline bool IsOne(Function f, int v, std::mt19937& rng)
     return false;
 }
 
-inline MemoryWindow EightVariables(Function f)
+inline termwerk::MemoryWindow EightVariables(Function f)
 {
     std::mt19937 rng(8);
-    MemoryWindow window(8, true);
+    termwerk::MemoryWindow window(8, true);
     for (int v = 0; v < 256; ++v) {
         window.SetOutput(v, IsOne(f, v, rng) ? "1" : "0");
     }

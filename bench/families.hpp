@@ -50,25 +50,25 @@ inline constexpr std::array<int, 6> kWeightSets = {
 
 inline bool Chance(std::mt19937_64& engine, int perMille)
 {
-    return static_cast<int>(DrawBelow(engine, 1000)) < perMille;
+    return static_cast<int>(termwerk::exercise::DrawBelow(engine, 1000)) < perMille;
 }
 
 inline int WeightSet(std::mt19937_64& engine)
 {
-    if (DrawBelow(engine, 2) == 0)
-        return kWeightSets[DrawBelow(engine, kWeightSets.size())];
-    const int count = DrawBetween(engine, 3, 6);
+    if (termwerk::exercise::DrawBelow(engine, 2) == 0)
+        return kWeightSets[termwerk::exercise::DrawBelow(engine, kWeightSets.size())];
+    const int count = termwerk::exercise::DrawBetween(engine, 3, 6);
     int weights = 0;
     while (std::popcount(static_cast<unsigned>(weights)) < count)
-        weights |= 1 << DrawBelow(engine, 9);
+        weights |= 1 << termwerk::exercise::DrawBelow(engine, 9);
     return weights;
 }
 
 // `count` distinct rows that are not free yet made free.
-inline void MakeFree(TruthFunction& f, std::mt19937_64& engine, int count)
+inline void MakeFree(termwerk::exact::TruthFunction& f, std::mt19937_64& engine, int count)
 {
     for (int made = 0; made < count;) {
-        const int v = static_cast<int>(DrawBelow(engine, 256));
+        const int v = static_cast<int>(termwerk::exercise::DrawBelow(engine, 256));
         if (f.free.Test(v))
             continue;
         f.free.Set(v);
@@ -78,11 +78,11 @@ inline void MakeFree(TruthFunction& f, std::mt19937_64& engine, int count)
 }
 
 // `count` distinct rows that are not free turned from 0 to 1 or back.
-inline void Flip(TruthFunction& f, std::mt19937_64& engine, int count)
+inline void Flip(termwerk::exact::TruthFunction& f, std::mt19937_64& engine, int count)
 {
-    RowSet flipped;
+    termwerk::exact::RowSet flipped;
     for (int made = 0; made < count;) {
-        const int v = static_cast<int>(DrawBelow(engine, 256));
+        const int v = static_cast<int>(termwerk::exercise::DrawBelow(engine, 256));
         if (f.free.Test(v) || flipped.Test(v))
             continue;
         flipped.Set(v);
@@ -96,9 +96,9 @@ inline void Flip(TruthFunction& f, std::mt19937_64& engine, int count)
 
 // Rows 1 with probability `onesPerMille` among those not free with
 // probability `freePerMille`.
-inline TruthFunction Dense(std::mt19937_64& engine, int onesPerMille, int freePerMille)
+inline termwerk::exact::TruthFunction Dense(std::mt19937_64& engine, int onesPerMille, int freePerMille)
 {
-    TruthFunction f;
+    termwerk::exact::TruthFunction f;
     f.n = 8;
     for (int v = 0; v < 256; ++v) {
         if (Chance(engine, freePerMille))
@@ -109,26 +109,26 @@ inline TruthFunction Dense(std::mt19937_64& engine, int onesPerMille, int freePe
     return f;
 }
 
-inline TruthFunction NearSymmetricFree(std::mt19937_64& engine)
+inline termwerk::exact::TruthFunction NearSymmetricFree(std::mt19937_64& engine)
 {
-    TruthFunction f = SymmetricFunction(WeightSet(engine));
-    MakeFree(f, engine, DrawBetween(engine, 10, 30));
-    Flip(f, engine, DrawBetween(engine, 1, 5));
+    termwerk::exact::TruthFunction f = termwerk::exact::SymmetricFunction(WeightSet(engine));
+    MakeFree(f, engine, termwerk::exercise::DrawBetween(engine, 10, 30));
+    Flip(f, engine, termwerk::exercise::DrawBetween(engine, 1, 5));
     return f;
 }
 
-inline TruthFunction ThresholdFlip(std::mt19937_64& engine)
+inline termwerk::exact::TruthFunction ThresholdFlip(std::mt19937_64& engine)
 {
     std::array<int, 8> weight{};
     int negated = 0;
     int total = 0;
     for (int i = 0; i < 8; ++i) {
-        weight[i] = DrawBetween(engine, 1, 4);
+        weight[i] = termwerk::exercise::DrawBetween(engine, 1, 4);
         total += weight[i];
-        negated |= static_cast<int>(DrawBelow(engine, 4) == 0) << i;
+        negated |= static_cast<int>(termwerk::exercise::DrawBelow(engine, 4) == 0) << i;
     }
-    const int threshold = DrawBetween(engine, total / 4, 3 * total / 4);
-    TruthFunction f;
+    const int threshold = termwerk::exercise::DrawBetween(engine, total / 4, 3 * total / 4);
+    termwerk::exact::TruthFunction f;
     f.n = 8;
     for (int v = 0; v < 256; ++v) {
         int sum = 0;
@@ -137,24 +137,24 @@ inline TruthFunction ThresholdFlip(std::mt19937_64& engine)
         if (sum >= threshold)
             f.ones.Set(v);
     }
-    MakeFree(f, engine, DrawBetween(engine, 0, 15));
-    Flip(f, engine, DrawBetween(engine, 1, 6));
+    MakeFree(f, engine, termwerk::exercise::DrawBetween(engine, 0, 15));
+    Flip(f, engine, termwerk::exercise::DrawBetween(engine, 1, 6));
     return f;
 }
 
-inline TruthFunction XorMix(std::mt19937_64& engine)
+inline termwerk::exact::TruthFunction XorMix(std::mt19937_64& engine)
 {
-    TruthFunction f;
+    termwerk::exact::TruthFunction f;
     f.n = 8;
-    const int products = DrawBetween(engine, 2, 5);
+    const int products = termwerk::exercise::DrawBetween(engine, 2, 5);
     for (int p = 0; p < products; ++p) {
         // A product of one to four literals: the rows that agree with
         // `values` on `mask`.
         int mask = 0;
-        const int literals = DrawBetween(engine, 1, 4);
+        const int literals = termwerk::exercise::DrawBetween(engine, 1, 4);
         while (std::popcount(static_cast<unsigned>(mask)) < literals)
-            mask |= 1 << DrawBelow(engine, 8);
-        const int values = static_cast<int>(DrawBelow(engine, 256)) & mask;
+            mask |= 1 << termwerk::exercise::DrawBelow(engine, 8);
+        const int values = static_cast<int>(termwerk::exercise::DrawBelow(engine, 256)) & mask;
         for (int v = 0; v < 256; ++v)
             if ((v & mask) == values) {
                 if (f.ones.Test(v))
@@ -163,22 +163,25 @@ inline TruthFunction XorMix(std::mt19937_64& engine)
                     f.ones.Set(v);
             }
     }
-    MakeFree(f, engine, DrawBetween(engine, 0, 20));
-    Flip(f, engine, DrawBetween(engine, 0, 4));
+    MakeFree(f, engine, termwerk::exercise::DrawBetween(engine, 0, 20));
+    Flip(f, engine, termwerk::exercise::DrawBetween(engine, 0, 4));
     return f;
 }
 
-inline TruthFunction DenseVery(std::mt19937_64& engine) { return Dense(engine, DrawBetween(engine, 920, 970), 0); }
-
-inline TruthFunction DenseFree(std::mt19937_64& engine)
+inline termwerk::exact::TruthFunction DenseVery(std::mt19937_64& engine)
 {
-    const int free = DrawBetween(engine, 300, 500);
-    return Dense(engine, DrawBetween(engine, 600, 900), free);
+    return Dense(engine, termwerk::exercise::DrawBetween(engine, 920, 970), 0);
 }
 
-inline TruthFunction HazardSymmetric(std::mt19937_64& engine)
+inline termwerk::exact::TruthFunction DenseFree(std::mt19937_64& engine)
 {
-    TruthFunction f = SymmetricFunction(WeightSet(engine));
+    const int free = termwerk::exercise::DrawBetween(engine, 300, 500);
+    return Dense(engine, termwerk::exercise::DrawBetween(engine, 600, 900), free);
+}
+
+inline termwerk::exact::TruthFunction HazardSymmetric(std::mt19937_64& engine)
+{
+    termwerk::exact::TruthFunction f = termwerk::exact::SymmetricFunction(WeightSet(engine));
     Flip(f, engine, 3);
     return f;
 }
@@ -187,7 +190,7 @@ inline TruthFunction HazardSymmetric(std::mt19937_64& engine)
 
 struct Family {
     std::string_view name;
-    TruthFunction (*make)(std::mt19937_64&);
+    termwerk::exact::TruthFunction (*make)(std::mt19937_64&);
 };
 
 inline constexpr std::array<Family, 6> kFamilies = {{
@@ -201,7 +204,7 @@ inline constexpr std::array<Family, 6> kFamilies = {{
 
 // Function `seed` of `family`: its own engine, so that one seed's function
 // does not depend on which others were drawn before.
-inline TruthFunction Make(const Family& family, std::uint64_t seed)
+inline termwerk::exact::TruthFunction Make(const Family& family, std::uint64_t seed)
 {
     std::mt19937_64 engine(seed);
     return family.make(engine);
@@ -218,10 +221,10 @@ struct NearSymmetric {
     std::uint64_t seed = 0;
 };
 
-inline TruthFunction Make(const NearSymmetric& parts)
+inline termwerk::exact::TruthFunction Make(const NearSymmetric& parts)
 {
     std::mt19937_64 engine(parts.seed);
-    TruthFunction f = SymmetricFunction(parts.weights);
+    termwerk::exact::TruthFunction f = termwerk::exact::SymmetricFunction(parts.weights);
     detail::MakeFree(f, engine, parts.free_rows);
     detail::Flip(f, engine, parts.flipped);
     return f;

@@ -14,8 +14,8 @@
 
 struct HardCase {
     std::string group;  // e.g. "dense-0.8-free10", "sym-0,3,4,5", "hunt"
-    Form form = Form::Dnf;
-    TruthFunction f;
+    termwerk::exact::Form form = termwerk::exact::Form::Dnf;
+    termwerk::exact::TruthFunction f;
     std::string column;
 };
 
@@ -33,10 +33,10 @@ inline std::vector<HardCase> ReadHardSet(const std::string& path)
         HardCase c;
         std::string form;
         fields >> c.group >> form >> c.column;
-        const auto f = FunctionFromColumn(c.column);
+        const auto f = termwerk::exact::FunctionFromColumn(c.column);
         if (!f || (form != "DNF" && form != "KNF"))
             throw std::runtime_error("bad line in " + path + ": " + line);
-        c.form = form == "DNF" ? Form::Dnf : Form::Knf;
+        c.form = form == "DNF" ? termwerk::exact::Form::Dnf : termwerk::exact::Form::Knf;
         c.f = *f;
         cases.push_back(std::move(c));
     }

@@ -24,15 +24,16 @@ constexpr int kRandomPerSetting = 15;
 constexpr int kHuntStarts = 6;
 constexpr int kHuntSteps = 40;
 
-void Write(const char* group, Form form, const TruthFunction& f)
+void Write(const char* group, termwerk::exact::Form form, const termwerk::exact::TruthFunction& f)
 {
-    std::printf("%s %s %s\n", group, form == Form::Dnf ? "DNF" : "KNF", ColumnText(f).c_str());
+    std::printf("%s %s %s\n", group, form == termwerk::exact::Form::Dnf ? "DNF" : "KNF",
+                termwerk::exact::ColumnText(f).c_str());
 }
 
-TruthFunction Dense(std::mt19937& random, double ones, double free)
+termwerk::exact::TruthFunction Dense(std::mt19937& random, double ones, double free)
 {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    TruthFunction f;
+    termwerk::exact::TruthFunction f;
     f.n = 8;
     for (int v = 0; v < 256; ++v) {
         if (unit(random) < free)
@@ -43,16 +44,16 @@ TruthFunction Dense(std::mt19937& random, double ones, double free)
     return f;
 }
 
-TruthFunction Complement(const TruthFunction& f)
+termwerk::exact::TruthFunction Complement(const termwerk::exact::TruthFunction& f)
 {
-    TruthFunction g = f;
+    termwerk::exact::TruthFunction g = f;
     g.ones = f.Zeros();
     return g;
 }
 
-std::int64_t Nodes(const TruthFunction& f)
+std::int64_t Nodes(const termwerk::exact::TruthFunction& f)
 {
-    ExactParams params;
+    termwerk::exact::ExactParams params;
     params.count_solutions = false;
     params.record_steps = false;
     return MinimiseExact(f, Form::Dnf, params).stats.Work();
@@ -72,9 +73,9 @@ int main(int argc, char** argv)
             char group[64];
             std::snprintf(group, sizeof group, "dense-%.1f-free%d", ones, freePercent);
             for (int i = 0; i < kRandomPerSetting; ++i) {
-                const TruthFunction f = Dense(random, ones, freePercent / 100.0);
-                Write(group, Form::Dnf, f);
-                Write(group, Form::Knf, Complement(f));
+                const termwerk::exact::TruthFunction f = Dense(random, ones, freePercent / 100.0);
+                Write(group, termwerk::exact::Form::Dnf, f);
+                Write(group, termwerk::exact::Form::Knf, Complement(f));
             }
         }
     }
@@ -84,23 +85,23 @@ int main(int argc, char** argv)
         for (int w = 0; w <= 8; ++w)
             if ((weights >> w) & 1)
                 group += (group.size() == 3 ? "-" : ",") + std::to_string(w);
-        const TruthFunction base = SymmetricFunction(weights);
+        const termwerk::exact::TruthFunction base = termwerk::exact::SymmetricFunction(weights);
         for (int v = 0; v < 256; ++v) {
-            TruthFunction f = base;
+            termwerk::exact::TruthFunction f = base;
             if (f.ones.Test(v))
                 f.ones.Reset(v);
             else
                 f.ones.Set(v);
-            Write(group.c_str(), Form::Dnf, f);
-            Write(group.c_str(), Form::Knf, f);
+            Write(group.c_str(), termwerk::exact::Form::Dnf, f);
+            Write(group.c_str(), termwerk::exact::Form::Knf, f);
         }
     }
     std::uniform_int_distribution<int> row(0, 255);
     for (int start = 0; start < huntStarts; ++start) {
-        TruthFunction f = Dense(random, 0.7 + 0.05 * (start % 4), 0.0);
+        termwerk::exact::TruthFunction f = Dense(random, 0.7 + 0.05 * (start % 4), 0.0);
         std::int64_t nodes = Nodes(f);
         for (int step = 0; step < kHuntSteps; ++step) {
-            TruthFunction g = f;
+            termwerk::exact::TruthFunction g = f;
             const int v = row(random);
             if (g.ones.Test(v))
                 g.ones.Reset(v);
@@ -112,7 +113,7 @@ int main(int argc, char** argv)
                 nodes = n;
             }
         }
-        Write("hunt", Form::Dnf, f);
-        Write("hunt", Form::Knf, Complement(f));
+        Write("hunt", termwerk::exact::Form::Dnf, f);
+        Write("hunt", termwerk::exact::Form::Knf, Complement(f));
     }
 }

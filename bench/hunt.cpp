@@ -44,15 +44,16 @@ struct HuntParams {
 enum class Minimum { Plain, HazardFree };
 
 struct Candidate {
-    TruthFunction f;
-    Form form = Form::Dnf;
+    termwerk::exact::TruthFunction f;
+    termwerk::exact::Form form = termwerk::exact::Form::Dnf;
     std::int64_t work = 0;
     std::uint64_t seed = 0;
 };
 
-std::int64_t Work(const TruthFunction& f, Form form, Minimum minimum, std::int64_t limit)
+std::int64_t Work(const termwerk::exact::TruthFunction& f, termwerk::exact::Form form, Minimum minimum,
+                  std::int64_t limit)
 {
-    ExactParams params;
+    termwerk::exact::ExactParams params;
     params.count_solutions = false;
     params.record_steps = false;
     params.work_limit = limit;
@@ -64,20 +65,20 @@ std::int64_t Work(const TruthFunction& f, Form form, Minimum minimum, std::int64
 }
 
 // One row changed; the share of free rows stays.
-TruthFunction Neighbour(const TruthFunction& f, std::mt19937_64& engine)
+termwerk::exact::TruthFunction Neighbour(const termwerk::exact::TruthFunction& f, std::mt19937_64& engine)
 {
-    TruthFunction g = f;
-    if (f.free.Any() && DrawBelow(engine, 2) == 0) {
+    termwerk::exact::TruthFunction g = f;
+    if (f.free.Any() && termwerk::exercise::DrawBelow(engine, 2) == 0) {
         int freed = 0;
         int cared = 0;
         do
-            freed = static_cast<int>(DrawBelow(engine, 256));
+            freed = static_cast<int>(termwerk::exercise::DrawBelow(engine, 256));
         while (!f.free.Test(freed));
         do
-            cared = static_cast<int>(DrawBelow(engine, 256));
+            cared = static_cast<int>(termwerk::exercise::DrawBelow(engine, 256));
         while (f.free.Test(cared));
         g.free.Reset(freed);
-        if (DrawBelow(engine, 2) == 0)
+        if (termwerk::exercise::DrawBelow(engine, 2) == 0)
             g.ones.Set(freed);
         g.ones.Reset(cared);
         g.free.Set(cared);
@@ -85,7 +86,7 @@ TruthFunction Neighbour(const TruthFunction& f, std::mt19937_64& engine)
     }
     int v = 0;
     do
-        v = static_cast<int>(DrawBelow(engine, 256));
+        v = static_cast<int>(termwerk::exercise::DrawBelow(engine, 256));
     while (f.free.Test(v));
     if (g.ones.Test(v))
         g.ones.Reset(v);
@@ -97,7 +98,7 @@ TruthFunction Neighbour(const TruthFunction& f, std::mt19937_64& engine)
 Candidate Climb(Candidate best, Minimum minimum, const HuntParams& params, std::mt19937_64& engine)
 {
     for (int step = 0; step < params.steps && best.work < params.limit; ++step) {
-        const TruthFunction g = Neighbour(best.f, engine);
+        const termwerk::exact::TruthFunction g = Neighbour(best.f, engine);
         const std::int64_t work = Work(g, best.form, minimum, params.limit);
         if (work >= best.work) {
             best.f = g;
@@ -128,10 +129,10 @@ int main(int argc, char** argv)
         const std::int64_t seeds = Number(argv[2]);
         for (const families::Family& family : families::kFamilies)
             for (std::int64_t seed = 1; seed <= seeds; ++seed) {
-                const TruthFunction f = families::Make(family, static_cast<std::uint64_t>(seed));
+                const termwerk::exact::TruthFunction f = families::Make(family, static_cast<std::uint64_t>(seed));
                 for (const char* form : {"DNF", "KNF"})
                     std::printf("# seed %lld\n%s %s %s\n", static_cast<long long>(seed),
-                                std::string(family.name).c_str(), form, ColumnText(f).c_str());
+                                std::string(family.name).c_str(), form, termwerk::exact::ColumnText(f).c_str());
             }
         return 0;
     }
@@ -162,8 +163,8 @@ int main(int argc, char** argv)
         for (const Minimum minimum : {Minimum::Plain, Minimum::HazardFree}) {
             std::vector<Candidate> screened;
             for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(params.seeds); ++seed) {
-                const TruthFunction f = families::Make(family, seed);
-                for (const Form form : {Form::Dnf, Form::Knf})
+                const termwerk::exact::TruthFunction f = families::Make(family, seed);
+                for (const termwerk::exact::Form form : {termwerk::exact::Form::Dnf, termwerk::exact::Form::Knf})
                     screened.push_back({f, form, Work(f, form, minimum, params.limit), seed});
             }
             // The worst first; among equals the lower seed, so the order is fixed.
@@ -176,7 +177,8 @@ int main(int argc, char** argv)
                 std::printf("# %s, from seed %llu, %lld nodes (seed alone %lld)\n%s %s %s\n", name,
                             static_cast<unsigned long long>(found.seed), static_cast<long long>(found.work),
                             static_cast<long long>(screened[c].work), std::string(family.name).c_str(),
-                            found.form == Form::Dnf ? "DNF" : "KNF", ColumnText(found.f).c_str());
+                            found.form == termwerk::exact::Form::Dnf ? "DNF" : "KNF",
+                            termwerk::exact::ColumnText(found.f).c_str());
                 std::fflush(stdout);
             }
         }

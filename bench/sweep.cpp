@@ -27,11 +27,13 @@ double ProcessCpuMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void Run(const std::string& name, const TruthFunction& f, Form form, bool hazard_free, const ExactParams& params)
+void Run(const std::string& name, const termwerk::exact::TruthFunction& f, termwerk::exact::Form form, bool hazard_free,
+         const termwerk::exact::ExactParams& params)
 {
     const double start = ProcessCpuMs();
-    HazardFreeStats stats;
-    const ExactResult r = hazard_free ? MinimiseHazardFree(f, form, params, &stats) : MinimiseExact(f, form, params);
+    termwerk::exact::HazardFreeStats stats;
+    const termwerk::exact::ExactResult r = hazard_free ? termwerk::exact::MinimiseHazardFree(f, form, params, &stats)
+                                                       : termwerk::exact::MinimiseExact(f, form, params);
     const double ms = ProcessCpuMs() - start;
     std::printf("%s %s %s terms %d literals %d nodes %lld %.1f ms: %s\n", name.c_str(),
                 form == Form::Dnf ? "DNF" : "KNF", r.proved ? "proved" : "UNPROVED", r.terms, r.literals,
@@ -53,7 +55,7 @@ int main(int argc, char** argv)
     const bool from_file = std::strcmp(argv[1], "--file") == 0;
     const int options = from_file ? 3 : 4;
     bool hazard_free = false;
-    ExactParams params;
+    termwerk::exact::ExactParams params;
     params.record_steps = false;
     params.count_solutions = false;
     for (int i = options; i < argc; ++i) {
@@ -82,8 +84,8 @@ int main(int argc, char** argv)
     const long long first = std::atoll(argv[2]);
     const long long last = std::atoll(argv[3]);
     for (long long seed = first; seed <= last; ++seed) {
-        const TruthFunction f = families::Make(*family, static_cast<std::uint64_t>(seed));
-        for (const Form form : {Form::Dnf, Form::Knf})
+        const termwerk::exact::TruthFunction f = families::Make(*family, static_cast<std::uint64_t>(seed));
+        for (const termwerk::exact::Form form : {termwerk::exact::Form::Dnf, termwerk::exact::Form::Knf})
             Run(std::string(family->name) + " " + std::to_string(seed), f, form, hazard_free, params);
     }
 }

@@ -30,10 +30,10 @@ public:
     // The literals of a cube as the form reads it: a product's literals for
     // a DNF, the clause's (case-swapped) literals for a KNF, A first. Each
     // as (variable, plain).
-    std::vector<std::pair<int, bool>> Literals(const Cube& cube) const
+    std::vector<std::pair<int, bool>> Literals(const exact::Cube& cube) const
     {
         std::vector<std::pair<int, bool>> literals;
-        const bool dnf = CoverForm(params_.form) == Form::Dnf;
+        const bool dnf = CoverForm(params_.form) == exact::Form::Dnf;
         for (int k = 0; k < n_; ++k) {
             const int bit = 1 << (n_ - 1 - k);
             if ((cube.care & bit) != 0)
@@ -116,16 +116,16 @@ std::pair<GateKind, GateKind> Kinds(GateForm form)
     return {GateKind::And, GateKind::Or};
 }
 
-Signal OutputSignal(Builder& builder, const std::vector<Cube>& cover, GateForm form)
+Signal OutputSignal(Builder& builder, const std::vector<exact::Cube>& cover, GateForm form)
 {
-    const bool dnf = CoverForm(form) == Form::Dnf;
+    const bool dnf = CoverForm(form) == exact::Form::Dnf;
     // An empty DNF is 0 and an empty KNF is 1; the empty cube is the
     // product 1 or the clause 0, which decides the whole cover.
     const Signal empty_cover{dnf ? Signal::Kind::Zero : Signal::Kind::One, 0};
     const Signal empty_cube{dnf ? Signal::Kind::One : Signal::Kind::Zero, 0};
     if (cover.empty())
         return empty_cover;
-    if (std::any_of(cover.begin(), cover.end(), [](const Cube& c) { return c.care == 0; }))
+    if (std::any_of(cover.begin(), cover.end(), [](const exact::Cube& c) { return c.care == 0; }))
         return empty_cube;
 
     const auto [term_kind, output_kind] = Kinds(form);
@@ -141,7 +141,7 @@ Signal OutputSignal(Builder& builder, const std::vector<Cube>& cover, GateForm f
         return inverted ? builder.Add(output_kind, Stage::Output, {term}) : term;
     }
     std::vector<Signal> terms;
-    for (const Cube& cube : cover) {
+    for (const exact::Cube& cube : cover) {
         const auto literals = builder.Literals(cube);
         if (literals.size() == 1) {
             // The output gate of an inverted form takes the term's
@@ -164,7 +164,7 @@ Netlist BuildNetlist(const std::vector<std::string>& input_names, const std::vec
                      const CircuitParams& params)
 {
     const int n = static_cast<int>(input_names.size());
-    if (n < 1 || n > kExactMaxVariables)
+    if (n < 1 || n > exact::kExactMaxVariables)
         throw std::invalid_argument("a circuit has 1 to 8 inputs");
     detail::Builder builder(n, params);
     Netlist netlist;
@@ -180,12 +180,12 @@ Netlist BuildNetlist(const std::vector<std::string>& input_names, const std::vec
 Netlist MinimumNetlist(const std::vector<std::string>& input_names, const std::vector<NamedFunction>& functions,
                        const CircuitParams& params)
 {
-    ExactParams exact;
+    exact::ExactParams exact;
     exact.count_solutions = false;
     exact.record_steps = false;
     std::vector<NamedCover> covers;
     for (const NamedFunction& named : functions)
-        covers.push_back({named.name, MinimiseExact(named.f, CoverForm(params.form), exact).cover});
+        covers.push_back({named.name, exact::MinimiseExact(named.f, CoverForm(params.form), exact).cover});
     return BuildNetlist(input_names, covers, params);
 }
 

@@ -36,9 +36,9 @@ enum class GateForm { AndOr, OrAnd, NandNand, NorNor };
 
 // The cover a form is built from: DNF for AND-OR and NAND-NAND, KNF for the
 // others.
-constexpr Form CoverForm(GateForm form)
+constexpr exact::Form CoverForm(GateForm form)
 {
-    return form == GateForm::AndOr || form == GateForm::NandNand ? Form::Dnf : Form::Knf;
+    return form == GateForm::AndOr || form == GateForm::NandNand ? exact::Form::Dnf : exact::Form::Knf;
 }
 
 // A NOT gate is kind Not in the AND-OR and OR-AND forms and a Nand or Nor
@@ -93,7 +93,7 @@ struct CircuitParams {
 // One output: its name and its cover in CoverForm(params.form).
 struct NamedCover {
     std::string name;
-    std::vector<Cube> cover;
+    std::vector<exact::Cube> cover;
 };
 
 // The circuit of the covers over the named inputs (input_names.size() is n,
@@ -104,7 +104,7 @@ Netlist BuildNetlist(const std::vector<std::string>& input_names, const std::vec
 // One function to be built: its name and the function (free rows allowed).
 struct NamedFunction {
     std::string name;
-    TruthFunction f;
+    exact::TruthFunction f;
 };
 
 // The circuit of the proved minimum of every function (exact/minimum.hpp),

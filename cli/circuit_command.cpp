@@ -8,6 +8,8 @@
 #include "exact/minimum.hpp"
 #include "exact/multi_output.hpp"
 
+namespace termwerk::cli {
+
 namespace circuit = termwerk::circuit;
 
 const char* const kCircuitUsage =
@@ -40,7 +42,7 @@ circuit::GateForm ParseForm(const std::string& text)
     for (const auto& row : forms)
         if (text == row.name)
             return row.form;
-    throw BadInput(Message("--gatter kennt und-oder, oder-und, nand und nor, nicht ", Quoted(text), "."));
+    throw BadInput(Message("--gatter kennt und-oder, oder-und, nand und nor, nicht ", text::Quoted(text), "."));
 }
 
 }  // namespace
@@ -105,14 +107,14 @@ void WriteCircuit(const CircuitRequest& request, const FunctionSet& set, bool ha
 {
     if (!request.Any())
         return;
-    ExactParams params;
+    exact::ExactParams params;
     params.count_solutions = false;
     params.record_steps = false;
-    const Form form = circuit::CoverForm(request.form);
+    const exact::Form form = circuit::CoverForm(request.form);
     std::vector<circuit::NamedCover> covers;
     for (const NamedFunction& named : set.functions) {
-        const ExactResult result =
-            hazard_free ? MinimiseHazardFree(named.f, form, params) : MinimiseExact(named.f, form, params);
+        const exact::ExactResult result = hazard_free ? exact::MinimiseHazardFree(named.f, form, params)
+                                                      : exact::MinimiseExact(named.f, form, params);
         covers.push_back({named.name, result.cover});
     }
     WriteNetlist(request, circuit::BuildNetlist(set.inputNames, covers, {request.form, false}), out);
@@ -122,7 +124,7 @@ void WriteSharedCircuit(const CircuitRequest& request, const FunctionSet& set, s
 {
     if (!request.Any())
         return;
-    std::vector<TruthFunction> outputs;
+    std::vector<exact::TruthFunction> outputs;
     for (const NamedFunction& named : set.functions)
         outputs.push_back(named.f);
     termwerk::exact::MultiOutputParams params;
@@ -134,3 +136,5 @@ void WriteSharedCircuit(const CircuitRequest& request, const FunctionSet& set, s
         covers.push_back({set.functions[k].name, shared.expressions[k]});
     WriteNetlist(request, circuit::BuildNetlist(set.inputNames, covers, {request.form, false}), out);
 }
+
+}  // namespace termwerk::cli

@@ -10,6 +10,8 @@
 #include "cli/file_commands.hpp"
 #include "cli/options.hpp"
 
+namespace termwerk::cli {
+
 // The options' lines for --help.
 extern const char* const kCircuitUsage;
 
@@ -35,3 +37,5 @@ void WriteCircuit(const CircuitRequest& request, const FunctionSet& set, bool ha
 // The same for --gemeinsam: the circuit of the outputs' shared minimum, in
 // which a term several outputs use is one gate.
 void WriteSharedCircuit(const CircuitRequest& request, const FunctionSet& set, std::ostream& out);
+
+}  // namespace termwerk::cli

@@ -22,6 +22,8 @@
 #include "shared_output.hpp"
 #include "worksheet_command.hpp"
 
+namespace termwerk::cli {
+
 namespace {
 
 const char* const kUsage =
@@ -85,7 +87,7 @@ const OptionSpec kOptions[] = {
 };
 
 struct Request {
-    TruthFunction function;  // from --column or --vars with --ones, and --dc
+    exact::TruthFunction function;  // from --column or --vars with --ones, and --dc
     bool knf = false;
     bool help = false;
     bool exact = false;
@@ -107,8 +109,9 @@ std::optional<int> ParseNumber(std::string_view text)
 int ParseVars(const std::string& text)
 {
     const auto n = ParseNumber(text);
-    if (!n || *n < 1 || *n > kMaxVariables) {
-        throw BadInput(Message("Die Anzahl der Variablen muss zwischen 1 und 8 liegen, nicht ", Quoted(text), "."));
+    if (!n || *n < 1 || *n > engine::kMaxVariables) {
+        throw BadInput(
+            Message("Die Anzahl der Variablen muss zwischen 1 und 8 liegen, nicht ", text::Quoted(text), "."));
     }
     return *n;
 }
@@ -122,12 +125,12 @@ int ParseRowValue(std::string_view text, int rows)
 {
     const std::string range = Message(" liegt nicht zwischen 0 und ", std::to_string(rows - 1), ".");
     if (!AllDigits(text)) {
-        throw BadInput(Message(Quoted(text), " ist keine Zahl; Zeilenwerte sind ganze Zahlen von 0 bis ",
+        throw BadInput(Message(text::Quoted(text), " ist keine Zahl; Zeilenwerte sind ganze Zahlen von 0 bis ",
                                std::to_string(rows - 1), "."));
     }
     const auto v = ParseNumber(text);
     if (!v) {  // digits, but more than an int holds
-        throw BadInput(Message("Der Zeilenwert ", Quoted(text), range));
+        throw BadInput(Message("Der Zeilenwert ", text::Quoted(text), range));
     }
     if (*v >= rows) {
         throw BadInput(Message("Der Zeilenwert ", std::to_string(*v), range));
@@ -144,15 +147,16 @@ std::vector<int> ParseOnes(const std::string& list, int rows, std::string_view l
         const std::size_t comma = rest.find(',');
         const std::string_view item = rest.substr(0, comma);
         if (item.empty()) {
-            throw BadInput(Message("Leerer Eintrag in der Liste ", listName, ": ", Quoted(list), "."));
+            throw BadInput(Message("Leerer Eintrag in der Liste ", listName, ": ", text::Quoted(list), "."));
         }
         const std::size_t dash = item.find('-');
         if (dash == 0 && AllDigits(item.substr(1))) {
-            throw BadInput(Message("Der Zeilenwert ", Quoted(item), " ist negativ; erlaubt sind 0 bis ",
+            throw BadInput(Message("Der Zeilenwert ", text::Quoted(item), " ist negativ; erlaubt sind 0 bis ",
                                    std::to_string(rows - 1), "."));
         }
         if (dash == 0 || dash + 1 == item.size()) {
-            throw BadInput(Message("Dem Bereich ", Quoted(item), " fehlt ", dash == 0 ? "der Anfang." : "das Ende."));
+            throw BadInput(
+                Message("Dem Bereich ", text::Quoted(item), " fehlt ", dash == 0 ? "der Anfang." : "das Ende."));
         }
         if (dash == std::string_view::npos) {
             values.push_back(ParseRowValue(item, rows));
@@ -160,7 +164,7 @@ std::vector<int> ParseOnes(const std::string& list, int rows, std::string_view l
             const int from = ParseRowValue(item.substr(0, dash), rows);
             const int to = ParseRowValue(item.substr(dash + 1), rows);
             if (from > to) {
-                throw BadInput(Message("Der Bereich ", Quoted(item), " ist absteigend."));
+                throw BadInput(Message("Der Bereich ", text::Quoted(item), " ist absteigend."));
             }
             for (int v = from; v <= to; ++v) {
                 values.push_back(v);
@@ -173,17 +177,18 @@ std::vector<int> ParseOnes(const std::string& list, int rows, std::string_view l
     }
 }
 
-TruthFunction ParseColumn(const std::string& bits)
+exact::TruthFunction ParseColumn(const std::string& bits)
 {
-    auto read = ReadColumn(bits);
-    if (const auto* fault = std::get_if<ColumnFault>(&read)) {
+    auto read = exact::ReadColumn(bits);
+    if (const auto* fault = std::get_if<exact::ColumnFault>(&read)) {
         if (fault->bad_length) {
             throw BadInput(Message("Die Spalte braucht 2, 4, 8, 16, 32, 64, 128 oder 256 Zeichen, nicht ",
                                    std::to_string(bits.size()), "."));
         }
-        throw BadInput(Message("Die Spalte darf nur 0 und 1 (und - für freie Zeilen) enthalten: ", Quoted(bits), "."));
+        throw BadInput(
+            Message("Die Spalte darf nur 0 und 1 (und - für freie Zeilen) enthalten: ", text::Quoted(bits), "."));
     }
-    return std::get<TruthFunction>(read);
+    return std::get<exact::TruthFunction>(read);
 }
 
 // The flags that choose what is printed for a function: the list and report,
@@ -225,7 +230,7 @@ Request Parse(const GivenOptions& given)
     Request request = ParseFunction(given);
     ParseOutputFlags(given, request);
     if (const std::string* dc = given.Value("--dc")) {
-        TruthFunction& f = request.function;
+        exact::TruthFunction& f = request.function;
         for (const int v : ParseOnes(*dc, 1 << f.n, "der freien Zeilen")) {
             if (f.ones.Test(v)) {
                 throw BadInput(
@@ -286,9 +291,9 @@ int Finish(std::ostream& out, std::ostream& err)
 
 // The list and the report, as the window shows them. The function has no
 // free rows here: they are refused without --exact and --check.
-void PrintReport(const TruthFunction& f, bool knf, std::ostream& out, std::ostream& err)
+void PrintReport(const exact::TruthFunction& f, bool knf, std::ostream& out, std::ostream& err)
 {
-    const TableReport result = MinimiseTable(f, knf);
+    const minimise::TableReport result = minimise::MinimiseTable(f, knf);
 
     if (result.list.empty()) {
         err << "termwerk-cli: Keine Zeile hat den Ausgang 1, es gibt nichts zu minimieren.\n";
@@ -304,7 +309,7 @@ void PrintReport(const TruthFunction& f, bool knf, std::ostream& out, std::ostre
 }
 
 // What the output flags print for one function; returns the exit status.
-int PrintFunction(const TruthFunction& f, const Request& flags, std::ostream& out, std::ostream& err)
+int PrintFunction(const exact::TruthFunction& f, const Request& flags, std::ostream& out, std::ostream& err)
 {
     if (flags.check) {
         return WriteCheck(f, *flags.check, flags.knf, out, err);
@@ -336,7 +341,7 @@ int Run(const GivenOptions& given, const FileRequest& files, const CircuitReques
         }
     } else {
         flags = Parse(given);
-        set.inputNames = DefaultInputNames(flags.function.n);
+        set.inputNames = pla::DefaultInputNames(flags.function.n);
         set.functions.push_back({"Q", flags.function});
     }
     if (given.Has("--gemeinsam")) {
@@ -387,7 +392,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         if (given.help) {
             out << kUsage << kExactUsage << kCircuitUsage << kWorksheetUsage << kSharedUsage << kUsageFiles
                 << "\nAusdrücke für --check:\n";
-            for (const char* line : kNotationLines)
+            for (const char* line : exact::kNotationLines)
                 out << "  " << line << '\n';
             return Finish(out, err);
         }
@@ -423,3 +428,5 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     const int written = Finish(out, err);
     return written == kCliOk ? status : written;
 }
+
+}  // namespace termwerk::cli

@@ -9,6 +9,8 @@
 
 #include "exit_status.hpp"
 
+namespace termwerk::cli {
+
 // args excludes the program name. Writes the list lines, an empty line and
 // the report lines to out; notices and errors (one German line) to err.
 // Returns kCliOk, kCliBadInput (nothing is written to out then) or
@@ -17,3 +19,5 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 // The same with `in` as standard input (--pla -, --batch); the overload above
 // gives an empty one.
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace termwerk::cli

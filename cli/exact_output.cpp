@@ -10,6 +10,8 @@
 #include "exact/text.hpp"
 #include "text/counted.hpp"
 
+namespace termwerk::cli {
+
 const char* const kExactUsage =
     "  --exact        statt Liste und Bericht die bewiesen minimale disjunktive\n"
     "                 (mit --knf auch konjunktive) Normalform, mit der Zahl ihrer\n"
@@ -40,71 +42,75 @@ namespace {
 // Whether a typed cover has static hazards, and which: "Er hat keinen
 // statischen 1-Hasard." or "Er hat 2 statische 1-Hasards:" and a line each
 // (0-Hasards for a KNF).
-std::vector<std::string> HazardLines(const TruthFunction& f, Form form, const std::vector<Cube>& cover)
+std::vector<std::string> HazardLines(const exact::TruthFunction& f, exact::Form form,
+                                     const std::vector<exact::Cube>& cover)
 {
-    const std::vector<Hazard> hazards = StaticHazards(f, form, cover);
-    const std::string kind = form == Form::Dnf ? "1-Hasard" : "0-Hasard";
+    const std::vector<exact::Hazard> hazards = exact::StaticHazards(f, form, cover);
+    const std::string kind = form == exact::Form::Dnf ? "1-Hasard" : "0-Hasard";
     if (hazards.empty())
         return {"Er hat keinen statischen " + kind + "."};
     const std::string one = "statischen " + kind, many = "statische " + kind + "s";
-    std::vector<std::string> lines = {"Er hat " +
-                                      Counted(static_cast<long long>(hazards.size()), one.c_str(), many.c_str()) + ":"};
-    for (const Hazard& hazard : hazards)
-        lines.push_back(HazardLine(hazard, f.n));
+    std::vector<std::string> lines = {
+        "Er hat " + text::Counted(static_cast<long long>(hazards.size()), one.c_str(), many.c_str()) + ":"};
+    for (const exact::Hazard& hazard : hazards)
+        lines.push_back(exact::HazardLine(hazard, f.n));
     return lines;
 }
 
 }  // namespace
 
-std::string ExactHeading(const ExactResult& result, bool hazard_free)
+std::string ExactHeading(const exact::ExactResult& result, bool hazard_free)
 {
     std::string heading = hazard_free ? "Minimale hasardfreie " : "Minimale ";
-    heading += result.form == Form::Dnf ? "disjunktive Normalform (" : "konjunktive Normalform (";
-    heading += Counted(result.terms, "Term", "Terme") + ", " + Counted(result.literals, "Literal", "Literale") + ", ";
+    heading += result.form == exact::Form::Dnf ? "disjunktive Normalform (" : "konjunktive Normalform (";
+    heading += text::Counted(result.terms, "Term", "Terme") + ", " +
+               text::Counted(result.literals, "Literal", "Literale") + ", ";
     if (!result.proved) {
         heading += "nicht als minimal bewiesen";
     } else {
         heading += "bewiesen minimal";
         if (result.solutions) {
-            const SolutionCount& s = *result.solutions;
+            const exact::SolutionCount& s = *result.solutions;
             heading += ", ";
             if (s.more)
                 heading += "mehr als " + std::to_string(s.count) + " Lösungen";
             else if (!s.complete)
                 heading += "Anzahl der Lösungen nicht ermittelt";
             else
-                heading += Counted(s.count, "Lösung", "Lösungen");
+                heading += text::Counted(s.count, "Lösung", "Lösungen");
         }
     }
     return heading + "):";
 }
 
-void WriteExact(const TruthFunction& f, bool knf, bool all, bool hazard_free, std::ostream& out)
+void WriteExact(const exact::TruthFunction& f, bool knf, bool all, bool hazard_free, std::ostream& out)
 {
-    for (const Form form : {Form::Dnf, Form::Knf}) {
-        if (form == Form::Knf && !knf)
+    for (const exact::Form form : {exact::Form::Dnf, exact::Form::Knf}) {
+        if (form == exact::Form::Knf && !knf)
             break;
-        ExactParams params;
+        exact::ExactParams params;
         params.record_steps = false;
         // With --all the list gives the count, so it is not searched twice.
         params.count_solutions = !all;
         if (hazard_free) {
-            const ExactResult result = MinimiseHazardFree(f, form, params);
+            const exact::ExactResult result = exact::MinimiseHazardFree(f, form, params);
             out << ExactHeading(result, true) << '\n';
-            out << "Q = " << CoverExpression(result.cover, f.n, form) << '\n';
+            out << "Q = " << exact::CoverExpression(result.cover, f.n, form) << '\n';
             continue;
         }
-        ExactResult result = MinimiseExact(f, form, params);
+        exact::ExactResult result = exact::MinimiseExact(f, form, params);
         if (!all || !result.proved) {
             out << ExactHeading(result) << '\n';
-            out << "Q = " << CoverExpression(result.cover, f.n, form) << '\n';
+            out << "Q = " << exact::CoverExpression(result.cover, f.n, form) << '\n';
             continue;
         }
-        const MinimalCovers list = MinimalSolutions(result, params.solution_limit, params.count_work_limit);
-        result.solutions = SolutionCount{static_cast<int>(list.covers.size()), list.more, list.complete || list.more};
+        const exact::MinimalCovers list =
+            exact::MinimalSolutions(result, params.solution_limit, params.count_work_limit);
+        result.solutions =
+            exact::SolutionCount{static_cast<int>(list.covers.size()), list.more, list.complete || list.more};
         out << ExactHeading(result) << '\n';
         for (const auto& cover : list.covers)
-            out << "Q = " << CoverExpression(cover, f.n, form) << '\n';
+            out << "Q = " << exact::CoverExpression(cover, f.n, form) << '\n';
         if (list.more)
             out << "Die Liste ist unvollständig: es gibt mehr als " << params.solution_limit << " minimale Lösungen.\n";
         else if (!list.complete)
@@ -112,17 +118,19 @@ void WriteExact(const TruthFunction& f, bool knf, bool all, bool hazard_free, st
     }
 }
 
-int WriteCheck(const TruthFunction& f, const std::string& expression, bool knf, std::ostream& out, std::ostream& err)
+int WriteCheck(const exact::TruthFunction& f, const std::string& expression, bool knf, std::ostream& out,
+               std::ostream& err)
 {
-    const CheckVerdict verdict = CheckExpression(f, expression, knf ? Form::Knf : Form::Dnf);
+    const exact::CheckVerdict verdict =
+        exact::CheckExpression(f, expression, knf ? exact::Form::Knf : exact::Form::Dnf);
     if (verdict.error) {
         err << "termwerk-cli: " << verdict.error->message << '\n';
         return kCliBadInput;
     }
-    for (const std::string& line : VerdictLines(verdict, f))
+    for (const std::string& line : exact::VerdictLines(verdict, f))
         out << line << '\n';
     if (verdict.equal && verdict.form) {
-        const auto cover = ReadCover(expression, f.n, *verdict.form);
+        const auto cover = exact::ReadCover(expression, f.n, *verdict.form);
         if (cover) {
             for (const std::string& line : HazardLines(f, *verdict.form, cover->terms))
                 out << line << '\n';
@@ -130,3 +138,5 @@ int WriteCheck(const TruthFunction& f, const std::string& expression, bool knf, 
     }
     return verdict.equal ? kCliOk : kCliNotEqual;
 }
+
+}  // namespace termwerk::cli

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace termwerk::cli {
+
 // termwerk-cli's exit statuses, one list for every command it runs.
 
 inline constexpr int kCliOk = 0;
@@ -8,3 +11,5 @@ inline constexpr int kCliBadInput = 2;
 inline constexpr int kCliWriteFailed = 3;  // out could not be written or flushed
 // --batch --exact: a line is not proved minimal (and no line was bad).
 inline constexpr int kCliNotProved = 4;
+
+}  // namespace termwerk::cli

@@ -20,6 +20,8 @@
 #include "pla/pla_reader.hpp"
 #include "pla/pla_writer.hpp"
 
+namespace termwerk::cli {
+
 namespace {
 
 constexpr int kMaxJobs = 256;
@@ -31,7 +33,7 @@ int ParseJobs(const std::string& text)
     int jobs = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), jobs);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMaxJobs)
-        throw BadInput(Message("--jobs braucht eine Zahl von 1 bis 256, nicht ", Quoted(text), "."));
+        throw BadInput(Message("--jobs braucht eine Zahl von 1 bis 256, nicht ", text::Quoted(text), "."));
     return jobs;
 }
 
@@ -84,11 +86,11 @@ FileRequest ReadFileRequest(const GivenOptions& given)
 
 int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    BatchParams params;
+    batch::BatchParams params;
     params.error_prefix = "termwerk-cli: ";
     params.jobs = request.jobs > 0 ? request.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    const BatchSummary summary =
-        RunBatch(in, out, err, request.exact ? ExactBatchSolver() : TableBatchSolver(), params);
+    const batch::BatchSummary summary =
+        batch::RunBatch(in, out, err, request.exact ? batch::ExactBatchSolver() : batch::TableBatchSolver(), params);
     // A failed write ends the run; the caller's final flush reports it.
     if (summary.output_failed)
         return kCliOk;
@@ -103,14 +105,14 @@ int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& 
 
 FunctionSet LoadPla(const std::string& path, std::istream& in)
 {
-    const std::string shownName = path == "-" ? "Standardeingabe" : Quoted(path, kPathShown);
-    const auto input = ReadInput(path, in, kPlaMaxSize, shownName);
+    const std::string shownName = path == "-" ? "Standardeingabe" : text::Quoted(path, kPathShown);
+    const auto input = ReadInput(path, in, pla::kPlaMaxSize, shownName);
     if (const auto* failure = std::get_if<InputFailure>(&input))
         throw BadInput(failure->message);
-    const auto read = ReadPla(std::get<InputText>(input).text);
-    if (const auto* error = std::get_if<PlaError>(&read))
+    const auto read = pla::ReadPla(std::get<InputText>(input).text);
+    if (const auto* error = std::get_if<pla::PlaError>(&read))
         throw BadInput(Message(shownName, ", Zeile ", std::to_string(error->line), ": ", error->message));
-    const Pla& pla = std::get<Pla>(read);
+    const pla::Pla& pla = std::get<pla::Pla>(read);
     FunctionSet set{pla.input_names, {}};
     for (std::size_t k = 0; k < pla.outputs.size(); ++k)
         set.functions.push_back({pla.output_names[k], pla.outputs[k]});
@@ -119,21 +121,21 @@ FunctionSet LoadPla(const std::string& path, std::istream& in)
 
 std::string PlaOfMinimised(const FunctionSet& set, bool exact)
 {
-    std::vector<PlaCoverOutput> outputs;
+    std::vector<pla::PlaCoverOutput> outputs;
     for (const NamedFunction& named : set.functions) {
-        PlaCoverOutput output{named.name, {}, named.f.free};
+        pla::PlaCoverOutput output{named.name, {}, named.f.free};
         if (exact || named.f.free.Any()) {
-            ExactParams params;
+            exact::ExactParams params;
             params.count_solutions = false;
             params.record_steps = false;
-            output.cover = MinimiseExact(named.f, Form::Dnf, params).cover;
+            output.cover = exact::MinimiseExact(named.f, exact::Form::Dnf, params).cover;
         } else {
-            if (const auto dnf = MinimiseLikeTable(named.f).dnf)
+            if (const auto dnf = minimise::MinimiseLikeTable(named.f).dnf)
                 output.cover = dnf->cubes;
         }
         outputs.push_back(std::move(output));
     }
-    return WritePla(set.inputNames, outputs);
+    return pla::WritePla(set.inputNames, outputs);
 }
 
 void WriteText(const std::string& path, const std::string& text, std::ostream& out)
@@ -142,6 +144,8 @@ void WriteText(const std::string& path, const std::string& text, std::ostream& o
         out << text;
         return;
     }
-    if (const auto problem = WriteWholeFile(path, text))
-        throw WriteFailed{WriteProblemText(*problem, Quoted(path, kPathShown))};
+    if (const auto problem = files::WriteWholeFile(path, text))
+        throw WriteFailed{files::WriteProblemText(*problem, text::Quoted(path, kPathShown))};
 }
+
+}  // namespace termwerk::cli

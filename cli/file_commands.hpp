@@ -12,6 +12,8 @@
 #include "cli/options.hpp"
 #include "exact/function.hpp"
 
+namespace termwerk::cli {
+
 struct FileRequest {
     std::optional<std::string> pla;       // a path, or "-" for stdin
     std::optional<std::string> writePla;  // a path, or "-" for stdout
@@ -30,7 +32,7 @@ int RunBatchCommand(const FileRequest& request, std::istream& in, std::ostream& 
 
 struct NamedFunction {
     std::string name;
-    TruthFunction f;
+    exact::TruthFunction f;
 };
 
 struct FunctionSet {
@@ -53,3 +55,5 @@ struct WriteFailed {
     std::string message;
 };
 void WriteText(const std::string& path, const std::string& text, std::ostream& out);
+
+}  // namespace termwerk::cli

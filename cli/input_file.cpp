@@ -8,16 +8,18 @@
 #include "cli/message.hpp"
 #include "files/whole_file.hpp"
 
+namespace termwerk::cli {
+
 std::string ReadFailureMessage(int error, bool standardInput, const std::string& shownName)
 {
     if (!standardInput)
-        return ReadProblemText(FileProblem{FileCause::System, error}, shownName);
+        return files::ReadProblemText(files::FileProblem{files::FileCause::System, error}, shownName);
     switch (error) {
     case EACCES:
     case EPERM: return "Die Standardeingabe darf nicht gelesen werden (keine Leseberechtigung).";
     case EISDIR: return "Die Standardeingabe ist ein Verzeichnis, keine Datei.";
     case 0: return "Die Standardeingabe lässt sich nicht lesen.";
-    default: return Message("Die Standardeingabe lässt sich nicht lesen: ", SystemErrorWords(error), ".");
+    default: return Message("Die Standardeingabe lässt sich nicht lesen: ", files::SystemErrorWords(error), ".");
     }
 }
 
@@ -54,9 +56,9 @@ std::variant<InputText, InputFailure> ReadInput(const std::string& path, std::is
                                                 const std::string& shownName)
 {
     if (path != "-") {
-        auto read = ReadRegularFile(path, limit);
-        if (const auto* problem = std::get_if<FileProblem>(&read))
-            return InputFailure{ReadProblemText(*problem, shownName)};
+        auto read = files::ReadRegularFile(path, limit);
+        if (const auto* problem = std::get_if<files::FileProblem>(&read))
+            return InputFailure{files::ReadProblemText(*problem, shownName)};
         return InputText{std::get<std::string>(std::move(read))};
     }
     int error = 0;
@@ -65,3 +67,5 @@ std::variant<InputText, InputFailure> ReadInput(const std::string& path, std::is
         return InputFailure{ReadFailureMessage(error, true, shownName)};
     return InputText{std::move(*text)};
 }
+
+}  // namespace termwerk::cli

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+namespace termwerk::cli {
+
 struct InputText {
     std::string text;  // at most limit + 1 bytes: one more than allowed says "too long"
 };
@@ -25,3 +27,5 @@ std::variant<InputText, InputFailure> ReadInput(const std::string& path, std::is
 // The sentence for a failed open or read with this errno value (0: unknown),
 // the cause in words.
 std::string ReadFailureMessage(int error, bool standardInput, const std::string& shownName);
+
+}  // namespace termwerk::cli

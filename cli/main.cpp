@@ -14,13 +14,13 @@ int main(int argc, char** argv)
     // stdin (a directory, an I/O error) then shows as an error of the stream
     // instead of an early end of input, and batch output is not written
     // character by character.
-    KeepFreedHeapForReuse();
+    termwerk::exact::KeepFreedHeapForReuse();
     std::ios::sync_with_stdio(false);
     // A reader that goes away (`| head -1`) is a failed write like a full
     // disk: status 3 and one line, not death by signal.
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        return RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
+        return termwerk::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
         std::cerr << "termwerk-cli: Der Arbeitsspeicher reicht nicht aus.\n";
         return 1;

@@ -8,6 +8,8 @@
 
 #include "text/quoted.hpp"
 
+namespace termwerk::cli {
+
 // Thrown for bad input; the message is the German line shown to the user.
 struct BadInput : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -21,3 +23,5 @@ std::string Message(const Parts&... parts)
     (text.append(std::string_view(parts)), ...);
     return text;
 }
+
+}  // namespace termwerk::cli

@@ -5,6 +5,8 @@
 
 #include "message.hpp"
 
+namespace termwerk::cli {
+
 void GivenOptions::Add(std::string_view name, std::string value)
 {
     if (Has(name)) {
@@ -50,7 +52,7 @@ GivenOptions ReadOptions(const std::vector<std::string>& args, std::span<const O
         }
         const OptionSpec* option = Find(table, name);
         if (option == nullptr) {
-            throw BadInput(Message("Unbekannte Option ", Quoted(args[i]), " (Hilfe: termwerk-cli --help)."));
+            throw BadInput(Message("Unbekannte Option ", text::Quoted(args[i]), " (Hilfe: termwerk-cli --help)."));
         }
         if (!option->takesValue) {
             if (inlineValue) {
@@ -69,3 +71,5 @@ GivenOptions ReadOptions(const std::vector<std::string>& args, std::span<const O
     }
     return given;
 }
+
+}  // namespace termwerk::cli

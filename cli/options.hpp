@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+namespace termwerk::cli {
+
 struct OptionSpec {
     std::string_view name;  // "--vars"
     bool takesValue = false;
@@ -45,3 +47,5 @@ private:
 // given to an option that takes none -- unless help was asked for.
 GivenOptions ReadOptions(const std::vector<std::string>& args, std::span<const OptionSpec> table,
                          std::string_view helpName = "--help");
+
+}  // namespace termwerk::cli

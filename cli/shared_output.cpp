@@ -9,6 +9,8 @@
 #include "pla/pla_writer.hpp"
 #include "text/counted.hpp"
 
+namespace termwerk::cli {
+
 using termwerk::exact::MinimiseMultiOutput;
 using termwerk::exact::MultiOutputParams;
 using termwerk::exact::MultiOutputResult;
@@ -24,46 +26,47 @@ const char* const kSharedUsage =
 
 namespace {
 
-std::vector<TruthFunction> OutputsOf(const FunctionSet& set)
+std::vector<exact::TruthFunction> OutputsOf(const FunctionSet& set)
 {
     if (set.functions.size() > static_cast<std::size_t>(termwerk::exact::kMaxSharedOutputs))
         throw BadInput(Message("Mit --gemeinsam gehen höchstens 64 Ausgänge, die Datei hat ",
                                std::to_string(set.functions.size()), "."));
-    std::vector<TruthFunction> outputs;
+    std::vector<exact::TruthFunction> outputs;
     for (const NamedFunction& named : set.functions)
         outputs.push_back(named.f);
     return outputs;
 }
 
-std::string Heading(const MultiOutputResult& result)
+std::string Heading(const exact::MultiOutputResult& result)
 {
-    std::string heading =
-        result.form == Form::Dnf ? "Gemeinsame disjunktive Minimalform (" : "Gemeinsame konjunktive Minimalform (";
-    heading += Counted(result.Terms(), "Term", "Terme") + ", " + Counted(result.literals, "Literal", "Literale") + ", ";
+    std::string heading = result.form == exact::Form::Dnf ? "Gemeinsame disjunktive Minimalform ("
+                                                          : "Gemeinsame konjunktive Minimalform (";
+    heading += text::Counted(result.Terms(), "Term", "Terme") + ", " +
+               text::Counted(result.literals, "Literal", "Literale") + ", ";
     heading += result.proved ? "bewiesen minimal" : "nicht als minimal bewiesen";
     return heading + "):";
 }
 
-std::string CountLine(const MultiOutputResult& result)
+std::string CountLine(const exact::MultiOutputResult& result)
 {
     if (!result.solutions || !result.solutions->complete)
         return "Anzahl der Lösungen nicht ermittelt";
     if (result.solutions->more)
         return "mehr als " + std::to_string(result.solutions->count) + " minimale Lösungen";
-    return Counted(result.solutions->count, "minimale Lösung", "minimale Lösungen");
+    return text::Counted(result.solutions->count, "minimale Lösung", "minimale Lösungen");
 }
 
-void WriteShared(const MultiOutputResult& result, const FunctionSet& set, std::ostream& out)
+void WriteShared(const exact::MultiOutputResult& result, const FunctionSet& set, std::ostream& out)
 {
     out << Heading(result) << '\n' << CountLine(result) << '\n';
     for (std::size_t k = 0; k < set.functions.size(); ++k)
         out << "Ausgang " << set.functions[k].name << ":\n"
-            << "Q = " << CoverExpression(result.expressions[k], result.n, result.form) << '\n';
+            << "Q = " << exact::CoverExpression(result.expressions[k], result.n, result.form) << '\n';
     std::vector<std::string> shared;
     for (const auto& term : result.terms) {
         if (!term.Shared())
             continue;
-        std::string line = "  " + CoverExpression({term.cube}, result.n, result.form) + ":";
+        std::string line = "  " + exact::CoverExpression({term.cube}, result.n, result.form) + ":";
         for (std::size_t k = 0; k < set.functions.size(); ++k)
             if (((term.outputs >> k) & 1U) != 0)
                 line += " " + set.functions[k].name;
@@ -82,22 +85,22 @@ void WriteShared(const MultiOutputResult& result, const FunctionSet& set, std::o
 
 std::string WriteShared(const FunctionSet& set, bool knf, std::ostream* out)
 {
-    const std::vector<TruthFunction> outputs = OutputsOf(set);
-    MultiOutputParams params;
+    const std::vector<exact::TruthFunction> outputs = OutputsOf(set);
+    exact::MultiOutputParams params;
     // The count only shows in the printed text.
     params.count_solutions = out != nullptr;
     std::string pla;
-    for (const Form form : {Form::Dnf, Form::Knf}) {
-        if (form == Form::Knf && (!knf || out == nullptr))
+    for (const exact::Form form : {exact::Form::Dnf, exact::Form::Knf}) {
+        if (form == exact::Form::Knf && (!knf || out == nullptr))
             break;
-        const MultiOutputResult result = MinimiseMultiOutput(outputs, form, params);
+        const exact::MultiOutputResult result = exact::MinimiseMultiOutput(outputs, form, params);
         if (out != nullptr)
             WriteShared(result, set, *out);
-        if (form == Form::Dnf) {
-            std::vector<PlaCoverOutput> covers;
+        if (form == exact::Form::Dnf) {
+            std::vector<pla::PlaCoverOutput> covers;
             for (std::size_t k = 0; k < set.functions.size(); ++k)
                 covers.push_back({set.functions[k].name, result.expressions[k], set.functions[k].f.free});
-            pla = WritePla(set.inputNames, covers);
+            pla = pla::WritePla(set.inputNames, covers);
         }
     }
     return pla;
@@ -113,3 +116,5 @@ void CheckSharedRequest(const GivenOptions& given)
         if (given.Has(other))
             throw BadInput(Message("Die Option --gemeinsam geht nicht zusammen mit ", other, "."));
 }
+
+}  // namespace termwerk::cli

@@ -8,6 +8,8 @@
 
 #include "cli/file_commands.hpp"
 
+namespace termwerk::cli {
+
 extern const char* const kSharedUsage;
 
 // Throws BadInput unless --gemeinsam comes with --pla and --exact and
@@ -19,3 +21,5 @@ void CheckSharedRequest(const GivenOptions& given);
 // file: each product line with a 1 for every output it serves. Throws
 // BadInput for more outputs than the minimiser takes.
 std::string WriteShared(const FunctionSet& set, bool knf, std::ostream* out);
+
+}  // namespace termwerk::cli

@@ -7,6 +7,8 @@
 #include "cli/message.hpp"
 #include "exercise/worksheet_latex.hpp"
 
+namespace termwerk::cli {
+
 const char* const kWorksheetUsage =
     "  --arbeitsblatt DATEI  ein Arbeitsblatt mit KV-Aufgaben und Lösungen als\n"
     "                 LaTeX (TikZ; pdflatex macht daraus ein A4-PDF), - für die\n"
@@ -33,7 +35,7 @@ long long ReadNumber(const GivenOptions& given, std::string_view name, long long
     const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (text->empty() || ec != std::errc() || end != text->data() + text->size() || value < low || value > high)
         throw BadInput(Message(name, " braucht eine ganze Zahl von ", std::to_string(low), " bis ",
-                               std::to_string(high), ", nicht ", Quoted(*text), "."));
+                               std::to_string(high), ", nicht ", text::Quoted(*text), "."));
     return value;
 }
 
@@ -57,16 +59,18 @@ std::optional<WorksheetRequest> ReadWorksheetRequest(const GivenOptions& given)
     WorksheetRequest request;
     request.path = *path;
     request.params.seed =
-        static_cast<std::uint64_t>(ReadNumber(given, "--seed", 0, static_cast<long long>(kSeriesMaxSeed), 1));
-    request.params.count = static_cast<int>(ReadNumber(given, "--anzahl", 1, kSeriesMaxCount, 10));
+        static_cast<std::uint64_t>(ReadNumber(given, "--seed", 0, static_cast<long long>(exercise::kSeriesMaxSeed), 1));
+    request.params.count = static_cast<int>(ReadNumber(given, "--anzahl", 1, exercise::kSeriesMaxCount, 10));
     request.params.variables =
-        static_cast<int>(ReadNumber(given, "--vars", kSeriesMinVariables, kSeriesMaxVariables, 4));
+        static_cast<int>(ReadNumber(given, "--vars", exercise::kSeriesMinVariables, exercise::kSeriesMaxVariables, 4));
     request.params.freeRows = given.Has("--frei");
-    request.params.form = given.Has("--knf") ? Form::Knf : Form::Dnf;
+    request.params.form = given.Has("--knf") ? exact::Form::Knf : exact::Form::Dnf;
     return request;
 }
 
 void WriteWorksheet(const WorksheetRequest& request, std::ostream& out)
 {
-    WriteText(request.path, WorksheetLatex(MakeWorksheet(request.params)), out);
+    WriteText(request.path, exercise::WorksheetLatex(exercise::MakeWorksheet(request.params)), out);
 }
+
+}  // namespace termwerk::cli

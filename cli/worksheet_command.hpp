@@ -9,9 +9,11 @@
 #include "cli/options.hpp"
 #include "exercise/series.hpp"
 
+namespace termwerk::cli {
+
 struct WorksheetRequest {
     std::string path;  // a file, or "-" for stdout
-    SeriesParams params;
+    exercise::SeriesParams params;
 };
 
 // nullopt without --arbeitsblatt. Throws BadInput for a bad value, for the
@@ -23,3 +25,5 @@ std::optional<WorksheetRequest> ReadWorksheetRequest(const GivenOptions& given);
 void WriteWorksheet(const WorksheetRequest& request, std::ostream& out);
 
 extern const char* const kWorksheetUsage;
+
+}  // namespace termwerk::cli

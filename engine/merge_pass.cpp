@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace termwerk::engine {
+
 namespace {
 
 // A term packed into 16 bits: bit 8 + k says position k holds a letter, bit k
@@ -230,3 +232,5 @@ int MergeUntilStable(TermTable& table, int count, MergeTables& tables)
     UnpackTable(keys, length, table);
     return static_cast<int>(keys.size());
 }
+
+}  // namespace termwerk::engine

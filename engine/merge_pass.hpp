@@ -3,6 +3,8 @@
 
 #include "term.hpp"
 
+namespace termwerk::engine {
+
 // The key-indexed tables a pass works in (about 330 KB). A run owns one and
 // hands it to every pass it makes, so passes neither share state between
 // runs nor pay for a fresh table each time. Every pass leaves them as it
@@ -50,3 +52,5 @@ MergeResult MergePass(TermTable& table, int count, MergeTables& tables);
 // Repeats MergePass until a pass reports no change; returns the final count.
 // What remains are the prime terms of the function the table started with.
 int MergeUntilStable(TermTable& table, int count, MergeTables& tables);
+
+}  // namespace termwerk::engine

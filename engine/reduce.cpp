@@ -7,11 +7,13 @@
 
 #include "exact/cube.hpp"
 
+namespace termwerk::engine {
+
 namespace {
 
 // Calls f(row) for each row of s, lowest first.
 template <typename F>
-void ForEachRow(const RowSet& s, F f)
+void ForEachRow(const exact::RowSet& s, F f)
 {
     const auto& words = s.Words();
     for (std::size_t w = 0; w < words.size(); ++w) {
@@ -24,10 +26,10 @@ void ForEachRow(const RowSet& s, F f)
 // How many operands decide each row.
 using RowCounts = std::array<int, kMaxRows>;
 
-RowCounts Count(const std::vector<RowSet>& decisive)
+RowCounts Count(const std::vector<exact::RowSet>& decisive)
 {
     RowCounts counts{};
-    for (const RowSet& rows : decisive) {
+    for (const exact::RowSet& rows : decisive) {
         ForEachRow(rows, [&counts](int v) { ++counts[static_cast<std::size_t>(v)]; });
     }
     return counts;
@@ -39,7 +41,7 @@ RowCounts Count(const std::vector<RowSet>& decisive)
 // clauses the run writes are never 0 everywhere but for the constant 0, which
 // the empty product would turn into 1. That is what lets one sweep stand for
 // the repeated drops there too.
-bool Removable(const RowSet& decisive, const RowCounts& counts, std::size_t left, bool clause)
+bool Removable(const exact::RowSet& decisive, const RowCounts& counts, std::size_t left, bool clause)
 {
     if (left == 1) {
         return !clause && decisive.None();
@@ -73,7 +75,7 @@ void CheckTerms(const TermTable& terms, int count, int n)
 
 }  // namespace
 
-std::vector<bool> KeptOperands(const std::vector<RowSet>& decisive, bool clause)
+std::vector<bool> KeptOperands(const std::vector<exact::RowSet>& decisive, bool clause)
 {
     RowCounts counts = Count(decisive);
     std::vector<bool> kept(decisive.size(), true);
@@ -92,10 +94,12 @@ std::vector<bool> ReduceTerms(const TermTable& terms, int count, int n, bool cla
 {
     CheckTerms(terms, count, n);
     // A product is true on its cube's rows; a clause is false on them.
-    std::vector<RowSet> decisive;
+    std::vector<exact::RowSet> decisive;
     decisive.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         decisive.push_back(TermCube(terms[static_cast<std::size_t>(i)], n, clause).Rows(n));
     }
     return KeptOperands(decisive, clause);
 }
+
+}  // namespace termwerk::engine

@@ -8,6 +8,8 @@
 #include "engine/term.hpp"
 #include "exact/row_set.hpp"
 
+namespace termwerk::engine {
+
 // The operands left after dropping, again and again, the first operand (left
 // to right) whose removal keeps every row's value, until none can go -- in
 // one pass. `decisive[i]` holds the rows on which operand i alone can decide
@@ -22,7 +24,7 @@
 // An operand can go exactly when it is the only true operand (DNF) or the only
 // false one (KNF) on none of the rows, which per-row counts answer at once:
 // O(operands * 2^n) instead of O(operands^2 * 2^n * length).
-std::vector<bool> KeptOperands(const std::vector<RowSet>& decisive, bool clause);
+std::vector<bool> KeptOperands(const std::vector<exact::RowSet>& decisive, bool clause);
 
 // The same for the first `count` terms of the merge pass's table: products of
 // 1-rows, or with `clause` the case-swapped terms of 0-rows, each the clause
@@ -30,3 +32,5 @@ std::vector<bool> KeptOperands(const std::vector<RowSet>& decisive, bool clause)
 // std::invalid_argument unless 1 <= n <= 8 and every term is one of n
 // variables.
 std::vector<bool> ReduceTerms(const TermTable& terms, int count, int n, bool clause);
+
+}  // namespace termwerk::engine

@@ -4,6 +4,8 @@
 
 #include "exact/cube.hpp"
 
+namespace termwerk::engine {
+
 namespace {
 
 void CheckCount(int n)
@@ -21,7 +23,7 @@ Term RowTerm(int n, int rowValue)
     if (rowValue < 0 || rowValue >= (1 << n)) {
         throw std::invalid_argument("RowTerm: row value outside the table");
     }
-    return RowLetters(n, rowValue);
+    return exact::RowLetters(n, rowValue);
 }
 
 TermTable MakeRowTerms(int n)
@@ -40,3 +42,5 @@ int BuildRowTerms(TermTable& RowTerms, int n)
     RowTerms = MakeRowTerms(n);
     return 1 << n;
 }
+
+}  // namespace termwerk::engine

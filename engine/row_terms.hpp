@@ -4,6 +4,8 @@
 
 #include "term.hpp"
 
+namespace termwerk::engine {
+
 // The term of row value v (0 .. 2^n - 1) of n variables (1 .. 8): position k
 // holds 'A'+k when bit n-1-k of v is 1 and 'a'+k when it is 0, so A is the
 // most significant bit. Throws std::invalid_argument outside those ranges.
@@ -17,3 +19,5 @@ TermTable MakeRowTerms(int n);
 // them and returns the number of rows, 2^n. Throws std::invalid_argument for
 // any other n, leaving RowTerms as it was.
 int BuildRowTerms(TermTable& RowTerms, int n);
+
+}  // namespace termwerk::engine

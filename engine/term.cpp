@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
+namespace termwerk::engine {
+
 namespace {
 
 unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
@@ -52,9 +54,9 @@ int SingleDifference(const Term& a, const Term& b)
 
 int LetterIndex(char c) { return std::toupper(static_cast<unsigned char>(c)) - 'A'; }
 
-Cube TermCube(const Term& term, int n, bool clause)
+exact::Cube TermCube(const Term& term, int n, bool clause)
 {
-    Cube cube;
+    exact::Cube cube;
     for (std::size_t k = 0; k < term.size(); ++k) {
         const char c = term[k];
         if (c == ' ') {
@@ -68,3 +70,5 @@ Cube TermCube(const Term& term, int n, bool clause)
     }
     return cube;
 }
+
+}  // namespace termwerk::engine

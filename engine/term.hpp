@@ -8,6 +8,8 @@
 
 #include "exact/cube.hpp"
 
+namespace termwerk::engine {
+
 inline constexpr int kMaxVariables = 8;
 inline constexpr int kMaxRows = 1 << kMaxVariables;
 
@@ -36,4 +38,6 @@ int SingleDifference(const Term& a, const Term& b);
 // product term as the cube of its rows; with `clause`, a clause term (the
 // case-swapped literals of its 0-rows) as the cube of the 0-rows it excludes,
 // which is how a cube holds a KNF clause. Blanks leave a variable free.
-Cube TermCube(const Term& term, int n, bool clause);
+exact::Cube TermCube(const Term& term, int n, bool clause);
+
+}  // namespace termwerk::engine

@@ -12,6 +12,8 @@
 
 #include "exact/set_bits.hpp"
 
+namespace termwerk::exact {
+
 class BitSet {
 public:
     BitSet() = default;
@@ -63,3 +65,5 @@ private:
 
     std::vector<std::uint64_t> words_;
 };
+
+}  // namespace termwerk::exact

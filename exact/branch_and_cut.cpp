@@ -14,6 +14,8 @@
 
 #include "exact/coin_random.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // Seeds of CBC and its heuristics: any fixed value; 0 would read the clock.
@@ -142,3 +144,5 @@ BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vect
     result.proved = model.isProvenOptimal();
     return result;
 }
+
+}  // namespace termwerk::exact

@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace termwerk::exact {
+
 // An inequality every cover satisfies: sum of coefficient * x >= at_least.
 struct ValidInequality {
     std::vector<int> columns;
@@ -54,3 +56,5 @@ struct BranchAndCut {
 // caller that will not use the answer).
 BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vector<int>& incumbent,
                                  std::int64_t node_limit, const std::atomic<bool>* stop = nullptr);
+
+}  // namespace termwerk::exact

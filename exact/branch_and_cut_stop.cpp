@@ -9,6 +9,8 @@
 
 #include <atomic>
 
+namespace termwerk::exact {
+
 namespace {
 
 class StopWhenAsked : public CbcEventHandler {
@@ -29,3 +31,5 @@ CbcEventHandler* NewStopHandler(const std::atomic<bool>* stop) { return new Stop
 // Deleted here too, where no check of the sanitizer build reads the type
 // information the handler does not have.
 void DeleteStopHandler(CbcEventHandler* handler) { delete handler; }
+
+}  // namespace termwerk::exact

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace termwerk::exact {
+
 CoverProblem ChartOfPrimes(const std::vector<Cube>& primes, const RowSet& on, int n)
 {
     CoverProblem problem;
@@ -41,3 +43,5 @@ OpenMatrix OpenMatrixOf(const CoverProblem& problem, const Chart& chart)
     }
     return matrix;
 }
+
+}  // namespace termwerk::exact

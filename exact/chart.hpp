@@ -12,6 +12,8 @@
 #include "exact/cube.hpp"
 #include "exact/row_set.hpp"
 
+namespace termwerk::exact {
+
 // A cost that orders covers by terms, then literals: each column costs
 // kTermCost plus its literals, and a cover of at most 256 terms has fewer
 // than 2048 literals, so the literals never outweigh a term.
@@ -53,3 +55,5 @@ struct OpenMatrix {
     std::vector<double> cost;
 };
 OpenMatrix OpenMatrixOf(const CoverProblem& problem, const Chart& chart);
+
+}  // namespace termwerk::exact

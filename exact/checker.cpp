@@ -4,6 +4,8 @@
 #include "exact/judgement.hpp"
 #include "text/counted.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // "Gelesen als: Q = …": how the text was read, in the report's notation.
@@ -106,10 +108,10 @@ std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFu
     else if (verdict.minimal)
         first += verdict.minimum_proved ? " und minimal." : " und mindestens so gut wie die beste gefundene Lösung.";
     else if (verdict.terms > verdict.min_terms)
-        first += ", aber nicht minimal: " + Counted(verdict.terms, "Term", "Terme") + " statt " +
+        first += ", aber nicht minimal: " + text::Counted(verdict.terms, "Term", "Terme") + " statt " +
                  std::to_string(verdict.min_terms) + ".";
     else
-        first += ", aber nicht minimal: " + Counted(verdict.literals, "Literal", "Literale") + " statt " +
+        first += ", aber nicht minimal: " + text::Counted(verdict.literals, "Literal", "Literale") + " statt " +
                  std::to_string(verdict.min_literals) + ".";
     lines.push_back(first);
     lines.push_back(ReadingLine(verdict));
@@ -121,10 +123,10 @@ std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFu
     }
     const bool dnf = *verdict.form == Form::Dnf;
     lines.push_back(std::string(dnf ? "Als disjunktive Normalform hat er " : "Als konjunktive Normalform hat er ") +
-                    Counted(verdict.terms, "Term", "Terme") + " und " +
-                    Counted(verdict.literals, "Literal", "Literale") + ", das Minimum " +
-                    Counted(verdict.min_terms, "Term", "Terme") + " und " +
-                    Counted(verdict.min_literals, "Literal", "Literale") + ".");
+                    text::Counted(verdict.terms, "Term", "Terme") + " und " +
+                    text::Counted(verdict.literals, "Literal", "Literale") + ", das Minimum " +
+                    text::Counted(verdict.min_terms, "Term", "Terme") + " und " +
+                    text::Counted(verdict.min_literals, "Literal", "Literale") + ".");
     // Against a cover the search could not prove, "minimal" would be a
     // guess: an answer at least as good is only said to be so.
     if (!verdict.minimal)
@@ -154,3 +156,5 @@ std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFu
                         "; eine andere Auswahl kommt mit weniger aus.");
     return lines;
 }
+
+}  // namespace termwerk::exact

@@ -14,6 +14,8 @@
 #include "exact/function.hpp"
 #include "exact/minimum.hpp"
 
+namespace termwerk::exact {
+
 struct CheckVerdict {
     std::optional<ParseError> error;  // bad text: nothing else is set
     std::string reading;              // the text as read, in the report's notation
@@ -68,3 +70,5 @@ std::vector<std::string> VerdictLines(const CheckVerdict& verdict, const TruthFu
 
 // The row as the table names it: "5 (AbC)".
 std::string RowName(int row, int n);
+
+}  // namespace termwerk::exact

@@ -20,6 +20,8 @@
 #define POPCNT_CLONES
 #endif
 
+namespace termwerk::exact {
+
 namespace {
 
 // For each open row, its open columns that still cover an open row, as one
@@ -1090,3 +1092,5 @@ CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, 
     }
     return CountWithRelaxation(problem, target, work_limit, limit, list);
 }
+
+}  // namespace termwerk::exact

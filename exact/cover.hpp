@@ -20,6 +20,8 @@
 #include "exact/cover_step.hpp"
 #include "exact/row_set.hpp"
 
+namespace termwerk::exact {
+
 // Which dominance a reduction may use. Optimum: every column dominated by a
 // column that costs no more (keeps one minimal cover). Every minimum: only
 // strictly cheaper dominators (keeps every minimal cover: a minimal cover
@@ -128,3 +130,5 @@ struct KnownCovers {
 };
 CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit, int limit,
                               bool list, const KnownCovers* known = nullptr);
+
+}  // namespace termwerk::exact

@@ -5,6 +5,8 @@
 #include "exact/branch_and_cut.hpp"
 #include "exact/lp.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // Linear programs a dive may solve after the relaxation: enough to fix one
@@ -121,3 +123,5 @@ CoverSearch SolveFewestThenCheapest(const CoverProblem& problem, const Chart& st
     search.stats += terms.stats;
     return search;
 }
+
+}  // namespace termwerk::exact

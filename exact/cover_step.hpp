@@ -10,6 +10,8 @@
 #include "exact/bit_set.hpp"
 #include "exact/row_set.hpp"
 
+namespace termwerk::exact {
+
 struct ExactStats {
     std::int64_t nodes = 0;       // search nodes visited
     std::int64_t bound_cuts = 0;  // nodes closed by the lower bound
@@ -81,3 +83,5 @@ struct CoverStep {
     std::vector<Try> tries;
     ChartState after;  // the chart after this step
 };
+
+}  // namespace termwerk::exact

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace termwerk::exact {
+
 class CoverWalk {
 public:
     // Covers of `length` columns among `columns`, at most `limit` of them.
@@ -90,3 +92,5 @@ private:
     std::vector<int> covers_;            // length_ columns per cover
     std::vector<std::uint64_t> marks_;   // per column one bit, clear between calls
 };
+
+}  // namespace termwerk::exact

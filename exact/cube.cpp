@@ -1,5 +1,7 @@
 #include "exact/cube.hpp"
 
+namespace termwerk::exact {
+
 RowSet Cube::Rows(int n) const
 {
     RowSet rows = RowSet::All(n);
@@ -51,3 +53,5 @@ std::string JoinLiterals(const Cube& cube, int n, char op, bool oneIsUpper)
 std::string ProductLiterals(const Cube& cube, int n) { return JoinLiterals(cube, n, '*', true); }
 
 std::string ClauseLiterals(const Cube& cube, int n) { return JoinLiterals(cube, n, '+', false); }
+
+}  // namespace termwerk::exact

@@ -16,6 +16,8 @@
 
 #include "exact/row_set.hpp"
 
+namespace termwerk::exact {
+
 struct Cube {
     std::uint8_t care = 0;
     std::uint8_t value = 0;  // value & ~care == 0
@@ -58,3 +60,5 @@ std::string ProductLiterals(const Cube& cube, int n);
 // The literals of the clause that is 0 on the cube's rows, joined by '+'
 // ("a+B+c" for the cube A*b*C); the empty cube (constant 0) gives "".
 std::string ClauseLiterals(const Cube& cube, int n);
+
+}  // namespace termwerk::exact

@@ -4,6 +4,8 @@
 
 #include "exact/cover_walk.hpp"
 
+namespace termwerk::exact {
+
 std::vector<std::vector<int>> CoversByMoves(const CoverProblem& problem, const std::vector<std::vector<int>>& from,
                                             const std::vector<std::vector<int>>& symmetries, int limit)
 {
@@ -55,3 +57,5 @@ std::vector<std::vector<int>> CoversByMoves(const CoverProblem& problem, const s
         walk.Start(cover);
     return walk.Run(exchanges);
 }
+
+}  // namespace termwerk::exact

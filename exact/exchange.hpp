@@ -18,9 +18,14 @@
 
 #include "exact/chart.hpp"
 
+namespace termwerk::exact {
+
 // Distinct covers of the same cost as the covers `from` (covers of
 // `problem`, column indices), reached breadth first, the covers of `from`
 // first; it stops as soon as it holds `limit` covers. Each is sorted
 // ascending; the list is the same for the same input.
-std::vector<std::vector<int>> CoversByMoves(const CoverProblem& problem, const std::vector<std::vector<int>>& from,
+std::vector<std::vector<int>> CoversByMoves(const termwerk::exact::CoverProblem& problem,
+                                            const std::vector<std::vector<int>>& from,
                                             const std::vector<std::vector<int>>& symmetries, int limit);
+
+}  // namespace termwerk::exact

@@ -7,6 +7,8 @@
 #include "text/counted.hpp"
 #include "text/quoted.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // Recursive descent over
@@ -62,7 +64,7 @@ bool HasLearnersSign(std::string_view text)
 }
 
 // The character at `pos` quoted for a message, escaped as every echo is.
-std::string Quoted(std::string_view text, std::size_t pos) { return QuotedGerman(CharacterAt(text, pos)); }
+std::string Quoted(std::string_view text, std::size_t pos) { return text::QuotedGerman(text::CharacterAt(text, pos)); }
 
 std::string VariableRange(int n)
 {
@@ -150,7 +152,7 @@ private:
         const int upper = std::toupper(static_cast<unsigned char>(c));
         if (upper >= 'A' && upper <= 'H')
             Fail(pos_, "Die Variable " + std::string(1, c) + " an Stelle " + Where(pos_) + " gibt es bei " +
-                           Counted(n_, "Variable", "Variablen") + " nicht (" + VariableRange(n_) + ").");
+                           text::Counted(n_, "Variable", "Variablen") + " nicht (" + VariableRange(n_) + ").");
         else if (std::isalpha(static_cast<unsigned char>(c)))
             Fail(pos_, "Unbekannte Variable „" + std::string(1, c) + "“ an Stelle " + Where(pos_) + " (" +
                            VariableRange(n_) + ").");
@@ -494,3 +496,5 @@ std::optional<ParsedExpression::Reading> ReadCover(std::string_view text, int n,
         return std::nullopt;
     return form == Form::Dnf ? expression->as_sum_of_products : expression->as_product_of_sums;
 }
+
+}  // namespace termwerk::exact

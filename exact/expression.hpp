@@ -21,6 +21,8 @@
 #include "exact/function.hpp"
 #include "exact/row_set.hpp"
 
+namespace termwerk::exact {
+
 struct ParseError {
     std::size_t position = 0;  // 0-based byte offset into the text given
     std::string message;       // German, one line, names the position in words
@@ -73,3 +75,5 @@ std::variant<ParsedExpression, ParseError> ParseExpression(std::string_view text
 // reads them. For the report's minimised lines and anything written like
 // them; nullopt for bad text or an expression that is no such form.
 std::optional<ParsedExpression::Reading> ReadCover(std::string_view text, int n, Form form);
+
+}  // namespace termwerk::exact

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace termwerk::exact {
+
 std::variant<TruthFunction, ColumnFault> ReadColumn(std::string_view column)
 {
     ColumnFault fault;
@@ -46,3 +48,5 @@ TruthFunction SymmetricFunction(int weights, int n)
             f.ones.Set(v);
     return f;
 }
+
+}  // namespace termwerk::exact

@@ -9,6 +9,8 @@
 
 #include "exact/row_set.hpp"
 
+namespace termwerk::exact {
+
 inline constexpr int kExactMaxVariables = 8;
 
 // Which side of the function a minimisation covers: the 1-rows with products
@@ -47,3 +49,5 @@ std::variant<TruthFunction, ColumnFault> ReadColumn(std::string_view column);
 std::optional<TruthFunction> FunctionFromColumn(std::string_view column);
 // The inverse: one character per row.
 std::string ColumnText(const TruthFunction& f);
+
+}  // namespace termwerk::exact

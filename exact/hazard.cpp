@@ -13,6 +13,8 @@
 #include "exact/symmetry.hpp"
 #include "exact/text.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // The row value bit of variable k among n.
@@ -418,3 +420,5 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
     }
     return result;
 }
+
+}  // namespace termwerk::exact

@@ -21,6 +21,8 @@
 #include "exact/function.hpp"
 #include "exact/minimum.hpp"
 
+namespace termwerk::exact {
+
 struct Hazard {
     int row = 0;       // the pair's row with the variable 0
     int other = 0;     // the same row with the variable 1
@@ -90,3 +92,5 @@ ExactResult MinimiseHazardFree(const TruthFunction& f, Form form, const ExactPar
 // reductions: above 256 MinimiseHazardFree has no search for it, only the
 // relaxation with cuts.
 int HazardFreeRowsLeft(const TruthFunction& f, Form form);
+
+}  // namespace termwerk::exact

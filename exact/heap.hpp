@@ -12,6 +12,8 @@
 #include <malloc.h>
 #endif
 
+namespace termwerk::exact {
+
 inline void KeepFreedHeapForReuse()
 {
 #if defined(__GLIBC__)
@@ -19,3 +21,5 @@ inline void KeepFreedHeapForReuse()
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
 }
+
+}  // namespace termwerk::exact

@@ -1,5 +1,7 @@
 #include "exact/judgement.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // The first variable (A first) whose literal the cube can drop and still
@@ -79,3 +81,5 @@ Minimality AgainstMinimum(int terms, int literals, const ExactResult& minimum)
     m.minimal = terms < minimum.terms || (terms == minimum.terms && literals <= minimum.literals);
     return m;
 }
+
+}  // namespace termwerk::exact

@@ -15,6 +15,8 @@
 #include "exact/minimum.hpp"
 #include "exact/row_set.hpp"
 
+namespace termwerk::exact {
+
 struct TermJudgement {
     std::optional<Cube> cube;  // none when the term's rows form no block (a drawn loop)
     RowSet off;                // its rows outside the on-set and the free rows
@@ -56,3 +58,5 @@ struct Minimality {
     bool minimal = false;
 };
 Minimality AgainstMinimum(int terms, int literals, const ExactResult& minimum);
+
+}  // namespace termwerk::exact

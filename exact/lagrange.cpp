@@ -5,6 +5,8 @@
 #include <limits>
 #include <numeric>
 
+namespace termwerk::exact {
+
 namespace {
 
 // Costs are whole numbers, so a bound of 4.0001 means 5; the margin absorbs
@@ -186,3 +188,5 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
     }
     return result;
 }
+
+}  // namespace termwerk::exact

@@ -9,6 +9,8 @@
 
 #include "exact/coin_random.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // A column at 1 - kWhole or above counts as taken, at kWhole or below as not.
@@ -168,3 +170,5 @@ void CoverLp::Fixing(const Chart& node, std::int64_t limit, std::vector<int>& cl
             force.push_back(c);
     }
 }
+
+}  // namespace termwerk::exact

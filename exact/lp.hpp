@@ -23,6 +23,8 @@
 
 class ClpSimplex;
 
+namespace termwerk::exact {
+
 class CoverLp {
 public:
     // The relaxation of the open part of `chart`: every open row covered at
@@ -67,3 +69,5 @@ private:
 
 // The least whole cost at or above a relaxation's value.
 std::int64_t LpCeil(double value);
+
+}  // namespace termwerk::exact

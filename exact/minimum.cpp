@@ -9,6 +9,8 @@
 #include "exact/symmetry.hpp"
 #include "exact/text.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 std::vector<Cube> CubesOf(const std::vector<Cube>& primes, const std::vector<int>& columns)
@@ -172,3 +174,5 @@ MinimalCovers MinimalSolutions(const ExactResult& result, int limit, std::int64_
         solutions.covers.push_back(result.cover);
     return solutions;
 }
+
+}  // namespace termwerk::exact

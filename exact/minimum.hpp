@@ -23,6 +23,8 @@
 #include "exact/function.hpp"
 #include "exact/row_set.hpp"
 
+namespace termwerk::exact {
+
 // The one limit policy of the exact library. Work is counted in search nodes
 // (one node: a reduction, a bound and a branch choice on one chart; each
 // linear program a phase solves before its search also counts one, and so
@@ -101,3 +103,5 @@ struct MinimalCovers {
 // found are given, in that order. When the search found none before its
 // limit, the list holds result.cover: a proved minimum has a solution.
 MinimalCovers MinimalSolutions(const ExactResult& result, int limit, std::int64_t work_limit = kDefaultWorkLimit);
+
+}  // namespace termwerk::exact

@@ -5,6 +5,8 @@
 
 #include "exact/text.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // The set {r : r xor 2^bit in s}: row values mirrored across one variable.
@@ -64,3 +66,5 @@ std::vector<Cube> PrimeCubes(int n, const RowSet& on)
     std::sort(primes.begin(), primes.end(), CoverOrder);
     return primes;
 }
+
+}  // namespace termwerk::exact

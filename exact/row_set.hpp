@@ -10,6 +10,8 @@
 
 #include "exact/set_bits.hpp"
 
+namespace termwerk::exact {
+
 class RowSet {
 public:
     static constexpr int kRows = 256;
@@ -136,3 +138,5 @@ private:
 
     std::array<std::uint64_t, 4> words_{};
 };
+
+}  // namespace termwerk::exact

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <iterator>
 
+namespace termwerk::exact {
+
 class SetBitIterator {
 public:
     using iterator_category = std::forward_iterator_tag;
@@ -58,3 +60,5 @@ private:
     std::uint64_t bits_ = 0;
     int base_ = 0;
 };
+
+}  // namespace termwerk::exact

@@ -23,6 +23,8 @@
 #include "exact/lp.hpp"
 #include "exact/symmetry.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // A column at 1 - kWhole or above counts as taken, at kWhole or below as not;
@@ -1303,3 +1305,5 @@ std::vector<int> GreedyCover(const SparseChart& chart)
     }
     return WithoutRedundant(chart, std::move(cover));
 }
+
+}  // namespace termwerk::exact

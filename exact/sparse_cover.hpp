@@ -51,6 +51,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace termwerk::exact {
+
 inline constexpr int kCutGroupRows = 8;
 
 struct SparseChart {
@@ -127,3 +129,5 @@ struct SparseCount {
     bool more = false;
 };
 SparseCount CountByExchanges(const SparseChart& chart, const std::vector<int>& cheapest, int limit);
+
+}  // namespace termwerk::exact

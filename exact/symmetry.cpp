@@ -6,6 +6,8 @@
 #include <set>
 #include <utility>
 
+namespace termwerk::exact {
+
 namespace {
 
 // Swaps row-value bits a and b of `bits`.
@@ -166,3 +168,5 @@ std::vector<std::vector<int>> GroupOf(const std::vector<std::vector<int>>& gener
     }
     return group;
 }
+
+}  // namespace termwerk::exact

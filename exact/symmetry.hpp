@@ -12,6 +12,8 @@
 #include "exact/cube.hpp"
 #include "exact/row_set.hpp"
 
+namespace termwerk::exact {
+
 // One map per symmetric pair of variables, as a permutation of `primes`
 // (the prime cubes of the rows `on` of n variables with the free rows, each
 // once; the free rows are the rows the primes cover beyond `on`): entry p is
@@ -25,3 +27,5 @@ std::vector<std::vector<int>> PrimeSymmetries(int n, const RowSet& on, const std
 // answer is always a group (of the generators kept), if not always the
 // whole one.
 std::vector<std::vector<int>> GroupOf(const std::vector<std::vector<int>>& generators, std::size_t limit);
+
+}  // namespace termwerk::exact

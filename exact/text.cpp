@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+namespace termwerk::exact {
+
 bool CoverOrder(const Cube& a, const Cube& b)
 {
     // A cube's lowest row is its value: the free bits are 0 there.
@@ -25,3 +27,5 @@ std::string CoverExpression(const std::vector<Cube>& cover, int n, Form form)
     }
     return text;
 }
+
+}  // namespace termwerk::exact

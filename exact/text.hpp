@@ -7,6 +7,8 @@
 #include "exact/cube.hpp"
 #include "exact/function.hpp"
 
+namespace termwerk::exact {
+
 // The fixed order in which a cover is written: by the lowest row value the
 // cube contains, then by fewer literals, then by the earlier variable
 // (larger care as a number). A total order on cubes.
@@ -19,3 +21,5 @@ bool CoverOrder(const Cube& a, const Cube& b);
 // the constant zero (a cover holding the empty cube), "1" for an empty cover.
 // Cubes are written in the order given.
 std::string CoverExpression(const std::vector<Cube>& cover, int n, Form form);
+
+}  // namespace termwerk::exact

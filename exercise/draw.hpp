@@ -10,6 +10,8 @@
 #include <limits>
 #include <random>
 
+namespace termwerk::exercise {
+
 // A number in 0 .. bound - 1, each equally likely: words at or above the
 // largest multiple of `bound` are drawn again, so that no remainder is
 // favoured. `bound` must be at least 1.
@@ -29,3 +31,5 @@ inline int DrawBetween(std::mt19937_64& engine, int low, int high)
 {
     return low + static_cast<int>(DrawBelow(engine, static_cast<std::uint64_t>(high - low + 1)));
 }
+
+}  // namespace termwerk::exercise

@@ -13,6 +13,8 @@
 #include "pages/kv_layout.hpp"
 #include "text/counted.hpp"
 
+namespace termwerk::exercise {
+
 namespace {
 
 // How the answer's parts are named: drawn loops ("Schleife 2", she) or
@@ -30,11 +32,11 @@ struct Parts {
 
 // "3 (aBC)", "3 (aBC) und 7 (ABC)", "1 (…), 3 (…) und 7 (…)"; past six
 // cells the first five and how many more.
-std::string RowList(const RowSet& rows, int n)
+std::string RowList(const exact::RowSet& rows, int n)
 {
     std::vector<std::string> names;
-    for (int v = rows.Next(); v < RowSet::kRows; v = rows.Next(v + 1))
-        names.push_back(RowName(v, n));
+    for (int v = rows.Next(); v < exact::RowSet::kRows; v = rows.Next(v + 1))
+        names.push_back(exact::RowName(v, n));
     constexpr std::size_t kShown = 5;
     if (names.size() > kShown + 1) {
         const std::size_t more = names.size() - kShown;
@@ -50,19 +52,19 @@ std::string RowList(const RowSet& rows, int n)
     return text;
 }
 
-std::string TermText(const Cube& cube, int n, Form form)
+std::string TermText(const exact::Cube& cube, int n, exact::Form form)
 {
-    const std::string text = CoverExpression({cube}, n, form);
+    const std::string text = exact::CoverExpression({cube}, n, form);
     return text.front() == '(' ? text : "(" + text + ")";
 }
 
-std::string FormShort(Form form) { return form == Form::Dnf ? "DNF" : "KNF"; }
+std::string FormShort(exact::Form form) { return form == exact::Form::Dnf ? "DNF" : "KNF"; }
 // What the on-set's cells hold, singular and plural.
-const char* OnWord(Form form, bool plural)
+const char* OnWord(exact::Form form, bool plural)
 {
-    return form == Form::Dnf ? (plural ? "Einsen" : "Eins") : (plural ? "Nullen" : "Null");
+    return form == exact::Form::Dnf ? (plural ? "Einsen" : "Eins") : (plural ? "Nullen" : "Null");
 }
-char OffValue(Form form) { return form == Form::Dnf ? '0' : '1'; }
+char OffValue(exact::Form form) { return form == exact::Form::Dnf ? '0' : '1'; }
 
 std::string VariableList(int mask, int n)
 {
@@ -76,17 +78,17 @@ std::string VariableList(int mask, int n)
     return text;
 }
 
-Finding NotABlock(const Parts& parts, int i, const RowSet& cells, int n)
+Finding NotABlock(const Parts& parts, int i, const exact::RowSet& cells, int n)
 {
     const int count = cells.Count();
     std::string sentence = parts.names[static_cast<std::size_t>(i)] + " ist kein Block: ";
     if (!std::has_single_bit(static_cast<unsigned>(count))) {
-        sentence += std::string(parts.Pronoun()) + " umfasst " + Counted(count, "Feld", "Felder") +
+        sentence += std::string(parts.Pronoun()) + " umfasst " + text::Counted(count, "Feld", "Felder") +
                     ", ein Block 1, 2, 4, 8, … benachbarte Felder.";
     } else {
         const int first = cells.Next();
         int differ = 0;
-        for (int v = first; v < RowSet::kRows; v = cells.Next(v + 1))
+        for (int v = first; v < exact::RowSet::kRows; v = cells.Next(v + 1))
             differ |= v ^ first;
         const int size = std::countr_zero(static_cast<unsigned>(count));
         sentence += std::string(parts.Possessive()) + " " + std::to_string(count) + " Felder unterscheiden sich in " +
@@ -97,7 +99,7 @@ Finding NotABlock(const Parts& parts, int i, const RowSet& cells, int n)
     return {FindingKind::NotABlock, i, cells, sentence};
 }
 
-Finding TakesOffCell(const Parts& parts, int i, const RowSet& off, int n, Form form)
+Finding TakesOffCell(const Parts& parts, int i, const exact::RowSet& off, int n, exact::Form form)
 {
     const bool many = off.Count() > 1;
     const std::string sentence =
@@ -109,9 +111,9 @@ Finding TakesOffCell(const Parts& parts, int i, const RowSet& off, int n, Form f
 
 // The way a loop that is not prime can be doubled: across the variable
 // its wider cube drops.
-Finding NotPrime(const Parts& parts, int i, const Cube& cube, const Cube& wider, int n, Form form)
+Finding NotPrime(const Parts& parts, int i, const exact::Cube& cube, const exact::Cube& wider, int n, exact::Form form)
 {
-    const KvLayout layout = MakeKvLayout(n);
+    const pages::KvLayout layout = pages::MakeKvLayout(n);
     const int bit = std::countr_zero(static_cast<unsigned>(cube.care & ~wider.care));
     const int k = n - 1 - bit;
     const int otherValue = ((cube.value >> bit) & 1U) != 0 ? 0 : 1;
@@ -123,19 +125,19 @@ Finding NotPrime(const Parts& parts, int i, const Cube& cube, const Cube& wider,
     return Finding{FindingKind::NotPrime, i, wider.Rows(n) - cube.Rows(n), sentence};
 }
 
-Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& loops, const Parts& parts,
-                 const ExactResult& minimum)
+Grade GradeParts(const exact::TruthFunction& f, exact::Form form, const std::vector<exact::RowSet>& loops,
+                 const Parts& parts, const exact::ExactResult& minimum)
 {
     const int n = f.n;
-    const RowSet all = RowSet::All(n);
-    const CoverJudgement judgement = JudgeCover(f, form, loops);
+    const exact::RowSet all = exact::RowSet::All(n);
+    const exact::CoverJudgement judgement = exact::JudgeCover(f, form, loops);
     Grade grade;
     bool allValid = true;
 
     // Each loop by itself: a block, inside the allowed cells, prime.
     for (std::size_t i = 0; i < loops.size(); ++i) {
         const int index = static_cast<int>(i);
-        const TermJudgement& loop = judgement.terms[i];
+        const exact::TermJudgement& loop = judgement.terms[i];
         if (!loop.cube) {
             grade.findings.push_back(NotABlock(parts, index, loops[i] & all, n));
             allValid = false;
@@ -150,7 +152,7 @@ Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& l
     // Loops the others make needless: a second drawing of the same block,
     // or one whose on-set cells the others cover.
     for (std::size_t i = 0; i < loops.size(); ++i) {
-        const TermJudgement& loop = judgement.terms[i];
+        const exact::TermJudgement& loop = judgement.terms[i];
         const std::string& name = parts.names[i];
         if (loop.twin >= 0)
             grade.findings.push_back({FindingKind::Redundant, static_cast<int>(i), loops[i] & all,
@@ -162,7 +164,7 @@ Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& l
     }
 
     // The cover as a whole.
-    const RowSet& uncovered = judgement.uncovered;
+    const exact::RowSet& uncovered = judgement.uncovered;
     if (uncovered.Any()) {
         const bool many = uncovered.Count() > 1;
         grade.findings.push_back({FindingKind::Uncovered, -1, uncovered,
@@ -171,7 +173,7 @@ Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& l
                                       "."});
     }
     for (const EssentialPrime& essential : EssentialPrimes(f, form, minimum)) {
-        const RowSet rows = essential.cube.Rows(n);
+        const exact::RowSet rows = essential.cube.Rows(n);
         bool present = false;
         for (std::size_t i = 0; i < loops.size() && !present; ++i)
             present = (judgement.terms[i].Inside() && *judgement.terms[i].cube == essential.cube) ||
@@ -180,46 +182,48 @@ Grade GradeParts(const TruthFunction& f, Form form, const std::vector<RowSet>& l
         if (!present)
             grade.findings.push_back({FindingKind::MissingEssential, -1, rows,
                                       "Der Kernprimimplikant " + TermText(essential.cube, n, form) +
-                                          " fehlt: Nur er überdeckt das Feld " + RowName(essential.row, n) + "."});
+                                          " fehlt: Nur er überdeckt das Feld " + exact::RowName(essential.row, n) +
+                                          "."});
     }
 
     grade.cover = allValid && uncovered.None();
     if (!grade.cover)
         return grade;
     int terms = 0, literals = 0;
-    for (const TermJudgement& loop : judgement.terms) {
+    for (const exact::TermJudgement& loop : judgement.terms) {
         ++terms;
         literals += loop.cube->Literals();
     }
-    grade.minimal = AgainstMinimum(terms, literals, minimum).minimal;
+    grade.minimal = exact::AgainstMinimum(terms, literals, minimum).minimal;
     const std::string formName = MinimalFormName(form);
     if (grade.minimal)
         grade.findings.push_back({FindingKind::Minimal,
                                   -1,
                                   {},
                                   "Richtig: Ihre Überdeckung ist eine " + formName + " mit " +
-                                      Counted(terms, "Term", "Termen") + " und " +
-                                      Counted(literals, "Literal", "Literalen") + "."});
+                                      text::Counted(terms, "Term", "Termen") + " und " +
+                                      text::Counted(literals, "Literal", "Literalen") + "."});
     else
         grade.findings.push_back({FindingKind::NotMinimal,
                                   -1,
                                   {},
                                   "Ihre Überdeckung ist richtig, aber nicht minimal: Sie hat " +
-                                      Counted(terms, "Term", "Terme") + " mit " +
-                                      Counted(literals, "Literal", "Literalen") + ", die " + formName + " " +
-                                      Counted(minimum.terms, "Term", "Terme") + " mit " +
-                                      Counted(minimum.literals, "Literal", "Literalen") + "."});
+                                      text::Counted(terms, "Term", "Terme") + " mit " +
+                                      text::Counted(literals, "Literal", "Literalen") + ", die " + formName + " " +
+                                      text::Counted(minimum.terms, "Term", "Terme") + " mit " +
+                                      text::Counted(minimum.literals, "Literal", "Literalen") + "."});
     return grade;
 }
 
 }  // namespace
 
-std::vector<EssentialPrime> EssentialPrimes(const TruthFunction& f, Form form, const ExactResult& minimum)
+std::vector<EssentialPrime> EssentialPrimes(const exact::TruthFunction& f, exact::Form form,
+                                            const exact::ExactResult& minimum)
 {
     std::vector<EssentialPrime> essentials;
     std::vector<int> row(minimum.primes.size(), -1);
-    const RowSet on = f.OnSet(form);
-    for (int v = on.Next(); v < RowSet::kRows; v = on.Next(v + 1)) {
+    const exact::RowSet on = f.OnSet(form);
+    for (int v = on.Next(); v < exact::RowSet::kRows; v = on.Next(v + 1)) {
         int only = -1, covering = 0;
         for (std::size_t p = 0; p < minimum.primes.size() && covering < 2; ++p)
             if (minimum.primes[p].Contains(v)) {
@@ -235,29 +239,31 @@ std::vector<EssentialPrime> EssentialPrimes(const TruthFunction& f, Form form, c
     return essentials;
 }
 
-Grade GradeLoops(const TruthFunction& f, Form form, const std::vector<RowSet>& loops, const ExactResult& minimum)
+Grade GradeLoops(const exact::TruthFunction& f, exact::Form form, const std::vector<exact::RowSet>& loops,
+                 const exact::ExactResult& minimum)
 {
     Parts parts;
     for (std::size_t i = 0; i < loops.size(); ++i) {
         std::string name = "Schleife " + std::to_string(i + 1);
-        if (const auto cube = BlockCube(f.n, loops[i] & RowSet::All(f.n)))
+        if (const auto cube = exact::BlockCube(f.n, loops[i] & exact::RowSet::All(f.n)))
             name += " " + TermText(*cube, f.n, form);
         parts.names.push_back(std::move(name));
     }
     return GradeParts(f, form, loops, parts, minimum);
 }
 
-Grade GradeExpression(const TruthFunction& f, Form form, std::string_view text, const ExactResult& minimum)
+Grade GradeExpression(const exact::TruthFunction& f, exact::Form form, std::string_view text,
+                      const exact::ExactResult& minimum)
 {
     Grade grade;
-    auto parsed = ParseExpression(text, f.n);
-    if (const auto* error = std::get_if<ParseError>(&parsed)) {
+    auto parsed = exact::ParseExpression(text, f.n);
+    if (const auto* error = std::get_if<exact::ParseError>(&parsed)) {
         grade.findings.push_back({FindingKind::BadText, -1, {}, error->message});
         return grade;
     }
-    const auto cover = ReadCover(text, f.n, form);
+    const auto cover = exact::ReadCover(text, f.n, form);
     if (!cover) {
-        const char* name = form == Form::Dnf ? "disjunktive" : "konjunktive";
+        const char* name = form == exact::Form::Dnf ? "disjunktive" : "konjunktive";
         grade.findings.push_back({FindingKind::WrongForm,
                                   -1,
                                   {},
@@ -267,7 +273,7 @@ Grade GradeExpression(const TruthFunction& f, Form form, std::string_view text, 
     }
     Parts parts;
     parts.typed = true;
-    std::vector<RowSet> loops;
+    std::vector<exact::RowSet> loops;
     for (std::size_t i = 0; i < cover->terms.size(); ++i) {
         loops.push_back(cover->terms[i].Rows(f.n));
         std::string written = cover->term_texts[i];
@@ -277,3 +283,5 @@ Grade GradeExpression(const TruthFunction& f, Form form, std::string_view text, 
     }
     return GradeParts(f, form, loops, parts, minimum);
 }
+
+}  // namespace termwerk::exercise

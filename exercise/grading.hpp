@@ -12,6 +12,8 @@
 #include "exact/minimum.hpp"
 #include "exact/row_set.hpp"
 
+namespace termwerk::exercise {
+
 enum class FindingKind {
     NotABlock,         // a loop is not a block of 1, 2, 4, .. adjacent cells
     TakesOffCell,      // a loop takes a 0-cell (a 1-cell for the KNF)
@@ -27,8 +29,8 @@ enum class FindingKind {
 
 struct Finding {
     FindingKind kind = FindingKind::Minimal;
-    int loop = -1;  // index of the loop (or typed term) concerned, -1 for none
-    RowSet cells;   // the cells to mark: the wrong, missing or doubling cells
+    int loop = -1;        // index of the loop (or typed term) concerned, -1 for none
+    exact::RowSet cells;  // the cells to mark: the wrong, missing or doubling cells
     std::string sentence;
 };
 
@@ -40,16 +42,21 @@ struct Grade {
 
 // The loops as the sets of cells drawn. `minimum` is MinimiseExact(f, form)
 // (its primes and counts are used).
-Grade GradeLoops(const TruthFunction& f, Form form, const std::vector<RowSet>& loops, const ExactResult& minimum);
+Grade GradeLoops(const exact::TruthFunction& f, exact::Form form, const std::vector<exact::RowSet>& loops,
+                 const exact::ExactResult& minimum);
 
 // A typed answer: each product (each clause of a KNF) counts as a loop and
 // is named by its text ("Term 2 (a*B)").
-Grade GradeExpression(const TruthFunction& f, Form form, std::string_view text, const ExactResult& minimum);
+Grade GradeExpression(const exact::TruthFunction& f, exact::Form form, std::string_view text,
+                      const exact::ExactResult& minimum);
 
 // The Kernprimimplikanten: the primes that alone cover some cell of the
 // on-set, with one such cell each.
 struct EssentialPrime {
-    Cube cube;
+    exact::Cube cube;
     int row = -1;
 };
-std::vector<EssentialPrime> EssentialPrimes(const TruthFunction& f, Form form, const ExactResult& minimum);
+std::vector<EssentialPrime> EssentialPrimes(const exact::TruthFunction& f, exact::Form form,
+                                            const exact::ExactResult& minimum);
+
+}  // namespace termwerk::exercise

@@ -7,6 +7,8 @@
 #include "pages/kv_layout.hpp"
 #include "pages/loop_colours.hpp"
 
+namespace termwerk::exercise {
+
 namespace {
 
 std::string Number(double value)
@@ -22,16 +24,16 @@ std::string Point(double x, double y) { return "(" + Number(x) + "," + Number(y)
 // window's for that loop.
 std::string LoopColour(int index)
 {
-    const LoopRgb c = LoopColourRgb(index);
+    const pages::LoopRgb c = pages::LoopColourRgb(index);
     return "color={rgb,255:red," + std::to_string(c.red) + ";green," + std::to_string(c.green) + ";blue," +
            std::to_string(c.blue) + "}";
 }
 
 // The loop round one block, `inset` inside it; sides open where the cube
 // goes on across the map's edge, their neighbours run out to the edge.
-std::string LoopPath(const KvLayout& layout, const KvLoop& loop, double inset, const std::string& colour)
+std::string LoopPath(const pages::KvLayout& layout, const pages::KvLoop& loop, double inset, const std::string& colour)
 {
-    const KvBlock& b = loop.block;
+    const pages::KvBlock& b = loop.block;
     const double left = loop.openLeft ? 0 : b.column + inset;
     const double right = loop.openRight ? layout.columns : b.column + b.columns - inset;
     const double top = loop.openTop ? 0 : b.row + inset;
@@ -68,16 +70,17 @@ std::string LoopPath(const KvLayout& layout, const KvLoop& loop, double inset, c
     return text;
 }
 
-std::string CellValue(const TruthFunction& f, int row)
+std::string CellValue(const exact::TruthFunction& f, int row)
 {
     return f.ones.Test(row) ? "1" : f.free.Test(row) ? "\\textendash" : "0";
 }
 
 }  // namespace
 
-std::string KvTikzPicture(const TruthFunction& f, const std::vector<Cube>& loops, const TikzMapStyle& style)
+std::string KvTikzPicture(const exact::TruthFunction& f, const std::vector<exact::Cube>& loops,
+                          const TikzMapStyle& style)
 {
-    const KvLayout layout = MakeKvLayout(f.n);
+    const pages::KvLayout layout = pages::MakeKvLayout(f.n);
     const std::string cell = Number(style.cellCm);
     std::string t =
         "\\begin{tikzpicture}[x=" + cell + "cm, y=-" + cell + "cm, baseline=(current bounding box.north)]\n";
@@ -89,20 +92,23 @@ std::string KvTikzPicture(const TruthFunction& f, const std::vector<Cube>& loops
     t += "\\draw[thick] (0,0) rectangle " + Point(layout.columns, layout.rows) + ";\n";
     // The axes: codes above and to the left, the variable names in the corner.
     for (int c = 0; c < layout.columns; ++c)
-        t += "\\node[above, font=\\scriptsize] at " + Point(c + 0.5, 0) + " {" + ColumnCode(layout, c) + "};\n";
+        t += "\\node[above, font=\\scriptsize] at " + Point(c + 0.5, 0) + " {" + pages::ColumnCode(layout, c) + "};\n";
     for (int r = 0; layout.rowVariables > 0 && r < layout.rows; ++r)
-        t += "\\node[left, font=\\scriptsize] at " + Point(0, r + 0.5) + " {" + RowCode(layout, r) + "};\n";
+        t += "\\node[left, font=\\scriptsize] at " + Point(0, r + 0.5) + " {" + pages::RowCode(layout, r) + "};\n";
     t += "\\draw[gray] (0,0) -- (-0.8,-0.8);\n";
-    t += "\\node[anchor=south west, font=\\small\\bfseries] at (-0.3,-0.55) {" + ColumnVariables(layout) + "};\n";
+    t +=
+        "\\node[anchor=south west, font=\\small\\bfseries] at (-0.3,-0.55) {" + pages::ColumnVariables(layout) + "};\n";
     if (layout.rowVariables > 0)
-        t += "\\node[anchor=north east, font=\\small\\bfseries] at (-0.55,-0.3) {" + RowVariables(layout) + "};\n";
+        t += "\\node[anchor=north east, font=\\small\\bfseries] at (-0.55,-0.3) {" + pages::RowVariables(layout) +
+             "};\n";
     if (style.values)
         for (int r = 0; r < layout.rows; ++r)
             for (int c = 0; c < layout.columns; ++c)
-                t += "\\node at " + Point(c + 0.5, r + 0.55) + " {" + CellValue(f, CellRowValue(layout, r, c)) + "};\n";
+                t += "\\node at " + Point(c + 0.5, r + 0.55) + " {" + CellValue(f, pages::CellRowValue(layout, r, c)) +
+                     "};\n";
     for (std::size_t i = 0; i < loops.size(); ++i) {
         const double inset = 0.07 + static_cast<double>(i % 4) * 0.055;
-        for (const KvLoop& loop : CubeLoops(layout, loops[i]))
+        for (const pages::KvLoop& loop : pages::CubeLoops(layout, loops[i]))
             t += LoopPath(layout, loop, inset, LoopColour(static_cast<int>(i)));
     }
     // The row values sit in the corners, where the loops run: written after
@@ -111,7 +117,9 @@ std::string KvTikzPicture(const TruthFunction& f, const std::vector<Cube>& loops
         for (int c = 0; c < layout.columns; ++c)
             t += "\\node[anchor=north west, inner sep=1pt, font=\\tiny, text=gray, fill=white, fill opacity=0.75, "
                  "text opacity=1] at " +
-                 Point(c + 0.03, r + 0.03) + " {" + std::to_string(CellRowValue(layout, r, c)) + "};\n";
+                 Point(c + 0.03, r + 0.03) + " {" + std::to_string(pages::CellRowValue(layout, r, c)) + "};\n";
     t += "\\end{tikzpicture}\n";
     return t;
 }
+
+}  // namespace termwerk::exercise

@@ -12,6 +12,8 @@
 #include "exact/cube.hpp"
 #include "exact/function.hpp"
 
+namespace termwerk::exercise {
+
 struct TikzMapStyle {
     bool values = true;   // write 1, 0 and – into the cells
     double cellCm = 0.8;  // side of a cell
@@ -19,4 +21,7 @@ struct TikzMapStyle {
 
 // One tikzpicture environment, ending in a line break; its top edge stands
 // on the text line, so that it sits beside a table aligned at the top.
-std::string KvTikzPicture(const TruthFunction& f, const std::vector<Cube>& loops, const TikzMapStyle& style = {});
+std::string KvTikzPicture(const termwerk::exact::TruthFunction& f, const std::vector<termwerk::exact::Cube>& loops,
+                          const TikzMapStyle& style = {});
+
+}  // namespace termwerk::exercise

@@ -3,31 +3,33 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace termwerk::exercise {
+
 namespace {
 
 int Wrap(int value, int size) { return ((value % size) + size) % size; }
 
 }  // namespace
 
-RowSet DraftCells(const KvLayout& layout, const LoopDraft& draft)
+exact::RowSet DraftCells(const pages::KvLayout& layout, const LoopDraft& draft)
 {
-    RowSet cells;
+    exact::RowSet cells;
     const int rowStep = draft.rowSpan < 0 ? -1 : 1;
     const int columnStep = draft.columnSpan < 0 ? -1 : 1;
     for (int i = 0; i <= std::abs(draft.rowSpan); ++i)
         for (int j = 0; j <= std::abs(draft.columnSpan); ++j)
-            cells.Set(CellRowValue(layout, Wrap(draft.anchor.row + i * rowStep, layout.rows),
-                                   Wrap(draft.anchor.column + j * columnStep, layout.columns)));
+            cells.Set(pages::CellRowValue(layout, Wrap(draft.anchor.row + i * rowStep, layout.rows),
+                                          Wrap(draft.anchor.column + j * columnStep, layout.columns)));
     return cells;
 }
 
-KvCell DraftCorner(const KvLayout& layout, const LoopDraft& draft)
+pages::KvCell DraftCorner(const pages::KvLayout& layout, const LoopDraft& draft)
 {
     return {Wrap(draft.anchor.row + draft.rowSpan, layout.rows),
             Wrap(draft.anchor.column + draft.columnSpan, layout.columns)};
 }
 
-LoopDraft MoveDraftCorner(const KvLayout& layout, LoopDraft draft, int dRow, int dColumn)
+LoopDraft MoveDraftCorner(const pages::KvLayout& layout, LoopDraft draft, int dRow, int dColumn)
 {
     const int rowSpan = draft.rowSpan + dRow;
     const int columnSpan = draft.columnSpan + dColumn;
@@ -38,7 +40,9 @@ LoopDraft MoveDraftCorner(const KvLayout& layout, LoopDraft draft, int dRow, int
     return draft;
 }
 
-KvCell StepCell(const KvLayout& layout, KvCell cell, int dRow, int dColumn)
+pages::KvCell StepCell(const pages::KvLayout& layout, pages::KvCell cell, int dRow, int dColumn)
 {
     return {Wrap(cell.row + dRow, layout.rows), Wrap(cell.column + dColumn, layout.columns)};
 }
+
+}  // namespace termwerk::exercise

@@ -17,8 +17,10 @@
 #include "exact/row_set.hpp"
 #include "pages/kv_layout.hpp"
 
+namespace termwerk::exercise {
+
 struct LoopDraft {
-    KvCell anchor;
+    pages::KvCell anchor;
     // Signed steps from the anchor to the far corner; |rowSpan| < rows and
     // |columnSpan| < columns, so a draft never takes a cell twice.
     int rowSpan = 0;
@@ -26,14 +28,16 @@ struct LoopDraft {
     bool operator==(const LoopDraft&) const = default;
 };
 
-RowSet DraftCells(const KvLayout& layout, const LoopDraft& draft);
+exact::RowSet DraftCells(const pages::KvLayout& layout, const LoopDraft& draft);
 // The far corner, the cell the keyboard stands on.
-KvCell DraftCorner(const KvLayout& layout, const LoopDraft& draft);
+pages::KvCell DraftCorner(const pages::KvLayout& layout, const LoopDraft& draft);
 // The far corner moved one step (dRow, dColumn each -1, 0 or 1), round the
 // edges; at the full width or height a further step away is refused and
 // the draft stays.
-LoopDraft MoveDraftCorner(const KvLayout& layout, LoopDraft draft, int dRow, int dColumn);
+LoopDraft MoveDraftCorner(const pages::KvLayout& layout, LoopDraft draft, int dRow, int dColumn);
 
 // The cell one step away, round the edges: how the arrow keys move when no
 // loop is being drawn.
-KvCell StepCell(const KvLayout& layout, KvCell cell, int dRow, int dColumn);
+pages::KvCell StepCell(const pages::KvLayout& layout, pages::KvCell cell, int dRow, int dColumn);
+
+}  // namespace termwerk::exercise

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace termwerk::exercise {
+
 int SeriesProgress::Right() const
 {
     return static_cast<int>(
@@ -47,3 +49,5 @@ std::string ProgressLine(const SeriesProgress& progress)
     return "Aufgabe " + std::to_string(progress.current + 1) + " von " + std::to_string(progress.outcomes.size()) +
            ", " + std::to_string(progress.Right()) + " richtig";
 }
+
+}  // namespace termwerk::exercise

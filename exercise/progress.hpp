@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace termwerk::exercise {
+
 struct ExerciseOutcome {
     bool solved = false;  // a check found a minimal cover
     bool shown = false;   // the solution was shown
@@ -28,3 +30,5 @@ bool LastExercise(const SeriesProgress& progress);
 
 // "Aufgabe 4 von 10, 3 richtig"
 std::string ProgressLine(const SeriesProgress& progress);
+
+}  // namespace termwerk::exercise

@@ -9,14 +9,16 @@
 #include "exercise/draw.hpp"
 #include "text/counted.hpp"
 
+namespace termwerk::exercise {
+
 namespace {
 
 // A cube with `literals` of the n variables fixed, chosen by a partial
 // Fisher-Yates shuffle, each fixed to a random value.
-Cube DrawCube(std::mt19937_64& engine, int n, int literals)
+exact::Cube DrawCube(std::mt19937_64& engine, int n, int literals)
 {
     std::array<int, 8> variables{0, 1, 2, 3, 4, 5, 6, 7};
-    Cube cube;
+    exact::Cube cube;
     for (int k = 0; k < literals; ++k) {
         const int pick = k + static_cast<int>(DrawBelow(engine, static_cast<std::uint64_t>(n - k)));
         std::swap(variables[static_cast<std::size_t>(k)], variables[static_cast<std::size_t>(pick)]);
@@ -31,9 +33,9 @@ Cube DrawCube(std::mt19937_64& engine, int n, int literals)
 // A function as teachers set them: the union of a few blocks, so that the
 // map shows loops worth finding rather than noise; with free rows, about one
 // row in eight free, at least one.
-TruthFunction DrawFunction(std::mt19937_64& engine, int n, bool freeRows)
+exact::TruthFunction DrawFunction(std::mt19937_64& engine, int n, bool freeRows)
 {
-    TruthFunction f;
+    exact::TruthFunction f;
     f.n = n;
     const int blocks = DrawBetween(engine, 2, n);
     // Small maps need single cells too, or their zeros never make two loops.
@@ -54,14 +56,14 @@ TruthFunction DrawFunction(std::mt19937_64& engine, int n, bool freeRows)
 
 // Worth setting: both values occur, and the asked form needs two terms or
 // more (one loop is no exercise).
-bool WorthSetting(const TruthFunction& f, Form form)
+bool WorthSetting(const exact::TruthFunction& f, exact::Form form)
 {
     if (f.ones.None() || f.Zeros().None())
         return false;
-    ExactParams params;
+    exact::ExactParams params;
     params.count_solutions = false;
     params.record_steps = false;
-    return MinimiseExact(f, form, params).terms >= 2;
+    return exact::MinimiseExact(f, form, params).terms >= 2;
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ std::vector<Exercise> MakeSeries(const SeriesParams& params)
     constexpr int kTriesAgainstRepeats = 64;
     for (int number = 1; number <= params.count; ++number) {
         for (int tries = 1;; ++tries) {
-            const TruthFunction f = DrawFunction(engine, params.variables, params.freeRows);
+            const exact::TruthFunction f = DrawFunction(engine, params.variables, params.freeRows);
             if (!WorthSetting(f, params.form))
                 continue;
             const bool repeat =
@@ -92,23 +94,25 @@ std::vector<Exercise> MakeSeries(const SeriesParams& params)
     return series;
 }
 
-std::string MinimalFormName(Form form)
+std::string MinimalFormName(exact::Form form)
 {
-    return form == Form::Dnf ? "disjunktive Minimalform" : "konjunktive Minimalform";
+    return form == exact::Form::Dnf ? "disjunktive Minimalform" : "konjunktive Minimalform";
 }
 
 std::string SeriesCaption(const SeriesParams& params)
 {
-    return "Serie " + std::to_string(params.seed) + ": " + Counted(params.count, "Aufgabe", "Aufgaben") + " mit " +
-           std::to_string(params.variables) + " Variablen, " +
+    return "Serie " + std::to_string(params.seed) + ": " + text::Counted(params.count, "Aufgabe", "Aufgaben") +
+           " mit " + std::to_string(params.variables) + " Variablen, " +
            (params.freeRows ? "mit freien Zeilen, " : "ohne freie Zeilen, ") + MinimalFormName(params.form);
 }
 
 std::string TaskSentence(const Exercise& exercise)
 {
     std::string sentence = "Bestimmen Sie die " + MinimalFormName(exercise.form) + " (" +
-                           (exercise.form == Form::Dnf ? "DNF" : "KNF") + ") mit dem KV-Diagramm.";
+                           (exercise.form == exact::Form::Dnf ? "DNF" : "KNF") + ") mit dem KV-Diagramm.";
     if (exercise.function.free.Any())
         sentence += " Freie Felder (–) dürfen 0 oder 1 sein.";
     return sentence;
 }
+
+}  // namespace termwerk::exercise

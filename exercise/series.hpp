@@ -10,6 +10,8 @@
 
 #include "exact/function.hpp"
 
+namespace termwerk::exercise {
+
 inline constexpr int kSeriesMinVariables = 2;
 inline constexpr int kSeriesMaxVariables = 6;
 inline constexpr int kSeriesMaxCount = 100;
@@ -17,18 +19,18 @@ inline constexpr int kSeriesMaxCount = 100;
 inline constexpr std::uint64_t kSeriesMaxSeed = 999'999;
 
 struct SeriesParams {
-    std::uint64_t seed = 1;  // 0 .. kSeriesMaxSeed
-    int count = 10;          // 1 .. kSeriesMaxCount
-    int variables = 4;       // kSeriesMinVariables .. kSeriesMaxVariables
-    bool freeRows = false;   // some rows free (–) in each function
-    Form form = Form::Dnf;   // which minimal form is asked for
+    std::uint64_t seed = 1;               // 0 .. kSeriesMaxSeed
+    int count = 10;                       // 1 .. kSeriesMaxCount
+    int variables = 4;                    // kSeriesMinVariables .. kSeriesMaxVariables
+    bool freeRows = false;                // some rows free (–) in each function
+    exact::Form form = exact::Form::Dnf;  // which minimal form is asked for
     bool operator==(const SeriesParams&) const = default;
 };
 
 struct Exercise {
     int number = 1;  // 1-based, as the sheet and the page count
-    TruthFunction function;
-    Form form = Form::Dnf;
+    exact::TruthFunction function;
+    exact::Form form = exact::Form::Dnf;
 };
 
 // Throws std::invalid_argument when a parameter is out of its range.
@@ -38,6 +40,8 @@ std::vector<Exercise> MakeSeries(const SeriesParams& params);
 std::string SeriesCaption(const SeriesParams& params);
 
 // "disjunktive Minimalform" or "konjunktive Minimalform".
-std::string MinimalFormName(Form form);
+std::string MinimalFormName(exact::Form form);
 // The task of one exercise in one sentence.
 std::string TaskSentence(const Exercise& exercise);
+
+}  // namespace termwerk::exercise

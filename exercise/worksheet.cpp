@@ -6,19 +6,21 @@
 #include "exact/text.hpp"
 #include "text/counted.hpp"
 
+namespace termwerk::exercise {
+
 namespace {
 
 // "2 minimale Lösungen", "mehr als 1000 ...", "mindestens 5 ..." when the
 // count's work limit came first.
-std::string CountText(const SolutionCount& count)
+std::string CountText(const exact::SolutionCount& count)
 {
-    const std::string counted = Counted(count.count, "minimale Lösung", "minimale Lösungen");
+    const std::string counted = text::Counted(count.count, "minimale Lösung", "minimale Lösungen");
     if (count.more)
         return "mehr als " + counted;
     return count.complete ? counted : "mindestens " + counted;
 }
 
-std::string FurtherText(const SolutionCount& count, int listed)
+std::string FurtherText(const exact::SolutionCount& count, int listed)
 {
     const int rest = count.count - listed;
     if (count.more)
@@ -36,20 +38,21 @@ WorksheetEntry MakeWorksheetEntry(const Exercise& exercise)
     entry.exercise = exercise;
     entry.heading = "Aufgabe " + std::to_string(exercise.number);
     entry.task = TaskSentence(exercise);
-    ExactParams exact;
+    exact::ExactParams exact;
     exact.record_steps = false;
-    const ExactResult minimum = MinimiseExact(exercise.function, exercise.form, exact);
-    for (auto& cover : MinimalSolutions(minimum, kWorksheetSolutions).covers) {
-        const std::string expression = "Q = " + CoverExpression(cover, exercise.function.n, exercise.form);
+    const exact::ExactResult minimum = exact::MinimiseExact(exercise.function, exercise.form, exact);
+    for (auto& cover : exact::MinimalSolutions(minimum, kWorksheetSolutions).covers) {
+        const std::string expression = "Q = " + exact::CoverExpression(cover, exercise.function.n, exercise.form);
         entry.solutions.push_back({"", std::move(cover), expression});
     }
     if (entry.solutions.empty())
         entry.solutions.push_back(
-            {"", minimum.cover, "Q = " + CoverExpression(minimum.cover, exercise.function.n, exercise.form)});
-    entry.counts = Counted(minimum.terms, "Term", "Terme") + ", " + Counted(minimum.literals, "Literal", "Literale");
+            {"", minimum.cover, "Q = " + exact::CoverExpression(minimum.cover, exercise.function.n, exercise.form)});
+    entry.counts =
+        text::Counted(minimum.terms, "Term", "Terme") + ", " + text::Counted(minimum.literals, "Literal", "Literale");
     // A proved minimum always has its count; an unproved one cannot occur
     // at six variables, but would still print its cover.
-    const SolutionCount count = minimum.solutions.value_or(SolutionCount{1, false, false});
+    const exact::SolutionCount count = minimum.solutions.value_or(exact::SolutionCount{1, false, false});
     entry.solutionCount = CountText(count);
     entry.further = FurtherText(count, static_cast<int>(entry.solutions.size()));
     const bool several = entry.solutions.size() > 1 || !entry.further.empty();
@@ -84,12 +87,12 @@ std::vector<std::vector<int>> TableBlocks(int n, int rowsPerBlock)
     return blocks;
 }
 
-std::string OutputText(const TruthFunction& f, int row)
+std::string OutputText(const exact::TruthFunction& f, int row)
 {
     return f.ones.Test(row) ? "1" : f.free.Test(row) ? "–" : "0";
 }
 
-std::vector<std::string> TableRowCells(const TruthFunction& f, int row)
+std::vector<std::string> TableRowCells(const exact::TruthFunction& f, int row)
 {
     std::vector<std::string> cells;
     for (int k = 0; k < f.n; ++k)
@@ -97,3 +100,5 @@ std::vector<std::string> TableRowCells(const TruthFunction& f, int row)
     cells.push_back(OutputText(f, row));
     return cells;
 }
+
+}  // namespace termwerk::exercise

@@ -11,15 +11,17 @@
 #include "exact/cube.hpp"
 #include "exercise/series.hpp"
 
+namespace termwerk::exercise {
+
 // Solutions printed per exercise: enough for a teacher to see that the
 // choice is free and to compare an answer with each, few enough that the
 // maps beside each other stay readable.
 inline constexpr int kWorksheetSolutions = 3;
 
 struct WorksheetSolution {
-    std::string label;        // "Lösung 2"; empty when the minimal solution is the only one
-    std::vector<Cube> cover;  // a minimal cover, in CoverOrder
-    std::string expression;   // "Q = (a*B)+C"
+    std::string label;               // "Lösung 2"; empty when the minimal solution is the only one
+    std::vector<exact::Cube> cover;  // a minimal cover, in CoverOrder
+    std::string expression;          // "Q = (a*B)+C"
 };
 
 struct WorksheetEntry {
@@ -51,7 +53,9 @@ WorksheetEntry MakeWorksheetEntry(const Exercise& exercise);
 // rows, for printing side by side: each block the row values it holds.
 std::vector<std::vector<int>> TableBlocks(int n, int rowsPerBlock = 16);
 // The output of a row as printed: "1", "0", or "–" for a free row.
-std::string OutputText(const TruthFunction& f, int row);
+std::string OutputText(const exact::TruthFunction& f, int row);
 // A row of the printed table after its row value: the inputs A, B, ... as
 // "0" or "1" (A the row value's highest bit), then OutputText.
-std::vector<std::string> TableRowCells(const TruthFunction& f, int row);
+std::vector<std::string> TableRowCells(const exact::TruthFunction& f, int row);
+
+}  // namespace termwerk::exercise

@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <cstdio>
 
+namespace termwerk::exercise {
+
 namespace {
 
 // A truth table in blocks of 16 rows side by side, so that six variables
 // fit beside each other instead of running over pages.
-std::string TruthTable(const TruthFunction& f)
+std::string TruthTable(const exact::TruthFunction& f)
 {
     std::string columns = "r|";
     std::string head = "&";
@@ -69,7 +71,7 @@ TikzMapStyle SolutionStyle(int n, std::size_t maps)
 // on a map of its own, and how many more.
 std::string Solutions(const WorksheetEntry& entry)
 {
-    const TruthFunction& f = entry.exercise.function;
+    const exact::TruthFunction& f = entry.exercise.function;
     std::string t = entry.summary + "\n\n\\smallskip\n";
     for (const WorksheetSolution& solution : entry.solutions)
         t += (solution.label.empty() ? std::string() : solution.label + ": ") + "{\\ttfamily " +
@@ -107,7 +109,7 @@ std::string WorksheetLatex(const Worksheet& sheet)
     t += "\\section*{" + sheet.title + "}\n" + sheet.caption + "\n\n\\bigskip\n";
     // Each exercise in one box, so that none breaks across a page.
     for (const WorksheetEntry& entry : sheet.entries) {
-        const TruthFunction& f = entry.exercise.function;
+        const exact::TruthFunction& f = entry.exercise.function;
         t += "\\begin{minipage}{\\textwidth}\n\\subsection*{" + entry.heading + "}\n" + entry.task + "\n\n\\medskip\n";
         // The map beside the table where the line has room, else below it.
         t += TruthTable(f) + KvTikzPicture(f, {}, MapStyle(f.n, false));
@@ -122,3 +124,5 @@ std::string WorksheetLatex(const Worksheet& sheet)
     t += "\\end{document}\n";
     return t;
 }
+
+}  // namespace termwerk::exercise

@@ -9,4 +9,8 @@
 
 #include "exercise/worksheet.hpp"
 
+namespace termwerk::exercise {
+
 std::string WorksheetLatex(const Worksheet& sheet);
+
+}  // namespace termwerk::exercise

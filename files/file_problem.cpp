@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace termwerk::files {
+
 std::string SystemErrorWords(int error)
 {
     switch (error) {
@@ -83,3 +85,5 @@ std::string WriteProblemText(const FileProblem& problem, const std::string& show
 {
     return "Die Datei " + shown + " ließ sich nicht schreiben: " + WriteProblemCause(problem) + ".";
 }
+
+}  // namespace termwerk::files

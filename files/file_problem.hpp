@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace termwerk::files {
+
 enum class FileCause {
     System,     // the system refused: `error` holds errno
     Directory,  // a folder where a file was expected
@@ -35,3 +37,5 @@ std::string WriteProblemCause(const FileProblem& problem);
 
 // "Die Datei „x“ ließ sich nicht schreiben: <cause>."
 std::string WriteProblemText(const FileProblem& problem, const std::string& shown);
+
+}  // namespace termwerk::files

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace termwerk::files {
+
 namespace {
 
 // Closes the descriptor it holds when it goes.
@@ -180,3 +182,5 @@ std::optional<FileProblem> WriteWholeFile(const std::string& path, std::string_v
         return fail();
     return std::nullopt;
 }
+
+}  // namespace termwerk::files

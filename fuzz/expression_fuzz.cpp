@@ -6,6 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    CheckExpressionInput({reinterpret_cast<const char*>(data), size});
+    termwerk::fuzz::CheckExpressionInput({reinterpret_cast<const char*>(data), size});
     return 0;
 }

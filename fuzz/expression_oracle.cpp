@@ -3,13 +3,15 @@
 #include "exact/text.hpp"
 #include "fuzz/oracle_support.hpp"
 
+namespace termwerk::fuzz {
+
 namespace {
 
 constexpr std::size_t kHeader = 9;
 
 // A function of n variables from eight seed bytes (splitmix64); about one row
 // in eight is free.
-TruthFunction SeededFunction(int n, std::string_view seed)
+exact::TruthFunction SeededFunction(int n, std::string_view seed)
 {
     std::uint64_t state = 0;
     for (const char c : seed)
@@ -20,7 +22,7 @@ TruthFunction SeededFunction(int n, std::string_view seed)
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
     };
-    TruthFunction f;
+    exact::TruthFunction f;
     f.n = n;
     for (int row = 0; row < (1 << n); ++row) {
         const std::uint64_t draw = next() % 16;
@@ -32,10 +34,10 @@ TruthFunction SeededFunction(int n, std::string_view seed)
     return f;
 }
 
-RowSet Union(const std::vector<Cube>& cubes, int n)
+exact::RowSet Union(const std::vector<exact::Cube>& cubes, int n)
 {
-    RowSet rows;
-    for (const Cube& cube : cubes)
+    exact::RowSet rows;
+    for (const exact::Cube& cube : cubes)
         rows |= cube.Rows(n);
     return rows;
 }
@@ -47,49 +49,52 @@ void CheckExpressionInput(std::string_view data)
     if (data.size() < kHeader)
         return;
     const int n = 1 + static_cast<unsigned char>(data[0]) % 8;
-    const TruthFunction f = SeededFunction(n, data.substr(1, 8));
+    const exact::TruthFunction f = SeededFunction(n, data.substr(1, 8));
     const std::string_view text = data.substr(kHeader);
 
-    const auto parsed = ParseExpression(text, n);
-    const CheckVerdict verdict = CheckExpression(f, text);
-    for (const std::string& line : VerdictLines(verdict, f))
+    const auto parsed = exact::ParseExpression(text, n);
+    const exact::CheckVerdict verdict = exact::CheckExpression(f, text);
+    for (const std::string& line : exact::VerdictLines(verdict, f))
         Require(!line.empty() && OneLineEach(line + "\n"), "verdict line not one clean line");
 
-    if (const auto* error = std::get_if<ParseError>(&parsed)) {
+    if (const auto* error = std::get_if<exact::ParseError>(&parsed)) {
         Require(error->position <= text.size(), "error position beyond the text");
         Require(!error->message.empty() && OneLineEach(error->message + "\n"), "error message not one clean line");
         Require(verdict.error.has_value(), "checker accepts what the reader rejects");
         return;
     }
-    const ParsedExpression& e = std::get<ParsedExpression>(parsed);
+    const exact::ParsedExpression& e = std::get<exact::ParsedExpression>(parsed);
     Require(!verdict.error.has_value(), "checker rejects what the reader accepts");
-    Require(e.value.SubsetOf(RowSet::All(n)), "value beyond the table");
+    Require(e.value.SubsetOf(exact::RowSet::All(n)), "value beyond the table");
     Require(e.highest_variable < n, "letter beyond the n-th accepted");
     Require(e.terms.size() == e.term_texts.size(), "one text per term");
 
     // The reading shown to the user ("Gelesen als") is in the report's
     // notation and has the same value.
-    const auto reading = ParseExpression(e.reading, n);
-    Require(std::holds_alternative<ParsedExpression>(reading) && std::get<ParsedExpression>(reading).value == e.value,
+    const auto reading = exact::ParseExpression(e.reading, n);
+    Require(std::holds_alternative<exact::ParsedExpression>(reading) &&
+                std::get<exact::ParsedExpression>(reading).value == e.value,
             "reading does not read back the same: " + e.reading);
 
     // The terms give the value, and written out they read back the same.
-    if (e.shape == ParsedExpression::Shape::SumOfProducts) {
+    if (e.shape == exact::ParsedExpression::Shape::SumOfProducts) {
         Require(Union(e.terms, n) == e.value, "products do not give the value");
-        const auto again = ParseExpression(CoverExpression(e.terms, n, Form::Dnf), n);
-        Require(std::holds_alternative<ParsedExpression>(again) && std::get<ParsedExpression>(again).value == e.value,
+        const auto again = exact::ParseExpression(exact::CoverExpression(e.terms, n, exact::Form::Dnf), n);
+        Require(std::holds_alternative<exact::ParsedExpression>(again) &&
+                    std::get<exact::ParsedExpression>(again).value == e.value,
                 "written products read back differently");
-    } else if (e.shape == ParsedExpression::Shape::ProductOfSums) {
-        Require(RowSet::All(n) - Union(e.terms, n) == e.value, "clauses do not give the value");
-        const auto again = ParseExpression(CoverExpression(e.terms, n, Form::Knf), n);
-        Require(std::holds_alternative<ParsedExpression>(again) && std::get<ParsedExpression>(again).value == e.value,
+    } else if (e.shape == exact::ParsedExpression::Shape::ProductOfSums) {
+        Require(exact::RowSet::All(n) - Union(e.terms, n) == e.value, "clauses do not give the value");
+        const auto again = exact::ParseExpression(exact::CoverExpression(e.terms, n, exact::Form::Knf), n);
+        Require(std::holds_alternative<exact::ParsedExpression>(again) &&
+                    std::get<exact::ParsedExpression>(again).value == e.value,
                 "written clauses read back differently");
-    } else if (e.shape == ParsedExpression::Shape::Constant) {
-        Require(e.value.None() || e.value == RowSet::All(n), "constant with a non-constant value");
+    } else if (e.shape == exact::ParsedExpression::Shape::Constant) {
+        Require(e.value.None() || e.value == exact::RowSet::All(n), "constant with a non-constant value");
     }
 
     // The verdict against a direct comparison.
-    const RowSet differ = (e.value ^ f.ones) - f.free;
+    const exact::RowSet differ = (e.value ^ f.ones) - f.free;
     Require(verdict.equal == differ.None(), "verdict 'equal' wrong");
     if (!verdict.equal) {
         const int row = differ.Next();
@@ -104,8 +109,10 @@ void CheckExpressionInput(std::string_view data)
     }
 
     // The expression always equals the function that is its own value.
-    TruthFunction own;
+    exact::TruthFunction own;
     own.n = n;
     own.ones = e.value;
-    Require(CheckExpression(own, text).equal, "expression not equal to its own value");
+    Require(exact::CheckExpression(own, text).equal, "expression not equal to its own value");
 }
+
+}  // namespace termwerk::fuzz

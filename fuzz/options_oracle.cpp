@@ -8,6 +8,8 @@
 #include "exact/expression.hpp"
 #include "fuzz/oracle_support.hpp"
 
+namespace termwerk::fuzz {
+
 namespace {
 
 // An internal error is a line of its own: "termwerk-cli: interner Fehler…",
@@ -97,14 +99,15 @@ void CheckOptionsInput(std::string_view data)
 
     std::istringstream in(stdinText);
     std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err);
+    const int status = cli::RunCli(args, in, out, err);
     const std::string o = out.str(), e = err.str();
 
-    Require(status == kCliOk || status == 1 || status == kCliBadInput, "exit status " + std::to_string(status));
+    Require(status == cli::kCliOk || status == 1 || status == cli::kCliBadInput,
+            "exit status " + std::to_string(status));
     Require(OneLineEach(e), "stderr holds a control byte or an unfinished line");
     // Echoed input may say anything; an internal error is a line of its own.
     Require(!ReportsInternalError(e), "internal error: " + e);
-    if (status == kCliBadInput && !Has(args, "--batch")) {
+    if (status == cli::kCliBadInput && !Has(args, "--batch")) {
         Require(o.empty(), "stdout written on bad input");
         Require(std::ranges::count(e, '\n') == 1, "not exactly one error line: " + e);
     }
@@ -112,17 +115,20 @@ void CheckOptionsInput(std::string_view data)
     // Every expression printed for a function given as a column equals it.
     const std::string* column = ValueOf(args, "--column");
     const bool help = std::ranges::any_of(args, [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
-    if (status != kCliOk || column == nullptr || help || Has(args, "--pla") || Has(args, "--batch") ||
+    if (status != cli::kCliOk || column == nullptr || help || Has(args, "--pla") || Has(args, "--batch") ||
         Has(args, "--check") || Has(args, "--dc") || Has(args, "--write-pla"))
         return;
-    const auto f = FunctionFromColumn(*column);
+    const auto f = exact::FunctionFromColumn(*column);
     Require(f.has_value(), "accepted column that the library rejects: " + *column);
     std::istringstream lines(o);
     for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with("Q = "))
             continue;
-        const auto parsed = ParseExpression(line, f->n);
-        Require(std::holds_alternative<ParsedExpression>(parsed), "printed expression does not parse: " + line);
-        Require(EqualsFunction(std::get<ParsedExpression>(parsed).value, *f), "printed expression differs: " + line);
+        const auto parsed = exact::ParseExpression(line, f->n);
+        Require(std::holds_alternative<exact::ParsedExpression>(parsed), "printed expression does not parse: " + line);
+        Require(EqualsFunction(std::get<exact::ParsedExpression>(parsed).value, *f),
+                "printed expression differs: " + line);
     }
 }
+
+}  // namespace termwerk::fuzz

@@ -7,6 +7,8 @@
 #include "exact/function.hpp"
 #include "fuzz/oracles.hpp"
 
+namespace termwerk::fuzz {
+
 inline void Require(bool holds, const std::string& property)
 {
     if (!holds)
@@ -14,9 +16,9 @@ inline void Require(bool holds, const std::string& property)
 }
 
 // The expression's rows agree with f on every row that is not free.
-inline bool EqualsFunction(const RowSet& value, const TruthFunction& f)
+inline bool EqualsFunction(const exact::RowSet& value, const exact::TruthFunction& f)
 {
-    return ((value ^ f.ones) - f.free).None() && value.SubsetOf(RowSet::All(f.n));
+    return ((value ^ f.ones) - f.free).None() && value.SubsetOf(exact::RowSet::All(f.n));
 }
 
 // Text meant for a terminal line: no control byte but the line end.
@@ -27,3 +29,5 @@ inline bool OneLineEach(std::string_view text)
             return false;
     return text.empty() || text.back() == '\n';
 }
+
+}  // namespace termwerk::fuzz

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 
+namespace termwerk::fuzz {
+
 struct OracleFailure : std::logic_error {
     using std::logic_error::logic_error;
 };
@@ -35,3 +37,5 @@ void CheckExpressionInput(std::string_view data);
 // function (exact on two threads, and the report on one); every other
 // non-blank line gets one error line.
 void CheckBatchInput(std::string_view data);
+
+}  // namespace termwerk::fuzz

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace termwerk::generators {
+
 namespace {
 
 struct Example {
@@ -44,3 +46,5 @@ void ShowNextExample(GeneratorWindow& window, int& ExampleIndex)
     window.ClickMinimise();
     window.RepaintWindow();
 }
+
+}  // namespace termwerk::generators

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace termwerk::generators {
+
 class GeneratorWindow {
 public:
     virtual ~GeneratorWindow() = default;
@@ -22,3 +24,5 @@ public:
     virtual void ClickMinimise() = 0;
     virtual void RepaintWindow() = 0;
 };
+
+}  // namespace termwerk::generators

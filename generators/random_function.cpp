@@ -1,5 +1,7 @@
 #include "random_function.hpp"
 
+namespace termwerk::generators {
+
 void ShowRandomFunction(GeneratorWindow& window, RandomSource& random)
 {
     // One to six variables: a remainder modulo 7 that is not 0.
@@ -24,3 +26,5 @@ void ShowRandomFunction(GeneratorWindow& window, RandomSource& random)
     window.RepaintWindow();
     window.ClickMinimise();
 }
+
+}  // namespace termwerk::generators

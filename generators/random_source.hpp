@@ -5,6 +5,8 @@
 
 #include <random>
 
+namespace termwerk::generators {
+
 class RandomSource {
 public:
     void Reseed(unsigned seed) { engine_.seed(seed); }
@@ -14,3 +16,5 @@ public:
 private:
     std::mt19937 engine_;
 };
+
+}  // namespace termwerk::generators

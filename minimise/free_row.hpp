@@ -1,4 +1,7 @@
 #pragma once
+
+namespace termwerk::minimise {
+
 // A free row (don't-care) in the window's output column. The table's report
 // reads it as a 0-row, so that its DNF (the 1-rows) and its KNF (every other
 // row) describe one function, and says so in one line on top of the report;
@@ -11,3 +14,5 @@ inline constexpr const char* kFreeCellText = "\xE2\x80\x93";
 inline constexpr const char* kFreeRowsReportLine =
     "Freie Zeilen (\xE2\x80\x93) z\xC3\xA4hlen in diesem Bericht als 0; "
     "KV-Diagramm und L\xC3\xB6sungsweg nutzen sie f\xC3\xBCr das Minimum.";
+
+}  // namespace termwerk::minimise

@@ -7,6 +7,8 @@
 #include "free_row.hpp"
 #include "table_report.hpp"
 
+namespace termwerk::minimise {
+
 namespace {
 
 const char* const kBusy = "Bitte warten!";
@@ -30,7 +32,7 @@ private:
 int CheckedVariableCount(const MinimiseWindow& window)
 {
     const int n = window.VariableCount();
-    if (n < 1 || n > kMaxVariables || window.GridColCount() != n + 2 || window.GridRowCount() != (1 << n) + 1) {
+    if (n < 1 || n > engine::kMaxVariables || window.GridColCount() != n + 2 || window.GridRowCount() != (1 << n) + 1) {
         throw std::logic_error("RunMinimise: the grid does not fit the variable count");
     }
     return n;
@@ -50,7 +52,7 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
 
     // A cell that is neither "0", "1" nor free takes part in neither form: a
     // free row of the function the table hands on. A free cell is a 0-row.
-    TruthFunction f;
+    exact::TruthFunction f;
     f.n = n;
     bool freeRows = false;
     for (int r = 1; r < rowCount; ++r) {
@@ -78,3 +80,5 @@ void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps)
         window.AppendReportLine(line);
     }
 }
+
+}  // namespace termwerk::minimise

@@ -12,4 +12,8 @@
 #include "steps.hpp"
 #include "window_ops.hpp"
 
+namespace termwerk::minimise {
+
 void RunMinimise(MinimiseWindow& window, const MinimiseSteps& steps = {});
+
+}  // namespace termwerk::minimise

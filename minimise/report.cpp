@@ -1,8 +1,10 @@
 #include "report.hpp"
 
+namespace termwerk::minimise {
+
 const std::string Separator(161, '-');
 
-std::string JoinLiterals(const Term& term, char op)
+std::string JoinLiterals(const engine::Term& term, char op)
 {
     std::string joined;
     for (std::size_t i = 0; i < term.size(); ++i) {
@@ -19,7 +21,7 @@ void StripBlanks(std::string& text) { std::erase(text, ' '); }
 namespace {
 
 // "(a*b*c) + (a*b*C)": every term in full, parenthesised.
-std::string CanonicalLine(const char* start, const TermTable& terms, int count, char op, const char* between)
+std::string CanonicalLine(const char* start, const engine::TermTable& terms, int count, char op, const char* between)
 {
     std::string line = start;
     for (int i = 0; i < count; ++i) {
@@ -34,7 +36,7 @@ std::string CanonicalLine(const char* start, const TermTable& terms, int count, 
 }
 
 // "(a*b) + C": merged terms without their blanks; a single literal bare.
-std::string MinimisedLine(const char* start, const TermTable& terms, int count, char op, const char* between)
+std::string MinimisedLine(const char* start, const engine::TermTable& terms, int count, char op, const char* between)
 {
     std::string line = start;
     for (int i = 0; i < count; ++i) {
@@ -57,17 +59,17 @@ std::string MinimisedLine(const char* start, const TermTable& terms, int count, 
 
 }  // namespace
 
-std::string CanonicalDnfLine(const TermTable& terms, int count)
+std::string CanonicalDnfLine(const engine::TermTable& terms, int count)
 {
     return CanonicalLine("Q =  ", terms, count, '*', " + ");
 }
 
-std::string CanonicalKnfLine(const TermTable& terms, int count)
+std::string CanonicalKnfLine(const engine::TermTable& terms, int count)
 {
     return CanonicalLine("Q = ", terms, count, '+', " * ");
 }
 
-std::string MinimisedDnfLine(const TermTable& terms, int count)
+std::string MinimisedDnfLine(const engine::TermTable& terms, int count)
 {
     if (count > 0 && terms[0].find_first_not_of(' ') == std::string::npos) {
         return "Q = 1";  // everything merged into the constant one
@@ -75,7 +77,7 @@ std::string MinimisedDnfLine(const TermTable& terms, int count)
     return MinimisedLine("Q =  ", terms, count, '*', " + ");
 }
 
-std::string MinimisedKnfLine(const TermTable& terms, int count)
+std::string MinimisedKnfLine(const engine::TermTable& terms, int count)
 {
     return MinimisedLine("Q = ", terms, count, '+', " * ");
 }
@@ -92,21 +94,21 @@ struct BlockTexts {
     const char* heading;
     const std::string* canonical;
     bool clause;
-    std::string (*minimisedLine)(const TermTable& terms, int count);
+    std::string (*minimisedLine)(const engine::TermTable& terms, int count);
     const char* reducedHeading;    // after at least one operand was dropped
     const char* unreducedHeading;  // when none was
 };
 
 // Writes the heading, the canonical line and the reduced minimised line. The
 // headings are the program's own texts, spelling included.
-TermTable ReportBlock(std::vector<std::string>& report, int n, ReportRun& run, const BlockTexts& texts,
-                      const TermTable& terms, int count, ReduceStep reduce)
+engine::TermTable ReportBlock(std::vector<std::string>& report, int n, ReportRun& run, const BlockTexts& texts,
+                              const engine::TermTable& terms, int count, ReduceStep reduce)
 {
     report.push_back(texts.heading);
     report.push_back(*texts.canonical);
     LoadExpression(run, texts.minimisedLine(terms, count));
     const std::vector<bool> kept = reduce(terms, count, n, texts.clause);
-    TermTable left;
+    engine::TermTable left;
     for (int i = 0; i < count; ++i) {
         if (kept[static_cast<std::size_t>(i)]) {
             left.push_back(terms[static_cast<std::size_t>(i)]);
@@ -124,8 +126,8 @@ TermTable ReportBlock(std::vector<std::string>& report, int n, ReportRun& run, c
 
 }  // namespace
 
-TermTable ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
-                    const TermTable& terms, int count, ReduceStep reduce)
+engine::TermTable ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+                            const engine::TermTable& terms, int count, ReduceStep reduce)
 {
     return ReportBlock(report, n, run,
                        {"Disjuktive Normalform (ODER-Normalform):", &canonicalLine, false, MinimisedDnfLine,
@@ -133,11 +135,13 @@ TermTable ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, con
                        terms, count, reduce);
 }
 
-TermTable ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
-                    const TermTable& terms, int count, ReduceStep reduce)
+engine::TermTable ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+                            const engine::TermTable& terms, int count, ReduceStep reduce)
 {
     return ReportBlock(report, n, run,
                        {"Kojuktive Normalform (UND-Normalform):", &canonicalLine, true, MinimisedKnfLine,
                         "Mnimierte konjutive Normalform:", "Mnimierte kojuntive Normalform:"},
                        terms, count, reduce);
 }
+
+}  // namespace termwerk::minimise

@@ -8,10 +8,12 @@
 #include "report_run.hpp"
 #include "steps.hpp"
 
+namespace termwerk::minimise {
+
 extern const std::string Separator;  // closes every report block: 161 '-'
 
 // "AbC" with '*' gives "A*b*C".
-std::string JoinLiterals(const Term& term, char op);
+std::string JoinLiterals(const engine::Term& term, char op);
 
 // Removes every blank, keeping the order of the other characters.
 void StripBlanks(std::string& text);
@@ -20,10 +22,10 @@ void StripBlanks(std::string& text);
 // canonical "Q =  (a*b*c) + (a*b*C)" and "Q = (A+b+c) * (a+B+C)"; minimised
 // (blanks dropped, single literals bare) "Q =  (a*b) + C", "Q = (b+c) * A",
 // and "Q = 1" when the DNF's first term has no letter left.
-std::string CanonicalDnfLine(const TermTable& terms, int count);
-std::string CanonicalKnfLine(const TermTable& terms, int count);
-std::string MinimisedDnfLine(const TermTable& terms, int count);
-std::string MinimisedKnfLine(const TermTable& terms, int count);
+std::string CanonicalDnfLine(const engine::TermTable& terms, int count);
+std::string CanonicalKnfLine(const engine::TermTable& terms, int count);
+std::string MinimisedDnfLine(const engine::TermTable& terms, int count);
+std::string MinimisedKnfLine(const engine::TermTable& terms, int count);
 
 // Puts the expression of a line into the run's ExprBuffer as the report
 // writes it after "Q = ": "Q =  (a*b) + C" becomes "(a*b)+C".
@@ -33,7 +35,9 @@ void LoadExpression(ReportRun& run, const std::string& line);
 // the run made (CanonicalDnfLine, CanonicalKnfLine) and the minimised line of
 // the first count merged terms after reducing them for n variables. Return
 // the terms kept, in order; the run's ExprBuffer holds their expression.
-TermTable ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
-                    const TermTable& terms, int count, ReduceStep reduce);
-TermTable ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
-                    const TermTable& terms, int count, ReduceStep reduce);
+engine::TermTable ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+                            const engine::TermTable& terms, int count, ReduceStep reduce);
+engine::TermTable ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
+                            const engine::TermTable& terms, int count, ReduceStep reduce);
+
+}  // namespace termwerk::minimise

@@ -8,7 +8,11 @@
 
 #include "engine/merge_pass.hpp"
 
+namespace termwerk::minimise {
+
 struct ReportRun {
     std::string ExprBuffer;  // the minimised expression, blanks dropped, as it is reduced
-    MergeTables merge;
+    engine::MergeTables merge;
 };
+
+}  // namespace termwerk::minimise

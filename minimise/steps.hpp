@@ -7,11 +7,16 @@
 #include "engine/merge_pass.hpp"
 #include "engine/reduce.hpp"
 
+namespace termwerk::minimise {
+
 // Reduces the first count terms of a table (ReduceTerms); one flag per term,
 // true for each term kept.
-using ReduceStep = std::vector<bool> (*)(const TermTable& terms, int count, int n, bool clause);
+using ReduceStep = std::vector<bool> (*)(const engine::TermTable& terms, int count, int n, bool clause);
 
 struct MinimiseSteps {
-    int (*mergeUntilStable)(TermTable& table, int count, MergeTables& tables) = MergeUntilStable;
-    ReduceStep reduce = ReduceTerms;
+    int (*mergeUntilStable)(engine::TermTable& table, int count,
+                            engine::MergeTables& tables) = engine::MergeUntilStable;
+    ReduceStep reduce = engine::ReduceTerms;
 };
+
+}  // namespace termwerk::minimise

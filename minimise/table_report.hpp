@@ -12,12 +12,14 @@
 #include "exact/function.hpp"
 #include "steps.hpp"
 
+namespace termwerk::minimise {
+
 // The last expression of a report block, as text and as terms.
 struct TableForm {
     std::string expression;  // as the report writes it, without "Q = ": "(a*b)+C", "1"
     // Its terms in the order it writes them: products for the DNF; for the
     // KNF the cubes of the 0-rows whose clauses it writes (exact/cube.hpp).
-    std::vector<Cube> cubes;
+    std::vector<exact::Cube> cubes;
 };
 
 struct TableReport {
@@ -32,4 +34,6 @@ struct TableReport {
 // The report for a function: its 1-rows give the DNF, its 0-rows the KNF
 // (with `knf`); a free row takes part in neither. The window's table reads
 // its free rows as 0-rows (free_row.hpp) and hands them on as such.
-TableReport MinimiseTable(const TruthFunction& f, bool knf, const MinimiseSteps& steps = {});
+TableReport MinimiseTable(const exact::TruthFunction& f, bool knf, const MinimiseSteps& steps = {});
+
+}  // namespace termwerk::minimise

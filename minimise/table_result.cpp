@@ -1,8 +1,12 @@
 #include "table_result.hpp"
 
-TableReport MinimiseLikeTable(const TruthFunction& f)
+namespace termwerk::minimise {
+
+TableReport MinimiseLikeTable(const exact::TruthFunction& f)
 {
-    TruthFunction table = f;
-    table.free = RowSet{};
+    exact::TruthFunction table = f;
+    table.free = exact::RowSet{};
     return MinimiseTable(table, true);
 }
+
+}  // namespace termwerk::minimise

@@ -6,6 +6,10 @@
 
 #include "table_report.hpp"
 
+namespace termwerk::minimise {
+
 // As the window's table reads a function: free rows as 0-rows, so that the
 // report has both blocks (the KNF one when there is a 0-row).
-TableReport MinimiseLikeTable(const TruthFunction& f);
+TableReport MinimiseLikeTable(const exact::TruthFunction& f);
+
+}  // namespace termwerk::minimise

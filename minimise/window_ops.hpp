@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace termwerk::minimise {
+
 class MinimiseWindow {
 public:
     virtual ~MinimiseWindow() = default;
@@ -33,3 +35,5 @@ public:
     virtual bool KnfChecked() const = 0;
     virtual int VariableCount() const = 0;
 };
+
+}  // namespace termwerk::minimise

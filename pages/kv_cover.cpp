@@ -8,13 +8,15 @@
 #include "minimise/table_result.hpp"
 #include "text/counted.hpp"
 
+namespace termwerk::pages {
+
 namespace {
 
-int Index(Form form) { return form == Form::Dnf ? 0 : 1; }
+int Index(exact::Form form) { return form == exact::Form::Dnf ? 0 : 1; }
 
-char Separator(Form form) { return form == Form::Dnf ? '+' : '*'; }
+char Separator(exact::Form form) { return form == exact::Form::Dnf ? '+' : '*'; }
 
-std::string Terms(int count) { return Counted(count, "Term", "Terme"); }
+std::string Terms(int count) { return text::Counted(count, "Term", "Terme"); }
 
 }  // namespace
 
@@ -40,9 +42,9 @@ std::vector<std::string> TopLevelOperands(const std::string& expression, char se
     return operands;
 }
 
-KvCovers::KvCovers(const TruthFunction& f, MinimumSource minimum) : function_(f), source_(std::move(minimum)) {}
+KvCovers::KvCovers(const exact::TruthFunction& f, MinimumSource minimum) : function_(f), source_(std::move(minimum)) {}
 
-const ExactResult& KvCovers::Minimum(Form form)
+const exact::ExactResult& KvCovers::Minimum(exact::Form form)
 {
     auto& slot = minimum_[Index(form)];
     if (!slot)
@@ -50,18 +52,18 @@ const ExactResult& KvCovers::Minimum(Form form)
     return *slot;
 }
 
-ExactResult ComputeHazardFree(const TruthFunction& f, Form form, const std::atomic<bool>* stop)
+exact::ExactResult ComputeHazardFree(const exact::TruthFunction& f, exact::Form form, const std::atomic<bool>* stop)
 {
-    ExactParams params;
+    exact::ExactParams params;
     params.count_solutions = false;
     params.record_steps = false;
     params.stop = stop;
-    return MinimiseHazardFree(f, form, params);
+    return exact::MinimiseHazardFree(f, form, params);
 }
 
-bool HazardFreeTakesLong(const TruthFunction& f) { return f.n > 6; }
+bool HazardFreeTakesLong(const exact::TruthFunction& f) { return f.n > 6; }
 
-const ExactResult& KvCovers::HazardFree(Form form)
+const exact::ExactResult& KvCovers::HazardFree(exact::Form form)
 {
     auto& slot = hazardFree_[Index(form)];
     if (!slot)
@@ -69,20 +71,23 @@ const ExactResult& KvCovers::HazardFree(Form form)
     return *slot;
 }
 
-void KvCovers::SetHazardFree(Form form, ExactResult result) { hazardFree_[Index(form)] = std::move(result); }
+void KvCovers::SetHazardFree(exact::Form form, exact::ExactResult result)
+{
+    hazardFree_[Index(form)] = std::move(result);
+}
 
-KvShownCover KvCovers::PendingHazardFree(Form form)
+KvShownCover KvCovers::PendingHazardFree(exact::Form form)
 {
     KvShownCover shown = Shown(form, KvSource::Minimum, 0);
-    shown.hazards = StaticHazards(function_, form, Minimum(form).cover);
+    shown.hazards = exact::StaticHazards(function_, form, Minimum(form).cover);
     return shown;
 }
 
-void KvCovers::SetSolutions(Form form, std::vector<std::vector<Cube>> solutions, bool all)
+void KvCovers::SetSolutions(exact::Form form, std::vector<std::vector<exact::Cube>> solutions, bool all)
 {
     // The cover the search found comes first, so that stepping starts where
     // the page started.
-    const ExactResult& minimum = Minimum(form);
+    const exact::ExactResult& minimum = Minimum(form);
     const auto found = std::find(solutions.begin(), solutions.end(), minimum.cover);
     if (found != solutions.end())
         std::rotate(solutions.begin(), found, found + 1);
@@ -92,31 +97,31 @@ void KvCovers::SetSolutions(Form form, std::vector<std::vector<Cube>> solutions,
     allSolutions_[Index(form)] = all;
 }
 
-FoundSolutions SearchSolutions(const ExactResult& minimum, int limit, std::int64_t work_limit)
+FoundSolutions SearchSolutions(const exact::ExactResult& minimum, int limit, std::int64_t work_limit)
 {
     FoundSolutions found;
     if (!minimum.proved)
         return found;
-    MinimalCovers covers = MinimalSolutions(minimum, limit, work_limit);
+    exact::MinimalCovers covers = exact::MinimalSolutions(minimum, limit, work_limit);
     found.covers = std::move(covers.covers);
     found.all = covers.complete;
     return found;
 }
 
-const KvTableCover& KvCovers::Table(Form form)
+const KvTableCover& KvCovers::Table(exact::Form form)
 {
     auto& slot = table_[Index(form)];
     if (!slot) {
-        const TableReport result = MinimiseLikeTable(function_);
-        for (const Form f : {Form::Dnf, Form::Knf}) {
+        const minimise::TableReport result = minimise::MinimiseLikeTable(function_);
+        for (const exact::Form f : {exact::Form::Dnf, exact::Form::Knf}) {
             KvTableCover cover;
-            const auto& written = f == Form::Dnf ? result.dnf : result.knf;
+            const auto& written = f == exact::Form::Dnf ? result.dnf : result.knf;
             cover.written = written.has_value();
             if (cover.written) {
                 cover.expression = written->expression;
                 cover.termTexts = TopLevelOperands(cover.expression, Separator(f));
                 cover.cubes = written->cubes;
-                for (const Cube& cube : cover.cubes)
+                for (const exact::Cube& cube : cover.cubes)
                     cover.literals += cube.Literals();
             }
             table_[Index(f)] = std::move(cover);
@@ -125,7 +130,7 @@ const KvTableCover& KvCovers::Table(Form form)
     return *slot;
 }
 
-KvShownCover KvCovers::Shown(Form form, KvSource source, int solution)
+KvShownCover KvCovers::Shown(exact::Form form, KvSource source, int solution)
 {
     KvShownCover shown;
     if (source == KvSource::Table) {
@@ -138,23 +143,23 @@ KvShownCover KvCovers::Shown(Form form, KvSource source, int solution)
         return shown;
     }
     if (source == KvSource::HazardFree) {
-        const ExactResult& free = HazardFree(form);
-        const std::vector<Cube>& plain = Minimum(form).cover;
+        const exact::ExactResult& free = HazardFree(form);
+        const std::vector<exact::Cube>& plain = Minimum(form).cover;
         shown.proved = free.proved;
         shown.terms = free.terms;
         shown.literals = free.literals;
         shown.cubes = free.cover;
-        for (const Cube& cube : shown.cubes)
+        for (const exact::Cube& cube : shown.cubes)
             shown.consensus.push_back(std::find(plain.begin(), plain.end(), cube) == plain.end());
-        const std::string expression = CoverExpression(shown.cubes, function_.n, form);
+        const std::string expression = exact::CoverExpression(shown.cubes, function_.n, form);
         shown.expression = "Q = " + expression;
         shown.termTexts =
             shown.cubes.empty() ? std::vector<std::string>{} : TopLevelOperands(expression, Separator(form));
-        shown.hazards = StaticHazards(function_, form, plain);
+        shown.hazards = exact::StaticHazards(function_, form, plain);
         return shown;
     }
 
-    const ExactResult& minimum = Minimum(form);
+    const exact::ExactResult& minimum = Minimum(form);
     shown.proved = minimum.proved;
     shown.terms = minimum.terms;
     shown.literals = minimum.literals;
@@ -165,7 +170,7 @@ KvShownCover KvCovers::Shown(Form form, KvSource source, int solution)
         shown.solution = solution % shown.solutionCount;
         shown.cubes = (*all)[static_cast<std::size_t>(shown.solution)];
     }
-    const std::string expression = CoverExpression(shown.cubes, function_.n, form);
+    const std::string expression = exact::CoverExpression(shown.cubes, function_.n, form);
     shown.expression = "Q = " + expression;
     shown.termTexts = TopLevelOperands(expression, Separator(form));
     // The constant cover writes one operand ("1" or "0") for no cube or the
@@ -181,7 +186,7 @@ namespace {
 // 1-row it writes no report at all, without a 0-row no KNF block.
 enum class ColumnKind { NoOne, NoZero, Both };
 
-ColumnKind KindOf(const TruthFunction& f)
+ColumnKind KindOf(const exact::TruthFunction& f)
 {
     if (f.ones.Count() == 0)
         return ColumnKind::NoOne;
@@ -190,29 +195,30 @@ ColumnKind KindOf(const TruthFunction& f)
 
 struct Silence {
     ColumnKind kind;
-    Form form;
+    exact::Form form;
     const char* sentence;
 };
 
 // Why the table writes no expression of the form, for every constant
 // column; a column with both values has both forms written.
 constexpr Silence kSilences[] = {
-    {ColumnKind::NoOne, Form::Dnf, "Die Tabelle schreibt keine DNF: keine Zeile ist 1."},
-    {ColumnKind::NoOne, Form::Knf,
+    {ColumnKind::NoOne, exact::Form::Dnf, "Die Tabelle schreibt keine DNF: keine Zeile ist 1."},
+    {ColumnKind::NoOne, exact::Form::Knf,
      "Die Tabelle schreibt keine KNF: ohne eine Zeile mit 1 schreibt sie keinen Bericht."},
-    {ColumnKind::NoZero, Form::Knf, "Die Tabelle schreibt keine KNF: keine Zeile ist 0."},
+    {ColumnKind::NoZero, exact::Form::Knf, "Die Tabelle schreibt keine KNF: keine Zeile ist 0."},
 };
 
 }  // namespace
 
-std::string ComparisonLine(const TruthFunction& f, const KvTableCover& table, const ExactResult& minimum, Form form)
+std::string ComparisonLine(const exact::TruthFunction& f, const KvTableCover& table, const exact::ExactResult& minimum,
+                           exact::Form form)
 {
     if (!table.written) {
         const ColumnKind kind = KindOf(f);
         for (const Silence& silence : kSilences)
             if (silence.kind == kind && silence.form == form)
                 return silence.sentence;
-        return form == Form::Dnf ? "Die Tabelle schreibt keine DNF." : "Die Tabelle schreibt keine KNF.";
+        return form == exact::Form::Dnf ? "Die Tabelle schreibt keine DNF." : "Die Tabelle schreibt keine KNF.";
     }
     const int terms = static_cast<int>(table.cubes.size());
     // An unproved cover is no minimum to measure the table by.
@@ -225,5 +231,7 @@ std::string ComparisonLine(const TruthFunction& f, const KvTableCover& table, co
         return "Die Tabelle liefert " + Terms(terms) + " wie das Minimum, aber " + std::to_string(table.literals) +
                " statt " + std::to_string(minimum.literals) + " Literale.";
     return "Die Tabelle liefert wie das Minimum " + Terms(terms) + " mit " +
-           Counted(table.literals, "Literal", "Literalen") + ".";
+           text::Counted(table.literals, "Literal", "Literalen") + ".";
 }
+
+}  // namespace termwerk::pages

@@ -17,11 +17,13 @@
 #include "exact/minimum.hpp"
 #include "pages/window_minimum.hpp"
 
+namespace termwerk::pages {
+
 // HazardFree: the minimal cover without static hazards (exact/hazard.hpp).
 enum class KvSource { Minimum, Table, HazardFree };
 
 struct KvShownCover {
-    std::vector<Cube> cubes;             // in the order the expression writes them
+    std::vector<exact::Cube> cubes;      // in the order the expression writes them
     std::vector<std::string> termTexts;  // each term as the expression writes it: "(a*B)", "C"
     std::string expression;              // "Q = ...", empty when the table writes none
     int terms = 0;
@@ -37,14 +39,14 @@ struct KvShownCover {
     std::vector<bool> consensus;
     // HazardFree: the static hazards of the plain minimum (its first
     // solution), which the consensus terms close.
-    std::vector<Hazard> hazards;
+    std::vector<exact::Hazard> hazards;
 };
 
 // The table's report gives this many terms and literals, or nothing.
 struct KvTableCover {
     bool written = false;
     std::string expression;  // without "Q = "
-    std::vector<Cube> cubes;
+    std::vector<exact::Cube> cubes;
     std::vector<std::string> termTexts;
     int literals = 0;
 };
@@ -61,55 +63,59 @@ class KvCovers {
 public:
     // Where the minimum of a form comes from: the window computes it once
     // for all its pages.
-    using MinimumSource = ::MinimumSource;
-    KvCovers(const TruthFunction& f, MinimumSource minimum);
+    using MinimumSource = pages::MinimumSource;
+    KvCovers(const exact::TruthFunction& f, MinimumSource minimum);
 
-    const TruthFunction& Function() const { return function_; }
+    const exact::TruthFunction& Function() const { return function_; }
 
-    const ExactResult& Minimum(Form form);
-    const ExactResult& HazardFree(Form form);
-    const KvTableCover& Table(Form form);
+    const exact::ExactResult& Minimum(exact::Form form);
+    const exact::ExactResult& HazardFree(exact::Form form);
+    const KvTableCover& Table(exact::Form form);
     // The shown cover; `solution` is taken modulo the number of solutions.
-    KvShownCover Shown(Form form, KvSource source, int solution = 0);
+    KvShownCover Shown(exact::Form form, KvSource source, int solution = 0);
 
-    bool SolutionsKnown(Form form) const { return solutions_[form == Form::Dnf ? 0 : 1].has_value(); }
-    void SetSolutions(Form form, std::vector<std::vector<Cube>> solutions, bool all);
+    bool SolutionsKnown(exact::Form form) const { return solutions_[form == exact::Form::Dnf ? 0 : 1].has_value(); }
+    void SetSolutions(exact::Form form, std::vector<std::vector<exact::Cube>> solutions, bool all);
 
     // The hazard-free cover of a function of seven or eight variables can
     // take a second (exact/hazard.hpp), so the page computes it on a worker
     // thread (ComputeHazardFree) and hands it in; until then it shows the
     // plain minimum with its hazards (PendingHazardFree).
-    bool HazardFreeKnown(Form form) const { return hazardFree_[form == Form::Dnf ? 0 : 1].has_value(); }
-    void SetHazardFree(Form form, ExactResult result);
-    KvShownCover PendingHazardFree(Form form);
+    bool HazardFreeKnown(exact::Form form) const { return hazardFree_[form == exact::Form::Dnf ? 0 : 1].has_value(); }
+    void SetHazardFree(exact::Form form, exact::ExactResult result);
+    KvShownCover PendingHazardFree(exact::Form form);
 
 private:
-    TruthFunction function_;
+    exact::TruthFunction function_;
     MinimumSource source_;
-    std::shared_ptr<const ExactResult> minimum_[2];
-    std::optional<ExactResult> hazardFree_[2];
-    std::optional<std::vector<std::vector<Cube>>> solutions_[2];
+    std::shared_ptr<const exact::ExactResult> minimum_[2];
+    std::optional<exact::ExactResult> hazardFree_[2];
+    std::optional<std::vector<std::vector<exact::Cube>>> solutions_[2];
     bool allSolutions_[2] = {false, false};
     std::optional<KvTableCover> table_[2];
 };
 
 struct FoundSolutions {
-    std::vector<std::vector<Cube>> covers;
+    std::vector<std::vector<exact::Cube>> covers;
     bool all = false;  // every minimal cover is in `covers`
 };
 // Every minimal cover of a solved minimum, up to `limit`, searched for at
 // most `work_limit` nodes. Pure: safe on a worker thread with its own copy of `minimum`.
-FoundSolutions SearchSolutions(const ExactResult& minimum, int limit = 1000,
-                               std::int64_t work_limit = kDefaultWorkLimit);
+FoundSolutions SearchSolutions(const exact::ExactResult& minimum, int limit = 1000,
+                               std::int64_t work_limit = exact::kDefaultWorkLimit);
 
 // The hazard-free cover as the page shows it: no count, no steps. Pure:
 // safe on a worker thread; `stop`, when given and set, ends a long search
 // early with an unproved cover, for a page that will not show it.
-ExactResult ComputeHazardFree(const TruthFunction& f, Form form, const std::atomic<bool>* stop = nullptr);
+exact::ExactResult ComputeHazardFree(const exact::TruthFunction& f, exact::Form form,
+                                     const std::atomic<bool>* stop = nullptr);
 // Up to six variables the hazard-free chart has at most 192 rows and is
 // solved at once; above, it may take seconds.
-bool HazardFreeTakesLong(const TruthFunction& f);
+bool HazardFreeTakesLong(const exact::TruthFunction& f);
 
 // "Die Tabelle liefert 7 Terme, das Minimum hat 6." and its variants; for
 // a column the table writes no expression of, why not.
-std::string ComparisonLine(const TruthFunction& f, const KvTableCover& table, const ExactResult& minimum, Form form);
+std::string ComparisonLine(const exact::TruthFunction& f, const KvTableCover& table, const exact::ExactResult& minimum,
+                           exact::Form form);
+
+}  // namespace termwerk::pages

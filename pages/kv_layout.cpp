@@ -1,5 +1,7 @@
 #include "kv_layout.hpp"
 
+namespace termwerk::pages {
+
 namespace {
 
 std::string Letters(int first, int count)
@@ -68,7 +70,7 @@ std::string RowVariables(const KvLayout& layout) { return Letters(layout.columnV
 std::string ColumnCode(const KvLayout& layout, int column) { return Bits(GrayCode(column), layout.columnVariables); }
 std::string RowCode(const KvLayout& layout, int row) { return Bits(GrayCode(row), layout.rowVariables); }
 
-std::vector<KvBlock> CubeBlocks(const KvLayout& layout, const Cube& cube)
+std::vector<KvBlock> CubeBlocks(const KvLayout& layout, const exact::Cube& cube)
 {
     const int rowMask = layout.rows - 1;
     const auto rowRuns = GrayRuns(layout.rows, cube.care & rowMask, cube.value & rowMask);
@@ -93,7 +95,7 @@ bool Wraps(const std::vector<std::pair<int, int>>& runs, int count)
 
 }  // namespace
 
-std::vector<KvLoop> CubeLoops(const KvLayout& layout, const Cube& cube)
+std::vector<KvLoop> CubeLoops(const KvLayout& layout, const exact::Cube& cube)
 {
     const int rowMask = layout.rows - 1;
     const auto rowRuns = GrayRuns(layout.rows, cube.care & rowMask, cube.value & rowMask);
@@ -131,3 +133,5 @@ std::vector<KvBar> VariableBars(const KvLayout& layout)
     }
     return bars;
 }
+
+}  // namespace termwerk::pages

@@ -15,6 +15,8 @@
 
 #include "exact/cube.hpp"
 
+namespace termwerk::pages {
+
 struct KvLayout {
     int n = 1;
     int rowVariables = 0;     // floor(n/2): the last ones, down the side
@@ -63,7 +65,7 @@ struct KvBlock {
 // row run is one block. A run that wraps around an edge gives one block at
 // each edge, as drawn by hand. Blocks do not overlap; they are ordered by
 // row, then column.
-std::vector<KvBlock> CubeBlocks(const KvLayout& layout, const Cube& cube);
+std::vector<KvBlock> CubeBlocks(const KvLayout& layout, const exact::Cube& cube);
 
 // One loop of a term's outline: a block, and the sides on which it is open
 // because the term goes on across the map's edge there. Drawn by hand, the
@@ -79,7 +81,7 @@ struct KvLoop {
 };
 
 // The loops of a cube, one per block of CubeBlocks in the same order.
-std::vector<KvLoop> CubeLoops(const KvLayout& layout, const Cube& cube);
+std::vector<KvLoop> CubeLoops(const KvLayout& layout, const exact::Cube& cube);
 
 // A bar beside the map: along one axis, over the positions where its
 // variable is 1. Column variables have theirs below the map, row variables
@@ -98,3 +100,5 @@ struct KvBar {
 // Every bar of the layout: the column variables' first, each variable's
 // runs left to right (top to bottom).
 std::vector<KvBar> VariableBars(const KvLayout& layout);
+
+}  // namespace termwerk::pages

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace termwerk::pages {
+
 LoopHsv LoopColourHsv(int index) { return {std::fmod(index * 0.6180339887, 1.0), 0.85, index % 2 ? 0.62 : 0.78}; }
 
 LoopRgb LoopColourRgb(int index)
@@ -22,3 +24,5 @@ LoopRgb LoopColourRgb(int index)
     const auto byte = [](double x) { return static_cast<int>(std::lround(x * 255)); };
     return {byte(rgb[sector][0]), byte(rgb[sector][1]), byte(rgb[sector][2])};
 }
+
+}  // namespace termwerk::pages

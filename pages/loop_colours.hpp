@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace termwerk::pages {
+
 struct LoopRgb {
     int red = 0, green = 0, blue = 0;  // 0 .. 255
 };
@@ -41,3 +43,5 @@ LoopHsv LoopColourHsv(int index);
 // colours by numbers; the window converts LoopColourHsv with Qt's own
 // rounding instead.
 LoopRgb LoopColourRgb(int index);
+
+}  // namespace termwerk::pages

@@ -40,12 +40,12 @@ std::string Users(std::uint64_t outputs, const std::vector<std::string>& names)
 
 MultiTable EmptyTable(int inputs, int outputs)
 {
-    if (inputs < 1 || inputs > kExactMaxVariables || outputs < 1 || outputs > kMultiMaxOutputs)
+    if (inputs < 1 || inputs > exact::kExactMaxVariables || outputs < 1 || outputs > kMultiMaxOutputs)
         throw std::invalid_argument("EmptyTable: size out of range");
     MultiTable table;
-    table.input_names = DefaultInputNames(inputs);
-    table.output_names = DefaultOutputNames(outputs);
-    TruthFunction zero;
+    table.input_names = pla::DefaultInputNames(inputs);
+    table.output_names = pla::DefaultOutputNames(outputs);
+    exact::TruthFunction zero;
     zero.n = inputs;
     table.outputs.assign(static_cast<std::size_t>(outputs), zero);
     return table;
@@ -69,16 +69,16 @@ MultiTable ResizedTable(const MultiTable& table, int inputs, int outputs)
     return resized;
 }
 
-std::optional<MultiTable> TableOfPla(const Pla& pla)
+std::optional<MultiTable> TableOfPla(const pla::Pla& pla)
 {
     if (pla.outputs.empty() || pla.outputs.size() > static_cast<std::size_t>(kMultiMaxOutputs))
         return std::nullopt;
     return MultiTable{pla.input_names, pla.output_names, pla.outputs};
 }
 
-Pla PlaOfTable(const MultiTable& table, const Pla& opened)
+pla::Pla PlaOfTable(const MultiTable& table, const pla::Pla& opened)
 {
-    Pla pla = opened;
+    pla::Pla pla = opened;
     pla.inputs = table.Inputs();
     pla.input_names = table.input_names;
     pla.output_names = table.output_names;
@@ -91,10 +91,10 @@ const std::vector<MultiExample>& MultiExamples()
     static const std::vector<MultiExample> kExamples = [] {
         std::vector<MultiExample> examples;
         for (const detail::ExampleText& example : detail::ExampleTexts()) {
-            auto read = ReadPla(example.text);
-            if (std::holds_alternative<PlaError>(read))
+            auto read = pla::ReadPla(example.text);
+            if (std::holds_alternative<pla::PlaError>(read))
                 throw std::logic_error(std::string("example not readable: ") + example.file);
-            auto table = TableOfPla(std::get<Pla>(read));
+            auto table = TableOfPla(std::get<pla::Pla>(read));
             if (!table)
                 throw std::logic_error(std::string("example too wide: ") + example.file);
             examples.push_back({example.file, std::move(*table)});
@@ -104,7 +104,7 @@ const std::vector<MultiExample>& MultiExamples()
     return kExamples;
 }
 
-MultiRun RunMultiOutput(const MultiTable& table, Form form, const std::atomic<bool>* stop)
+MultiRun RunMultiOutput(const MultiTable& table, exact::Form form, const std::atomic<bool>* stop)
 {
     MultiRun run;
     exact::MultiOutputParams params;
@@ -124,10 +124,11 @@ MultiView ViewOf(const MultiTable& table, const MultiRun& run)
 {
     const exact::MultiOutputResult& result = run.result;
     MultiView view;
-    view.heading =
-        result.form == Form::Dnf ? "Gemeinsame disjunktive Minimalform (" : "Gemeinsame konjunktive Minimalform (";
-    view.heading += Counted(result.Terms(), "Term", "Terme") + ", " + Counted(result.literals, "Literal", "Literale") +
-                    ", " + (result.proved ? "bewiesen minimal" : "nicht als minimal bewiesen") + ")";
+    view.heading = result.form == exact::Form::Dnf ? "Gemeinsame disjunktive Minimalform ("
+                                                   : "Gemeinsame konjunktive Minimalform (";
+    view.heading += text::Counted(result.Terms(), "Term", "Terme") + ", " +
+                    text::Counted(result.literals, "Literal", "Literale") + ", " +
+                    (result.proved ? "bewiesen minimal" : "nicht als minimal bewiesen") + ")";
 
     // Shared terms take the first colours, so that they stand out the same
     // way on every map; the others follow in the result's order.
@@ -143,13 +144,14 @@ MultiView ViewOf(const MultiTable& table, const MultiRun& run)
         row.shared = term.Shared();
         row.colour = row.shared ? nextShared++ : nextOwn++;
         row.line = std::string(row.shared ? "gemeinsamer Term " : "Term ") +
-                   CoverExpression({term.cube}, result.n, result.form) + ": " + Users(term.outputs, table.output_names);
+                   exact::CoverExpression({term.cube}, result.n, result.form) + ": " +
+                   Users(term.outputs, table.output_names);
         view.terms.push_back(std::move(row));
     }
 
     for (std::size_t k = 0; k < result.expressions.size(); ++k) {
         view.expressions.push_back(table.output_names.at(k) + " = " +
-                                   CoverExpression(result.expressions[k], result.n, result.form));
+                                   exact::CoverExpression(result.expressions[k], result.n, result.form));
         std::vector<int> used;
         for (std::size_t t = 0; t < view.terms.size(); ++t)
             if (((view.terms[t].outputs >> k) & 1U) != 0)

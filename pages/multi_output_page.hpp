@@ -23,9 +23,9 @@ namespace termwerk::pages {
 inline constexpr int kMultiMaxOutputs = 16;
 
 struct MultiTable {
-    std::vector<std::string> input_names;   // one per input, 1 .. 8
-    std::vector<std::string> output_names;  // one per output, 1 .. kMultiMaxOutputs
-    std::vector<TruthFunction> outputs;     // each with n = Inputs()
+    std::vector<std::string> input_names;       // one per input, 1 .. 8
+    std::vector<std::string> output_names;      // one per output, 1 .. kMultiMaxOutputs
+    std::vector<exact::TruthFunction> outputs;  // each with n = Inputs()
 
     int Inputs() const { return static_cast<int>(input_names.size()); }
     int Outputs() const { return static_cast<int>(outputs.size()); }
@@ -42,10 +42,10 @@ MultiTable ResizedTable(const MultiTable& table, int inputs, int outputs);
 
 // The file's outputs and names; nullopt when it has more than
 // kMultiMaxOutputs outputs.
-std::optional<MultiTable> TableOfPla(const Pla& pla);
+std::optional<MultiTable> TableOfPla(const pla::Pla& pla);
 // The table as a file: the lines `opened` kept (its comments) stay where
 // they were; its input names too while the number of inputs is the same.
-Pla PlaOfTable(const MultiTable& table, const Pla& opened = {});
+pla::Pla PlaOfTable(const MultiTable& table, const pla::Pla& opened = {});
 
 // The examples behind "Beispiele", in turn: the BCD seven-segment decoder,
 // the full adder and a 2-bit comparator, read from the files in examples/
@@ -65,11 +65,11 @@ struct MultiRun {
     bool stopped = false;
 };
 // The work behind "Minimieren", for a thread of its own.
-MultiRun RunMultiOutput(const MultiTable& table, Form form, const std::atomic<bool>* stop = nullptr);
+MultiRun RunMultiOutput(const MultiTable& table, exact::Form form, const std::atomic<bool>* stop = nullptr);
 
 // A term of the shared cover as the page lists it.
 struct TermRow {
-    Cube cube;
+    exact::Cube cube;
     std::uint64_t outputs = 0;  // bit k: output k uses it
     bool shared = false;        // more than one output uses it: a "gemeinsamer Term"
     int colour = 0;             // the same on every map: shared terms first, 0, 1, ..

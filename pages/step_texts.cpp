@@ -9,9 +9,11 @@
 #include "pages/step_texts_search.hpp"
 #include "text/counted.hpp"
 
+namespace termwerk::pages {
+
 namespace {
 
-std::string Literals(const Cube& cube) { return Counted(cube.Literals(), "Literal", "Literale"); }
+std::string Literals(const exact::Cube& cube) { return text::Counted(cube.Literals(), "Literal", "Literale"); }
 
 // The truth table's rows the chart covers, in the chart's words: each a
 // column, "Minterm 5" (DNF) or "Maxterm 5" (KNF), masculine either way.
@@ -20,56 +22,56 @@ struct Columns {
     int n;
 
     // "Minterm 5 (AbC)" for a detail line.
-    std::string Named(int row) const { return std::string(w.column) + ' ' + RowName(row, n); }
+    std::string Named(int row) const { return std::string(w.column) + ' ' + exact::RowName(row, n); }
     // "Minterm 0 (abc), Minterm 1 (abC)".
-    std::string NamedList(const RowSet& rows) const
+    std::string NamedList(const exact::RowSet& rows) const
     {
         std::string text;
-        for (int r = rows.Next(); r < RowSet::kRows; r = rows.Next(r + 1))
+        for (int r = rows.Next(); r < exact::RowSet::kRows; r = rows.Next(r + 1))
             text += (text.empty() ? "" : ", ") + Named(r);
         return text;
     }
     // "die Minterme 0, 1, 5" or "Minterm 7" for a title; past a few only
     // their number.
-    std::string Numbers(const RowSet& rows) const
+    std::string Numbers(const exact::RowSet& rows) const
     {
         const int count = rows.Count();
         if (count > 8)
-            return ::Counted(count, w.column, w.columns);
+            return text::Counted(count, w.column, w.columns);
         std::string text = count == 1 ? std::string(w.column) + ' ' : std::string("die ") + w.columns + ' ';
-        for (int r = rows.Next(), k = 0; r < RowSet::kRows; r = rows.Next(r + 1), ++k)
+        for (int r = rows.Next(), k = 0; r < exact::RowSet::kRows; r = rows.Next(r + 1), ++k)
             text += (k > 0 ? ", " : "") + std::to_string(r);
         return text;
     }
-    std::string Counted(long long count) const { return ::Counted(count, w.column, w.columns); }
+    std::string Counted(long long count) const { return text::Counted(count, w.column, w.columns); }
 };
 
-StepEntry PrimesEntry(const ExactResult& r, const FormWords& w)
+StepEntry PrimesEntry(const exact::ExactResult& r, const FormWords& w)
 {
     StepEntry e;
     const int rows = r.on.Count();
     if (r.primes.empty()) {
-        e.title = std::string("Keine ") + w.primes + ": die Funktion hat keine " + (r.form == Form::Dnf ? "1" : "0") +
-                  "-Zeile";
+        e.title = std::string("Keine ") + w.primes + ": die Funktion hat keine " +
+                  (r.form == exact::Form::Dnf ? "1" : "0") + "-Zeile";
         e.detail = std::string("Ohne ") + w.rows + " gibt es nichts zu überdecken.";
         return e;
     }
-    e.title = Counted(static_cast<long long>(r.primes.size()), w.prime, w.primes) + " für " +
-              Counted(rows, w.column, w.columns);
-    e.detail = r.form == Form::Dnf
+    e.title = text::Counted(static_cast<long long>(r.primes.size()), w.prime, w.primes) + " für " +
+              text::Counted(rows, w.column, w.columns);
+    e.detail = r.form == exact::Form::Dnf
                    ? "Ein Primimplikant ist ein Produkt, das nur auf 1-Zeilen den Wert 1 hat; ohne eines seiner "
                      "Literale hätte es ihn auch auf einer 0-Zeile.\n"
                    : "Ein Primimplikat ist eine Summe (Klausel), die nur auf 0-Zeilen den Wert 0 hat; ohne eines "
                      "ihrer Literale hätte sie ihn auch auf einer 1-Zeile.\n";
     e.detail += std::string("Die ") + w.chart + " hat eine Zeile je " + w.prime + " und eine Spalte je " + w.column +
-                " (jede " + (r.form == Form::Dnf ? "1-Zeile" : "0-Zeile") + " der Wahrheitstabelle).\n";
+                " (jede " + (r.form == exact::Form::Dnf ? "1-Zeile" : "0-Zeile") + " der Wahrheitstabelle).\n";
     e.detail += std::string(w.primes) + ':';
-    for (const Cube& p : r.primes)
+    for (const exact::Cube& p : r.primes)
         e.detail += '\n' + TermText(p, r.n, r.form) + " (" + Literals(p) + ')';
     return e;
 }
 
-StepEntry EssentialEntry(const ExactResult& r, const CoverStep& s, bool primary, const Columns& c)
+StepEntry EssentialEntry(const exact::ExactResult& r, const exact::CoverStep& s, bool primary, const Columns& c)
 {
     const std::string term = TermText(r.primes[s.term], r.n, r.form);
     StepEntry e;
@@ -88,7 +90,7 @@ StepEntry EssentialEntry(const ExactResult& r, const CoverStep& s, bool primary,
     return e;
 }
 
-StepEntry RowDominatedEntry(const CoverStep& s, const Columns& c)
+StepEntry RowDominatedEntry(const exact::CoverStep& s, const Columns& c)
 {
     StepEntry e;
     e.title = c.Named(s.row) + " gestrichen: jeder Term für " + c.Named(s.by_row) + " überdeckt auch ihn";
@@ -98,16 +100,17 @@ StepEntry RowDominatedEntry(const CoverStep& s, const Columns& c)
     return e;
 }
 
-StepEntry TermDominatedEntry(const ExactResult& r, const CoverStep& s, const ChartState& before, const Columns& c)
+StepEntry TermDominatedEntry(const exact::ExactResult& r, const exact::CoverStep& s, const exact::ChartState& before,
+                             const Columns& c)
 {
-    const Cube& dropped = r.primes[s.term];
-    const Cube& by = r.primes[s.by_term];
+    const exact::Cube& dropped = r.primes[s.term];
+    const exact::Cube& by = r.primes[s.by_term];
     const std::string droppedText = TermText(dropped, r.n, r.form);
     const std::string byText = TermText(by, r.n, r.form);
     StepEntry e;
     e.title = droppedText + " gestrichen: " + byText + " überdeckt alle offenen " + c.w.columns + " von " +
               droppedText + ", mit nicht mehr Literalen";
-    const RowSet open = dropped.Rows(r.n) & before.open_rows;
+    const exact::RowSet open = dropped.Rows(r.n) & before.open_rows;
     e.detail = (open.Any() ? "Noch offen in " + droppedText + ": " + c.NamedList(open) + ".\n" : std::string()) +
                byText + " überdeckt " + (open.Count() == 1 ? "ihn" : "sie alle") + " und hat nicht mehr Literale (" +
                std::to_string(by.Literals()) + " gegen " + std::to_string(dropped.Literals()) + ").\n" +
@@ -124,11 +127,11 @@ constexpr int kDeepestIndent = 8;
 // "3 Termen (6 Literalen)" after "mit".
 std::string WithCost(int terms, int literals)
 {
-    return Counted(terms, "Term", "Termen") + " (" + Counted(literals, "Literal", "Literalen") + ")";
+    return text::Counted(terms, "Term", "Termen") + " (" + text::Counted(literals, "Literal", "Literalen") + ")";
 }
 
 struct TreeText {
-    const ExactResult& r;
+    const exact::ExactResult& r;
     const Columns& c;
     int depth;  // deepest level shown in full, 1 for the first branches
 
@@ -157,16 +160,17 @@ struct TreeText {
         case RestBranch::End::Bound:
             if (b.terms > b.best_terms)
                 return "geschlossen durch die Schranke: so braucht der Rest mindestens " +
-                       Counted(b.terms, "Term", "Terme") + ", die beste Lösung bisher nur " +
+                       text::Counted(b.terms, "Term", "Terme") + ", die beste Lösung bisher nur " +
                        std::to_string(b.best_terms) + '.';
             return "geschlossen durch die Schranke: so braucht der Rest mindestens " +
-                   Counted(b.terms, "Term", "Terme") + " und " + Counted(b.literals, "Literal", "Literale") +
+                   text::Counted(b.terms, "Term", "Terme") + " und " +
+                   text::Counted(b.literals, "Literal", "Literale") +
                    ", nicht weniger als die beste Lösung bisher mit " + WithCost(b.best_terms, b.best_literals) + '.';
         case RestBranch::End::Deeper:
             if (level < depth)
                 return "verzweigt an " + c.Named(b.row) + ':';
-            return "verzweigt an " + c.Named(b.row) + "; darunter " + Counted(b.below, "Zweig", "Zweige") + ", davon " +
-                   std::to_string(b.bound_below) + " durch die Schranke geschlossen.";
+            return "verzweigt an " + c.Named(b.row) + "; darunter " + text::Counted(b.below, "Zweig", "Zweige") +
+                   ", davon " + std::to_string(b.bound_below) + " durch die Schranke geschlossen.";
         }
         return {};
     }
@@ -186,7 +190,7 @@ void CountLevels(const std::vector<RestBranch>& branches, int level, std::vector
 
 // The search over the cyclic rest, branch by branch: each term chosen, what
 // it settles, and why the branch closes or where it leads.
-std::string BranchTree(const ExactResult& r, const RestSearch& search, const Columns& c)
+std::string BranchTree(const exact::ExactResult& r, const RestSearch& search, const Columns& c)
 {
     if (search.branches.empty())
         return {};
@@ -204,7 +208,8 @@ std::string BranchTree(const ExactResult& r, const RestSearch& search, const Col
     return text;
 }
 
-StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState& before, const Columns& c)
+StepEntry BranchEntry(const exact::ExactResult& r, const exact::CoverStep& s, const exact::ChartState& before,
+                      const Columns& c)
 {
     int openTerms = 0;
     for (const int t : before.open_terms)
@@ -212,9 +217,9 @@ StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState
     const int openRows = before.open_rows.Count();
     const RestSearch search = SearchRest(r, before);
     StepEntry e;
-    e.title = "Zyklischer Rest: " + c.Counted(openRows) + ", " + Counted(openTerms, "Term", "Terme") + "; " +
-              Counted(search.count, "Zweig", "Zweige") + " versucht, untere Schranke " +
-              Counted(s.lower_bound, "Term", "Terme");
+    e.title = "Zyklischer Rest: " + c.Counted(openRows) + ", " + text::Counted(openTerms, "Term", "Terme") + "; " +
+              text::Counted(search.count, "Zweig", "Zweige") + " versucht, untere Schranke " +
+              text::Counted(s.lower_bound, "Term", "Terme");
     e.detail = std::string("Jeder offene ") + c.w.column +
                " hat mindestens zwei Terme, und keine Regel streicht mehr etwas: es bleibt eine Wahl.\n"
                "Die Suche wählt für einen offenen " +
@@ -225,11 +230,11 @@ StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState
                                         " haben paarweise keinen gemeinsamen Term, jeder braucht also einen "
                                         "eigenen: mindestens "
                                   : std::string("Untere Schranke: mindestens ")) +
-               Counted(s.lower_bound, "Term", "Terme") + ".\n" + BranchTree(r, search, c) + "Insgesamt " +
-               Counted(search.count, "Zweig", "Zweige") + " versucht, davon " + std::to_string(search.closed_by_bound) +
-               " durch die Schranke geschlossen.";
+               text::Counted(s.lower_bound, "Term", "Terme") + ".\n" + BranchTree(r, search, c) + "Insgesamt " +
+               text::Counted(search.count, "Zweig", "Zweige") + " versucht, davon " +
+               std::to_string(search.closed_by_bound) + " durch die Schranke geschlossen.";
     if (!search.complete && r.proved)
-        e.detail += "\nNach " + Counted(search.count, "Zweig", "Zweigen") +
+        e.detail += "\nNach " + text::Counted(search.count, "Zweig", "Zweigen") +
                     " hört diese Suche auf; das Minimum ist mit schärferen Schranken bewiesen, die hier nicht "
                     "gezeigt werden.";
     if (!r.proved)
@@ -237,13 +242,13 @@ StepEntry BranchEntry(const ExactResult& r, const CoverStep& s, const ChartState
     return e;
 }
 
-std::string SolutionsText(const SolutionCount& c)
+std::string SolutionsText(const exact::SolutionCount& c)
 {
     if (!c.complete)
         return "Anzahl der minimalen Lösungen nicht ermittelt";
     if (c.more)
-        return "mehr als " + Counted(c.count, "minimale Lösung", "minimale Lösungen");
-    return Counted(c.count, "minimale Lösung", "minimale Lösungen");
+        return "mehr als " + text::Counted(c.count, "minimale Lösung", "minimale Lösungen");
+    return text::Counted(c.count, "minimale Lösung", "minimale Lösungen");
 }
 
 // What a hazard-free form would add to the chart: a row for every pair of
@@ -251,38 +256,39 @@ std::string SolutionsText(const SolutionCount& c)
 // them the minimum leaves to two different terms. Counted only, not solved:
 // the smallest such form can take seconds at eight variables, the KV page
 // shows it.
-std::string HazardParagraph(const ExactResult& r, const FormWords& w)
+std::string HazardParagraph(const exact::ExactResult& r, const FormWords& w)
 {
-    TruthFunction f;
+    exact::TruthFunction f;
     f.n = r.n;
     f.ones = r.on;
     int pairs = 0;
-    for (int v = r.on.Next(); v < RowSet::kRows; v = r.on.Next(v + 1))
+    for (int v = r.on.Next(); v < exact::RowSet::kRows; v = r.on.Next(v + 1))
         for (int bit = 0; bit < r.n; ++bit)
             pairs += (v & (1 << bit)) == 0 && r.on.Test(v | (1 << bit)) ? 1 : 0;
     if (pairs == 0)
         return {};
-    const std::vector<Hazard> hazards = StaticHazards(f, Form::Dnf, r.cover);
+    const std::vector<exact::Hazard> hazards = exact::StaticHazards(f, exact::Form::Dnf, r.cover);
     std::string text = std::string("\nHasardfrei: Für eine Form ohne statische Hasards bekommt die ") + w.chart +
                        " zusätzlich eine Spalte für jedes Paar benachbarter " + w.columns + ", hier " +
-                       Counted(pairs, "Paar", "Paare") + ". Ein Paar ist gedeckt, wenn beide " + w.columns +
+                       text::Counted(pairs, "Paar", "Paare") + ". Ein Paar ist gedeckt, wenn beide " + w.columns +
                        " in einem gemeinsamen Term liegen.";
     if (hazards.empty())
         return text + " Dieses Ergebnis deckt schon jedes Paar mit einem Term: es ist hasardfrei.";
-    text += " Dieses Ergebnis lässt " + Counted(static_cast<long long>(hazards.size()), "Paar", "Paare") +
+    text += " Dieses Ergebnis lässt " + text::Counted(static_cast<long long>(hazards.size()), "Paar", "Paare") +
             " offen (ein statischer Hasard je Paar):";
     constexpr std::size_t kListedHazards = 8;
     for (std::size_t i = 0; i < hazards.size() && i < kListedHazards; ++i)
-        text += "\n" + HazardLine(hazards[i], r.n);
+        text += "\n" + exact::HazardLine(hazards[i], r.n);
     if (hazards.size() > kListedHazards)
         text += "\n…";
     return text + "\nDie kleinste hasardfreie Form zeigt das KV-Diagramm mit „hasardfrei“.";
 }
 
-StepEntry ResultEntry(const ExactResult& r)
+StepEntry ResultEntry(const exact::ExactResult& r)
 {
-    const std::string expression = "Q = " + CoverExpression(r.cover, r.n, r.form);
-    const std::string counts = Counted(r.terms, "Term", "Terme") + ", " + Counted(r.literals, "Literal", "Literale");
+    const std::string expression = "Q = " + exact::CoverExpression(r.cover, r.n, r.form);
+    const std::string counts =
+        text::Counted(r.terms, "Term", "Terme") + ", " + text::Counted(r.literals, "Literal", "Literale");
     StepEntry e;
     // A long expression would swamp the list; the explanation holds it whole.
     constexpr std::size_t kTitleExpression = 60;
@@ -303,8 +309,8 @@ StepEntry ResultEntry(const ExactResult& r)
     if (r.solutions && r.solutions->complete && !r.solutions->more && r.solutions->count > 1 &&
         r.solutions->count <= kListedSolutions) {
         e.detail += " Alle:";
-        for (const auto& cover : MinimalSolutions(r, kListedSolutions).covers)
-            e.detail += "\nQ = " + CoverExpression(cover, r.n, r.form);
+        for (const auto& cover : exact::MinimalSolutions(r, kListedSolutions).covers)
+            e.detail += "\nQ = " + exact::CoverExpression(cover, r.n, r.form);
     }
     e.detail += HazardParagraph(r, WordsFor(r.form));
     return e;
@@ -312,72 +318,72 @@ StepEntry ResultEntry(const ExactResult& r)
 
 }  // namespace
 
-FormWords WordsFor(Form form)
+FormWords WordsFor(exact::Form form)
 {
-    if (form == Form::Dnf)
+    if (form == exact::Form::Dnf)
         return {"Primimplikant", "Primimplikanten", "Kernprimimplikant", "Primimplikantentafel",
                 "1-Zeilen",      "Minterm",         "Minterme"};
     return {"Primimplikat", "Primimplikate", "Kernprimimplikat", "Primimplikatentafel",
             "0-Zeilen",     "Maxterm",       "Maxterme"};
 }
 
-std::string TermText(const Cube& cube, int n, Form form)
+std::string TermText(const exact::Cube& cube, int n, exact::Form form)
 {
-    if (form == Form::Dnf)
-        return cube.care == 0 ? "1" : ProductLiterals(cube, n);
+    if (form == exact::Form::Dnf)
+        return cube.care == 0 ? "1" : exact::ProductLiterals(cube, n);
     if (cube.care == 0)
         return "0";
-    const std::string clause = ClauseLiterals(cube, n);
+    const std::string clause = exact::ClauseLiterals(cube, n);
     return cube.Literals() == 1 ? clause : '(' + clause + ')';
 }
 
-bool IsPrimaryEssential(const ExactResult& result, int step)
+bool IsPrimaryEssential(const exact::ExactResult& result, int step)
 {
     for (int i = 0; i <= step; ++i) {
-        const CoverStep::Kind kind = result.steps[static_cast<std::size_t>(i)].kind;
-        if (kind == CoverStep::Kind::RowDominated || kind == CoverStep::Kind::TermDominated)
+        const exact::CoverStep::Kind kind = result.steps[static_cast<std::size_t>(i)].kind;
+        if (kind == exact::CoverStep::Kind::RowDominated || kind == exact::CoverStep::Kind::TermDominated)
             return false;
     }
-    return result.steps[static_cast<std::size_t>(step)].kind == CoverStep::Kind::Essential;
+    return result.steps[static_cast<std::size_t>(step)].kind == exact::CoverStep::Kind::Essential;
 }
 
-ChartState ChartAfter(const ExactResult& result, int step)
+exact::ChartState ChartAfter(const exact::ExactResult& result, int step)
 {
     if (step >= 0)
         return result.steps.at(static_cast<std::size_t>(step)).after;
-    ChartState start;
-    start.open_terms = BitSet(result.primes.size(), true);
-    start.chosen_terms = BitSet(result.primes.size());
+    exact::ChartState start;
+    start.open_terms = exact::BitSet(result.primes.size(), true);
+    start.chosen_terms = exact::BitSet(result.primes.size());
     start.open_rows = result.on;
     return start;
 }
 
-std::vector<StepEntry> DescribeSteps(const ExactResult& result)
+std::vector<StepEntry> DescribeSteps(const exact::ExactResult& result)
 {
     const FormWords words = WordsFor(result.form);
     const Columns columns{words, result.n};
     std::vector<StepEntry> entries;
     entries.push_back(PrimesEntry(result, words));
     for (std::size_t i = 0; i < result.steps.size(); ++i) {
-        const CoverStep& s = result.steps[i];
+        const exact::CoverStep& s = result.steps[i];
         const int index = static_cast<int>(i);
         StepEntry e;
         switch (s.kind) {
-        case CoverStep::Kind::Essential:
+        case exact::CoverStep::Kind::Essential:
             e = EssentialEntry(result, s, IsPrimaryEssential(result, index), columns);
             break;
-        case CoverStep::Kind::RowDominated: e = RowDominatedEntry(s, columns); break;
-        case CoverStep::Kind::TermDominated:
+        case exact::CoverStep::Kind::RowDominated: e = RowDominatedEntry(s, columns); break;
+        case exact::CoverStep::Kind::TermDominated:
             e = TermDominatedEntry(result, s, ChartAfter(result, index - 1), columns);
             break;
-        case CoverStep::Kind::Branch: e = BranchEntry(result, s, ChartAfter(result, index - 1), columns); break;
-        case CoverStep::Kind::Result: e = ResultEntry(result); break;
+        case exact::CoverStep::Kind::Branch: e = BranchEntry(result, s, ChartAfter(result, index - 1), columns); break;
+        case exact::CoverStep::Kind::Result: e = ResultEntry(result); break;
         }
         e.step = index;
         entries.push_back(std::move(e));
     }
     // The result closes every walk, also when the chart needed no step at all.
-    if (result.steps.empty() || result.steps.back().kind != CoverStep::Kind::Result) {
+    if (result.steps.empty() || result.steps.back().kind != exact::CoverStep::Kind::Result) {
         StepEntry e = ResultEntry(result);
         e.step = static_cast<int>(result.steps.size()) - 1;
         entries.push_back(std::move(e));
@@ -386,3 +392,5 @@ std::vector<StepEntry> DescribeSteps(const ExactResult& result)
         entries[i].title = std::to_string(i + 1) + ". " + entries[i].title;
     return entries;
 }
+
+}  // namespace termwerk::pages

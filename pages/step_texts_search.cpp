@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+namespace termwerk::pages {
+
 namespace {
 
 // Covers compare by terms, then literals.
@@ -11,12 +13,12 @@ using Cost = std::pair<int, int>;
 
 struct Node {
     std::vector<bool> open;  // terms still to choose from
-    RowSet rows;             // minterms still open
+    exact::RowSet rows;      // minterms still open
     Cost chosen{0, 0};       // of the terms chosen on the way here
 };
 
 struct Search {
-    const ExactResult& r;
+    const exact::ExactResult& r;
     int limit;
     std::vector<std::vector<int>> terms;  // per minterm, every prime that covers it
     int count = 0;
@@ -40,7 +42,7 @@ struct Search {
     {
         int row = -1;
         std::size_t fewest = 0;
-        for (int m = node.rows.Next(); m < RowSet::kRows; m = node.rows.Next(m + 1)) {
+        for (int m = node.rows.Next(); m < exact::RowSet::kRows; m = node.rows.Next(m + 1)) {
             const std::size_t open = TermsOf(node, m).size();
             if (open == 0) {
                 empty = m;
@@ -60,7 +62,7 @@ struct Search {
     Cost Bound(const Node& node) const
     {
         std::vector<std::pair<std::size_t, int>> order;
-        for (int m = node.rows.Next(); m < RowSet::kRows; m = node.rows.Next(m + 1))
+        for (int m = node.rows.Next(); m < exact::RowSet::kRows; m = node.rows.Next(m + 1))
             order.emplace_back(TermsOf(node, m).size(), m);
         std::sort(order.begin(), order.end());
         std::vector<bool> used(r.primes.size(), false);
@@ -103,7 +105,7 @@ struct Search {
             }
             RestBranch b;
             b.term = t;
-            const Cube& cube = r.primes[static_cast<std::size_t>(t)];
+            const exact::Cube& cube = r.primes[static_cast<std::size_t>(t)];
             b.settled = cube.Rows(r.n) & node.rows;
             ++count;
             Node child = node;
@@ -158,15 +160,15 @@ struct Search {
 
 }  // namespace
 
-RestSearch SearchRest(const ExactResult& result, const ChartState& before, int limit)
+RestSearch SearchRest(const exact::ExactResult& result, const exact::ChartState& before, int limit)
 {
     RestSearch rest;
     if (before.open_rows.None())
         return rest;
-    Search search{result, limit, std::vector<std::vector<int>>(RowSet::kRows)};
+    Search search{result, limit, std::vector<std::vector<int>>(exact::RowSet::kRows)};
     for (std::size_t t = 0; t < result.primes.size(); ++t) {
-        const RowSet rows = result.primes[t].Rows(result.n) & before.open_rows;
-        for (int m = rows.Next(); m < RowSet::kRows; m = rows.Next(m + 1))
+        const exact::RowSet rows = result.primes[t].Rows(result.n) & before.open_rows;
+        for (int m = rows.Next(); m < exact::RowSet::kRows; m = rows.Next(m + 1))
             search.terms[static_cast<std::size_t>(m)].push_back(static_cast<int>(t));
     }
     Node root;
@@ -186,3 +188,5 @@ RestSearch SearchRest(const ExactResult& result, const ChartState& before, int l
     std::tie(rest.terms, rest.literals) = search.best;
     return rest;
 }
+
+}  // namespace termwerk::pages

@@ -16,6 +16,8 @@
 
 #include "exact/minimum.hpp"
 
+namespace termwerk::pages {
+
 struct RestBranch {
     enum class End {
         Solution,  // every minterm settled: a cover of the rest
@@ -23,8 +25,8 @@ struct RestBranch {
         Bound,     // the lower bound reaches the best cover so far
         Deeper,    // branched again, at `row`
     };
-    int term = -1;   // the prime chosen, an index into ExactResult::primes
-    RowSet settled;  // the open minterms it settles
+    int term = -1;          // the prime chosen, an index into ExactResult::primes
+    exact::RowSet settled;  // the open minterms it settles
     End end = End::Solution;
     // Solution: the rest's cover through this branch; Bound: at least this
     // with the branch (its chosen terms and the bound's).
@@ -58,4 +60,6 @@ inline constexpr int kRestBranchLimit = 5000;
 
 // The search over the chart `before` (open terms and minterms; chosen terms
 // count as settled). Nothing to search when no minterm is open.
-RestSearch SearchRest(const ExactResult& result, const ChartState& before, int limit = kRestBranchLimit);
+RestSearch SearchRest(const exact::ExactResult& result, const exact::ChartState& before, int limit = kRestBranchLimit);
+
+}  // namespace termwerk::pages

@@ -6,6 +6,8 @@
 #include "pla/pla_writer.hpp"
 #include "text/quoted.hpp"
 
+namespace termwerk::pages {
+
 namespace {
 
 // A path is shown whole up to this length, as on the command line.
@@ -15,44 +17,45 @@ std::string FileName(const std::string& path) { return std::filesystem::path(pat
 
 }  // namespace
 
-std::variant<Pla, FileFault> ReadWindowPla(std::string_view text, const std::string& path)
+std::variant<pla::Pla, FileFault> ReadWindowPla(std::string_view text, const std::string& path)
 {
-    auto read = ReadPla(text);
-    if (const auto* error = std::get_if<PlaError>(&read))
-        return FileFault{QuotedGerman(path, kPathShown) + ", Zeile " + std::to_string(error->line) + ": " +
+    auto read = pla::ReadPla(text);
+    if (const auto* error = std::get_if<pla::PlaError>(&read))
+        return FileFault{text::QuotedGerman(path, kPathShown) + ", Zeile " + std::to_string(error->line) + ": " +
                          error->message};
-    return std::get<Pla>(std::move(read));
+    return std::get<pla::Pla>(std::move(read));
 }
 
-WindowFile OpenedFile(std::string path, Pla pla, int output)
+WindowFile OpenedFile(std::string path, pla::Pla pla, int output)
 {
-    const TruthFunction shown = pla.outputs.at(static_cast<std::size_t>(output));
+    const exact::TruthFunction shown = pla.outputs.at(static_cast<std::size_t>(output));
     return {std::move(path), std::move(pla), output, shown};
 }
 
-bool Changed(const std::optional<WindowFile>& file, const TruthFunction& shown)
+bool Changed(const std::optional<WindowFile>& file, const exact::TruthFunction& shown)
 {
     return file && !(file->saved == shown);
 }
 
-bool WouldLoseWork(const std::optional<WindowFile>& file, const TruthFunction& generated, const TruthFunction& shown)
+bool WouldLoseWork(const std::optional<WindowFile>& file, const exact::TruthFunction& generated,
+                   const exact::TruthFunction& shown)
 {
     if (file)
         return Changed(file, shown);
     return (shown.ones.Any() || shown.free.Any()) && !(shown == generated);
 }
 
-std::variant<Pla, FileFault> PlaToSave(const std::optional<WindowFile>& file, const TruthFunction& shown)
+std::variant<pla::Pla, FileFault> PlaToSave(const std::optional<WindowFile>& file, const exact::TruthFunction& shown)
 {
     if (!file) {
-        Pla pla;
+        pla::Pla pla;
         pla.inputs = shown.n;
-        pla.input_names = DefaultInputNames(shown.n);
-        pla.output_names = DefaultOutputNames(1);
+        pla.input_names = pla::DefaultInputNames(shown.n);
+        pla.output_names = pla::DefaultOutputNames(1);
         pla.outputs = {shown};
         return pla;
     }
-    Pla pla = file->pla;
+    pla::Pla pla = file->pla;
     if (shown.n != pla.inputs) {
         if (pla.outputs.size() > 1)
             return FileFault{"Die anderen Ausgänge der Datei haben " + std::to_string(pla.inputs) +
@@ -60,26 +63,26 @@ std::variant<Pla, FileFault> PlaToSave(const std::optional<WindowFile>& file, co
                              " Variablen. Stellen Sie die Anzahl wieder auf " + std::to_string(pla.inputs) + "."};
         // One output: the inputs' names no longer fit.
         pla.inputs = shown.n;
-        pla.input_names = DefaultInputNames(shown.n);
+        pla.input_names = pla::DefaultInputNames(shown.n);
     }
     pla.outputs.at(static_cast<std::size_t>(file->output)) = shown;
     return pla;
 }
 
-std::string PlaText(const Pla& pla)
+std::string PlaText(const pla::Pla& pla)
 {
-    std::vector<PlaCoverOutput> outputs;
+    std::vector<pla::PlaCoverOutput> outputs;
     for (std::size_t k = 0; k < pla.outputs.size(); ++k) {
-        const TruthFunction& f = pla.outputs[k];
-        PlaCoverOutput output{pla.output_names.at(k), {}, f.free};
-        for (int row = f.ones.Next(); row < RowSet::kRows; row = f.ones.Next(row + 1))
-            output.cover.push_back(RowCube(f.n, row));
+        const exact::TruthFunction& f = pla.outputs[k];
+        pla::PlaCoverOutput output{pla.output_names.at(k), {}, f.free};
+        for (int row = f.ones.Next(); row < exact::RowSet::kRows; row = f.ones.Next(row + 1))
+            output.cover.push_back(exact::RowCube(f.n, row));
         outputs.push_back(std::move(output));
     }
-    return WritePla(pla.input_names, outputs, pla.layout);
+    return pla::WritePla(pla.input_names, outputs, pla.layout);
 }
 
-WindowFile SavedFile(const std::optional<WindowFile>& before, std::string path, Pla pla)
+WindowFile SavedFile(const std::optional<WindowFile>& before, std::string path, pla::Pla pla)
 {
     const int output = before ? before->output : 0;
     return OpenedFile(std::move(path), std::move(pla), output);
@@ -99,3 +102,5 @@ std::string WindowTitle(const std::optional<WindowFile>& file, const std::string
         name += ", Ausgang " + file->pla.output_names.at(static_cast<std::size_t>(file->output));
     return name + " \xE2\x80\x93 " + base;
 }
+
+}  // namespace termwerk::pages

@@ -11,19 +11,24 @@
 #include "exact/function.hpp"
 #include "exact/minimum.hpp"
 
+namespace termwerk::pages {
+
 // How a page asks for the minimum.
-using MinimumSource = std::function<std::shared_ptr<const ExactResult>(const TruthFunction&, Form)>;
+using MinimumSource =
+    std::function<std::shared_ptr<const exact::ExactResult>(const exact::TruthFunction&, exact::Form)>;
 
 class WindowMinimum {
 public:
     // With the steps and the solution count.
-    std::shared_ptr<const ExactResult> Of(const TruthFunction& f, Form form);
+    std::shared_ptr<const exact::ExactResult> Of(const exact::TruthFunction& f, exact::Form form);
 
     // How many times a minimum was computed; each function and form once.
     int Computed() const { return computed_; }
 
 private:
-    TruthFunction function_;
-    std::shared_ptr<const ExactResult> results_[2];
+    exact::TruthFunction function_;
+    std::shared_ptr<const exact::ExactResult> results_[2];
     int computed_ = 0;
 };
+
+}  // namespace termwerk::pages

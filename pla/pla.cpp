@@ -1,5 +1,7 @@
 #include "pla/pla.hpp"
 
+namespace termwerk::pla {
+
 std::vector<std::string> DefaultInputNames(int inputs)
 {
     std::vector<std::string> names;
@@ -17,3 +19,5 @@ std::vector<std::string> DefaultOutputNames(int outputs)
         names.push_back("Q" + std::to_string(k));
     return names;
 }
+
+}  // namespace termwerk::pla

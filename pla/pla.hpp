@@ -27,6 +27,8 @@
 #include "exact/cube.hpp"
 #include "exact/function.hpp"
 
+namespace termwerk::pla {
+
 enum class PlaType { F, Fd, Fr, Fdr };
 
 // Where a kept line stood: before every directive the writer writes, after
@@ -55,8 +57,8 @@ struct Pla {
     std::vector<std::string> input_names;   // one per input; A, B, .. when the file names none
     std::vector<std::string> output_names;  // one per output; Q (or Q1, Q2, ..) when it names none
     PlaType type = PlaType::Fd;
-    std::vector<TruthFunction> outputs;  // in file order, each with n = inputs
-    PlaLayout layout;                    // the lines kept for writing the file again
+    std::vector<exact::TruthFunction> outputs;  // in file order, each with n = inputs
+    PlaLayout layout;                           // the lines kept for writing the file again
 
     bool operator==(const Pla&) const = default;
 };
@@ -65,3 +67,5 @@ struct Pla {
 // for several.
 std::vector<std::string> DefaultInputNames(int inputs);
 std::vector<std::string> DefaultOutputNames(int outputs);
+
+}  // namespace termwerk::pla

@@ -9,6 +9,8 @@
 #include "text/counted.hpp"
 #include "text/quoted.hpp"
 
+namespace termwerk::pla {
+
 namespace {
 
 // How much of a word from the file a message echoes.
@@ -48,11 +50,12 @@ int Number(std::string_view keyword, const std::vector<std::string_view>& args, 
     // A number too large for an int is still a number, only out of range.
     const bool tooLarge = ec == std::errc::result_out_of_range && whole;
     if (!tooLarge && (ec != std::errc() || !whole))
-        throw Fault{"Nach " + std::string(keyword) + " muss eine Zahl stehen, nicht " + Quoted(text, kWordShown) + "."};
+        throw Fault{"Nach " + std::string(keyword) + " muss eine Zahl stehen, nicht " + text::Quoted(text, kWordShown) +
+                    "."};
     if (tooLarge || value < low || value > high)
         throw Fault{"Die Zahl nach " + std::string(keyword) + " muss zwischen " + std::to_string(low) + " und " +
                     std::to_string(high) + " liegen, nicht " +
-                    (tooLarge ? Quoted(text, kWordShown) : std::to_string(value)) + "."};
+                    (tooLarge ? text::Quoted(text, kWordShown) : std::to_string(value)) + "."};
     return value;
 }
 
@@ -66,8 +69,9 @@ std::vector<std::string> Names(std::string_view keyword, const std::vector<std::
                     " verlangt " + std::to_string(*count) + "."};
     std::vector<std::string> names;
     for (const std::string_view name : args) {
-        if (!IsPrintableUtf8(name))
-            throw Fault{"Der Name " + Quoted(name, kWordShown) + " enthält ein Zeichen, das kein Name enthalten darf."};
+        if (!text::IsPrintableUtf8(name))
+            throw Fault{"Der Name " + text::Quoted(name, kWordShown) +
+                        " enthält ein Zeichen, das kein Name enthalten darf."};
         names.emplace_back(name);
     }
     return names;
@@ -151,12 +155,12 @@ public:
         std::stable_sort(kept_.begin(), kept_.end(),
                          [](const PlaKeptLine& a, const PlaKeptLine& b) { return a.after < b.after; });
         pla.layout.kept = std::move(kept_);
-        const RowSet all = RowSet::All(*inputs_);
+        const exact::RowSet all = exact::RowSet::All(*inputs_);
         for (int k = 0; k < *outputs_; ++k) {
-            const RowSet& on = on_[static_cast<std::size_t>(k)];
-            const RowSet& off = off_[static_cast<std::size_t>(k)];
-            const RowSet& dc = dc_[static_cast<std::size_t>(k)];
-            TruthFunction f;
+            const exact::RowSet& on = on_[static_cast<std::size_t>(k)];
+            const exact::RowSet& off = off_[static_cast<std::size_t>(k)];
+            const exact::RowSet& dc = dc_[static_cast<std::size_t>(k)];
+            exact::TruthFunction f;
             f.n = *inputs_;
             switch (type_) {
             case PlaType::F: f.ones = on; break;
@@ -197,7 +201,7 @@ private:
         if (keyword == ".i") {
             beforeProducts();
             once(inputs_.has_value());
-            inputs_ = Number(keyword, args, 1, kExactMaxVariables);
+            inputs_ = Number(keyword, args, 1, exact::kExactMaxVariables);
             anchor_ = PlaAnchor::I;
         } else if (keyword == ".o") {
             beforeProducts();
@@ -253,9 +257,9 @@ private:
             return;
         started_ = true;
         const auto outputs = static_cast<std::size_t>(*outputs_);
-        on_.assign(outputs, RowSet());
-        off_.assign(outputs, RowSet());
-        dc_.assign(outputs, RowSet());
+        on_.assign(outputs, exact::RowSet());
+        off_.assign(outputs, exact::RowSet());
+        dc_.assign(outputs, exact::RowSet());
     }
 
     void Product(std::string_view line)
@@ -267,7 +271,7 @@ private:
         Start();
         const int n = *inputs_;
         const int width = n + *outputs_;
-        Cube cube;
+        exact::Cube cube;
         std::string outputPart;
         int column = 0;
         for (char c : line) {
@@ -281,12 +285,12 @@ private:
                     if (c == '1')
                         cube.value |= bit;
                 } else if (c != '-') {
-                    throw Fault{"Das Zeichen " + Quoted(std::string_view(&c, 1)) + " an Stelle " +
+                    throw Fault{"Das Zeichen " + text::Quoted(std::string_view(&c, 1)) + " an Stelle " +
                                 std::to_string(column + 1) + " ist kein Eingangswert (0, 1 oder -)."};
                 }
             } else if (column < width) {
                 if (c != '0' && c != '1' && c != '-' && c != '~')
-                    throw Fault{"Das Zeichen " + Quoted(std::string_view(&c, 1)) + " an Stelle " +
+                    throw Fault{"Das Zeichen " + text::Quoted(std::string_view(&c, 1)) + " an Stelle " +
                                 std::to_string(column + 1) + " ist kein Ausgangswert (0, 1, - oder ~)."};
                 outputPart += c;
             }
@@ -294,10 +298,10 @@ private:
         }
         if (column != width)
             throw Fault{"Die Produktzeile hat " + std::to_string(column) + " Zeichen, erwartet sind " +
-                        std::to_string(width) + " (" + Counted(n, "Eingang", "Eingänge") + " und " +
-                        Counted(*outputs_, "Ausgang", "Ausgänge") + ")."};
+                        std::to_string(width) + " (" + text::Counted(n, "Eingang", "Eingänge") + " und " +
+                        text::Counted(*outputs_, "Ausgang", "Ausgänge") + ")."};
 
-        const RowSet rows = cube.Rows(n);
+        const exact::RowSet rows = cube.Rows(n);
         const bool readsOff = type_ == PlaType::Fr || type_ == PlaType::Fdr;
         const bool readsFree = type_ == PlaType::Fd || type_ == PlaType::Fdr;
         for (std::size_t k = 0; k < outputPart.size(); ++k) {
@@ -314,7 +318,7 @@ private:
         }
     }
 
-    void Conflict(const RowSet& both, std::size_t output, const char* here, const char* before) const
+    void Conflict(const exact::RowSet& both, std::size_t output, const char* here, const char* before) const
     {
         if (both.None())
             return;
@@ -332,7 +336,7 @@ private:
     PlaType type_ = PlaType::Fd;
     bool typeSeen_ = false;
     bool started_ = false;
-    std::vector<RowSet> on_, off_, dc_;
+    std::vector<exact::RowSet> on_, off_, dc_;
 };
 
 }  // namespace
@@ -374,3 +378,5 @@ std::variant<Pla, PlaError> ReadPla(std::string_view text)
         return PlaError{lineNumber == 0 ? 1 : lineNumber, fault.message};
     }
 }
+
+}  // namespace termwerk::pla

@@ -8,6 +8,8 @@
 
 #include "pla/pla.hpp"
 
+namespace termwerk::pla {
+
 struct PlaError {
     int line = 0;         // 1-based line of the file the message is about
     std::string message;  // German, one line, without the line number
@@ -23,3 +25,5 @@ inline constexpr std::size_t kPlaMaxSize = std::size_t{16} << 20;
 // kPlaMaxLineLength and a text longer than kPlaMaxSize (at the line that
 // passes it) included. A byte-order mark at the start is skipped.
 std::variant<Pla, PlaError> ReadPla(std::string_view text);
+
+}  // namespace termwerk::pla

@@ -3,9 +3,11 @@
 #include <map>
 #include <utility>
 
+namespace termwerk::pla {
+
 namespace {
 
-std::string InputPart(const Cube& cube, int n)
+std::string InputPart(const exact::Cube& cube, int n)
 {
     std::string part;
     for (int k = 0; k < n; ++k) {
@@ -43,11 +45,11 @@ std::string WritePla(const std::vector<std::string>& input_names, const std::vec
 
     // Products in the order the outputs first use them, each with the
     // outputs that use it.
-    std::vector<std::pair<Cube, std::string>> products;
-    std::map<Cube, std::size_t> index;
-    RowSet anyFree;
+    std::vector<std::pair<exact::Cube, std::string>> products;
+    std::map<exact::Cube, std::size_t> index;
+    exact::RowSet anyFree;
     for (std::size_t k = 0; k < m; ++k) {
-        for (const Cube& cube : outputs[k].cover) {
+        for (const exact::Cube& cube : outputs[k].cover) {
             auto [it, added] = index.try_emplace(cube, products.size());
             if (added)
                 products.emplace_back(cube, std::string(m, '0'));
@@ -56,18 +58,18 @@ std::string WritePla(const std::vector<std::string>& input_names, const std::vec
         anyFree |= outputs[k].free;
     }
     // Free rows as single rows; '0' adds nothing under type fd.
-    for (int row = anyFree.Next(); row < RowSet::kRows; row = anyFree.Next(row + 1)) {
+    for (int row = anyFree.Next(); row < exact::RowSet::kRows; row = anyFree.Next(row + 1)) {
         std::string part(m, '0');
         for (std::size_t k = 0; k < m; ++k)
             if (outputs[k].free.Test(row))
                 part[k] = '-';
-        products.emplace_back(RowCube(n, row), part);
+        products.emplace_back(exact::RowCube(n, row), part);
     }
 
     // With no product at all, one that sets no output: a file without any
     // product line is more than some readers take.
     if (products.empty())
-        products.emplace_back(Cube{}, std::string(m, '0'));
+        products.emplace_back(exact::Cube{}, std::string(m, '0'));
 
     std::vector<std::string> outputNames;
     for (const PlaCoverOutput& output : outputs)
@@ -83,3 +85,5 @@ std::string WritePla(const std::vector<std::string>& input_names, const std::vec
         text += InputPart(cube, n) + ' ' + part + '\n';
     return text + KeptAt(layout, PlaAnchor::Products) + ".e\n" + layout.tail;
 }
+
+}  // namespace termwerk::pla

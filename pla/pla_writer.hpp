@@ -8,10 +8,12 @@
 #include "exact/row_set.hpp"
 #include "pla/pla.hpp"
 
+namespace termwerk::pla {
+
 struct PlaCoverOutput {
     std::string name;
-    std::vector<Cube> cover;  // the products whose rows are 1
-    RowSet free;              // free rows, written as '-' lines
+    std::vector<exact::Cube> cover;  // the products whose rows are 1
+    exact::RowSet free;              // free rows, written as '-' lines
 };
 
 // `.type f` when no output has a free row, else `.type fd` with one '-' line
@@ -21,3 +23,5 @@ struct PlaCoverOutput {
 // the text gives the same layout again.
 std::string WritePla(const std::vector<std::string>& input_names, const std::vector<PlaCoverOutput>& outputs,
                      const PlaLayout& layout = {});
+
+}  // namespace termwerk::pla

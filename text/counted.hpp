@@ -5,7 +5,11 @@
 
 #include <string>
 
+namespace termwerk::text {
+
 inline std::string Counted(long long count, const char* one, const char* many)
 {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
+
+}  // namespace termwerk::text

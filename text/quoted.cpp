@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace termwerk::text {
+
 namespace {
 
 // Length of the UTF-8 sequence at text[i] and its code point, or 0 when the
@@ -160,3 +162,5 @@ bool IsPrintableUtf8(std::string_view text)
     }
     return true;
 }
+
+}  // namespace termwerk::text

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace termwerk::text {
+
 // The text in double quotes, with every character that could break the line
 // or steer the terminal written as an escape (\n, \r, \t, \e, \xNN,
 // \u{NNNN}; '"' and '\' escaped too), and cut with "…" once the escaped text
@@ -26,3 +28,5 @@ std::string_view CharacterAt(std::string_view text, std::size_t pos);
 // non-ASCII characters other than the ones Quoted escapes (C1 controls,
 // bidirectional overrides, zero-width characters).
 bool IsPrintableUtf8(std::string_view text);
+
+}  // namespace termwerk::text

@@ -15,13 +15,15 @@
 #include "minimise/report.hpp"
 #include "table_function.hpp"
 
+namespace termwerk::ui {
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     LoadApplicationFonts();
     SetupForm();
     CreateTablePage();
     CreateKvPage(*TabbedNotebook1, *StringGrid_DCBA,
-                 [this](const TruthFunction& f, Form form) { return MinimumOf(f, form); });
+                 [this](const exact::TruthFunction& f, exact::Form form) { return MinimumOf(f, form); });
     CreateHelpPage();
     CreateStepsPage();
     const ExercisePage* exercise = CreateExercisePage(*TabbedNotebook1, Panel2->parentWidget());
@@ -37,7 +39,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     TabbedNotebook1->setCurrentIndex(0);
 }
 
-std::shared_ptr<const ExactResult> TForm1::MinimumOf(const TruthFunction& f, Form form) { return Minimum.Of(f, form); }
+std::shared_ptr<const exact::ExactResult> TForm1::MinimumOf(const exact::TruthFunction& f, exact::Form form)
+{
+    return Minimum.Of(f, form);
+}
 
 void TForm1::showEvent(QShowEvent* event)
 {
@@ -77,19 +82,21 @@ void TForm1::Minimieren_BitBtnClick(QObject*)
 {
     const StringGrid::Update gridUpdate(*StringGrid_DCBA);
     const OutputHold outputHold(*this);
-    RunMinimise(*this);
+    minimise::RunMinimise(*this);
 }
 
 void TForm1::Beispiele_BitBtnClick(QObject*)
 {
     const StringGrid::Update gridUpdate(*StringGrid_DCBA);
-    ShowNextExample(*this, ExampleIndex);
+    generators::ShowNextExample(*this, ExampleIndex);
     GeneratedFunction = TableFunction(*StringGrid_DCBA);
 }
 
 void TForm1::BitBtn1Click(QObject*)
 {
     const StringGrid::Update gridUpdate(*StringGrid_DCBA);
-    ShowRandomFunction(*this, Random);
+    generators::ShowRandomFunction(*this, Random);
     GeneratedFunction = TableFunction(*StringGrid_DCBA);
 }
+
+}  // namespace termwerk::ui

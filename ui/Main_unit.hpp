@@ -29,8 +29,8 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTextEdit;
 namespace termwerk::ui {
+
 class MultiOutputPage;
-}
 
 // The window's size when it opens, on a screen that has room for it.
 inline constexpr QSize kOpeningSize(912, 674);
@@ -39,7 +39,7 @@ inline constexpr QSize kOpeningSize(912, 674);
 // screen's available area less the window frame.
 QSize OpeningSize(const QSize& designed, const QSize& available, const QSize& frame);
 
-class TForm1 : public QWidget, public MinimiseWindow, public GeneratorWindow {
+class TForm1 : public QWidget, public minimise::MinimiseWindow, public generators::GeneratorWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -72,20 +72,20 @@ public:
     // The grid row where keyboard entry continues; rebuilds leave it alone.
     int EntryRow = 1;
     // The row terms of the current table, indexed by grid row (slot 0 empty).
-    TermTable RowTerms;
+    engine::TermTable RowTerms;
     // The number of the example shown last; 0 before the first.
     int ExampleIndex = 0;
     // Behind "Zulalll"; the count handler reseeds it from the clock.
-    RandomSource Random;
+    generators::RandomSource Random;
 
     // The proved minimum of the table's function, shared by the pages.
-    WindowMinimum Minimum;
+    pages::WindowMinimum Minimum;
 
     // The PLA file the function was opened from or saved to; none at start.
-    std::optional<WindowFile> File;
+    std::optional<pages::WindowFile> File;
     // The function an example or the random function filled in last: without
     // a file, only a function other than this one was typed and is asked about.
-    TruthFunction GeneratedFunction;
+    exact::TruthFunction GeneratedFunction;
     // Asks for file names and answers; tests put their own in its place.
     std::unique_ptr<FilePrompter> Prompter;
 
@@ -184,13 +184,15 @@ private:
     void CreateHelpPage();
     void CreateStepsPage();    // steps/steps_page.cpp
     void CreateCircuitPage();  // circuit/circuit_window.cpp
-    std::shared_ptr<const ExactResult> MinimumOf(const TruthFunction& f, Form form);
+    std::shared_ptr<const exact::ExactResult> MinimumOf(const exact::TruthFunction& f, exact::Form form);
     void BindEvents();
     // Files (window_file_actions.cpp).
     void CreateFileActions();
     bool LoadFile(const QString& path);
     bool WriteFile(const QString& path);
-    void ShowFunction(const TruthFunction& f);
+    void ShowFunction(const exact::TruthFunction& f);
     void UpdateTitle();
     void CentreOnScreen();
 };
+
+}  // namespace termwerk::ui

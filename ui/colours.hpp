@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+namespace termwerk::ui {
+
 namespace Colour {
 
 // The grey ground of the table page's panels, its status line and the pages.
@@ -50,3 +52,5 @@ inline QColor WithAlpha(QColor colour, int alpha)
 }
 
 }  // namespace Colour
+
+}  // namespace termwerk::ui

@@ -8,6 +8,8 @@
 
 #include "text/quoted.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 constexpr std::string_view kProgram = "termwerk";
@@ -64,7 +66,7 @@ std::string StartCommand(const char* argv0, const char* path)
     // are fine, the shell quoting below keeps them.
     std::string unblanked(started);
     std::replace(unblanked.begin(), unblanked.end(), ' ', '_');
-    if (started.empty() || !IsPrintableUtf8(unblanked))
+    if (started.empty() || !text::IsPrintableUtf8(unblanked))
         return std::string(kProgram);
     if (started.find('/') == std::string_view::npos)
         return ShellQuoted(started);
@@ -101,3 +103,5 @@ std::optional<std::string> CommandLineAnswer(int argc, char** argv, const std::s
     }
     return std::nullopt;
 }
+
+}  // namespace termwerk::ui

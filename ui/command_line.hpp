@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace termwerk::ui {
+
 // The command to repeat in advice, ready to paste into a shell: "termwerk"
 // when argv[0] is that name or a path to the program the PATH would find
 // under it, otherwise argv[0] as typed (quoted for the shell where needed).
@@ -15,3 +17,5 @@ std::string StartCommand(const char* argv0, const char* path);
 // The text `--help` or `--version` asks for (the first of them given), or
 // nothing when the window is to open.
 std::optional<std::string> CommandLineAnswer(int argc, char** argv, const std::string& command);
+
+}  // namespace termwerk::ui

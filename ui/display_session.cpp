@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+namespace termwerk::ui {
+
 namespace {
 
 // Qt's message handler is a plain function; it reaches the live guard here.
@@ -64,3 +66,5 @@ void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& contex
     if (liveGuard)
         liveGuard->held_.append({type, QByteArray(context.category ? context.category : ""), message});
 }
+
+}  // namespace termwerk::ui

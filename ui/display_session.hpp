@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <string>
 
+namespace termwerk::ui {
+
 // True when no X11 or Wayland display is named and no Qt platform is chosen
 // by QT_QPA_PLATFORM or a -platform argument (offscreen, for one, needs no
 // display).
@@ -41,3 +43,5 @@ private:
     QList<Held> held_;
     QtMessageHandler previous_;
 };
+
+}  // namespace termwerk::ui

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <exception>
 
+namespace termwerk::ui {
+
 namespace {
 
 ExceptionReporter& Reporter()
@@ -66,3 +68,5 @@ bool RunGuarded(const std::function<void()>& handler)
         return false;
     }
 }
+
+}  // namespace termwerk::ui

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+namespace termwerk::ui {
+
 using ExceptionReporter = std::function<void(const QString& message)>;
 
 // Replaces how an escaped exception is shown; an empty reporter restores the
@@ -22,3 +24,5 @@ void ShowCurrentException();
 // clicked in code, a radio item selected in code) lets its exception travel
 // on to the outer handler, which is then abandoned as a whole.
 bool RunGuarded(const std::function<void()>& handler);
+
+}  // namespace termwerk::ui

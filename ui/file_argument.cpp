@@ -1,5 +1,7 @@
 #include "file_argument.hpp"
 
+namespace termwerk::ui {
+
 std::optional<std::string> FileArgument(const std::vector<std::string>& arguments)
 {
     for (std::size_t i = 1; i < arguments.size(); ++i)
@@ -7,3 +9,5 @@ std::optional<std::string> FileArgument(const std::vector<std::string>& argument
             return arguments[i];
     return std::nullopt;
 }
+
+}  // namespace termwerk::ui

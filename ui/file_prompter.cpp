@@ -4,6 +4,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+namespace termwerk::ui {
+
 namespace {
 
 const QString kPlaFilter = QStringLiteral("PLA-Dateien (*.pla);;Alle Dateien (*)");
@@ -50,3 +52,5 @@ public:
 }  // namespace
 
 std::unique_ptr<FilePrompter> MakeDialogPrompter() { return std::make_unique<DialogPrompter>(); }
+
+}  // namespace termwerk::ui

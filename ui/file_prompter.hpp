@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace termwerk::ui {
+
 class FilePrompter {
 public:
     virtual ~FilePrompter() = default;
@@ -27,3 +29,5 @@ public:
 
 // The one the program uses: Qt's file dialog, an item choice and message boxes.
 std::unique_ptr<FilePrompter> MakeDialogPrompter();
+
+}  // namespace termwerk::ui

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdio>
 
+namespace termwerk::ui {
+
 namespace {
 
 class FirstPaintWatch : public QObject {
@@ -36,3 +38,5 @@ void ExitAfterFirstPaintIfAsked(QWidget& window)
     if (qEnvironmentVariableIntValue("TERMWERK_EXIT_AFTER_FIRST_PAINT") == 1)
         new FirstPaintWatch(window);
 }
+
+}  // namespace termwerk::ui

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace termwerk::ui {
+
 void LoadApplicationFonts()
 {
     static const bool loaded = [] {
@@ -25,3 +27,5 @@ QFont NamedFont(const QString& family, double pixelHeight, bool bold)
     font.setBold(bold);
     return font;
 }
+
+}  // namespace termwerk::ui

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+namespace termwerk::ui {
+
 // The families the window's pages, maps and worksheets are set in.
 struct FontFamily {
     static inline const QString Tahoma = QStringLiteral("Tahoma");
@@ -20,3 +22,5 @@ void LoadApplicationFonts();
 // map and worksheet asks for one. A map's sizes scale with its cells, so the
 // height is rounded to whole pixels here, and never below one.
 QFont NamedFont(const QString& family, double pixelHeight, bool bold = false);
+
+}  // namespace termwerk::ui

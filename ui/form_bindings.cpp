@@ -2,6 +2,8 @@
 
 #include "Main_unit.hpp"
 
+namespace termwerk::ui {
+
 void TForm1::BindEvents()
 {
     StringGrid_DCBA->OnClick = [this](QObject* s) { StringGrid_DCBAClick(s); };
@@ -24,3 +26,5 @@ void TForm1::BindEvents()
     BitBtn1->OnClick = [this](QObject* s) { BitBtn1Click(s); };
     AusgabeClear_BitBtn->OnClick = [this](QObject* s) { AusgabeClear_BitBtnClick(s); };
 }
+
+}  // namespace termwerk::ui

@@ -25,6 +25,8 @@
 #include "fonts.hpp"
 #include "help_text.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // The rightmost and lowest control's edges with the margin the left and
@@ -291,3 +293,5 @@ void TForm1::CreateHelpPage()
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->setAccessibleName(QStringLiteral("Help"));
 }
+
+}  // namespace termwerk::ui

@@ -1,5 +1,7 @@
 #include "help_text.hpp"
 
+namespace termwerk::ui {
+
 QStringList HelpTextLines()
 {
     return {
@@ -78,3 +80,5 @@ std::vector<HelpSection> HelpSections()
                          "Entf entfernt die Schleife am Feld.")}},
     };
 }
+
+}  // namespace termwerk::ui

@@ -2,6 +2,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace termwerk::ui {
+
 // The lines of the page "Help" at its top, blanks exactly as shown to the
 // user, ending with where the manual page is.
 QStringList HelpTextLines();
@@ -19,3 +21,5 @@ std::vector<HelpSection> HelpSections();
 // paste would keep the window busy for minutes. About twice the help text
 // leaves room for any note a user may want to add.
 constexpr qsizetype kHelpPasteLimit = 4096;
+
+}  // namespace termwerk::ui

@@ -20,36 +20,36 @@
 
 int main(int argc, char* argv[])
 {
-    KeepFreedHeapForReuse();
-    const std::string command = StartCommand(argc > 0 ? argv[0] : nullptr, std::getenv("PATH"));
-    if (const std::optional<std::string> answer = CommandLineAnswer(argc, argv, command)) {
+    termwerk::exact::KeepFreedHeapForReuse();
+    const std::string command = termwerk::ui::StartCommand(argc > 0 ? argv[0] : nullptr, std::getenv("PATH"));
+    if (const std::optional<std::string> answer = termwerk::ui::CommandLineAnswer(argc, argv, command)) {
         std::fputs(answer->c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    if (LacksDisplaySession(argc, argv)) {
-        std::fprintf(stderr, "%s\n", NoDisplayMessage(command).c_str());
+    if (termwerk::ui::LacksDisplaySession(argc, argv)) {
+        std::fprintf(stderr, "%s\n", termwerk::ui::NoDisplayMessage(command).c_str());
         return 1;
     }
-    auto platformStart = std::make_unique<PlatformStartGuard>(NoDisplayMessage(command));
+    auto platformStart = std::make_unique<termwerk::ui::PlatformStartGuard>(termwerk::ui::NoDisplayMessage(command));
     QApplication app(argc, argv);
     platformStart.reset();
 
     QApplication::setApplicationName(QStringLiteral("termwerk"));
     QApplication::setDesktopFileName(QStringLiteral("termwerk"));
-    QApplication::setWindowIcon(TermwerkWindowIcon());
-    InstallQtGermanTranslations(app);
+    QApplication::setWindowIcon(termwerk::ui::TermwerkWindowIcon());
+    termwerk::ui::InstallQtGermanTranslations(app);
     try {
-        TForm1 window;
-        ExitAfterFirstPaintIfAsked(window);
+        termwerk::ui::TForm1 window;
+        termwerk::ui::ExitAfterFirstPaintIfAsked(window);
         window.show();
         std::vector<std::string> arguments;
         for (const QString& argument : QApplication::arguments())
             arguments.push_back(argument.toStdString());
-        if (const std::optional<std::string> file = FileArgument(arguments))
-            RunGuarded([&] { window.OpenPath(QString::fromStdString(*file)); });
+        if (const std::optional<std::string> file = termwerk::ui::FileArgument(arguments))
+            termwerk::ui::RunGuarded([&] { window.OpenPath(QString::fromStdString(*file)); });
         return QApplication::exec();
     } catch (...) {
-        ShowCurrentException();
+        termwerk::ui::ShowCurrentException();
         return 1;
     }
 }

@@ -5,6 +5,8 @@
 #include "Main_unit.hpp"
 #include "controls/key_codes.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // The keys that enter a cell: Enter, and 0 and 1 on the digit row or the keypad.
@@ -55,3 +57,5 @@ void TForm1::StringGrid_DCBASetEditText(QObject*, int ACol, int ARow, const QStr
 void TForm1::StringGrid_DCBAMouseDown(QObject*) {}
 void TForm1::StringGrid_DCBAMouseEnter(QObject*) {}
 void TForm1::StringGrid_DCBAMouseActivate(QObject*) {}
+
+}  // namespace termwerk::ui

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace termwerk::ui {
+
 bool InstallQtGermanTranslations(QCoreApplication& app)
 {
     // German whatever the user's locale: the window itself only speaks German.
@@ -14,3 +16,5 @@ bool InstallQtGermanTranslations(QCoreApplication& app)
     }
     return QCoreApplication::installTranslator(translator);
 }
+
+}  // namespace termwerk::ui

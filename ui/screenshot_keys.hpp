@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTest>
 
+namespace termwerk::ui {
+
 inline void TypeKeys(const QString& keys)
 {
     for (const QChar key : keys) {
@@ -13,3 +15,5 @@ inline void TypeKeys(const QString& keys)
         QTest::keyRelease(QApplication::focusWidget(), key.toLatin1());
     }
 }
+
+}  // namespace termwerk::ui

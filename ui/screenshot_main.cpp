@@ -34,21 +34,21 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    TForm1 window;
+    termwerk::ui::TForm1 window;
     window.show();
     // The offscreen screen is smaller than the window, which fits itself to
     // it when shown: the pictures show the window at its opening size.
-    window.resize(kOpeningSize);
+    window.resize(termwerk::ui::kOpeningSize);
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
         std::fprintf(stderr, "termwerk-screenshot: the window did not become active\n");
         return 1;
     }
 
-    StringGrid* grid = window.StringGrid_DCBA;
+    termwerk::ui::StringGrid* grid = window.StringGrid_DCBA;
     const QRect firstOutput = grid->ShowCell(grid->ColCount() - 1, 1);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, firstOutput.center());
-    TypeKeys(QStringLiteral("11100010"));
+    termwerk::ui::TypeKeys(QStringLiteral("11100010"));
     QTest::mouseClick(window.KNF_CheckBox, Qt::LeftButton);
     QTest::mouseClick(window.Minimieren_BitBtn, Qt::LeftButton);
 
@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     if (argc >= 3) {
         for (int example = 1; example <= 6; ++example)
             QTest::mouseClick(window.Beispiele_BitBtn, Qt::LeftButton);
-        auto* page = window.findChild<KvPage*>();
+        auto* page = window.findChild<termwerk::ui::KvPage*>();
         window.TabbedNotebook1->setCurrentWidget(page);
         while (page->SearchingSolutions())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -69,31 +69,31 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    if (argc >= 4 && !SaveStepsScreenshot(window, QString::fromLocal8Bit(argv[3]))) {
+    if (argc >= 4 && !termwerk::ui::SaveStepsScreenshot(window, QString::fromLocal8Bit(argv[3]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[3]);
         return 1;
     }
-    if (argc >= 5 && !SaveFreeRowsScreenshot(window, QString::fromLocal8Bit(argv[4]))) {
+    if (argc >= 5 && !termwerk::ui::SaveFreeRowsScreenshot(window, QString::fromLocal8Bit(argv[4]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[4]);
         return 1;
     }
-    if (argc >= 6 && !SaveHazardFreeScreenshot(window, QString::fromLocal8Bit(argv[5]))) {
+    if (argc >= 6 && !termwerk::ui::SaveHazardFreeScreenshot(window, QString::fromLocal8Bit(argv[5]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[5]);
         return 1;
     }
-    if (argc >= 7 && !SaveExerciseScreenshot(window, QString::fromLocal8Bit(argv[6]))) {
+    if (argc >= 7 && !termwerk::ui::SaveExerciseScreenshot(window, QString::fromLocal8Bit(argv[6]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[6]);
         return 1;
     }
-    if (argc >= 8 && !SaveExerciseWorksheet(window, QString::fromLocal8Bit(argv[7]))) {
+    if (argc >= 8 && !termwerk::ui::SaveExerciseWorksheet(window, QString::fromLocal8Bit(argv[7]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[7]);
         return 1;
     }
-    if (argc >= 9 && !SaveMultiOutputScreenshot(window, QString::fromLocal8Bit(argv[8]))) {
+    if (argc >= 9 && !termwerk::ui::SaveMultiOutputScreenshot(window, QString::fromLocal8Bit(argv[8]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[8]);
         return 1;
     }
-    if (argc >= 10 && !SaveCircuitScreenshot(window, QString::fromLocal8Bit(argv[9]))) {
+    if (argc >= 10 && !termwerk::ui::SaveCircuitScreenshot(window, QString::fromLocal8Bit(argv[9]))) {
         std::fprintf(stderr, "termwerk-screenshot: cannot write %s\n", argv[9]);
         return 1;
     }

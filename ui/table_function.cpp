@@ -6,17 +6,19 @@
 #include "controls/string_grid.hpp"
 #include "minimise/free_row.hpp"
 
-TruthFunction TableFunction(const StringGrid& grid)
+namespace termwerk::ui {
+
+exact::TruthFunction TableFunction(const StringGrid& grid)
 {
-    TruthFunction f;
+    exact::TruthFunction f;
     const int rows = grid.RowCount() - 1;
     // The grid always has 2^n data rows; a shape between two builds gives the
     // constant 0 of one variable rather than a wrong function.
-    if (rows < 2 || rows > RowSet::kRows || !std::has_single_bit(static_cast<unsigned>(rows)))
+    if (rows < 2 || rows > exact::RowSet::kRows || !std::has_single_bit(static_cast<unsigned>(rows)))
         return f;
     f.n = std::countr_zero(static_cast<unsigned>(rows));
     const int q = grid.ColCount() - 1;
-    const QString free = QString::fromUtf8(kFreeCellText);
+    const QString free = QString::fromUtf8(minimise::kFreeCellText);
     for (int r = 1; r <= rows; ++r) {
         const QString cell = grid.Cell(q, r);
         if (cell == QStringLiteral("1"))
@@ -38,3 +40,5 @@ void WatchTableFunction(const StringGrid& grid, QObject* context, std::function<
     QObject::connect(model, &QAbstractItemModel::columnsInserted, context, [changed] { changed(); });
     QObject::connect(model, &QAbstractItemModel::columnsRemoved, context, [changed] { changed(); });
 }
+
+}  // namespace termwerk::ui

@@ -8,10 +8,14 @@
 
 #include "exact/function.hpp"
 
+namespace termwerk::ui {
+
 class StringGrid;
 
-TruthFunction TableFunction(const StringGrid& grid);
+termwerk::exact::TruthFunction TableFunction(const StringGrid& grid);
 
 // Calls `changed` after every change that can change TableFunction: a cell
 // written, the table reshaped. `context` ends the watch when it is destroyed.
 void WatchTableFunction(const StringGrid& grid, QObject* context, std::function<void()> changed);
+
+}  // namespace termwerk::ui

@@ -9,6 +9,8 @@
 #include "Main_unit.hpp"
 #include "engine/row_terms.hpp"
 
+namespace termwerk::ui {
+
 void TForm1::BuildTable()
 {
     StringGrid* grid = StringGrid_DCBA;
@@ -34,9 +36,9 @@ void TForm1::BuildTable()
     for (int r = 1; r <= dataRows; ++r)
         grid->SetCell(0, r, QString::asprintf("%3d", r - 1));
 
-    BuildRowTerms(RowTerms, n);
+    engine::BuildRowTerms(RowTerms, n);
     for (int r = 1; r <= dataRows; ++r) {
-        const Term& term = RowTerms[static_cast<std::size_t>(r)];
+        const engine::Term& term = RowTerms[static_cast<std::size_t>(r)];
         for (int j = 1; j <= n; ++j) {
             const char c = term[static_cast<std::size_t>(j - 1)];
             if (showLiterals)
@@ -77,3 +79,5 @@ void TForm1::AusgabeClear_BitBtnClick(QObject*)
     ListBox1->clear();
     AusgabeMemo->clear();
 }
+
+}  // namespace termwerk::ui

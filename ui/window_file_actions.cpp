@@ -26,13 +26,15 @@
 #include "table_function.hpp"
 #include "text/quoted.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 const QString kOpenTitle = QStringLiteral("Funktion öffnen");
 const QString kSaveTitle = QStringLiteral("Funktion speichern");
 const std::string kBaseTitle = "Termwerk:   Gleichungen minimieren";
 
-QString Shown(const QString& path) { return QString::fromStdString(QuotedGerman(path.toStdString(), 200)); }
+QString Shown(const QString& path) { return QString::fromStdString(text::QuotedGerman(path.toStdString(), 200)); }
 
 // The local file a drag carries, if it carries exactly one.
 QString DroppedFile(const QMimeData* data)
@@ -46,12 +48,12 @@ QString DroppedFile(const QMimeData* data)
 // safe write as the table page's.
 bool WriteOutputsFile(TForm1& form, const QString& path)
 {
-    Pla pla = form.MultiPage->PlaToSave();
-    if (const auto problem = WriteWholeFile(QFile::encodeName(path).toStdString(), PlaText(pla))) {
+    pla::Pla pla = form.MultiPage->PlaToSave();
+    if (const auto problem = files::WriteWholeFile(QFile::encodeName(path).toStdString(), pages::PlaText(pla))) {
         form.Prompter->ShowFault(
             &form, kSaveTitle,
             QStringLiteral("%1 konnte nicht geschrieben werden: %2. Die Tabelle bleibt im Fenster.")
-                .arg(Shown(path), QString::fromStdString(WriteProblemCause(*problem))));
+                .arg(Shown(path), QString::fromStdString(files::WriteProblemCause(*problem))));
         return false;
     }
     form.MultiPage->Saved(path.toStdString(), std::move(pla));
@@ -111,17 +113,17 @@ void TForm1::CreateFileActions()
     }
 }
 
-bool TForm1::FileChanged() const { return Changed(File, TableFunction(*StringGrid_DCBA)); }
+bool TForm1::FileChanged() const { return pages::Changed(File, TableFunction(*StringGrid_DCBA)); }
 
 void TForm1::UpdateTitle()
 {
-    setWindowTitle(QString::fromStdString(WindowTitle(File, kBaseTitle)));
+    setWindowTitle(QString::fromStdString(pages::WindowTitle(File, kBaseTitle)));
     setWindowModified(FileChanged());
 }
 
 bool TForm1::MayLeaveFunction()
 {
-    if (!WouldLoseWork(File, GeneratedFunction, TableFunction(*StringGrid_DCBA)))
+    if (!pages::WouldLoseWork(File, GeneratedFunction, TableFunction(*StringGrid_DCBA)))
         return true;
     const QString where =
         File ? Shown(QFileInfo(QString::fromStdString(File->path)).fileName()) : QStringLiteral("der Tabelle");
@@ -148,18 +150,18 @@ bool TForm1::LoadFile(const QString& path)
 {
     // Only a regular file, opened without waiting: a FIFO would hold the
     // window before its first paint.
-    const auto bytes = ReadRegularFile(QFile::encodeName(path).toStdString(), kPlaMaxSize);
-    if (const auto* problem = std::get_if<FileProblem>(&bytes)) {
+    const auto bytes = files::ReadRegularFile(QFile::encodeName(path).toStdString(), pla::kPlaMaxSize);
+    if (const auto* problem = std::get_if<files::FileProblem>(&bytes)) {
         Prompter->ShowFault(this, kOpenTitle,
-                            QString::fromStdString(ReadProblemText(*problem, Shown(path).toStdString())));
+                            QString::fromStdString(files::ReadProblemText(*problem, Shown(path).toStdString())));
         return false;
     }
-    auto read = ReadWindowPla(std::get<std::string>(bytes), path.toStdString());
-    if (const auto* fault = std::get_if<FileFault>(&read)) {
+    auto read = pages::ReadWindowPla(std::get<std::string>(bytes), path.toStdString());
+    if (const auto* fault = std::get_if<pages::FileFault>(&read)) {
         Prompter->ShowFault(this, kOpenTitle, QString::fromStdString(fault->message));
         return false;
     }
-    Pla pla = std::get<Pla>(std::move(read));
+    pla::Pla pla = std::get<pla::Pla>(std::move(read));
     // A file with several outputs opens with all of them on the page
     // "Mehrere Ausgänge"; one with more than its table holds, one output at
     // a time as before.
@@ -179,20 +181,20 @@ bool TForm1::LoadFile(const QString& path)
         if (output < 0 || output >= static_cast<int>(pla.outputs.size()))
             return false;
     }
-    const TruthFunction shown = pla.outputs[static_cast<std::size_t>(output)];
+    const exact::TruthFunction shown = pla.outputs[static_cast<std::size_t>(output)];
     ShowFunction(shown);
-    File = OpenedFile(path.toStdString(), std::move(pla), output);
+    File = pages::OpenedFile(path.toStdString(), std::move(pla), output);
     UpdateTitle();
     return true;
 }
 
-void TForm1::ShowFunction(const TruthFunction& f)
+void TForm1::ShowFunction(const exact::TruthFunction& f)
 {
     const StringGrid::Update gridUpdate(*StringGrid_DCBA);
     // Through the radio group, as the examples do: a new count rebuilds the table.
     AnzahlVar_RadioGroup->SetItemIndex(f.n - 1);
     const int q = StringGrid_DCBA->ColCount() - 1;
-    const QString free = QString::fromUtf8(kFreeCellText);
+    const QString free = QString::fromUtf8(minimise::kFreeCellText);
     for (int v = 0; v < (1 << f.n); ++v)
         StringGrid_DCBA->SetCell(q, v + 1,
                                  f.ones.Test(v)   ? QStringLiteral("1")
@@ -227,22 +229,22 @@ bool TForm1::SaveFileAs()
 
 bool TForm1::WriteFile(const QString& path)
 {
-    auto toSave = PlaToSave(File, TableFunction(*StringGrid_DCBA));
-    if (const auto* fault = std::get_if<FileFault>(&toSave)) {
+    auto toSave = pages::PlaToSave(File, TableFunction(*StringGrid_DCBA));
+    if (const auto* fault = std::get_if<pages::FileFault>(&toSave)) {
         Prompter->ShowFault(this, kSaveTitle, QString::fromStdString(fault->message));
         return false;
     }
-    Pla pla = std::get<Pla>(std::move(toSave));
-    const std::string text = PlaText(pla);
+    pla::Pla pla = std::get<pla::Pla>(std::move(toSave));
+    const std::string text = pages::PlaText(pla);
     // The same safe write as termwerk-cli's: the old file stays whole until
     // the new one is complete on the disk.
-    if (const auto problem = WriteWholeFile(QFile::encodeName(path).toStdString(), text)) {
+    if (const auto problem = files::WriteWholeFile(QFile::encodeName(path).toStdString(), text)) {
         Prompter->ShowFault(this, kSaveTitle,
                             QStringLiteral("%1 konnte nicht geschrieben werden: %2. Die Funktion bleibt im Fenster.")
-                                .arg(Shown(path), QString::fromStdString(WriteProblemCause(*problem))));
+                                .arg(Shown(path), QString::fromStdString(files::WriteProblemCause(*problem))));
         return false;
     }
-    File = SavedFile(File, path.toStdString(), std::move(pla));
+    File = pages::SavedFile(File, path.toStdString(), std::move(pla));
     UpdateTitle();
     return true;
 }
@@ -286,12 +288,12 @@ bool TForm1::OutputToTable()
     if (!MayLeaveFunction())
         return false;
     const int output = MultiPage->CurrentOutput();
-    const TruthFunction f = MultiPage->Values().outputs.at(static_cast<std::size_t>(output));
+    const exact::TruthFunction f = MultiPage->Values().outputs.at(static_cast<std::size_t>(output));
     ShowFunction(f);
     // From a file, the table page saves the column back into it among the
     // others, as when it opened that output of the file itself.
     if (MultiPage->File())
-        File = OpenedFile(MultiPage->File()->path, MultiPage->PlaToSave(), output);
+        File = pages::OpenedFile(MultiPage->File()->path, MultiPage->PlaToSave(), output);
     else
         File.reset();
     GeneratedFunction = f;
@@ -345,3 +347,5 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace termwerk::ui

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace termwerk::ui {
+
 QIcon TermwerkWindowIcon()
 {
     // Every size the build rendered, so the window system picks the closest.
@@ -12,3 +14,5 @@ QIcon TermwerkWindowIcon()
     }
     return icon;
 }
+
+}  // namespace termwerk::ui

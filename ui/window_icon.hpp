@@ -4,4 +4,8 @@
 
 #include <QIcon>
 
+namespace termwerk::ui {
+
 QIcon TermwerkWindowIcon();
+
+}  // namespace termwerk::ui

@@ -9,6 +9,8 @@
 
 #include "Main_unit.hpp"
 
+namespace termwerk::ui {
+
 int TForm1::GridColCount() const { return StringGrid_DCBA->ColCount(); }
 
 int TForm1::GridRowCount() const { return StringGrid_DCBA->RowCount(); }
@@ -95,3 +97,5 @@ void TForm1::SetExamplesCaption(const std::string& caption)
 void TForm1::ClickMinimise() { Minimieren_BitBtn->Click(); }
 
 void TForm1::RepaintWindow() { repaint(); }
+
+}  // namespace termwerk::ui

@@ -21,10 +21,10 @@ namespace {
 
 void BM_EightVariablesOnTheKvPage(benchmark::State& state)
 {
-    TForm1 form;
+    termwerk::ui::TForm1 form;
     form.show();
     QApplication::processEvents();
-    auto* page = form.findChild<KvPage*>();
+    auto* page = form.findChild<termwerk::ui::KvPage*>();
     const QStringList outputs = RandomOutputColumn(256);
 
     for (auto _ : state) {

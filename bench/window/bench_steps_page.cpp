@@ -27,7 +27,7 @@ struct EightVariableWindow {
             const bool one = ones == 1 || ones == 3 || ones == 4 || ones == 5 || ones == 7;
             form.StringGrid_DCBA->SetCell(9, v + 1, one ? QStringLiteral("1") : QStringLiteral("0"));
         }
-        page = form.findChild<StepsPage*>();
+        page = form.findChild<termwerk::ui::StepsPage*>();
         tab = form.TabbedNotebook1->indexOf(page->parentWidget());
     }
 
@@ -39,12 +39,12 @@ struct EightVariableWindow {
         form.StringGrid_DCBA->SetCell(9, 1, QStringLiteral("0"));
     }
 
-    TForm1 form;
-    StepsPage* page = nullptr;
+    termwerk::ui::TForm1 form;
+    termwerk::ui::StepsPage* page = nullptr;
     int tab = -1;
 };
 
-void Report(benchmark::State& state, const StepsPage& page)
+void Report(benchmark::State& state, const termwerk::ui::StepsPage& page)
 {
     state.counters["prime terms"] = page.Chart->rowCount();
     state.counters["rows"] = page.Chart->columnCount();

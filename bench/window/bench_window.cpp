@@ -15,7 +15,7 @@ namespace {
 
 void BM_EightVariablesMinimisedThroughTheWindow(benchmark::State& state)
 {
-    TForm1 form;
+    termwerk::ui::TForm1 form;
     form.show();
     QApplication::processEvents();
     const QStringList outputs = RandomOutputColumn(256);

@@ -37,7 +37,7 @@ void UntilQuiet()
 
 void BM_EightVariablesWithKnfAccessibilityOn(benchmark::State& state)
 {
-    TForm1 form;
+    termwerk::ui::TForm1 form;
     form.show();
     // The bridge reaches the accessibility bus a little after start-up.
     QElapsedTimer waited;

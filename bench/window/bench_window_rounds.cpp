@@ -33,7 +33,7 @@ long ResidentKilobytes()
     return 0;
 }
 
-void Round(TForm1& form, KvPage& kv, StepsPage& steps)
+void Round(termwerk::ui::TForm1& form, termwerk::ui::KvPage& kv, termwerk::ui::StepsPage& steps)
 {
     form.TabbedNotebook1->setCurrentIndex(0);
     form.BitBtn1->Click();
@@ -55,11 +55,11 @@ void Round(TForm1& form, KvPage& kv, StepsPage& steps)
 void BM_ResidentGrowthPerRound(benchmark::State& state)
 {
     const int rounds = static_cast<int>(state.range(0));
-    TForm1 form;
+    termwerk::ui::TForm1 form;
     form.show();
     QApplication::processEvents();
-    auto& kv = *form.findChild<KvPage*>();
-    auto& steps = *form.findChild<StepsPage*>();
+    auto& kv = *form.findChild<termwerk::ui::KvPage*>();
+    auto& steps = *form.findChild<termwerk::ui::StepsPage*>();
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i)
             Round(form, kv, steps);

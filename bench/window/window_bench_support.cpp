@@ -17,9 +17,9 @@ QStringList RandomOutputColumn(int rows)
     return column;
 }
 
-void SetOutputColumn(TForm1& form, const QStringList& outputs)
+void SetOutputColumn(termwerk::ui::TForm1& form, const QStringList& outputs)
 {
-    StringGrid& grid = *form.StringGrid_DCBA;
+    termwerk::ui::StringGrid& grid = *form.StringGrid_DCBA;
     for (int r = 1; r <= outputs.size(); ++r)
         grid.SetCell(9, r, outputs[r - 1]);
 }

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+namespace termwerk::ui {
 class TForm1;
+}
 
 // The lowest of the repetitions: the run least disturbed by the rest of the
 // machine.
@@ -17,7 +19,7 @@ inline double MinOf(const std::vector<double>& v) { return *std::min_element(v.b
 QStringList RandomOutputColumn(int rows);
 
 // Writes `outputs` into the table's output column, from the first row on.
-void SetOutputColumn(TForm1& form, const QStringList& outputs);
+void SetOutputColumn(termwerk::ui::TForm1& form, const QStringList& outputs);
 
 // main() of a benchmark on the offscreen platform, unless QT_QPA_PLATFORM
 // names another one.

@@ -11,6 +11,8 @@
 #include "batch/batch_runner.hpp"
 #include "support/column.hpp"
 
+namespace termwerk::batch {
+
 namespace {
 
 struct Outcome {
@@ -30,7 +32,7 @@ Outcome RunOn(const std::string& input, const BatchSolver& solve, int jobs, std:
 // Answers with the column read back, so a line's answer shows which function
 // it came from; sleeps longer for some lines so that threads finish out of
 // order.
-std::variant<BatchAnswer, std::string> EchoSolver(const TruthFunction& f)
+std::variant<BatchAnswer, std::string> EchoSolver(const exact::TruthFunction& f)
 {
     std::this_thread::sleep_for(std::chrono::microseconds(200 * (f.ones.Count() % 4)));
     return BatchAnswer{f.ones.Count(), f.free.Count(), TestColumn(f)};
@@ -61,8 +63,8 @@ TEST(BatchLine, ReadsAColumnOrSaysWhyNot)
             ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.line;
             EXPECT_EQ(std::get<std::string>(parsed), c.message);
         } else {
-            ASSERT_TRUE(std::holds_alternative<TruthFunction>(parsed)) << c.line;
-            EXPECT_EQ(TestColumn(std::get<TruthFunction>(parsed)), c.column);
+            ASSERT_TRUE(std::holds_alternative<exact::TruthFunction>(parsed)) << c.line;
+            EXPECT_EQ(TestColumn(std::get<exact::TruthFunction>(parsed)), c.column);
         }
     }
 }
@@ -75,7 +77,7 @@ TEST(BatchRunner, KeepsInputOrderOnSeveralThreads)
         for (int row = 0; row < 8; ++row)
             column += (line * 37 + row * 11) % 5 < 2 ? '1' : (row == line % 8 ? '-' : '0');
         input += column + '\n';
-        const TruthFunction f = TestFunction(column);
+        const exact::TruthFunction f = TestFunction(column);
         expected += std::to_string(line) + '\t' + std::to_string(f.ones.Count()) + '\t' +
                     std::to_string(f.free.Count()) + '\t' + column + '\n';
     }
@@ -103,7 +105,7 @@ TEST(BatchRunner, ABadLineIsReportedAndTheRunGoesOn)
 
 TEST(BatchRunner, ASolverRefusalOrExceptionIsABadLine)
 {
-    const BatchSolver picky = [](const TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
+    const BatchSolver picky = [](const exact::TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
         if (f.free.Any())
             return std::string("Freie Zeilen nicht hier.");
         if (f.ones.None())
@@ -208,7 +210,7 @@ TEST(BatchRunner, StopsReadingAndSolvingAtTheFirstFailedWrite)
     for (int line = 0; line < 10000; ++line)
         input += "0110\n";
     std::atomic<int> solved{0};
-    const BatchSolver counting = [&solved](const TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
+    const BatchSolver counting = [&solved](const exact::TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
         ++solved;
         return BatchAnswer{1, 1, TestColumn(f)};
     };
@@ -229,7 +231,7 @@ TEST(BatchRunner, StopsReadingAndSolvingAtTheFirstFailedWrite)
 // four columns.
 TEST(BatchRunner, MarksUnprovedLines)
 {
-    const BatchSolver solver = [](const TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
+    const BatchSolver solver = [](const exact::TruthFunction& f) -> std::variant<BatchAnswer, std::string> {
         return BatchAnswer{1, 2, TestColumn(f), f.ones.Test(0)};
     };
     const struct {
@@ -250,3 +252,5 @@ TEST(BatchRunner, MarksUnprovedLines)
         }
     }
 }
+
+}  // namespace termwerk::batch

@@ -16,7 +16,7 @@ namespace {
 
 // Rows on which f and the symmetric function closest to it differ, free rows
 // not counted.
-int DistanceToSymmetric(const TruthFunction& f)
+int DistanceToSymmetric(const termwerk::exact::TruthFunction& f)
 {
     int best = 256;
     for (int weights = 0; weights < 512; ++weights) {
@@ -68,7 +68,7 @@ TEST(Families, SeedOneIsTheSameFunctionEverywhere)
     for (const Row& row : rows) {
         const families::Family* family = families::Find(row.family);
         ASSERT_NE(family, nullptr) << row.family;
-        EXPECT_EQ(ColumnText(families::Make(*family, 1)), row.column) << row.family;
+        EXPECT_EQ(termwerk::exact::ColumnText(families::Make(*family, 1)), row.column) << row.family;
     }
 }
 
@@ -91,7 +91,7 @@ TEST(Families, EachFamilyKeepsItsShape)
         ASSERT_NE(family, nullptr) << row.family;
         std::set<std::string> distinct;
         for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-            const TruthFunction f = families::Make(*family, seed);
+            const termwerk::exact::TruthFunction f = families::Make(*family, seed);
             SCOPED_TRACE(std::string(row.family) + " seed " + std::to_string(seed));
             EXPECT_EQ(f.n, 8);
             EXPECT_TRUE((f.ones & f.free).None());
@@ -103,7 +103,7 @@ TEST(Families, EachFamilyKeepsItsShape)
                 const int distance = DistanceToSymmetric(f);
                 EXPECT_LE(distance, row.max_symmetric_distance);
             }
-            distinct.insert(ColumnText(f));
+            distinct.insert(termwerk::exact::ColumnText(f));
         }
         // A seed that did not reach the engine would make one function 300 times.
         EXPECT_GE(distinct.size(), 290U) << row.family;

@@ -49,7 +49,7 @@ TEST(CircuitLatex, LatexTextEscapesTheSpecialCharacters)
 // One document per circuit: each is a page of its own size.
 TEST(CircuitLatex, PdflatexCompilesEveryFormAndShowsTheNames)
 {
-    if (!FindProgram("pdflatex"))
+    if (!termwerk::FindProgram("pdflatex"))
         GTEST_SKIP() << "pdflatex (Debian: texlive-latex-base, texlive-pictures) is not installed";
     const std::vector<std::string> odd_names = {"c_in", "50%", "a&b"};
     const struct {
@@ -58,28 +58,31 @@ TEST(CircuitLatex, PdflatexCompilesEveryFormAndShowsTheNames)
         std::vector<std::string> shown;  // names the PDF must show
     } rows[] = {
         {"UND-ODER, odd names",
-         MinimumNetlist(odd_names, {{"s#1", Fn("01101001")}, {"c{out}", Fn("00010111")}}, {GateForm::AndOr, false}),
+         MinimumNetlist(odd_names, {{"s#1", termwerk::Fn("01101001")}, {"c{out}", termwerk::Fn("00010111")}},
+                        {GateForm::AndOr, false}),
          // The default fonts draw "_" as a rule, which pdftotext passes over.
          {"cin", "50%", "a&b", "s#1", "c{out}"}},
         {"ODER-UND, negated inputs, a constant",
-         MinimumNetlist(Letters(3), {{"Q", Fn("11101000")}, {"Null", Fn("00000000")}}, {GateForm::OrAnd, true}),
+         MinimumNetlist(Letters(3), {{"Q", termwerk::Fn("11101000")}, {"Null", termwerk::Fn("00000000")}},
+                        {GateForm::OrAnd, true}),
          {"A", "B", "C", "Q", "Null"}},
         {"NAND-NAND, eight inputs",
-         MinimumNetlist(Letters(8), {{"Q1", RandomFunction(8, 5, 0.1)}, {"Q2", RandomFunction(8, 6, 0.1)}},
+         MinimumNetlist(Letters(8),
+                        {{"Q1", termwerk::RandomFunction(8, 5, 0.1)}, {"Q2", termwerk::RandomFunction(8, 6, 0.1)}},
                         {GateForm::NandNand, false}),
          {"H", "Q1", "Q2"}},
         {"NOR-NOR, one literal",
-         MinimumNetlist(Letters(2), {{"Q", Fn("0011")}}, {GateForm::NorNor, false}),
+         MinimumNetlist(Letters(2), {{"Q", termwerk::Fn("0011")}}, {GateForm::NorNor, false}),
          {"A", "B", "Q"}},
     };
     for (const auto& row : rows) {
         std::string log;
-        const auto pdf = CompileLatex(CircuitikzDocument(row.netlist), log);
+        const auto pdf = termwerk::CompileLatex(CircuitikzDocument(row.netlist), log);
         ASSERT_TRUE(pdf) << row.label << "\n" << log;
-        const std::string text = Squeezed(PdfText(*pdf));
+        const std::string text = termwerk::Squeezed(termwerk::PdfText(*pdf));
         for (const std::string& name : row.shown)
             EXPECT_NE(text.find(name), std::string::npos) << row.label << ": " << name << " not in\n" << text;
-        EXPECT_EQ(PdfPages(*pdf), 1) << row.label;
-        RemoveCompiled(*pdf);
+        EXPECT_EQ(termwerk::PdfPages(*pdf), 1) << row.label;
+        termwerk::RemoveCompiled(*pdf);
     }
 }

@@ -47,17 +47,25 @@ std::vector<std::string> Letters(int n)
 std::vector<Case> SimulatedCases()
 {
     return {
-        {"xor", Letters(2), {{"Q", Fn("0110")}}},
+        {"xor", Letters(2), {{"Q", termwerk::Fn("0110")}}},
         {"constants and literals",
          Letters(2),
-         {{"Q1", Fn("0000")}, {"Q2", Fn("1111")}, {"Q3", Fn("0011")}, {"Q4", Fn("1100")}, {"Q5", Fn("0001")}}},
+         {{"Q1", termwerk::Fn("0000")},
+          {"Q2", termwerk::Fn("1111")},
+          {"Q3", termwerk::Fn("0011")},
+          {"Q4", termwerk::Fn("1100")},
+          {"Q5", termwerk::Fn("0001")}}},
         {"names",
          {"module", "in[0]", "x.1"},
-         {{"Q", Fn("01101-01")}, {"q", Fn("11101000")}, {"\xC3\xA4", Fn("0-0-1111")}}},
-        {"full adder", {"a", "b", "cin"}, {{"s", Fn("01101001")}, {"cout", Fn("00010111")}}},
+         {{"Q", termwerk::Fn("01101-01")}, {"q", termwerk::Fn("11101000")}, {"\xC3\xA4", termwerk::Fn("0-0-1111")}}},
+        {"full adder", {"a", "b", "cin"}, {{"s", termwerk::Fn("01101001")}, {"cout", termwerk::Fn("00010111")}}},
         // Names the writers give themselves: the module's and the gates'.
-        {"clashing names", {"g1", "schaltung", "G1"}, {{"g2", Fn("01111110")}, {"Q", Fn("10000001")}}},
-        {"seeded 6", Letters(6), {{"Q1", RandomFunction(6, 3, 0.1)}, {"Q2", RandomFunction(6, 4, 0.1)}}},
+        {"clashing names",
+         {"g1", "schaltung", "G1"},
+         {{"g2", termwerk::Fn("01111110")}, {"Q", termwerk::Fn("10000001")}}},
+        {"seeded 6",
+         Letters(6),
+         {{"Q1", termwerk::RandomFunction(6, 3, 0.1)}, {"Q2", termwerk::RandomFunction(6, 4, 0.1)}}},
     };
 }
 
@@ -109,36 +117,36 @@ void ForEachCircuit(Check check)
 
 TEST(CircuitVerilog, IcarusSimulatesEveryRowAsTheFunction)
 {
-    if (!FindProgram("iverilog") || !FindProgram("vvp"))
+    if (!termwerk::FindProgram("iverilog") || !termwerk::FindProgram("vvp"))
         GTEST_SKIP() << "iverilog (Debian: iverilog) is not installed";
     ForEachCircuit([](const Case& c, const Netlist& netlist, const std::string& label) {
-        const std::filesystem::path folder = FreshFolder("termwerk-verilog");
+        const std::filesystem::path folder = termwerk::FreshFolder("termwerk-verilog");
         const std::string text = VerilogText(netlist);
-        WriteFile(folder / "circuit.v", text);
-        WriteFile(folder / "bench.v", VerilogBench(netlist, VerilogNames(netlist).module));
+        termwerk::WriteFile(folder / "circuit.v", text);
+        termwerk::WriteFile(folder / "bench.v", VerilogBench(netlist, VerilogNames(netlist).module));
         const std::string cd = "cd '" + folder.string() + "' && ";
         const int compiled = Shell(cd + "iverilog -o sim bench.v circuit.v > log.txt 2>&1");
-        ASSERT_EQ(compiled, 0) << label << "\n" << text << ReadFile(folder / "log.txt");
+        ASSERT_EQ(compiled, 0) << label << "\n" << text << termwerk::ReadFile(folder / "log.txt");
         ASSERT_EQ(Shell(cd + "vvp -n sim > out.txt 2>&1"), 0) << label;
-        EXPECT_EQ(Mismatch(c, ReadFile(folder / "out.txt")), "") << label << "\n" << text;
+        EXPECT_EQ(Mismatch(c, termwerk::ReadFile(folder / "out.txt")), "") << label << "\n" << text;
         std::filesystem::remove_all(folder);
     });
 }
 
 TEST(CircuitVhdl, GhdlSimulatesEveryRowAsTheFunction)
 {
-    if (!FindProgram("ghdl"))
+    if (!termwerk::FindProgram("ghdl"))
         GTEST_SKIP() << "ghdl (Debian: ghdl) is not installed";
     ForEachCircuit([](const Case& c, const Netlist& netlist, const std::string& label) {
-        const std::filesystem::path folder = FreshFolder("termwerk-vhdl");
+        const std::filesystem::path folder = termwerk::FreshFolder("termwerk-vhdl");
         const std::string text = VhdlText(netlist);
-        WriteFile(folder / "circuit.vhd", text);
-        WriteFile(folder / "bench.vhd", VhdlBench(netlist, VhdlNames(netlist).module));
+        termwerk::WriteFile(folder / "circuit.vhd", text);
+        termwerk::WriteFile(folder / "bench.vhd", VhdlBench(netlist, VhdlNames(netlist).module));
         const std::string cd = "cd '" + folder.string() + "' && ";
         const int built = Shell(cd + "ghdl -a circuit.vhd bench.vhd > log.txt 2>&1 && ghdl -e bench >> log.txt 2>&1");
-        ASSERT_EQ(built, 0) << label << "\n" << text << ReadFile(folder / "log.txt");
-        ASSERT_EQ(Shell(cd + "ghdl -r bench > out.txt 2>&1"), 0) << label << ReadFile(folder / "out.txt");
-        EXPECT_EQ(Mismatch(c, ReadFile(folder / "out.txt")), "") << label << "\n" << text;
+        ASSERT_EQ(built, 0) << label << "\n" << text << termwerk::ReadFile(folder / "log.txt");
+        ASSERT_EQ(Shell(cd + "ghdl -r bench > out.txt 2>&1"), 0) << label << termwerk::ReadFile(folder / "out.txt");
+        EXPECT_EQ(Mismatch(c, termwerk::ReadFile(folder / "out.txt")), "") << label << "\n" << text;
         std::filesystem::remove_all(folder);
     });
 }
@@ -147,7 +155,7 @@ namespace {
 
 // A Verilog constant of 2^n bits whose bit `row` says whether `rows` holds
 // the row.
-std::string RowBits(const RowSet& rows, int n)
+std::string RowBits(const termwerk::exact::RowSet& rows, int n)
 {
     std::string bits = std::to_string(1 << n) + "'b";
     for (int row = (1 << n) - 1; row >= 0; --row)
@@ -164,7 +172,7 @@ std::string YosysCheck(const Netlist& netlist, const std::vector<NamedFunction>&
     const std::string pins = VerilogPins(netlist, m);
     std::string agree;
     for (std::size_t k = 0; k < m; ++k) {
-        const TruthFunction& f = functions[k].f;
+        const termwerk::exact::TruthFunction& f = functions[k].f;
         agree += std::string(k ? " & " : "") + "(" + RowBits(f.free, n) + " >> x) & 1 | ((" + RowBits(f.ones, n) +
                  " >> x) & 1) == q[" + std::to_string(k) + "]";
     }
@@ -179,11 +187,11 @@ std::string YosysCheck(const Netlist& netlist, const std::vector<NamedFunction>&
 // solver proves that no row tells circuit and function apart.
 TEST(CircuitVerilog, YosysProvesEightInputCircuitsEqualToTheirFunctions)
 {
-    if (!FindProgram("yosys"))
+    if (!termwerk::FindProgram("yosys"))
         GTEST_SKIP() << "yosys (Debian: yosys) is not installed";
     const std::vector<std::vector<NamedFunction>> cases = {
-        {{"Q", SymmetricFunction(0b10111010)}},
-        {{"Q1", RandomFunction(8, 1, 0.2)}, {"Q2", RandomFunction(8, 2, 0.0)}},
+        {{"Q", termwerk::exact::SymmetricFunction(0b10111010)}},
+        {{"Q1", termwerk::RandomFunction(8, 1, 0.2)}, {"Q2", termwerk::RandomFunction(8, 2, 0.0)}},
     };
     int count = 0;
     for (const auto& functions : cases)
@@ -191,13 +199,13 @@ TEST(CircuitVerilog, YosysProvesEightInputCircuitsEqualToTheirFunctions)
             const bool negated = (count++ % 2) == 1;
             const Netlist netlist = MinimumNetlist(Letters(8), functions, {form, negated});
             const std::string label = std::string(FormName(form)) + " case " + std::to_string(count);
-            const std::filesystem::path folder = FreshFolder("termwerk-yosys");
-            WriteFile(folder / "circuit.v", VerilogText(netlist));
-            WriteFile(folder / "check.v", YosysCheck(netlist, functions));
+            const std::filesystem::path folder = termwerk::FreshFolder("termwerk-yosys");
+            termwerk::WriteFile(folder / "circuit.v", VerilogText(netlist));
+            termwerk::WriteFile(folder / "check.v", YosysCheck(netlist, functions));
             const int proved = Shell("cd '" + folder.string() +
                                      "' && yosys -q -p 'read_verilog circuit.v check.v; hierarchy -top check; "
                                      "proc; flatten; sat -prove ok 1 -verify' > log.txt 2>&1");
-            EXPECT_EQ(proved, 0) << label << "\n" << ReadFile(folder / "log.txt");
+            EXPECT_EQ(proved, 0) << label << "\n" << termwerk::ReadFile(folder / "log.txt");
             std::filesystem::remove_all(folder);
         }
 }

@@ -144,7 +144,7 @@ TEST(CircuitLayout, EveryFunctionOfUpToThreeVariablesInEveryForm)
 {
     for (int n = 1; n <= 3; ++n)
         for (int bits = 0; bits < (1 << (1 << n)); ++bits) {
-            TruthFunction f;
+            termwerk::exact::TruthFunction f;
             f.n = n;
             for (int row = 0; row < (1 << n); ++row)
                 if ((bits >> row) & 1)
@@ -153,8 +153,8 @@ TEST(CircuitLayout, EveryFunctionOfUpToThreeVariablesInEveryForm)
                 for (const bool negated : {false, true}) {
                     const Netlist netlist = MinimumNetlist(Letters(n), {{"Q", f}}, {form, negated});
                     const auto faults = Faults(netlist, LayoutOf(netlist));
-                    EXPECT_TRUE(faults.empty())
-                        << ColumnText(f) << " " << FormName(form) << " negated " << negated << Listed(faults);
+                    EXPECT_TRUE(faults.empty()) << termwerk::exact::ColumnText(f) << " " << FormName(form)
+                                                << " negated " << negated << Listed(faults);
                 }
         }
 }
@@ -167,12 +167,12 @@ TEST(CircuitLayout, SeededFunctionsUpToEightVariablesWithSeveralOutputs)
         std::vector<NamedFunction> functions;
         for (int k = 0; k < outputs; ++k)
             functions.push_back(
-                {"Q" + std::to_string(k), RandomFunction(n, seed * 7 + static_cast<std::uint32_t>(k), 0.15)});
+                {"Q" + std::to_string(k), termwerk::RandomFunction(n, seed * 7 + static_cast<std::uint32_t>(k), 0.15)});
         // Equal outputs and a constant one share or skip every gate.
         if (seed % 3 == 0)
             functions.push_back(functions.front());
         if (seed % 5 == 0)
-            functions.push_back({"Z", Fn(std::string(static_cast<std::size_t>(1) << n, '0'))});
+            functions.push_back({"Z", termwerk::Fn(std::string(static_cast<std::size_t>(1) << n, '0'))});
         for (const GateForm form : kForms) {
             const Netlist netlist = MinimumNetlist(Letters(n), functions, {form, seed % 2 == 0});
             const auto faults = Faults(netlist, LayoutOf(netlist));
@@ -185,10 +185,10 @@ TEST(CircuitLayout, SeededFunctionsUpToEightVariablesWithSeveralOutputs)
 // term gates, so it carries a dot where the upper one leaves it.
 TEST(CircuitLayout, DotsWhereANetBranches)
 {
-    const Netlist netlist = MinimumNetlist(Letters(2), {{"Q", Fn("0111")}}, {GateForm::AndOr, false});
+    const Netlist netlist = MinimumNetlist(Letters(2), {{"Q", termwerk::Fn("0111")}}, {GateForm::AndOr, false});
     // A + B: two literals straight into the OR gate, no branch anywhere.
     EXPECT_TRUE(LayoutOf(netlist).dots.empty());
-    const Netlist shared = MinimumNetlist(Letters(3), {{"Q", Fn("00010111")}}, {GateForm::AndOr, false});
+    const Netlist shared = MinimumNetlist(Letters(3), {{"Q", termwerk::Fn("00010111")}}, {GateForm::AndOr, false});
     // AB + AC + BC: every input line feeds two gates.
     const Layout layout = LayoutOf(shared);
     EXPECT_EQ(layout.dots.size(), 3u);

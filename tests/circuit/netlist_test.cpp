@@ -27,16 +27,16 @@ std::vector<std::string> Letters(int n)
 }
 
 // The cover an expression in the report's notation writes.
-std::vector<Cube> CoverOf(const std::string& text, int n, Form form)
+std::vector<termwerk::exact::Cube> CoverOf(const std::string& text, int n, termwerk::exact::Form form)
 {
-    const auto reading = ReadCover(text, n, form);
+    const auto reading = termwerk::exact::ReadCover(text, n, form);
     if (!reading)
         throw std::invalid_argument("bad cover in test: " + text);
     return reading->terms;
 }
 
 // The first row on which output `k` differs from f, or -1.
-int FirstWrongRow(const Netlist& netlist, std::size_t k, const TruthFunction& f)
+int FirstWrongRow(const Netlist& netlist, std::size_t k, const termwerk::exact::TruthFunction& f)
 {
     for (int row = 0; row < (1 << f.n); ++row)
         if (!f.free.Test(row) && Evaluate(netlist, row)[k] != f.ones.Test(row))
@@ -58,7 +58,7 @@ TEST(CircuitNetlist, EveryFunctionOfUpToThreeVariablesInEveryForm)
 {
     for (int n = 1; n <= 3; ++n)
         for (int bits = 0; bits < (1 << (1 << n)); ++bits) {
-            TruthFunction f;
+            termwerk::exact::TruthFunction f;
             f.n = n;
             for (int row = 0; row < (1 << n); ++row)
                 if ((bits >> row) & 1)
@@ -67,7 +67,7 @@ TEST(CircuitNetlist, EveryFunctionOfUpToThreeVariablesInEveryForm)
                 for (const bool negated : {false, true}) {
                     const Netlist netlist = MinimumNetlist(Letters(n), {{"Q", f}}, {form, negated});
                     EXPECT_EQ(FirstWrongRow(netlist, 0, f), -1)
-                        << ColumnText(f) << " " << FormName(form) << " negated " << negated;
+                        << termwerk::exact::ColumnText(f) << " " << FormName(form) << " negated " << negated;
                 }
         }
 }
@@ -79,7 +79,7 @@ TEST(CircuitNetlist, SeededFunctionsWithFreeRowsAndSeveralOutputs)
         std::vector<NamedFunction> functions;
         for (int k = 0; k < 3; ++k)
             functions.push_back(
-                {"Q" + std::to_string(k), RandomFunction(n, seed * 10 + static_cast<std::uint32_t>(k), 0.2)});
+                {"Q" + std::to_string(k), termwerk::RandomFunction(n, seed * 10 + static_cast<std::uint32_t>(k), 0.2)});
         for (const GateForm form : kForms) {
             const Netlist netlist = MinimumNetlist(Letters(n), functions, {form, seed % 2 == 0});
             for (std::size_t k = 0; k < functions.size(); ++k)
@@ -104,7 +104,7 @@ TEST(CircuitNetlist, EachFormUsesOnlyItsGates)
     };
     for (const auto& row : rows)
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-            const TruthFunction f = RandomFunction(4, seed);
+            const termwerk::exact::TruthFunction f = termwerk::RandomFunction(4, seed);
             for (const GateKind kind : KindsOf(MinimumNetlist(Letters(4), {{"Q", f}}, {row.form, false})))
                 EXPECT_TRUE(row.allowed.count(kind)) << FormName(row.form) << " seed " << seed;
         }
@@ -176,8 +176,8 @@ TEST(CircuitNetlist, ConstantsAndLiteralsDriveTheOutputDirectly)
 TEST(CircuitNetlist, OutputsShareTheirCommonProducts)
 {
     const std::vector<NamedCover> covers = {
-        {"X", CoverOf("(A*B)+(b*C)", 3, Form::Dnf)},
-        {"Y", CoverOf("(A*B)+(a*c)", 3, Form::Dnf)},
+        {"X", CoverOf("(A*B)+(b*C)", 3, termwerk::exact::Form::Dnf)},
+        {"Y", CoverOf("(A*B)+(a*c)", 3, termwerk::exact::Form::Dnf)},
     };
     for (const GateForm form : {GateForm::AndOr, GateForm::NandNand}) {
         const Netlist netlist = BuildNetlist(Letters(3), covers, {form, false});

@@ -19,6 +19,8 @@
 #include "support/exact_builders.hpp"
 #include "support/latex_run.hpp"
 
+namespace termwerk::cli {
+
 using termwerk::circuit::GateForm;
 
 namespace {
@@ -98,10 +100,10 @@ TEST(CliCircuit, FilesBesideThePrintedMinimum)
 // holds the consensus term the plain minimum leaves out.
 TEST(CliCircuit, HazardFreeCircuitHoldsTheConsensusTerm)
 {
-    const TruthFunction f = Fn("00100111");
-    ExactParams params = CoverOnly();
-    const auto plain = MinimiseExact(f, Form::Dnf, params).cover;
-    const auto hazard_free = MinimiseHazardFree(f, Form::Dnf, params).cover;
+    const exact::TruthFunction f = Fn("00100111");
+    exact::ExactParams params = CoverOnly();
+    const auto plain = exact::MinimiseExact(f, exact::Form::Dnf, params).cover;
+    const auto hazard_free = exact::MinimiseHazardFree(f, exact::Form::Dnf, params).cover;
     ASSERT_EQ(hazard_free.size(), plain.size() + 1);
     const auto netlist =
         termwerk::circuit::BuildNetlist({"A", "B", "C"}, {{"Q", hazard_free}}, {GateForm::AndOr, false});
@@ -153,3 +155,5 @@ TEST(CliCircuit, AFailedWriteNamesItsCause)
                   "termwerk-cli: Die Datei \"/dev/full\" ließ sich nicht schreiben: der Datenträger ist voll.\n");
     }
 }
+
+}  // namespace termwerk::cli

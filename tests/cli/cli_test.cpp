@@ -7,6 +7,8 @@
 #include "cli/cli.hpp"
 #include "support/cli_run.hpp"
 
+namespace termwerk::cli {
+
 TEST(Cli, PrintsListThenReport)
 {
     const Outcome outcome = Invoke({"--vars", "3", "--ones", "0,1,2,6", "--knf"});
@@ -222,3 +224,5 @@ TEST(Cli, FailedWriteIsReportedWithStatusThree)
         }
     }
 }
+
+}  // namespace termwerk::cli

@@ -11,6 +11,8 @@
 #include "exact/text.hpp"
 #include "support/cli_run.hpp"
 
+namespace termwerk::cli {
+
 namespace {
 
 std::string Call(const std::vector<std::string>& args)
@@ -204,9 +206,9 @@ TEST(CliExact, HelpNamesEveryNewOptionWithAnExample)
 // the count exact, above the limit, or cut off by the work limit.
 TEST(CliExact, HeadingSaysWhatIsProvedAndCounted)
 {
-    const auto result = [](bool proved, std::optional<SolutionCount> solutions) {
-        ExactResult r;
-        r.form = Form::Dnf;
+    const auto result = [](bool proved, std::optional<exact::SolutionCount> solutions) {
+        exact::ExactResult r;
+        r.form = exact::Form::Dnf;
         r.terms = 52;
         r.literals = 331;
         r.proved = proved;
@@ -215,14 +217,14 @@ TEST(CliExact, HeadingSaysWhatIsProvedAndCounted)
     };
     const std::string head = "Minimale disjunktive Normalform (52 Terme, 331 Literale, ";
     const struct {
-        ExactResult r;
+        exact::ExactResult r;
         std::string heading;
     } cases[] = {
-        {result(true, SolutionCount{1, false, true}), head + "bewiesen minimal, 1 Lösung):"},
-        {result(true, SolutionCount{1000, true, true}), head + "bewiesen minimal, mehr als 1000 Lösungen):"},
-        {result(true, SolutionCount{7, false, false}),
+        {result(true, exact::SolutionCount{1, false, true}), head + "bewiesen minimal, 1 Lösung):"},
+        {result(true, exact::SolutionCount{1000, true, true}), head + "bewiesen minimal, mehr als 1000 Lösungen):"},
+        {result(true, exact::SolutionCount{7, false, false}),
          head + "bewiesen minimal, Anzahl der Lösungen nicht ermittelt):"},
-        {result(true, SolutionCount{1, false, false}),
+        {result(true, exact::SolutionCount{1, false, false}),
          head + "bewiesen minimal, Anzahl der Lösungen nicht ermittelt):"},
         {result(true, std::nullopt), head + "bewiesen minimal):"},
         {result(false, std::nullopt), head + "nicht als minimal bewiesen):"},
@@ -266,18 +268,21 @@ TEST(CliExact, FiftyTwoTermFunction)
     EXPECT_NE(all.out.find("\nQ = "), std::string::npos) << all.out;
 
     // The minimal cover and one prime more: equal to the function, 53 terms.
-    const TruthFunction f = *FunctionFromColumn(column);
-    const ExactResult minimum = MinimiseExact(f, Form::Dnf);
-    std::vector<Cube> cover = minimum.cover;
-    for (const Cube& prime : minimum.primes)
+    const exact::TruthFunction f = *exact::FunctionFromColumn(column);
+    const exact::ExactResult minimum = exact::MinimiseExact(f, exact::Form::Dnf);
+    std::vector<exact::Cube> cover = minimum.cover;
+    for (const exact::Cube& prime : minimum.primes)
         if (std::find(cover.begin(), cover.end(), prime) == cover.end()) {
             cover.push_back(prime);
             break;
         }
-    std::sort(cover.begin(), cover.end(), CoverOrder);
+    std::sort(cover.begin(), cover.end(), exact::CoverOrder);
     ASSERT_EQ(cover.size(), 53U);
-    const Outcome check = Invoke({"--column", column, "--check", "Q = " + CoverExpression(cover, 8, Form::Dnf)});
+    const Outcome check =
+        Invoke({"--column", column, "--check", "Q = " + exact::CoverExpression(cover, 8, exact::Form::Dnf)});
     EXPECT_EQ(check.status, kCliOk);
     EXPECT_NE(check.out.find("Er ist nicht minimal."), std::string::npos) << check.out;
     EXPECT_EQ(check.out.find("Er ist minimal."), std::string::npos) << check.out;
 }
+
+}  // namespace termwerk::cli

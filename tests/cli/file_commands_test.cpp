@@ -16,6 +16,8 @@
 #include "support/cli_run.hpp"
 #include "support/column.hpp"
 
+namespace termwerk::cli {
+
 namespace {
 
 // The list and report termwerk-cli prints for one function given as a column.
@@ -152,9 +154,9 @@ TEST(CliPla, WriteThenReadGivesTheFunction)
             column += rng() % 2 ? '1' : '0';
         const Outcome outcome = Invoke({"--column", column, "--write-pla", "-"});
         ASSERT_EQ(outcome.status, kCliOk) << outcome.err;
-        const auto back = ReadPla(outcome.out);
-        ASSERT_TRUE(std::holds_alternative<Pla>(back)) << outcome.out;
-        EXPECT_EQ(TestColumn(std::get<Pla>(back).outputs.at(0)), column) << "seed " << seed << " trial " << trial;
+        const auto back = pla::ReadPla(outcome.out);
+        ASSERT_TRUE(std::holds_alternative<pla::Pla>(back)) << outcome.out;
+        EXPECT_EQ(TestColumn(std::get<pla::Pla>(back).outputs.at(0)), column) << "seed " << seed << " trial " << trial;
     }
 }
 
@@ -211,9 +213,9 @@ TEST(CliPla, ExactCoversWithFreeRowsReadBack)
         }
         const Outcome outcome = Invoke({"--pla", "-", "--exact", "--write-pla", "-"}, file);
         ASSERT_EQ(outcome.status, kCliOk) << outcome.err;
-        const auto back = ReadPla(outcome.out);
-        ASSERT_TRUE(std::holds_alternative<Pla>(back)) << outcome.out;
-        const Pla& pla = std::get<Pla>(back);
+        const auto back = pla::ReadPla(outcome.out);
+        ASSERT_TRUE(std::holds_alternative<pla::Pla>(back)) << outcome.out;
+        const pla::Pla& pla = std::get<pla::Pla>(back);
         ASSERT_EQ(pla.outputs.size(), 2u);
         for (int k = 0; k < 2; ++k)
             EXPECT_EQ(TestColumn(pla.outputs[static_cast<std::size_t>(k)]), columns[k])
@@ -334,3 +336,5 @@ TEST(CliPla, OnlyRegularFilesAreRead)
     }
     std::filesystem::remove_all(folder);
 }
+
+}  // namespace termwerk::cli

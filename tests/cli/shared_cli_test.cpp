@@ -13,6 +13,8 @@
 #include "pla/pla_reader.hpp"
 #include "support/cli_run.hpp"
 
+namespace termwerk::cli {
+
 namespace {
 
 // examples/bcd-7-segment.pla without its comments.
@@ -33,20 +35,21 @@ std::vector<std::string> Lines(const std::string& text)
 
 // Each printed expression read back (the one written under "Ausgang NAME:")
 // is that output, free rows either way.
-void ExpectOutputsPrinted(const Pla& pla, const std::vector<std::string>& lines, std::size_t from, Form form)
+void ExpectOutputsPrinted(const pla::Pla& pla, const std::vector<std::string>& lines, std::size_t from,
+                          exact::Form form)
 {
     for (std::size_t k = 0; k < pla.outputs.size(); ++k) {
         const std::size_t at = from + 2 * k;
         ASSERT_LT(at + 1, lines.size());
         EXPECT_EQ(lines[at], "Ausgang " + pla.output_names[k] + ":");
         ASSERT_EQ(lines[at + 1].rfind("Q = ", 0), 0U) << lines[at + 1];
-        const auto cover = ReadCover(lines[at + 1].substr(4), pla.inputs, form);
+        const auto cover = exact::ReadCover(lines[at + 1].substr(4), pla.inputs, form);
         ASSERT_TRUE(cover) << lines[at + 1];
-        RowSet rows;
-        for (const Cube& cube : cover->terms)
+        exact::RowSet rows;
+        for (const exact::Cube& cube : cover->terms)
             rows |= cube.Rows(pla.inputs);
-        const TruthFunction& f = pla.outputs[k];
-        const RowSet on = f.OnSet(form) & RowSet::All(f.n);
+        const exact::TruthFunction& f = pla.outputs[k];
+        const exact::RowSet on = f.OnSet(form) & exact::RowSet::All(f.n);
         EXPECT_TRUE(on.SubsetOf(rows)) << lines[at + 1];
         EXPECT_TRUE(rows.SubsetOf(on | f.free)) << lines[at + 1];
     }
@@ -57,11 +60,11 @@ TEST(CliShared, SevenSegmentDecoder)
     const Outcome outcome = Invoke({"--pla", "-", "--exact", "--gemeinsam", "--knf"}, kSevenSegment);
     ASSERT_EQ(outcome.status, kCliOk) << outcome.err;
     const std::vector<std::string> lines = Lines(outcome.out);
-    const Pla pla = std::get<Pla>(ReadPla(kSevenSegment));
+    const pla::Pla pla = std::get<pla::Pla>(pla::ReadPla(kSevenSegment));
     ASSERT_GE(lines.size(), 16U);
     EXPECT_EQ(lines[0], "Gemeinsame disjunktive Minimalform (9 Terme, 18 Literale, bewiesen minimal):");
     EXPECT_EQ(lines[1], "2 minimale Lösungen");
-    ExpectOutputsPrinted(pla, lines, 2, Form::Dnf);
+    ExpectOutputsPrinted(pla, lines, 2, exact::Form::Dnf);
     EXPECT_EQ(lines[16], "Gemeinsame Terme und die Ausgänge, die sie nutzen:");
     EXPECT_EQ(lines[17], "  (b*c): b c");
     std::size_t knf = 0;
@@ -69,7 +72,7 @@ TEST(CliShared, SevenSegmentDecoder)
         ++knf;
     ASSERT_LT(knf, lines.size()) << outcome.out;
     EXPECT_EQ(lines[knf], "Gemeinsame konjunktive Minimalform (9 Terme, 25 Literale, bewiesen minimal):");
-    ExpectOutputsPrinted(pla, lines, knf + 2, Form::Knf);
+    ExpectOutputsPrinted(pla, lines, knf + 2, exact::Form::Knf);
 }
 
 TEST(CliShared, RefusedCombinations)
@@ -132,10 +135,10 @@ TEST(CliShared, WrittenPlaReadsBackAsTheFile)
         text += ".e\n";
         const Outcome written = Invoke({"--pla", "-", "--exact", "--gemeinsam", "--write-pla", "-"}, text);
         ASSERT_EQ(written.status, kCliOk) << written.err;
-        const auto back = ReadPla(written.out);
-        ASSERT_TRUE(std::holds_alternative<Pla>(back)) << written.out;
-        const Pla original = std::get<Pla>(ReadPla(text));
-        EXPECT_EQ(std::get<Pla>(back).outputs, original.outputs) << "seed " << seed << " trial " << trial;
+        const auto back = pla::ReadPla(written.out);
+        ASSERT_TRUE(std::holds_alternative<pla::Pla>(back)) << written.out;
+        const pla::Pla original = std::get<pla::Pla>(pla::ReadPla(text));
+        EXPECT_EQ(std::get<pla::Pla>(back).outputs, original.outputs) << "seed " << seed << " trial " << trial;
 
         const Outcome shown = Invoke({"--pla", "-", "--exact", "--gemeinsam"}, text);
         const std::string heading = Lines(shown.out).at(0);
@@ -173,3 +176,5 @@ TEST(CliShared, SharedTermsBecomeSharedGates)
     EXPECT_EQ(andGates(shared.out), 8);  // the nine shared terms but the single literal A
     EXPECT_LT(andGates(shared.out), andGates(separate.out));
 }
+
+}  // namespace termwerk::cli

@@ -8,24 +8,26 @@
 #include "exercise/worksheet_latex.hpp"
 #include "support/cli_run.hpp"
 
+namespace termwerk::cli {
+
 // The options give the series the window's page gives for the same
 // parameters; the defaults are seed 1, ten exercises, four variables, DNF.
 TEST(CliWorksheet, SameSheetAsTheSeriesParameters)
 {
     struct Row {
         std::vector<std::string> args;
-        SeriesParams params;
+        exercise::SeriesParams params;
     } const rows[] = {
-        {{"--arbeitsblatt", "-"}, {1, 10, 4, false, Form::Dnf}},
+        {{"--arbeitsblatt", "-"}, {1, 10, 4, false, exact::Form::Dnf}},
         {{"--arbeitsblatt=-", "--seed", "4711", "--anzahl", "3", "--vars", "5", "--frei", "--knf"},
-         {4711, 3, 5, true, Form::Knf}},
-        {{"--vars=2", "--anzahl=1", "--seed=0", "--arbeitsblatt", "-"}, {0, 1, 2, false, Form::Dnf}},
+         {4711, 3, 5, true, exact::Form::Knf}},
+        {{"--vars=2", "--anzahl=1", "--seed=0", "--arbeitsblatt", "-"}, {0, 1, 2, false, exact::Form::Dnf}},
     };
     for (const Row& row : rows) {
         const Outcome outcome = Invoke(row.args);
         EXPECT_EQ(outcome.status, kCliOk) << outcome.err;
         EXPECT_EQ(outcome.err, "");
-        EXPECT_EQ(outcome.out, WorksheetLatex(MakeWorksheet(row.params)));
+        EXPECT_EQ(outcome.out, exercise::WorksheetLatex(exercise::MakeWorksheet(row.params)));
     }
 }
 
@@ -39,7 +41,7 @@ TEST(CliWorksheet, WritesTheFile)
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
-    EXPECT_EQ(text.str(), WorksheetLatex(MakeWorksheet({8, 10, 4, false, Form::Dnf})));
+    EXPECT_EQ(text.str(), exercise::WorksheetLatex(exercise::MakeWorksheet({8, 10, 4, false, exact::Form::Dnf})));
     std::filesystem::remove(path);
 }
 
@@ -66,3 +68,5 @@ TEST(CliWorksheet, BadParametersAreOneGermanLine)
         EXPECT_EQ(outcome.err, std::string("termwerk-cli: ") + row.line + "\n");
     }
 }
+
+}  // namespace termwerk::cli

@@ -37,6 +37,8 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
+namespace termwerk::engine {
+
 namespace {
 
 TermTable Minterms(int n, int from, int to)
@@ -90,3 +92,5 @@ TEST(MergePass, AFailedPassLeavesNothingForTheNext)
     EXPECT_EQ(MergeUntilStable(table, 256, tables), ReferenceMergeUntilStable(reference, 256, tables));
     EXPECT_EQ(table, reference);
 }
+
+}  // namespace termwerk::engine

@@ -6,6 +6,8 @@
 #include "engine/merge_pass.hpp"
 #include "reference/reference.hpp"
 
+namespace termwerk::engine {
+
 namespace {
 
 struct PassCase {
@@ -87,3 +89,5 @@ TEST(MergePass, RejectsTablesItCannotPack)
     TermTable table = {"abc"};
     EXPECT_THROW(MergePass(table, 2, tables), std::invalid_argument);
 }
+
+}  // namespace termwerk::engine

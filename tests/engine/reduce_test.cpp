@@ -8,6 +8,8 @@
 #include "engine/reduce.hpp"
 #include "reference/reference.hpp"
 
+namespace termwerk::engine {
+
 namespace {
 
 struct ReductionCase {
@@ -60,7 +62,7 @@ namespace {
 // it, by the reference evaluator: true rows under '+', false rows under '*'.
 struct SplitExpression {
     std::vector<std::string> operands;
-    std::vector<RowSet> decisive;
+    std::vector<exact::RowSet> decisive;
 };
 
 SplitExpression Split(const std::string& expression, int n, char separator)
@@ -75,7 +77,7 @@ SplitExpression Split(const std::string& expression, int n, char separator)
         if (!piece.empty()) {
             ExprBuffer = piece;
             const std::vector<int> values = TruthVector(n);
-            RowSet rows;
+            exact::RowSet rows;
             for (std::size_t v = 0; v < values.size(); ++v) {
                 if ((values[v] != 0) == (separator == '+')) {
                     rows.Set(static_cast<int>(v));
@@ -136,3 +138,5 @@ TEST(ReduceTerms, RejectsVariableCountsOutsideOneToEight)
         EXPECT_THROW(TruthVector(n), std::invalid_argument) << n;
     }
 }
+
+}  // namespace termwerk::engine

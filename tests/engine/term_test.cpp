@@ -5,6 +5,8 @@
 #include "engine/row_terms.hpp"
 #include "engine/term.hpp"
 
+namespace termwerk::engine {
+
 TEST(SwapCase, TurnsARowIntoItsClauseAndBack)
 {
     struct Case {
@@ -82,3 +84,5 @@ TEST(RowTerms, RejectsCountsAndRowsOutsideTheTable)
     EXPECT_THROW(RowTerm(3, 8), std::invalid_argument);
     EXPECT_THROW(RowTerm(3, -1), std::invalid_argument);
 }
+
+}  // namespace termwerk::engine

@@ -7,6 +7,8 @@
 #include "exact/bit_set.hpp"
 #include "exact/row_set.hpp"
 
+namespace termwerk::exact {
+
 // Iteration gives each member once, lowest first, across word borders and
 // past empty words, and nothing for an empty set.
 TEST(BitSet, IteratesItsMembersInOrder)
@@ -82,3 +84,5 @@ TEST(RowSet, IteratesItsRowsInOrder)
     const RowSet all = RowSet::All(8);
     EXPECT_EQ(std::distance(all.begin(), all.end()), 256);
 }
+
+}  // namespace termwerk::exact

@@ -12,6 +12,8 @@
 
 #include "exact/branch_and_cut.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // A seeded program: `rows` rows, `columns` columns, each column covering
@@ -147,3 +149,5 @@ TEST(BranchAndCut, StopsWhenAskedWithTheIncumbent)
     EXPECT_FALSE(solved.proved);
     EXPECT_TRUE(Covers(program, SetOf(solved.cover)));
 }
+
+}  // namespace termwerk::exact

@@ -5,6 +5,8 @@
 #include "support/exact_builders.hpp"
 #include "support/near_symmetric.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // The verdict lines joined by '\n'.
@@ -275,3 +277,5 @@ TEST(CheckExpression, CoverOfANearSymmetricFunctionIsJudgedAgainstAProvedMinimum
     EXPECT_EQ(verdict.terms, minimum.terms);
     EXPECT_EQ(verdict.literals, minimum.literals);
 }
+
+}  // namespace termwerk::exact

@@ -10,6 +10,8 @@
 #include "exact/symmetry.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // The count of `f`'s minimal DNFs with and without the walk from its
@@ -231,3 +233,5 @@ TEST(GroupOf, ClosesTheGeneratorsAndKeepsToTheLimit)
     }
     EXPECT_TRUE(GroupOf({}, 100).empty());
 }
+
+}  // namespace termwerk::exact

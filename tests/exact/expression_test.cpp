@@ -7,6 +7,8 @@
 #include "exact/expression.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // The column of an expression's values ('0'/'1' per row), or the error as
@@ -260,3 +262,5 @@ TEST(ParseExpression, EverySignTheHelpNamesIsRead)
     for (const Row& row : rows)
         EXPECT_EQ(Read(row.text, row.n), row.column) << row.text;
 }
+
+}  // namespace termwerk::exact

@@ -27,6 +27,8 @@
 #include "support/exact_builders.hpp"
 #include "support/near_symmetric.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // The prime cubes found the slow way: every cube inside the rows a cover may
@@ -421,3 +423,5 @@ TEST(HardSet, BranchAndCutGivesTheSameAnswerUnderLoad)
     EXPECT_EQ(idle.proved, busy.proved);
     EXPECT_EQ(idle.stats.Work(), busy.stats.Work());
 }
+
+}  // namespace termwerk::exact

@@ -13,6 +13,8 @@
 #include "exact/text.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // Rows of up to four variables as a 16-bit mask.
@@ -387,3 +389,5 @@ TEST(HazardFree, TwoThreadsGiveWhatEachGivesAlone)
 }
 
 }  // namespace
+
+}  // namespace termwerk::exact

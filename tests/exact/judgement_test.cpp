@@ -6,6 +6,8 @@
 #include "exact/judgement.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // A term as its pattern, A first: '0', '1' or '-' per variable ("0-1" is
@@ -137,3 +139,5 @@ TEST(AgainstMinimum, FewerTermsFirstThenLiterals)
         EXPECT_EQ(AgainstMinimum(row.terms, row.literals, minimum).minimal, row.minimal)
             << row.terms << " terms, " << row.literals << " literals";
 }
+
+}  // namespace termwerk::exact

@@ -9,6 +9,8 @@
 #include "exact/text.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // The fewest cubes whose union is exactly g, then the fewest literals, for
@@ -356,3 +358,5 @@ TEST(MinimiseExact, StepsReplayOnTheChart)
         }
     }
 }
+
+}  // namespace termwerk::exact

@@ -23,6 +23,8 @@
 #include "pla/pla_writer.hpp"
 #include "support/cbc_program.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 using termwerk::exact::MinimiseMultiOutput;
@@ -662,14 +664,14 @@ TEST(MultiOutputMinimum, WrittenPlaReadsBackAsEveryOutput)
         MultiOutputParams params;
         params.count_solutions = false;
         const MultiOutputResult result = MinimiseMultiOutput(outputs, Form::Dnf, params);
-        std::vector<PlaCoverOutput> covers;
+        std::vector<pla::PlaCoverOutput> covers;
         for (int j = 0; j < k; ++j)
             covers.push_back({"Q" + std::to_string(j), result.expressions[static_cast<std::size_t>(j)],
                               outputs[static_cast<std::size_t>(j)].free});
-        const std::string text = WritePla(DefaultInputNames(n), covers);
-        const auto read = ReadPla(text);
-        ASSERT_TRUE(std::holds_alternative<Pla>(read)) << text;
-        const Pla& pla = std::get<Pla>(read);
+        const std::string text = pla::WritePla(pla::DefaultInputNames(n), covers);
+        const auto read = pla::ReadPla(text);
+        ASSERT_TRUE(std::holds_alternative<pla::Pla>(read)) << text;
+        const pla::Pla& pla = std::get<pla::Pla>(read);
         SCOPED_TRACE("case " + std::to_string(i) + " (seed 3207)");
         ASSERT_EQ(pla.outputs.size(), outputs.size());
         for (int j = 0; j < k; ++j)
@@ -688,3 +690,5 @@ TEST(MultiOutputMinimum, WrittenPlaReadsBackAsEveryOutput)
 }
 
 }  // namespace
+
+}  // namespace termwerk::exact

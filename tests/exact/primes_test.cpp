@@ -6,6 +6,8 @@
 #include "exact/text.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // Every cube of n variables (3^n of them) tested one by one: the definition
@@ -55,3 +57,5 @@ TEST(PrimeCubes, Extremes)
     EXPECT_EQ(PrimeCubes(8, SymmetricFunction(0b101010101).ones).size(), 128U);
     EXPECT_EQ(PrimeCubes(8, SymmetricFunction(0b010111010).ones).size(), 576U);
 }
+
+}  // namespace termwerk::exact

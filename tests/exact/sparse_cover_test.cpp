@@ -8,6 +8,8 @@
 
 #include "exact/sparse_cover.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // Columns {i, i+1 mod 5} over rows offset .. offset + 4: five rows on a
@@ -281,3 +283,5 @@ TEST(SparseCover, ExchangesCountOnlyCheapestCovers)
     EXPECT_GT(walked, 50);
     EXPECT_GT(more, 20);
 }
+
+}  // namespace termwerk::exact

@@ -6,6 +6,8 @@
 #include "exact/text.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // Cubes of three variables written as "A*b" in a test: care/value from letters.
@@ -87,3 +89,5 @@ TEST(FunctionColumn, RoundTripAndRejects)
     for (const std::string& bad : std::vector<std::string>{"", "0", "011", "01x1", std::string(512, '0')})
         EXPECT_FALSE(FunctionFromColumn(bad)) << bad;
 }
+
+}  // namespace termwerk::exact

@@ -7,6 +7,8 @@
 #include "support/exact_builders.hpp"
 #include "support/latex_run.hpp"
 
+namespace termwerk::exercise {
+
 namespace {
 
 bool HaveTex() { return FindProgram("pdflatex") && FindProgram("pdftotext") && FindProgram("pdfinfo"); }
@@ -28,10 +30,10 @@ TEST(KvTikz, CompilesForEveryMapSize)
         {std::string(64, '1').replace(5, 3, "0-0"), {"c*e", "A", "b*d*f"}},
     };
     for (const auto& [column, products] : maps) {
-        const TruthFunction f = Fn(column);
-        std::vector<Cube> loops;
+        const exact::TruthFunction f = Fn(column);
+        std::vector<exact::Cube> loops;
         for (const char* product : products)
-            loops.push_back(ReadCover(product, f.n, Form::Dnf)->terms[0]);
+            loops.push_back(exact::ReadCover(product, f.n, exact::Form::Dnf)->terms[0]);
         body += KvTikzPicture(f, loops) + "\n\n" + KvTikzPicture(f, {}, TikzMapStyle{false, 0.6}) + "\n\n";
     }
     std::string log;
@@ -51,9 +53,9 @@ TEST(WorksheetLatex, CompilesWithHeadingsAndMinimalForms)
     if (!HaveTex())
         GTEST_SKIP() << "pdflatex, pdftotext or pdfinfo not installed";
     const SeriesParams rows[] = {
-        {4711, 4, 4, true, Form::Dnf},
-        {17, 3, 6, false, Form::Knf},
-        {3, 2, 2, false, Form::Dnf},
+        {4711, 4, 4, true, exact::Form::Dnf},
+        {17, 3, 6, false, exact::Form::Knf},
+        {3, 2, 2, false, exact::Form::Dnf},
     };
     for (const SeriesParams& params : rows) {
         SCOPED_TRACE(SeriesCaption(params));
@@ -77,3 +79,5 @@ TEST(WorksheetLatex, CompilesWithHeadingsAndMinimalForms)
         RemoveCompiled(*pdf);
     }
 }
+
+}  // namespace termwerk::exercise

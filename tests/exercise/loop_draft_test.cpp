@@ -5,17 +5,22 @@
 #include "exact/expression.hpp"
 #include "exercise/loop_draft.hpp"
 
+namespace termwerk::exercise {
+
 namespace {
 
-RowSet Cells(int n, const char* product) { return ReadCover(product, n, Form::Dnf)->terms[0].Rows(n); }
+exact::RowSet Cells(int n, const char* product)
+{
+    return exact::ReadCover(product, n, exact::Form::Dnf)->terms[0].Rows(n);
+}
 
 // The cells between two cells, both included, without wrapping.
-RowSet RectangleCells(const KvLayout& layout, KvCell from, KvCell to)
+exact::RowSet RectangleCells(const pages::KvLayout& layout, pages::KvCell from, pages::KvCell to)
 {
-    RowSet cells;
+    exact::RowSet cells;
     for (int r = std::min(from.row, to.row); r <= std::max(from.row, to.row); ++r)
         for (int c = std::min(from.column, to.column); c <= std::max(from.column, to.column); ++c)
-            cells.Set(CellRowValue(layout, r, c));
+            cells.Set(pages::CellRowValue(layout, r, c));
     return cells;
 }
 
@@ -31,10 +36,10 @@ TEST(LoopDraft, KeyboardDraftsWrapRoundTheEdges)
 {
     struct Row {
         int n;
-        KvCell anchor;
+        pages::KvCell anchor;
         std::vector<Move> moves;
         const char* block;  // the cube the cells form
-        KvCell corner;
+        pages::KvCell corner;
     } const rows[] = {
         // Three variables: left from the first column reaches the last.
         {3, {0, 0}, {{0, -1}}, "b*c", {0, 3}},
@@ -51,14 +56,14 @@ TEST(LoopDraft, KeyboardDraftsWrapRoundTheEdges)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.block);
-        const KvLayout layout = MakeKvLayout(row.n);
+        const pages::KvLayout layout = pages::MakeKvLayout(row.n);
         LoopDraft draft{row.anchor};
         for (const Move& move : row.moves)
             draft = MoveDraftCorner(layout, draft, move.dRow, move.dColumn);
         EXPECT_EQ(DraftCells(layout, draft), Cells(row.n, row.block));
         EXPECT_EQ(DraftCorner(layout, draft), row.corner);
-        ASSERT_TRUE(BlockCube(row.n, DraftCells(layout, draft)).has_value());
-        EXPECT_EQ(BlockCube(row.n, DraftCells(layout, draft))->Rows(row.n), Cells(row.n, row.block));
+        ASSERT_TRUE(exact::BlockCube(row.n, DraftCells(layout, draft)).has_value());
+        EXPECT_EQ(exact::BlockCube(row.n, DraftCells(layout, draft))->Rows(row.n), Cells(row.n, row.block));
     }
 }
 
@@ -66,14 +71,14 @@ TEST(LoopDraft, KeyboardDraftsWrapRoundTheEdges)
 // is refused.
 TEST(LoopDraft, FullWidthIsTheLimit)
 {
-    const KvLayout layout = MakeKvLayout(2);  // two rows, two columns
+    const pages::KvLayout layout = pages::MakeKvLayout(2);  // two rows, two columns
     LoopDraft draft{{0, 0}};
     draft = MoveDraftCorner(layout, draft, 1, 1);
     draft = MoveDraftCorner(layout, draft, 1, 0);
     draft = MoveDraftCorner(layout, draft, 0, 1);
     EXPECT_EQ(draft.rowSpan, 1);
     EXPECT_EQ(draft.columnSpan, 1);
-    EXPECT_EQ(DraftCells(layout, draft), RowSet::All(2));
+    EXPECT_EQ(DraftCells(layout, draft), exact::RowSet::All(2));
 }
 
 // The mouse draws plain rectangles; a block in parts is their union.
@@ -81,7 +86,7 @@ TEST(LoopDraft, MouseRectanglesMakeBlocksInParts)
 {
     struct Row {
         int n;
-        std::vector<std::pair<KvCell, KvCell>> parts;
+        std::vector<std::pair<pages::KvCell, pages::KvCell>> parts;
         const char* block;  // nullptr: no block
     } const rows[] = {
         {4, {{{0, 0}, {1, 1}}}, "a*c"},
@@ -95,11 +100,11 @@ TEST(LoopDraft, MouseRectanglesMakeBlocksInParts)
         {4, {{{0, 0}, {0, 0}}, {{1, 1}, {1, 1}}}, nullptr},
     };
     for (const Row& row : rows) {
-        const KvLayout layout = MakeKvLayout(row.n);
-        RowSet cells;
+        const pages::KvLayout layout = pages::MakeKvLayout(row.n);
+        exact::RowSet cells;
         for (const auto& [from, to] : row.parts)
             cells |= RectangleCells(layout, from, to);
-        const auto cube = BlockCube(row.n, cells);
+        const auto cube = exact::BlockCube(row.n, cells);
         if (!row.block) {
             EXPECT_FALSE(cube.has_value());
             continue;
@@ -113,8 +118,10 @@ TEST(LoopDraft, MouseRectanglesMakeBlocksInParts)
 
 TEST(LoopDraft, StepCellWraps)
 {
-    const KvLayout layout = MakeKvLayout(4);
-    EXPECT_EQ(StepCell(layout, {0, 0}, -1, 0), (KvCell{3, 0}));
-    EXPECT_EQ(StepCell(layout, {2, 3}, 0, 1), (KvCell{2, 0}));
-    EXPECT_EQ(StepCell(layout, {2, 1}, 1, 1), (KvCell{3, 2}));
+    const pages::KvLayout layout = pages::MakeKvLayout(4);
+    EXPECT_EQ(StepCell(layout, {0, 0}, -1, 0), (pages::KvCell{3, 0}));
+    EXPECT_EQ(StepCell(layout, {2, 3}, 0, 1), (pages::KvCell{2, 0}));
+    EXPECT_EQ(StepCell(layout, {2, 1}, 1, 1), (pages::KvCell{3, 2}));
 }
+
+}  // namespace termwerk::exercise

@@ -2,6 +2,8 @@
 
 #include "exercise/progress.hpp"
 
+namespace termwerk::exercise {
+
 // The score line after a learner's steps: a check before the solution is
 // shown counts, one after it does not, and a wrong check changes nothing.
 TEST(SeriesProgress, ScoreLine)
@@ -31,3 +33,5 @@ TEST(SeriesProgress, ScoreLine)
         EXPECT_EQ(ProgressLine(progress), row.line);
     }
 }
+
+}  // namespace termwerk::exercise

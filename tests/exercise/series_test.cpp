@@ -7,6 +7,8 @@
 #include "exercise/series.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::exercise {
+
 namespace {
 
 void Mix(std::uint64_t& hash, std::uint64_t byte)
@@ -22,8 +24,8 @@ std::uint64_t SeriesDigest(const std::vector<Exercise>& series)
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     for (const Exercise& e : series) {
         Mix(hash, static_cast<std::uint64_t>(e.function.n));
-        Mix(hash, e.form == Form::Dnf ? 'D' : 'K');
-        for (const char c : ColumnText(e.function))
+        Mix(hash, e.form == exact::Form::Dnf ? 'D' : 'K');
+        for (const char c : exact::ColumnText(e.function))
             Mix(hash, static_cast<unsigned char>(c));
     }
     return hash;
@@ -41,9 +43,11 @@ TEST(MakeSeries, SameSeedSameSeriesEverywhere)
         SeriesParams params;
         std::uint64_t digest;
     } const rows[] = {
-        {{4711, 10, 4, false, Form::Dnf}, 0x0c7b6e461dbef77c}, {{4711, 10, 4, true, Form::Dnf}, 0x37c6e1548c21605c},
-        {{1, 5, 2, false, Form::Knf}, 0xea0ead386163c325},     {{999999, 8, 6, true, Form::Knf}, 0x0c6f8a35b44b1c73},
-        {{0, 3, 5, false, Form::Dnf}, 0x3cbc0eaa2975800d},
+        {{4711, 10, 4, false, exact::Form::Dnf}, 0x0c7b6e461dbef77c},
+        {{4711, 10, 4, true, exact::Form::Dnf}, 0x37c6e1548c21605c},
+        {{1, 5, 2, false, exact::Form::Knf}, 0xea0ead386163c325},
+        {{999999, 8, 6, true, exact::Form::Knf}, 0x0c6f8a35b44b1c73},
+        {{0, 3, 5, false, exact::Form::Dnf}, 0x3cbc0eaa2975800d},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(SeriesCaption(row.params));
@@ -55,7 +59,7 @@ TEST(MakeSeries, SameSeedSameSeriesEverywhere)
 
 TEST(MakeSeries, OtherParametersOtherSeries)
 {
-    const SeriesParams base{4711, 10, 4, false, Form::Dnf};
+    const SeriesParams base{4711, 10, 4, false, exact::Form::Dnf};
     SeriesParams otherSeed = base;
     otherSeed.seed = 4712;
     SeriesParams withFree = base;
@@ -72,7 +76,7 @@ TEST(MakeSeries, ExercisesAreWorthSetting)
 {
     for (int n = kSeriesMinVariables; n <= kSeriesMaxVariables; ++n)
         for (const bool freeRows : {false, true})
-            for (const Form form : {Form::Dnf, Form::Knf}) {
+            for (const exact::Form form : {exact::Form::Dnf, exact::Form::Knf}) {
                 const SeriesParams params{static_cast<std::uint64_t>(100 + n), 6, n, freeRows, form};
                 SCOPED_TRACE(SeriesCaption(params));
                 const auto series = MakeSeries(params);
@@ -84,7 +88,7 @@ TEST(MakeSeries, ExercisesAreWorthSetting)
                     EXPECT_EQ(e.form, form);
                     EXPECT_EQ(e.function.free.Any(), freeRows);
                     EXPECT_TRUE(e.function.ones.Any() && e.function.Zeros().Any());
-                    EXPECT_GE(MinimiseExact(e.function, form, CoverOnly()).terms, 2);
+                    EXPECT_GE(exact::MinimiseExact(e.function, form, CoverOnly()).terms, 2);
                     for (std::size_t k = 0; k < i && n >= 3; ++k)
                         EXPECT_NE(series[k].function, e.function);
                 }
@@ -94,8 +98,9 @@ TEST(MakeSeries, ExercisesAreWorthSetting)
 TEST(MakeSeries, ParametersOutOfRangeAreRefused)
 {
     const SeriesParams bad[] = {
-        {1, 10, 1, false, Form::Dnf},  {1, 10, 7, false, Form::Dnf},         {1, 0, 4, false, Form::Dnf},
-        {1, 101, 4, false, Form::Dnf}, {1'000'000, 10, 4, false, Form::Dnf},
+        {1, 10, 1, false, exact::Form::Dnf},         {1, 10, 7, false, exact::Form::Dnf},
+        {1, 0, 4, false, exact::Form::Dnf},          {1, 101, 4, false, exact::Form::Dnf},
+        {1'000'000, 10, 4, false, exact::Form::Dnf},
     };
     for (const SeriesParams& params : bad)
         EXPECT_THROW(MakeSeries(params), std::invalid_argument);
@@ -115,3 +120,5 @@ TEST(DrawBelow, EveryValueInRangeAndReached)
             EXPECT_GT(count, 0);
     }
 }
+
+}  // namespace termwerk::exercise

@@ -16,9 +16,11 @@
 #include "exercise/worksheet_latex.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::exercise {
+
 namespace {
 
-WorksheetEntry EntryOf(const std::string& column, Form form)
+WorksheetEntry EntryOf(const std::string& column, exact::Form form)
 {
     return MakeWorksheetEntry(Exercise{1, Fn(column), form});
 }
@@ -38,26 +40,26 @@ TEST(Worksheet, CountsEveryMinimalSolutionAndPrintsTheFirst)
 {
     struct Row {
         const char* column;
-        Form form;
+        exact::Form form;
         const char* summary;
         std::size_t printed;
         const char* further;
     } const rows[] = {
-        {"11110001", Form::Dnf, "2 Terme, 3 Literale; 1 minimale Lösung", 1, ""},
+        {"11110001", exact::Form::Dnf, "2 Terme, 3 Literale; 1 minimale Lösung", 1, ""},
         // Cyclic: two covers of three terms.
-        {"11100111", Form::Dnf, "3 Terme, 6 Literale; 2 minimale Lösungen:", 2, ""},
-        {"11100111", Form::Knf, "2 Terme, 6 Literale; 1 minimale Lösung", 1, ""},
+        {"11100111", exact::Form::Dnf, "3 Terme, 6 Literale; 2 minimale Lösungen:", 2, ""},
+        {"11100111", exact::Form::Knf, "2 Terme, 6 Literale; 1 minimale Lösung", 1, ""},
         // Every row but 0 and 15: six covers of four terms.
-        {"0111111111111110", Form::Dnf, "4 Terme, 8 Literale; 6 minimale Lösungen:", 3, "und 3 weitere."},
+        {"0111111111111110", exact::Form::Dnf, "4 Terme, 8 Literale; 6 minimale Lösungen:", 3, "und 3 weitere."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.column);
         const WorksheetEntry entry = EntryOf(row.column, row.form);
-        const TruthFunction& f = entry.exercise.function;
+        const exact::TruthFunction& f = entry.exercise.function;
         EXPECT_EQ(entry.summary, row.summary);
         EXPECT_EQ(entry.further, row.further);
         ASSERT_EQ(entry.solutions.size(), row.printed);
-        const ExactResult minimum = MinimiseExact(f, row.form, CoverOnly());
+        const exact::ExactResult minimum = exact::MinimiseExact(f, row.form, CoverOnly());
         std::set<std::string> expressions;
         for (std::size_t i = 0; i < entry.solutions.size(); ++i) {
             const WorksheetSolution& solution = entry.solutions[i];
@@ -65,17 +67,17 @@ TEST(Worksheet, CountsEveryMinimalSolutionAndPrintsTheFirst)
             EXPECT_TRUE(expressions.insert(solution.expression).second) << solution.expression << " twice";
             // A cover of the on-set that leaves the off-set alone, as small
             // as the proved minimum.
-            RowSet covered;
+            exact::RowSet covered;
             int literals = 0;
-            for (const Cube& cube : solution.cover) {
+            for (const exact::Cube& cube : solution.cover) {
                 covered |= cube.Rows(f.n);
                 literals += cube.Literals();
             }
-            const RowSet on = f.OnSet(row.form);
-            EXPECT_EQ((covered - f.free) & RowSet::All(f.n), on) << solution.expression;
+            const exact::RowSet on = f.OnSet(row.form);
+            EXPECT_EQ((covered - f.free) & exact::RowSet::All(f.n), on) << solution.expression;
             EXPECT_EQ(solution.cover.size(), static_cast<std::size_t>(minimum.terms));
             EXPECT_EQ(literals, minimum.literals);
-            EXPECT_EQ(solution.expression, "Q = " + CoverExpression(solution.cover, f.n, row.form));
+            EXPECT_EQ(solution.expression, "Q = " + exact::CoverExpression(solution.cover, f.n, row.form));
         }
     }
 }
@@ -84,9 +86,9 @@ TEST(Worksheet, CountsEveryMinimalSolutionAndPrintsTheFirst)
 // the LaTeX sheet names both and says there are two.
 TEST(Worksheet, SeriesOneExerciseTwoPrintsBothSolutions)
 {
-    const Worksheet sheet = MakeWorksheet({1, 2, 4, true, Form::Dnf});
+    const Worksheet sheet = MakeWorksheet({1, 2, 4, true, exact::Form::Dnf});
     const WorksheetEntry& entry = sheet.entries.at(1);
-    RowSet ones, free;
+    exact::RowSet ones, free;
     for (const int v : {2, 4, 5, 7, 9, 11, 13, 15})
         ones.Set(v);
     for (const int v : {3, 10})
@@ -109,7 +111,7 @@ TEST(Worksheet, SeriesOneExerciseTwoPrintsBothSolutions)
 TEST(Worksheet, LatexNamesTheSolutionsNotPrinted)
 {
     Worksheet sheet;
-    sheet.entries.push_back(EntryOf("0111111111111110", Form::Dnf));
+    sheet.entries.push_back(EntryOf("0111111111111110", exact::Form::Dnf));
     const std::string latex = Unbroken(WorksheetLatex(sheet));
     EXPECT_NE(latex.find("6 minimale Lösungen:"), std::string::npos);
     for (const WorksheetSolution& solution : sheet.entries[0].solutions)
@@ -124,10 +126,10 @@ TEST(Worksheet, LatexNamesTheSolutionsNotPrinted)
 TEST(WorksheetLatex, TruthTableRowsHoldTheFunction)
 {
     const SeriesParams rows[] = {
-        {4711, 3, 4, true, Form::Dnf},
-        {17, 2, 6, false, Form::Knf},
-        {3, 2, 2, false, Form::Dnf},
-        {8, 2, 3, true, Form::Dnf},
+        {4711, 3, 4, true, exact::Form::Dnf},
+        {17, 2, 6, false, exact::Form::Knf},
+        {3, 2, 2, false, exact::Form::Dnf},
+        {8, 2, 3, true, exact::Form::Dnf},
     };
     for (const SeriesParams& params : rows) {
         SCOPED_TRACE(SeriesCaption(params));
@@ -148,7 +150,7 @@ TEST(WorksheetLatex, TruthTableRowsHoldTheFunction)
                 expected = 0;
             }
             ASSERT_LT(entry, sheet.entries.size());
-            const TruthFunction& f = sheet.entries[entry].exercise.function;
+            const exact::TruthFunction& f = sheet.entries[entry].exercise.function;
             EXPECT_EQ(v, expected);
             std::vector<std::string> cells;
             std::stringstream rest(match[2].str());
@@ -174,8 +176,8 @@ TEST(WorksheetLatex, TruthTableRowsHoldTheFunction)
 // loop is drawn over it.
 TEST(KvTikz, RowValuesAreWrittenOverTheLoops)
 {
-    const TruthFunction f = Fn("1111111111111111");
-    const std::vector<Cube> loops(4, Cube{});  // four loops round the whole map, at four depths
+    const exact::TruthFunction f = Fn("1111111111111111");
+    const std::vector<exact::Cube> loops(4, exact::Cube{});  // four loops round the whole map, at four depths
     const std::string picture = KvTikzPicture(f, loops);
     const std::size_t lastLoop = picture.rfind("line width=1.2pt");
     ASSERT_NE(lastLoop, std::string::npos);
@@ -189,3 +191,5 @@ TEST(KvTikz, RowValuesAreWrittenOverTheLoops)
     }
     EXPECT_EQ(values, 16U);
 }
+
+}  // namespace termwerk::exercise

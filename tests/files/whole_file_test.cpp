@@ -16,6 +16,8 @@
 
 #include "files/whole_file.hpp"
 
+namespace termwerk::files {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -201,3 +203,5 @@ TEST(FileProblem, EveryCauseInWords)
         EXPECT_EQ(WriteProblemText(c.problem, "\"x\""), c.write);
     }
 }
+
+}  // namespace termwerk::files

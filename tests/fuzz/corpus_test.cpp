@@ -7,6 +7,8 @@
 
 #include "fuzz/oracles.hpp"
 
+namespace termwerk::fuzz {
+
 namespace {
 
 using Oracle = void (*)(std::string_view);
@@ -42,3 +44,5 @@ TEST(FuzzCorpus, Options) { RunFolder("options", CheckOptionsInput); }
 TEST(FuzzCorpus, Pla) { RunFolder("pla", CheckPlaInput); }
 TEST(FuzzCorpus, Expression) { RunFolder("expression", CheckExpressionInput); }
 TEST(FuzzCorpus, Batch) { RunFolder("batch", CheckBatchInput); }
+
+}  // namespace termwerk::fuzz

@@ -12,6 +12,8 @@
 #include "support/examples.hpp"
 #include "support/table_window.hpp"
 
+namespace termwerk::generators {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -124,3 +126,5 @@ TEST(RandomFunction, AllZeroDrawGetsOneRowSet)
     }
     FAIL() << "no seed with an all-zero column below 200000";
 }
+
+}  // namespace termwerk::generators

@@ -27,13 +27,13 @@ bool Loaded(const std::string& library)
 
 // Seed 1 of the very dense family: counting its minimal solutions takes the
 // linear relaxation.
-TruthFunction NeedsALinearProgram() { return families::Make(*families::Find("dense-very"), 1); }
+termwerk::exact::TruthFunction NeedsALinearProgram() { return families::Make(*families::Find("dense-very"), 1); }
 
 TEST(OnDemand, AnEverydayFunctionLoadsNoSolver)
 {
     ASSERT_FALSE(Loaded("libClp.so"));
-    const TruthFunction f = Fn("11100111");
-    const ExactResult r = MinimiseExact(f, Form::Dnf);
+    const termwerk::exact::TruthFunction f = termwerk::Fn("11100111");
+    const termwerk::exact::ExactResult r = termwerk::exact::MinimiseExact(f, termwerk::exact::Form::Dnf);
     EXPECT_TRUE(r.proved);
     EXPECT_EQ(r.terms, 3);
     EXPECT_FALSE(Loaded("libClp.so"));
@@ -43,11 +43,11 @@ TEST(OnDemand, AnEverydayFunctionLoadsNoSolver)
 
 TEST(OnDemand, TheFirstLinearProgramLoadsTheSolver)
 {
-    const TruthFunction f = NeedsALinearProgram();
-    const ExactResult r = MinimiseExact(f, Form::Dnf);
+    const termwerk::exact::TruthFunction f = NeedsALinearProgram();
+    const termwerk::exact::ExactResult r = termwerk::exact::MinimiseExact(f, termwerk::exact::Form::Dnf);
     EXPECT_TRUE(Loaded("libClp.so"));
     EXPECT_TRUE(r.proved);
-    EXPECT_TRUE(Equals(r.cover, f, Form::Dnf));
+    EXPECT_TRUE(termwerk::Equals(r.cover, f, termwerk::exact::Form::Dnf));
     EXPECT_EQ(r.terms, static_cast<int>(r.cover.size()));
 }
 
@@ -55,15 +55,15 @@ TEST(OnDemand, TheFirstLinearProgramLoadsTheSolver)
 // functions and the one answer a single thread gets afterwards.
 TEST(OnDemand, ThreadsThatLoadAtOnceAgree)
 {
-    const TruthFunction f = NeedsALinearProgram();
-    std::vector<ExactResult> results(4);
+    const termwerk::exact::TruthFunction f = NeedsALinearProgram();
+    std::vector<termwerk::exact::ExactResult> results(4);
     std::vector<std::thread> threads;
-    for (ExactResult& result : results)
-        threads.emplace_back([&f, &result] { result = MinimiseExact(f, Form::Dnf); });
+    for (termwerk::exact::ExactResult& result : results)
+        threads.emplace_back([&f, &result] { result = termwerk::exact::MinimiseExact(f, termwerk::exact::Form::Dnf); });
     for (std::thread& thread : threads)
         thread.join();
-    const ExactResult alone = MinimiseExact(f, Form::Dnf);
-    for (const ExactResult& result : results) {
+    const termwerk::exact::ExactResult alone = termwerk::exact::MinimiseExact(f, termwerk::exact::Form::Dnf);
+    for (const termwerk::exact::ExactResult& result : results) {
         EXPECT_TRUE(result.proved);
         EXPECT_EQ(result.cover, alone.cover);
     }

@@ -16,26 +16,28 @@
 #include "reference/reference.hpp"
 #include "support/builders.hpp"
 
+namespace termwerk::minimise {
+
 namespace {
 
-std::string Show(const TermTable& table)
+std::string Show(const engine::TermTable& table)
 {
     std::ostringstream out;
-    for (const Term& term : table) {
+    for (const engine::Term& term : table) {
         out << '[' << term << ']';
     }
     return out.str();
 }
 
 // Merges both ways pass by pass; returns "" or where they part.
-std::string CompareMerge(TermTable table, TermTable& primes)
+std::string CompareMerge(engine::TermTable table, engine::TermTable& primes)
 {
-    TermTable reference = table;
+    engine::TermTable reference = table;
     int count = static_cast<int>(table.size());
-    MergeTables tables;
+    engine::MergeTables tables;
     for (int pass = 1;; ++pass) {
-        const MergeResult fast = MergePass(table, count, tables);
-        const MergeResult slow = ReferenceMergePass(reference, count);
+        const engine::MergeResult fast = engine::MergePass(table, count, tables);
+        const engine::MergeResult slow = ReferenceMergePass(reference, count);
         if (table != reference || fast.count != slow.count || fast.changed != slow.changed) {
             return "pass " + std::to_string(pass) + ": " + Show(table) + " vs " + Show(reference);
         }
@@ -48,10 +50,10 @@ std::string CompareMerge(TermTable table, TermTable& primes)
 }
 
 // Reduces both ways; returns "" or where they part.
-std::string CompareReduction(int n, const TermTable& primes, bool clause)
+std::string CompareReduction(int n, const engine::TermTable& primes, bool clause)
 {
     const int count = static_cast<int>(primes.size());
-    const std::vector<bool> fast = ReduceTerms(primes, count, n, clause);
+    const std::vector<bool> fast = engine::ReduceTerms(primes, count, n, clause);
     const std::vector<bool> slow = ReferenceReduceTerms(primes, count, n, clause);
     if (fast != slow) {
         std::string kept;
@@ -65,12 +67,12 @@ std::string CompareReduction(int n, const TermTable& primes, bool clause)
 
 // One side of a function: its terms merged both ways, then the merged terms
 // reduced both ways.
-std::string CompareSide(int n, const TermTable& terms, bool clause)
+std::string CompareSide(int n, const engine::TermTable& terms, bool clause)
 {
     if (terms.empty()) {
         return "";
     }
-    TermTable primes;
+    engine::TermTable primes;
     if (std::string fault = CompareMerge(terms, primes); !fault.empty()) {
         return "merge " + fault;
     }
@@ -79,14 +81,14 @@ std::string CompareSide(int n, const TermTable& terms, bool clause)
 
 std::string CompareFunction(int n, const std::string& column)
 {
-    TermTable ones;
-    TermTable zeros;
+    engine::TermTable ones;
+    engine::TermTable zeros;
     for (std::size_t v = 0; v < column.size(); ++v) {
-        Term term = RowTerm(n, static_cast<int>(v));
+        engine::Term term = engine::RowTerm(n, static_cast<int>(v));
         if (column[v] == '1') {
             ones.push_back(term);
         } else {
-            SwapCase(term);
+            engine::SwapCase(term);
             zeros.push_back(term);
         }
     }
@@ -162,3 +164,5 @@ TEST(Differential, SeededRandomFunctionsOfEightVariables)
 {
     CompareBatch({8, 14, {0.03, 0.06, 0.94, 0.97, 0.03, 0.97, 0.5}}, 4715);
 }
+
+}  // namespace termwerk::minimise

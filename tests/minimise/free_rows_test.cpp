@@ -13,6 +13,8 @@
 #include "support/builders.hpp"
 #include "support/check.hpp"
 
+namespace termwerk::minimise {
+
 namespace {
 
 // The column typed as the table holds it: '-' a free cell ("–"), '.' an
@@ -92,3 +94,5 @@ TEST(FreeRows, TheReportReadsThemAsZeroAndSaysSo)
         }
     }
 }
+
+}  // namespace termwerk::minimise

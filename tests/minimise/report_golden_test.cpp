@@ -8,6 +8,8 @@
 #include "support/builders.hpp"
 #include "support/examples.hpp"
 
+namespace termwerk::minimise {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -152,3 +154,5 @@ TEST(ReportGolden, GridThatDoesNotFitTheCountIsRefused)
         EXPECT_TRUE(window.reportLines.empty());
     }
 }
+
+}  // namespace termwerk::minimise

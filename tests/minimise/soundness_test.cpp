@@ -8,6 +8,8 @@
 #include "support/builders.hpp"
 #include "support/check.hpp"
 
+namespace termwerk::minimise {
+
 namespace {
 
 // The minimised DNF, and the KNF when the function has a 0-row, evaluated on
@@ -70,12 +72,14 @@ TEST(Soundness, LargestKnownFunctionIsReportedWhole)
     // 576 prime terms: longer than any fixed expression buffer would hold.
     const std::string column = SymmetricColumn();
     EXPECT_EQ(CheckRoundTrip(column), "");
-    TermTable ones;
+    engine::TermTable ones;
     for (std::size_t v = 0; v < column.size(); ++v) {
         if (column[v] == '1') {
-            ones.push_back(RowTerm(8, static_cast<int>(v)));
+            ones.push_back(engine::RowTerm(8, static_cast<int>(v)));
         }
     }
-    MergeTables tables;
-    EXPECT_EQ(MergeUntilStable(ones, static_cast<int>(ones.size()), tables), 576);
+    engine::MergeTables tables;
+    EXPECT_EQ(engine::MergeUntilStable(ones, static_cast<int>(ones.size()), tables), 576);
 }
+
+}  // namespace termwerk::minimise

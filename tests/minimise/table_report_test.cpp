@@ -14,16 +14,18 @@
 #include "support/builders.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::minimise {
+
 namespace {
 
 // The cubes written as the report writes its terms, joined by '|'.
-std::string Written(const std::vector<Cube>& cubes, int n, bool clause)
+std::string Written(const std::vector<exact::Cube>& cubes, int n, bool clause)
 {
     std::string text;
-    for (const Cube& cube : cubes) {
+    for (const exact::Cube& cube : cubes) {
         if (!text.empty())
             text += '|';
-        text += clause ? ClauseLiterals(cube, n) : ProductLiterals(cube, n);
+        text += clause ? exact::ClauseLiterals(cube, n) : exact::ProductLiterals(cube, n);
     }
     return text;
 }
@@ -44,7 +46,7 @@ TEST(TableReport, CubesAreTheTermsOfTheLastLines)
         {"10000000", "(a*b*c)|a*b*c", "c*b*a|c|b|a"},
     };
     for (const Case& c : cases) {
-        const TableReport r = MinimiseLikeTable(*FunctionFromColumn(c.column));
+        const TableReport r = MinimiseLikeTable(*exact::FunctionFromColumn(c.column));
         const int n = std::countr_zero(std::string(c.column).size());
         ASSERT_TRUE(r.dnf) << c.column;
         EXPECT_EQ(r.dnf->expression + "|" + Written(r.dnf->cubes, n, false), c.dnf) << c.column;
@@ -67,12 +69,12 @@ TEST(TableReport, SeededFunctionsGiveTheWindowsReportAndTheirRowsBack)
         const int n = 1 + i % 8;
         const std::string column = RandomColumn(rng, n, i % 3 == 0 ? 0.8 : 0.4);
         SCOPED_TRACE("seed " + std::to_string(seed) + " #" + std::to_string(i) + " column " + column);
-        const TableReport r = MinimiseTable(*FunctionFromColumn(column), true);
+        const TableReport r = MinimiseTable(*exact::FunctionFromColumn(column), true);
         const RunResult shown = RunColumn(column, true);
         EXPECT_EQ(r.report, shown.report);
         EXPECT_EQ(r.list, shown.list);
 
-        RowSet ones;
+        exact::RowSet ones;
         for (std::size_t v = 0; v < column.size(); ++v)
             if (column[v] == '1')
                 ones.Set(static_cast<int>(v));
@@ -81,12 +83,14 @@ TEST(TableReport, SeededFunctionsGiveTheWindowsReportAndTheirRowsBack)
             continue;
         }
         ASSERT_TRUE(r.dnf);
-        EXPECT_EQ(ValueOf(r.dnf->cubes, n, Form::Dnf), ones);
-        if (ones == RowSet::All(n)) {
+        EXPECT_EQ(ValueOf(r.dnf->cubes, n, exact::Form::Dnf), ones);
+        if (ones == exact::RowSet::All(n)) {
             EXPECT_FALSE(r.knf);
             continue;
         }
         ASSERT_TRUE(r.knf);
-        EXPECT_EQ(ValueOf(r.knf->cubes, n, Form::Knf), ones);
+        EXPECT_EQ(ValueOf(r.knf->cubes, n, exact::Form::Knf), ones);
     }
 }
+
+}  // namespace termwerk::minimise

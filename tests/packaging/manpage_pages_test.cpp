@@ -35,7 +35,7 @@ QStringList Subsections(const QString& manual)
     return titles;
 }
 
-QStringList Tabs(const TForm1& window)
+QStringList Tabs(const termwerk::ui::TForm1& window)
 {
     QStringList pages;
     for (int i = 0; i < window.TabbedNotebook1->count(); ++i)
@@ -49,7 +49,8 @@ QStringList HelpPages()
     char program[] = "termwerk";
     char help[] = "--help";
     char* argv[] = {program, help, nullptr};
-    const QString text = QString::fromStdString(CommandLineAnswer(2, argv, "termwerk").value_or("")).simplified();
+    const QString text =
+        QString::fromStdString(termwerk::ui::CommandLineAnswer(2, argv, "termwerk").value_or("")).simplified();
     static const QRegularExpression list(QStringLiteral("mit den Seiten ([^.]+)\\."));
     const QString named = list.match(text).captured(1);
     QStringList pages;
@@ -68,7 +69,7 @@ private slots:
     {
         const QString manual = ManualSource();
         QVERIFY2(!manual.isEmpty(), TERMWERK_MANPAGE);
-        TForm1 window;
+        termwerk::ui::TForm1 window;
         QCOMPARE(Subsections(manual), Tabs(window));
     }
 
@@ -79,20 +80,20 @@ private slots:
                                 QStringLiteral("sieben")};
         static const QRegularExpression count(QStringLiteral("Das Fenster hat (\\S+) Seiten?\\."));
         const QString word = count.match(ManualSource()).captured(1);
-        TForm1 window;
+        termwerk::ui::TForm1 window;
         QCOMPARE(word, words.value(static_cast<int>(Tabs(window).size()) - 1));
     }
 
     void theHelpNamesEveryPage()
     {
-        TForm1 window;
+        termwerk::ui::TForm1 window;
         QCOMPARE(HelpPages(), Tabs(window));
     }
 
     void theAnswerCheckIsDescribed()
     {
         const QString manual = ManualSource();
-        TForm1 window;
+        termwerk::ui::TForm1 window;
         QWidget* steps = nullptr;
         for (int i = 0; i < window.TabbedNotebook1->count(); ++i) {
             if (window.TabbedNotebook1->tabText(i) == QStringLiteral("Lösungsweg"))

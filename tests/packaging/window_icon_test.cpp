@@ -14,7 +14,7 @@ class WindowIconTest : public QObject {
 private slots:
     void holdsEveryRenderedSize()
     {
-        QList<QSize> sizes = TermwerkWindowIcon().availableSizes();
+        QList<QSize> sizes = termwerk::ui::TermwerkWindowIcon().availableSizes();
         std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
         QCOMPARE(sizes, (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
     }
@@ -23,7 +23,7 @@ private slots:
     {
         // The sheet is opaque inside and its rounded corner leaves the very
         // corner transparent; a failed render is one or the other everywhere.
-        const QImage image = TermwerkWindowIcon().pixmap(QSize(48, 48)).toImage();
+        const QImage image = termwerk::ui::TermwerkWindowIcon().pixmap(QSize(48, 48)).toImage();
         QCOMPARE(image.size(), QSize(48, 48));
         QCOMPARE(qAlpha(image.pixel(24, 24)), 255);
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);

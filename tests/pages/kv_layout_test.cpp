@@ -8,6 +8,8 @@
 
 #include "pages/kv_layout.hpp"
 
+namespace termwerk::pages {
+
 namespace {
 
 TEST(KvLayout, EveryRowValueInExactlyOneCellAndNeighboursDifferInOneVariable)
@@ -73,9 +75,9 @@ TEST(KvLayout, AxisLabelsNameTheVariablesAndTheirCodes)
 }
 
 // A cube written with the table's letters: "A" fixes A = 1, "b" B = 0.
-Cube CubeOf(int n, const std::string& literals)
+exact::Cube CubeOf(int n, const std::string& literals)
 {
-    Cube cube;
+    exact::Cube cube;
     for (const char ch : literals) {
         const int bit = n - 1 - (std::toupper(ch) - 'A');
         cube.care |= static_cast<std::uint8_t>(1 << bit);
@@ -101,7 +103,7 @@ TEST(KvLayout, BlocksCoverExactlyTheCubesCells)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " " + c.cube);
         const KvLayout layout = MakeKvLayout(c.n);
-        const Cube cube = CubeOf(c.n, c.cube);
+        const exact::Cube cube = CubeOf(c.n, c.cube);
         const std::vector<KvBlock> blocks = CubeBlocks(layout, cube);
         EXPECT_EQ(blocks.size(), c.blocks);
 
@@ -162,7 +164,7 @@ TEST(KvLayout, TermsThatWrapRoundAnEdgeAreOpenLoopsThere)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " " + c.cube);
         const KvLayout layout = MakeKvLayout(c.n);
-        const Cube cube = CubeOf(c.n, c.cube);
+        const exact::Cube cube = CubeOf(c.n, c.cube);
         std::vector<KvLoop> expected;
         for (const LoopCase& loop : c.loops)
             expected.push_back(LoopOf(loop));
@@ -260,3 +262,5 @@ TEST(KvLayout, VariableBarsOfFourAndFiveVariables)
 }
 
 }  // namespace
+
+}  // namespace termwerk::pages

@@ -10,6 +10,8 @@
 #include "pages/window_file.hpp"
 #include "pla/pla_reader.hpp"
 
+namespace termwerk::pages {
+
 using namespace termwerk::pages;
 
 namespace {
@@ -23,10 +25,10 @@ const MultiExample& Example(const std::string& file)
 }
 
 // The rows a cover of `form` covers.
-RowSet Covered(const std::vector<Cube>& cover, int n)
+exact::RowSet Covered(const std::vector<exact::Cube>& cover, int n)
 {
-    RowSet rows;
-    for (const Cube& cube : cover)
+    exact::RowSet rows;
+    for (const exact::Cube& cube : cover)
         rows = rows | cube.Rows(n);
     return rows;
 }
@@ -53,7 +55,7 @@ TEST(MultiExamples, AreTheFilesInExamples)
         EXPECT_EQ(example.file, c.file);
         EXPECT_EQ(example.table.Inputs(), c.inputs) << c.file;
         EXPECT_EQ(example.table.output_names, c.outputs) << c.file;
-        EXPECT_EQ(ColumnText(example.table.outputs.at(0)), c.first_column) << c.file;
+        EXPECT_EQ(exact::ColumnText(example.table.outputs.at(0)), c.first_column) << c.file;
     }
 }
 
@@ -74,7 +76,7 @@ TEST(MultiTableSize, ColumnsAndRowsStayWhereTheyFit)
 {
     MultiTable table = EmptyTable(3, 2);
     EXPECT_EQ(table.output_names, (std::vector<std::string>{"Q1", "Q2"}));
-    table.outputs[1] = *FunctionFromColumn("0110-001");
+    table.outputs[1] = *exact::FunctionFromColumn("0110-001");
     table.output_names = {"x", "Q3"};
 
     struct Case {
@@ -94,10 +96,10 @@ TEST(MultiTableSize, ColumnsAndRowsStayWhereTheyFit)
         EXPECT_EQ(resized.output_names, c.names) << c.inputs << " " << c.outputs;
         EXPECT_EQ(resized.Inputs(), c.inputs);
         ASSERT_EQ(resized.Outputs(), c.outputs);
-        for (const TruthFunction& f : resized.outputs)
+        for (const exact::TruthFunction& f : resized.outputs)
             EXPECT_EQ(f.n, c.inputs);
         if (!c.second_column.empty()) {
-            EXPECT_EQ(ColumnText(resized.outputs[1]), c.second_column);
+            EXPECT_EQ(exact::ColumnText(resized.outputs[1]), c.second_column);
         }
     }
     EXPECT_THROW(EmptyTable(1, kMultiMaxOutputs + 1), std::invalid_argument);
@@ -109,7 +111,7 @@ TEST(MultiTableSize, ColumnsAndRowsStayWhereTheyFit)
 TEST(MultiTablePla, SavedTableReadsBackWithTheFilesComments)
 {
     const MultiExample& example = Example("bcd-7-segment.pla");
-    const auto opened = std::get<Pla>(ReadPla(detail::ExampleTexts().front().text));
+    const auto opened = std::get<pla::Pla>(pla::ReadPla(detail::ExampleTexts().front().text));
     MultiTable table = example.table;
     table.output_names[6] = "mitte";
     table.outputs[6].free.Reset(15);
@@ -117,24 +119,24 @@ TEST(MultiTablePla, SavedTableReadsBackWithTheFilesComments)
 
     const std::string text = PlaText(PlaOfTable(table, opened));
     EXPECT_EQ(text.rfind("# BCD-Siebensegment-Decoder", 0), 0U) << text;
-    const auto back = TableOfPla(std::get<Pla>(ReadPla(text)));
+    const auto back = TableOfPla(std::get<pla::Pla>(pla::ReadPla(text)));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, table);
 
     // Without a file: the table's names, no comment.
     const std::string plain = PlaText(PlaOfTable(Example("volladdierer.pla").table));
     EXPECT_EQ(plain.rfind(".i 3\n", 0), 0U) << plain;
-    EXPECT_EQ(*TableOfPla(std::get<Pla>(ReadPla(plain))), Example("volladdierer.pla").table);
+    EXPECT_EQ(*TableOfPla(std::get<pla::Pla>(pla::ReadPla(plain))), Example("volladdierer.pla").table);
 }
 
 TEST(MultiTablePla, MoreOutputsThanThePageHoldsAreRefused)
 {
-    Pla pla;
+    pla::Pla pla;
     pla.inputs = 1;
     pla.input_names = {"A"};
-    TruthFunction f;
+    exact::TruthFunction f;
     pla.outputs.assign(kMultiMaxOutputs + 1, f);
-    pla.output_names = DefaultOutputNames(kMultiMaxOutputs + 1);
+    pla.output_names = pla::DefaultOutputNames(kMultiMaxOutputs + 1);
     EXPECT_FALSE(TableOfPla(pla));
     pla.outputs.resize(kMultiMaxOutputs);
     pla.output_names.resize(kMultiMaxOutputs);
@@ -147,9 +149,9 @@ TEST(MultiTablePla, MoreOutputsThanThePageHoldsAreRefused)
 // the shared cover's against each output alone.
 TEST(MultiView, ShowsTheSharedMinimumOfEachExample)
 {
-    for (const Form form : {Form::Dnf, Form::Knf}) {
+    for (const exact::Form form : {exact::Form::Dnf, exact::Form::Knf}) {
         for (const MultiExample& example : MultiExamples()) {
-            SCOPED_TRACE(example.file + (form == Form::Dnf ? " DNF" : " KNF"));
+            SCOPED_TRACE(example.file + (form == exact::Form::Dnf ? " DNF" : " KNF"));
             const MultiTable& table = example.table;
             const MultiRun run = RunMultiOutput(table, form);
             ASSERT_FALSE(run.stopped);
@@ -158,15 +160,16 @@ TEST(MultiView, ShowsTheSharedMinimumOfEachExample)
             ASSERT_EQ(view.output_terms.size(), table.output_names.size());
 
             for (int k = 0; k < table.Outputs(); ++k) {
-                const TruthFunction& f = table.outputs[static_cast<std::size_t>(k)];
-                std::vector<Cube> cover;
+                const exact::TruthFunction& f = table.outputs[static_cast<std::size_t>(k)];
+                std::vector<exact::Cube> cover;
                 for (int t : view.output_terms[static_cast<std::size_t>(k)])
                     cover.push_back(view.terms[static_cast<std::size_t>(t)].cube);
-                const RowSet covered = Covered(cover, f.n);
+                const exact::RowSet covered = Covered(cover, f.n);
                 EXPECT_TRUE(f.OnSet(form).SubsetOf(covered)) << k;
                 EXPECT_TRUE(covered.SubsetOf(f.OnSet(form) | f.free)) << k;
-                EXPECT_EQ(view.expressions[static_cast<std::size_t>(k)],
-                          table.output_names[static_cast<std::size_t>(k)] + " = " + CoverExpression(cover, f.n, form));
+                EXPECT_EQ(
+                    view.expressions[static_cast<std::size_t>(k)],
+                    table.output_names[static_cast<std::size_t>(k)] + " = " + exact::CoverExpression(cover, f.n, form));
             }
 
             std::set<int> colours;
@@ -194,7 +197,7 @@ TEST(MultiView, ShowsTheSharedMinimumOfEachExample)
 TEST(MultiView, DecoderSavesBySharing)
 {
     const MultiTable& table = Example("bcd-7-segment.pla").table;
-    const MultiView view = ViewOf(table, RunMultiOutput(table, Form::Dnf));
+    const MultiView view = ViewOf(table, RunMultiOutput(table, exact::Form::Dnf));
     EXPECT_EQ(view.heading.rfind("Gemeinsame disjunktive Minimalform (", 0), 0U);
     EXPECT_NE(view.heading.find("bewiesen minimal"), std::string::npos);
     int shared = 0;
@@ -208,5 +211,7 @@ TEST(MultiView, DecoderSavesBySharing)
 TEST(MultiRun, AStopBeforeTheStartEndsTheRunStopped)
 {
     const std::atomic<bool> stop{true};
-    EXPECT_TRUE(RunMultiOutput(Example("bcd-7-segment.pla").table, Form::Dnf, &stop).stopped);
+    EXPECT_TRUE(RunMultiOutput(Example("bcd-7-segment.pla").table, exact::Form::Dnf, &stop).stopped);
 }
+
+}  // namespace termwerk::pages

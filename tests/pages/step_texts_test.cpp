@@ -16,19 +16,21 @@
 #include "pages/step_texts.hpp"
 #include "pages/step_texts_search.hpp"
 
+namespace termwerk::pages {
+
 namespace {
 
-std::string BranchDetail(const ExactResult& r)
+std::string BranchDetail(const exact::ExactResult& r)
 {
     for (const StepEntry& e : DescribeSteps(r))
-        if (e.step >= 0 && r.steps[static_cast<std::size_t>(e.step)].kind == CoverStep::Kind::Branch)
+        if (e.step >= 0 && r.steps[static_cast<std::size_t>(e.step)].kind == exact::CoverStep::Kind::Branch)
             return e.detail;
     return "";
 }
 
 std::string BranchDetail(const std::string& column)
 {
-    return BranchDetail(MinimiseExact(*FunctionFromColumn(column), Form::Dnf));
+    return BranchDetail(exact::MinimiseExact(*exact::FunctionFromColumn(column), exact::Form::Dnf));
 }
 
 }  // namespace
@@ -81,16 +83,16 @@ TEST(StepTexts, EveryBranchTheCountNamesIsShown)
 {
     struct Row {
         const char* column;
-        Form form;
+        exact::Form form;
         bool whole;  // small enough to show every branch as a line
     } const rows[] = {
-        {"11100111", Form::Dnf, true},
-        {"1101101110111100", Form::Dnf, true},
-        {"0111111111111110", Form::Dnf, true},
-        {"0100100001100001", Form::Knf, true},
-        {"11110011001010011011011101000101", Form::Knf, true},
-        {"11111011011011011001111010010111", Form::Dnf, false},
-        {"1011111010100000010111111111000010110110100111111110011011110101", Form::Dnf, false},
+        {"11100111", exact::Form::Dnf, true},
+        {"1101101110111100", exact::Form::Dnf, true},
+        {"0111111111111110", exact::Form::Dnf, true},
+        {"0100100001100001", exact::Form::Knf, true},
+        {"11110011001010011011011101000101", exact::Form::Knf, true},
+        {"11111011011011011001111010010111", exact::Form::Dnf, false},
+        {"1011111010100000010111111111000010110110100111111110011011110101", exact::Form::Dnf, false},
     };
     const std::regex branch(R"(^ *Zweig [0-9.]+: .*)");
     const std::regex below(R"(darunter ([0-9]+) Zweige?, davon ([0-9]+) durch die Schranke geschlossen)");
@@ -98,10 +100,10 @@ TEST(StepTexts, EveryBranchTheCountNamesIsShown)
     const std::regex title(R"(; ([0-9]+) Zweige? versucht)");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.column);
-        const ExactResult r = MinimiseExact(*FunctionFromColumn(row.column), row.form);
+        const exact::ExactResult r = exact::MinimiseExact(*exact::FunctionFromColumn(row.column), row.form);
         int cyclic = 0;
         for (const StepEntry& e : DescribeSteps(r)) {
-            if (e.step < 0 || r.steps[static_cast<std::size_t>(e.step)].kind != CoverStep::Kind::Branch)
+            if (e.step < 0 || r.steps[static_cast<std::size_t>(e.step)].kind != exact::CoverStep::Kind::Branch)
                 continue;
             ++cyclic;
             int lines = 0, closed = 0, hidden = 0, hiddenClosed = 0;
@@ -136,21 +138,21 @@ TEST(StepTexts, ColumnsAreNamedInTheChartsWords)
 {
     struct Row {
         const char* column;
-        Form form;
+        exact::Form form;
         const char* word;
     } const rows[] = {
-        {"11100111", Form::Dnf, "Minterm"},  // cyclic
-        {"11100111", Form::Knf, "Maxterm"},
-        {"1011110011110000", Form::Dnf, "Minterm"},  // row and term dominance
-        {"1011110011110000", Form::Knf, "Maxterm"},
-        {"11110001", Form::Dnf, "Minterm"},  // essentials only
-        {"1101101110111100", Form::Dnf, "Minterm"},
+        {"11100111", exact::Form::Dnf, "Minterm"},  // cyclic
+        {"11100111", exact::Form::Knf, "Maxterm"},
+        {"1011110011110000", exact::Form::Dnf, "Minterm"},  // row and term dominance
+        {"1011110011110000", exact::Form::Knf, "Maxterm"},
+        {"11110001", exact::Form::Dnf, "Minterm"},  // essentials only
+        {"1101101110111100", exact::Form::Dnf, "Minterm"},
     };
     // A truth-table row named by its number, or an open row of the chart.
     const std::regex rowWords(R"(\bZeilen? [0-9]|offenen? Zeile|Zeilen von)");
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.column) + (row.form == Form::Dnf ? " DNF" : " KNF"));
-        const ExactResult r = MinimiseExact(*FunctionFromColumn(row.column), row.form);
+        SCOPED_TRACE(std::string(row.column) + (row.form == exact::Form::Dnf ? " DNF" : " KNF"));
+        const exact::ExactResult r = exact::MinimiseExact(*exact::FunctionFromColumn(row.column), row.form);
         bool named = false;
         for (const StepEntry& e : DescribeSteps(r)) {
             std::stringstream text(e.title + "\n" + e.detail);
@@ -172,17 +174,18 @@ TEST(StepTexts, TheResultSaysWhatIsProvedAndCounted)
 {
     struct Row {
         bool proved;
-        std::optional<SolutionCount> solutions;
+        std::optional<exact::SolutionCount> solutions;
         const char* ending;
     } const rows[] = {
-        {true, SolutionCount{2, false, true}, "bewiesen minimal, 2 minimale Lösungen"},
-        {true, SolutionCount{1, false, true}, "bewiesen minimal, 1 minimale Lösung"},
-        {true, SolutionCount{1000, true, true}, "bewiesen minimal, mehr als 1000 minimale Lösungen"},
-        {true, SolutionCount{1, false, false}, "bewiesen minimal, Anzahl der minimalen Lösungen nicht ermittelt"},
+        {true, exact::SolutionCount{2, false, true}, "bewiesen minimal, 2 minimale Lösungen"},
+        {true, exact::SolutionCount{1, false, true}, "bewiesen minimal, 1 minimale Lösung"},
+        {true, exact::SolutionCount{1000, true, true}, "bewiesen minimal, mehr als 1000 minimale Lösungen"},
+        {true, exact::SolutionCount{1, false, false},
+         "bewiesen minimal, Anzahl der minimalen Lösungen nicht ermittelt"},
         {false, std::nullopt, "nicht bewiesen minimal"},
     };
     for (const Row& row : rows) {
-        ExactResult r = MinimiseExact(*FunctionFromColumn("11100111"), Form::Dnf);
+        exact::ExactResult r = exact::MinimiseExact(*exact::FunctionFromColumn("11100111"), exact::Form::Dnf);
         r.proved = row.proved;
         r.solutions = row.solutions;
         const std::string title = DescribeSteps(r).back().title;
@@ -200,29 +203,29 @@ TEST(StepTexts, TheResultNamesThePairsAHazardFreeFormNeeds)
 {
     struct Row {
         const char* column;
-        Form form;
+        exact::Form form;
         std::vector<const char*> lines;  // each in the detail, in this order; none: no paragraph
     } const rows[] = {
         // x1x3 + x2¬x3: three pairs, one open.
         {"00100111",
-         Form::Dnf,
+         exact::Form::Dnf,
          {"Hasardfrei: Für eine Form ohne statische Hasards bekommt die Primimplikantentafel zusätzlich eine Spalte "
           "für jedes Paar benachbarter Minterme, hier 3 Paare.",
           "Dieses Ergebnis lässt 1 Paar offen (ein statischer Hasard je Paar):",
           "Hasard zwischen Zeile 6 (ABc) und 7 (ABC) bei Wechsel von C",
           "Die kleinste hasardfreie Form zeigt das KV-Diagramm mit „hasardfrei“."}},
         {"00100111",
-         Form::Knf,
+         exact::Form::Knf,
          {"bekommt die Primimplikatentafel zusätzlich eine Spalte für jedes Paar benachbarter Maxterme",
           "Hasard zwischen Zeile 0 (abc) und 1 (abC) bei Wechsel von C"}},
         {"0111",
-         Form::Dnf,
+         exact::Form::Dnf,
          {"hier 2 Paare.", "Dieses Ergebnis deckt schon jedes Paar mit einem Term: es ist hasardfrei."}},
         // Parity: no two 1-rows are neighbours.
-        {"0110", Form::Dnf, {}},
+        {"0110", exact::Form::Dnf, {}},
     };
     for (const Row& row : rows) {
-        const ExactResult r = MinimiseExact(*FunctionFromColumn(row.column), row.form);
+        const exact::ExactResult r = exact::MinimiseExact(*exact::FunctionFromColumn(row.column), row.form);
         const std::string detail = DescribeSteps(r).back().detail;
         std::size_t at = 0;
         for (const char* line : row.lines) {
@@ -249,12 +252,12 @@ TEST(StepTexts, TheToldSearchFindsTheProvedMinimum)
             std::string column;
             for (int v = 0; v < (1 << n); ++v)
                 column += rng() % 100 < 55 ? '1' : rng() % 5 == 0 ? '-' : '0';
-            for (const Form form : {Form::Dnf, Form::Knf}) {
-                const ExactResult r = MinimiseExact(*FunctionFromColumn(column), form);
+            for (const exact::Form form : {exact::Form::Dnf, exact::Form::Knf}) {
+                const exact::ExactResult r = exact::MinimiseExact(*exact::FunctionFromColumn(column), form);
                 for (std::size_t k = 0; k < r.steps.size(); ++k) {
-                    if (r.steps[k].kind != CoverStep::Kind::Branch)
+                    if (r.steps[k].kind != exact::CoverStep::Kind::Branch)
                         continue;
-                    const ChartState before = ChartAfter(r, static_cast<int>(k) - 1);
+                    const exact::ChartState before = ChartAfter(r, static_cast<int>(k) - 1);
                     const RestSearch search = SearchRest(r, before);
                     if (!search.complete)
                         continue;
@@ -279,14 +282,14 @@ TEST(StepTexts, TheToldSearchFindsTheProvedMinimum)
 // branches it names are still all accounted for in the text.
 TEST(StepTexts, ASearchTooLargeToTellSaysWhereItStops)
 {
-    TruthFunction f;
+    exact::TruthFunction f;
     f.n = 8;
     for (int v = 0; v < 256; ++v) {
         const int ones = std::popcount(static_cast<unsigned>(v));
         if (ones == 1 || ones == 3 || ones == 4 || ones == 5 || ones == 7)
             f.ones.Set(v);
     }
-    const ExactResult r = MinimiseExact(f, Form::Dnf);
+    const exact::ExactResult r = exact::MinimiseExact(f, exact::Form::Dnf);
     ASSERT_TRUE(r.proved);
     const std::string detail = BranchDetail(r);
     EXPECT_NE(detail.find("Insgesamt " + std::to_string(kRestBranchLimit) + " Zweige versucht"), std::string::npos);
@@ -308,3 +311,5 @@ TEST(StepTexts, ASearchTooLargeToTellSaysWhereItStops)
     }
     EXPECT_EQ(shown + below, kRestBranchLimit);
 }
+
+}  // namespace termwerk::pages

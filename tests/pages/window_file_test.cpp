@@ -7,11 +7,13 @@
 #include "pages/window_file.hpp"
 #include "pla/pla_reader.hpp"
 
+namespace termwerk::pages {
+
 namespace {
 
-TruthFunction Column(const char* column) { return FunctionFromColumn(column).value(); }
+exact::TruthFunction Column(const char* column) { return exact::FunctionFromColumn(column).value(); }
 
-Pla Read(const char* text) { return std::get<Pla>(ReadPla(text)); }
+pla::Pla Read(const char* text) { return std::get<pla::Pla>(pla::ReadPla(text)); }
 
 const char* const kAdder =
     ".i 3\n.o 2\n.ilb A B Ci\n.ob S Co\n.type f\n"
@@ -45,13 +47,13 @@ TEST(WindowFile, WhatSavingWrites)
             EXPECT_EQ(fault->message.rfind(c.written, 0), 0u) << fault->message;
             continue;
         }
-        const Pla back = Read(PlaText(std::get<Pla>(saved)).c_str());
+        const pla::Pla back = Read(PlaText(std::get<pla::Pla>(saved)).c_str());
         std::string columns;
-        for (const TruthFunction& f : back.outputs)
-            columns += (columns.empty() ? "" : ";") + ColumnText(f);
+        for (const exact::TruthFunction& f : back.outputs)
+            columns += (columns.empty() ? "" : ";") + exact::ColumnText(f);
         EXPECT_EQ(columns, c.written);
         // The type line is the writer's choice (f, or fd with free rows).
-        EXPECT_TRUE(back.outputs == std::get<Pla>(saved).outputs);
+        EXPECT_TRUE(back.outputs == std::get<pla::Pla>(saved).outputs);
         if (!c.file) {
             EXPECT_EQ(back.output_names, std::vector<std::string>{"Q"});
             EXPECT_EQ(back.input_names, (std::vector<std::string>{"A", "B"}));
@@ -117,3 +119,5 @@ TEST(WindowFile, ABadFileNamesItsLine)
 }
 
 }  // namespace
+
+}  // namespace termwerk::pages

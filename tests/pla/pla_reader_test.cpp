@@ -6,6 +6,8 @@
 #include "pla/pla_reader.hpp"
 #include "support/column.hpp"
 
+namespace termwerk::pla {
+
 namespace {
 
 struct GoodFile {
@@ -25,7 +27,7 @@ struct BadFile {
 std::vector<std::string> Columns(const Pla& pla)
 {
     std::vector<std::string> columns;
-    for (const TruthFunction& f : pla.outputs)
+    for (const exact::TruthFunction& f : pla.outputs)
         columns.push_back(TestColumn(f));
     return columns;
 }
@@ -148,3 +150,5 @@ TEST(PlaReader, NamesTheLineOfEveryFault)
         EXPECT_EQ(std::get<PlaError>(result).message, file.message) << file.text;
     }
 }
+
+}  // namespace termwerk::pla

@@ -8,16 +8,18 @@
 #include "pla/pla_writer.hpp"
 #include "support/column.hpp"
 
+namespace termwerk::pla {
+
 TEST(PlaWriter, SharesProductsAndListsFreeRows)
 {
     // f = a*b + A*B with row 2 free; g = A*B; both use the product A*B.
-    const Cube ab{0b11, 0b00};
-    const Cube AB{0b11, 0b11};
-    RowSet free;
+    const exact::Cube ab{0b11, 0b00};
+    const exact::Cube AB{0b11, 0b11};
+    exact::RowSet free;
     free.Set(2);
     EXPECT_EQ(WritePla({"x", "y"}, {{"f", {ab, AB}, free}, {"g", {AB}, {}}}),
               ".i 2\n.o 2\n.ilb x y\n.ob f g\n.type fd\n.p 3\n00 10\n11 11\n10 -0\n.e\n");
-    EXPECT_EQ(WritePla({"A"}, {{"Q", {Cube{}}, {}}}), ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n- 1\n.e\n");
+    EXPECT_EQ(WritePla({"A"}, {{"Q", {exact::Cube{}}, {}}}), ".i 1\n.o 1\n.ilb A\n.ob Q\n.type f\n.p 1\n- 1\n.e\n");
 }
 
 // Every output 0: one product line that sets no output, not ".p 0" alone,
@@ -39,7 +41,7 @@ TEST(PlaWriter, AllOutputsZeroGetAProductLine)
         EXPECT_EQ(text, c.text);
         const auto back = ReadPla(text);
         ASSERT_TRUE(std::holds_alternative<Pla>(back)) << text;
-        for (const TruthFunction& f : std::get<Pla>(back).outputs) {
+        for (const exact::TruthFunction& f : std::get<Pla>(back).outputs) {
             EXPECT_TRUE(f.ones.None()) << text;
             EXPECT_TRUE(f.free.None()) << text;
         }
@@ -68,7 +70,7 @@ TEST(PlaWriter, ReadBackGivesTheFunctions)
                     output.free.Set(row);
                 // The cover: every 1-row and some free rows, as single rows.
                 if (draw == 1 || (draw == 0 && rng() % 2 == 0))
-                    output.cover.push_back(RowCube(n, row));
+                    output.cover.push_back(exact::RowCube(n, row));
             }
             written.push_back(output);
             expected.push_back(column);
@@ -101,10 +103,10 @@ std::string Rewritten(const std::string& text)
     const Pla& pla = std::get<Pla>(read);
     std::vector<PlaCoverOutput> outputs;
     for (std::size_t k = 0; k < pla.outputs.size(); ++k) {
-        const TruthFunction& f = pla.outputs[k];
+        const exact::TruthFunction& f = pla.outputs[k];
         PlaCoverOutput output{pla.output_names[k], {}, f.free};
-        for (int row = f.ones.Next(); row < RowSet::kRows; row = f.ones.Next(row + 1))
-            output.cover.push_back(RowCube(f.n, row));
+        for (int row = f.ones.Next(); row < exact::RowSet::kRows; row = f.ones.Next(row + 1))
+            output.cover.push_back(exact::RowCube(f.n, row));
         outputs.push_back(std::move(output));
     }
     return WritePla(pla.input_names, outputs, pla.layout);
@@ -143,3 +145,5 @@ TEST(PlaWriter, KeepsCommentsAndUnknownLinesInTheirPlaces)
         EXPECT_EQ(Rewritten(written), written);
     }
 }
+
+}  // namespace termwerk::pla

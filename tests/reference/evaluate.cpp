@@ -5,9 +5,11 @@
 
 #include "engine/row_terms.hpp"
 
+namespace termwerk {
+
 std::string ExprBuffer;
 int ExprPos = 0;
-Term Assignment;
+engine::Term Assignment;
 
 namespace {
 
@@ -22,7 +24,7 @@ bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0;
 // "A" is true where the row has A = 1, "a" where it has A = 0.
 int LiteralTruth(char c)
 {
-    const int k = LetterIndex(c);
+    const int k = engine::LetterIndex(c);
     return k >= 0 && static_cast<std::size_t>(k) < Assignment.size() && Assignment[static_cast<std::size_t>(k)] == c
                ? 1
                : 0;
@@ -81,15 +83,17 @@ int Evaluate(int acc)
 
 std::vector<int> TruthVector(int n)
 {
-    if (n < 1 || n > kMaxVariables) {
+    if (n < 1 || n > engine::kMaxVariables) {
         throw std::invalid_argument("TruthVector: variable count out of range 1..8");
     }
     const int rows = 1 << n;
     std::vector<int> values(static_cast<std::size_t>(rows));
     for (int r = 1; r <= rows; ++r) {
         ExprPos = 0;
-        Assignment = RowTerm(n, r - 1);
+        Assignment = engine::RowTerm(n, r - 1);
         values[static_cast<std::size_t>(r) - 1] = Evaluate(0);
     }
     return values;
 }
+
+}  // namespace termwerk

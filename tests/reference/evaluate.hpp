@@ -15,9 +15,11 @@
 
 #include "engine/term.hpp"
 
-extern std::string ExprBuffer;  // the expression being evaluated or reduced
-extern int ExprPos;             // read position in ExprBuffer
-extern Term Assignment;         // row term that gives the variable values
+namespace termwerk {
+
+extern std::string ExprBuffer;             // the expression being evaluated or reduced
+extern int ExprPos;                        // read position in ExprBuffer
+extern termwerk::engine::Term Assignment;  // row term that gives the variable values
 
 // Evaluates ExprBuffer from ExprPos with the values of Assignment; the
 // top-level call passes acc = 0. Reads past the end of the text as NUL, so a
@@ -28,3 +30,5 @@ int Evaluate(int acc);
 // given by its row term for n variables (RowTerm). Throws
 // std::invalid_argument unless 1 <= n <= 8.
 std::vector<int> TruthVector(int n);
+
+}  // namespace termwerk

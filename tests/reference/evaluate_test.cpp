@@ -7,6 +7,8 @@
 #include "support/builders.hpp"
 #include "support/examples.hpp"
 
+namespace termwerk {
+
 namespace {
 
 // The expression's values on row values 0 .. 2^n - 1 as a string of 0/1.
@@ -68,7 +70,9 @@ TEST(Evaluate, MalformedTextNeverReadsPastTheEnd)
 
 TEST(Evaluate, LetterIndexIgnoresCase)
 {
-    EXPECT_EQ(LetterIndex('A'), 0);
-    EXPECT_EQ(LetterIndex('a'), 0);
-    EXPECT_EQ(LetterIndex('h'), 7);
+    EXPECT_EQ(engine::LetterIndex('A'), 0);
+    EXPECT_EQ(engine::LetterIndex('a'), 0);
+    EXPECT_EQ(engine::LetterIndex('h'), 7);
 }
+
+}  // namespace termwerk

@@ -6,25 +6,28 @@
 #include "minimise/report.hpp"
 #include "reference/evaluate.hpp"
 
-MergeResult ReferenceMergePass(TermTable& table, int count)
+namespace termwerk {
+
+engine::MergeResult ReferenceMergePass(engine::TermTable& table, int count)
 {
     std::vector<char> marks(static_cast<std::size_t>(count), 0);
-    TermTable merged;
+    engine::TermTable merged;
     bool changed = false;
     for (int i = 0; i + 1 < count; ++i) {
         for (int j = i + 1; j < count; ++j) {
-            const int p = SingleDifference(table[static_cast<std::size_t>(i)], table[static_cast<std::size_t>(j)]);
+            const int p =
+                engine::SingleDifference(table[static_cast<std::size_t>(i)], table[static_cast<std::size_t>(j)]);
             if (p >= 0) {
                 marks[static_cast<std::size_t>(i)] = 1;
                 marks[static_cast<std::size_t>(j)] = 1;
                 changed = true;
-                Term term = table[static_cast<std::size_t>(i)];
+                engine::Term term = table[static_cast<std::size_t>(i)];
                 term[static_cast<std::size_t>(p)] = ' ';
                 merged.push_back(term);
             }
         }
     }
-    TermTable passOutput;
+    engine::TermTable passOutput;
     for (int i = 0; i < count; ++i) {
         if (!marks[static_cast<std::size_t>(i)]) {
             passOutput.push_back(table[static_cast<std::size_t>(i)]);
@@ -32,10 +35,10 @@ MergeResult ReferenceMergePass(TermTable& table, int count)
     }
     passOutput.insert(passOutput.end(), merged.begin(), merged.end());
 
-    TermTable kept;
-    for (const Term& term : passOutput) {
+    engine::TermTable kept;
+    for (const engine::Term& term : passOutput) {
         bool seen = false;
-        for (const Term& earlier : kept) {
+        for (const engine::Term& earlier : kept) {
             seen = seen || earlier == term;
         }
         if (!seen) {
@@ -46,10 +49,10 @@ MergeResult ReferenceMergePass(TermTable& table, int count)
     return {static_cast<int>(kept.size()), changed};
 }
 
-int ReferenceMergeUntilStable(TermTable& table, int count, MergeTables&)
+int ReferenceMergeUntilStable(engine::TermTable& table, int count, engine::MergeTables&)
 {
     for (;;) {
-        const MergeResult result = ReferenceMergePass(table, count);
+        const engine::MergeResult result = ReferenceMergePass(table, count);
         count = result.count;
         if (!result.changed) {
             return count;
@@ -96,10 +99,11 @@ bool ReferenceDropRedundantTerm(int n, char separator, int* dropped)
     return false;
 }
 
-std::vector<bool> ReferenceReduceTerms(const TermTable& terms, int count, int n, bool clause)
+std::vector<bool> ReferenceReduceTerms(const engine::TermTable& terms, int count, int n, bool clause)
 {
-    ReportRun run;
-    LoadExpression(run, clause ? MinimisedKnfLine(terms, count) : MinimisedDnfLine(terms, count));
+    minimise::ReportRun run;
+    minimise::LoadExpression(
+        run, clause ? minimise::MinimisedKnfLine(terms, count) : minimise::MinimisedDnfLine(terms, count));
     ExprBuffer = run.ExprBuffer;
     // Operand i of the line is term i.
     std::vector<int> left;
@@ -116,3 +120,5 @@ std::vector<bool> ReferenceReduceTerms(const TermTable& terms, int count, int n,
     }
     return kept;
 }
+
+}  // namespace termwerk

@@ -9,10 +9,12 @@
 
 #include "engine/merge_pass.hpp"
 
-MergeResult ReferenceMergePass(TermTable& table, int count);
+namespace termwerk {
+
+engine::MergeResult ReferenceMergePass(engine::TermTable& table, int count);
 // Takes the run's merge tables so that it can stand in for MergeUntilStable;
 // the step-by-step pass needs none.
-int ReferenceMergeUntilStable(TermTable& table, int count, MergeTables& unused);
+int ReferenceMergeUntilStable(engine::TermTable& table, int count, engine::MergeTables& unused);
 
 // One call: drops the first operand of ExprBuffer whose removal keeps the
 // truth vector, and tells its place in `dropped` when given. On false,
@@ -22,4 +24,6 @@ bool ReferenceDropRedundantTerm(int n, char separator, int* dropped = nullptr);
 // Stands in for ReduceTerms: writes the terms' minimised line as the report
 // does and reduces that text call by call, following which operand each call
 // drops.
-std::vector<bool> ReferenceReduceTerms(const TermTable& terms, int count, int n, bool clause);
+std::vector<bool> ReferenceReduceTerms(const engine::TermTable& terms, int count, int n, bool clause);
+
+}  // namespace termwerk

@@ -10,13 +10,15 @@
 #include "support/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
 
+namespace termwerk {
+
 struct RunResult {
     std::vector<std::string> list;
     std::vector<std::string> report;
     std::vector<std::string> column;  // the output cells after the run
 };
 
-inline RunResult RunColumn(const std::string& bits, bool knf, const MinimiseSteps& steps = {})
+inline RunResult RunColumn(const std::string& bits, bool knf, const minimise::MinimiseSteps& steps = {})
 {
     int n = 0;
     while ((std::size_t{1} << n) < bits.size()) {
@@ -28,7 +30,7 @@ inline RunResult RunColumn(const std::string& bits, bool knf, const MinimiseStep
             window.SetOutput(static_cast<int>(v), std::string(1, bits[v]));
         }
     }
-    RunMinimise(window, steps);
+    minimise::RunMinimise(window, steps);
     RunResult result{window.listLines, window.reportLines, {}};
     for (int r = 1; r < window.GridRowCount(); ++r) {
         result.column.push_back(window.CellText(n + 1, r));
@@ -80,3 +82,5 @@ inline std::string SymmetricColumn()
     }
     return bits;
 }
+
+}  // namespace termwerk

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+namespace termwerk {
+
 // " + 4100 x17" of an objective, on a line of its own every eight terms.
 inline std::string ObjectiveTerm(long long coefficient, std::size_t column)
 {
@@ -51,3 +53,5 @@ inline std::optional<long long> SolveWithCbcProgram(const std::string& objective
         return std::nullopt;
     return std::llround(std::stod(status.substr(at + 15)));
 }
+
+}  // namespace termwerk

@@ -6,6 +6,8 @@
 
 #include "reference/evaluate.hpp"
 
+namespace termwerk {
+
 // The expression printed after the first line that starts with `heading`
 // ("Mnimierte d" or "Mnimierte k"), without its "Q = ", or "" when absent.
 inline std::string MinimisedAfter(const std::vector<std::string>& report, const std::string& heading)
@@ -30,3 +32,5 @@ inline std::string ValuesOf(int n, const std::string& expression)
     }
     return text;
 }
+
+}  // namespace termwerk

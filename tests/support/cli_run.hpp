@@ -7,6 +7,8 @@
 
 #include "cli/cli.hpp"
 
+namespace termwerk {
+
 struct Outcome {
     int status;
     std::string out;
@@ -18,9 +20,11 @@ inline Outcome Invoke(const std::vector<std::string>& args, const std::string& i
 {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err);
+    const int status = cli::RunCli(args, in, out, err);
     return {status, out.str(), err.str()};
 }
 
 // The line of dashes that closes the list and the report.
 inline const std::string kSep(161, '-');
+
+}  // namespace termwerk

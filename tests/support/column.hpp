@@ -6,7 +6,9 @@
 
 #include "exact/function.hpp"
 
-inline std::string TestColumn(const TruthFunction& f)
+namespace termwerk {
+
+inline std::string TestColumn(const exact::TruthFunction& f)
 {
     std::string column;
     for (int row = 0; row < (1 << f.n); ++row)
@@ -14,9 +16,9 @@ inline std::string TestColumn(const TruthFunction& f)
     return column;
 }
 
-inline TruthFunction TestFunction(const std::string& column)
+inline exact::TruthFunction TestFunction(const std::string& column)
 {
-    TruthFunction f;
+    exact::TruthFunction f;
     while ((std::size_t{1} << f.n) < column.size())
         ++f.n;
     for (std::size_t row = 0; row < column.size(); ++row) {
@@ -27,3 +29,5 @@ inline TruthFunction TestFunction(const std::string& column)
     }
     return f;
 }
+
+}  // namespace termwerk

@@ -12,10 +12,12 @@
 #include "exact/function.hpp"
 #include "exact/minimum.hpp"
 
+namespace termwerk {
+
 // The minimum alone: no solutions counted, no steps recorded.
-inline ExactParams CoverOnly()
+inline exact::ExactParams CoverOnly()
 {
-    ExactParams params;
+    exact::ExactParams params;
     params.count_solutions = false;
     params.record_steps = false;
     return params;
@@ -23,9 +25,9 @@ inline ExactParams CoverOnly()
 
 // A function from its output column ('0', '1', '-'); an invalid column is a
 // test bug, so it fails loudly.
-inline TruthFunction Fn(const std::string& column)
+inline exact::TruthFunction Fn(const std::string& column)
 {
-    const auto f = FunctionFromColumn(column);
+    const auto f = exact::FunctionFromColumn(column);
     if (!f)
         throw std::invalid_argument("bad column in test: " + column);
     return *f;
@@ -33,11 +35,11 @@ inline TruthFunction Fn(const std::string& column)
 
 // A seeded random function: each row 1 with probability 1/2, free with
 // probability `freeShare`.
-inline TruthFunction RandomFunction(int n, std::uint32_t seed, double freeShare = 0.0)
+inline exact::TruthFunction RandomFunction(int n, std::uint32_t seed, double freeShare = 0.0)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    TruthFunction f;
+    exact::TruthFunction f;
     f.n = n;
     for (int v = 0; v < (1 << n); ++v) {
         if (unit(random) < freeShare)
@@ -50,16 +52,18 @@ inline TruthFunction RandomFunction(int n, std::uint32_t seed, double freeShare 
 
 // The rows a cover of `form` is 1 on: the union of the products, or the rows
 // no clause is 0 on.
-inline RowSet ValueOf(const std::vector<Cube>& cover, int n, Form form)
+inline exact::RowSet ValueOf(const std::vector<exact::Cube>& cover, int n, exact::Form form)
 {
-    RowSet covered;
-    for (const Cube& cube : cover)
+    exact::RowSet covered;
+    for (const exact::Cube& cube : cover)
         covered |= cube.Rows(n);
-    return form == Form::Dnf ? covered : RowSet::All(n) - covered;
+    return form == exact::Form::Dnf ? covered : exact::RowSet::All(n) - covered;
 }
 
 // Whether a cover of `form` equals f on every row that is not free.
-inline bool Equals(const std::vector<Cube>& cover, const TruthFunction& f, Form form)
+inline bool Equals(const std::vector<exact::Cube>& cover, const exact::TruthFunction& f, exact::Form form)
 {
     return ((ValueOf(cover, f.n, form) ^ f.ones) - f.free).None();
 }
+
+}  // namespace termwerk

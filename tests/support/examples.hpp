@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace termwerk {
+
 struct ExampleFunction {
     const char* caption;
     int n;
@@ -30,3 +32,5 @@ inline const std::vector<ExampleFunction>& Examples()
     };
     return examples;
 }
+
+}  // namespace termwerk

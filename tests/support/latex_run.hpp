@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+namespace termwerk {
+
 // A whole document around one TikZ picture, as a user pastes it.
 inline std::string TikzDocument(const std::string& body)
 {
@@ -118,3 +120,5 @@ inline std::string Squeezed(const std::string& text)
             squeezed.replace(at, 3, letter);
     return squeezed;
 }
+
+}  // namespace termwerk

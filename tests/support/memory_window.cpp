@@ -4,9 +4,11 @@
 
 #include "engine/term.hpp"
 
+namespace termwerk {
+
 MemoryWindow::MemoryWindow(int n, bool knf) : n_(n), knf_(knf)
 {
-    if (n < 1 || n > kMaxVariables) {
+    if (n < 1 || n > engine::kMaxVariables) {
         throw std::invalid_argument("MemoryWindow: variable count out of range 1..8");
     }
     const int rows = 1 << n;
@@ -42,3 +44,5 @@ void MemoryWindow::ShowStatus(const std::string& text) { statusHistory.push_back
 bool MemoryWindow::KnfChecked() const { return knf_; }
 
 int MemoryWindow::VariableCount() const { return n_; }
+
+}  // namespace termwerk

@@ -8,7 +8,9 @@
 
 #include "minimise/window_ops.hpp"
 
-class MemoryWindow : public MinimiseWindow {
+namespace termwerk {
+
+class MemoryWindow : public minimise::MinimiseWindow {
 public:
     // A table of n variables (1 .. 8) with an empty output column. Throws
     // std::invalid_argument for any other n.
@@ -38,3 +40,5 @@ private:
     bool knf_;
     std::vector<std::vector<std::string>> cells_;  // [row][col]
 };
+
+}  // namespace termwerk

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace termwerk {
+
 // Near-symmetric functions of eight variables with free rows, on which the
 // exact minimum's own search once ran for a minute and ended unproved: a
 // symmetric function (1 where the number of 1-inputs is in a set of weights)
@@ -43,3 +46,5 @@ inline constexpr const char* kNearSymmetric2345Seed9 =
     "0-11111111111111111111111111011011111111111111101111111011101-00"
     "0111111111111111111111-11111111011111111111111101111-10011101000"
     "1111111111111110111111101110100011111110111010001110110010--0000";
+
+}  // namespace termwerk

@@ -10,7 +10,9 @@
 #include "support/memory_window.hpp"
 #include "minimise/minimise_run.hpp"
 
-class TableWindow : public GeneratorWindow {
+namespace termwerk {
+
+class TableWindow : public generators::GeneratorWindow {
 public:
     TableWindow(int n, bool knf) : knf_(knf), table_(std::make_unique<MemoryWindow>(n, knf)) {}
 
@@ -26,7 +28,7 @@ public:
     void SetExamplesCaption(const std::string& text) override { caption = text; }
     void ClickMinimise() override
     {
-        RunMinimise(*table_);
+        minimise::RunMinimise(*table_);
         ++minimiseClicks;
     }
     void RepaintWindow() override { ++repaints; }
@@ -52,3 +54,5 @@ private:
     bool knf_;
     std::unique_ptr<MemoryWindow> table_;
 };
+
+}  // namespace termwerk

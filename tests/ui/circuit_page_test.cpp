@@ -27,6 +27,8 @@
 #include "ui/kv/kv_page.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace circuit = termwerk::circuit;
 using termwerk::ui::CircuitPage;
 
@@ -46,7 +48,7 @@ void WaitForCircuit(const CircuitPage& page) { QTRY_VERIFY_WITH_TIMEOUT(!page.Co
 
 // The circuit's outputs, evaluated on every row, against the functions
 // (free rows match anything); the first row where they differ, or -1.
-int FirstWrongRow(const circuit::Netlist& netlist, const std::vector<TruthFunction>& functions)
+int FirstWrongRow(const circuit::Netlist& netlist, const std::vector<exact::TruthFunction>& functions)
 {
     for (int row = 0; row < (1 << netlist.Inputs()); ++row) {
         const std::vector<bool> values = circuit::Evaluate(netlist, row);
@@ -84,7 +86,7 @@ bool UsesNegatedInputs(const circuit::Netlist& netlist)
 }
 
 // The simulator's lines against the functions, one line of outputs per row.
-QString SimulationMismatch(const std::string& printed, const std::vector<TruthFunction>& functions)
+QString SimulationMismatch(const std::string& printed, const std::vector<exact::TruthFunction>& functions)
 {
     const QStringList lines = QString::fromStdString(printed).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const int rows = 1 << functions.front().n;
@@ -92,7 +94,7 @@ QString SimulationMismatch(const std::string& printed, const std::vector<TruthFu
         return QStringLiteral("%1 lines for %2 rows").arg(lines.size()).arg(rows);
     for (int row = 0; row < rows; ++row)
         for (std::size_t k = 0; k < functions.size(); ++k) {
-            const TruthFunction& f = functions[k];
+            const exact::TruthFunction& f = functions[k];
             const QChar expected = f.ones.Test(row) ? QLatin1Char('1') : QLatin1Char('0');
             if (!f.free.Test(row) && lines[row].at(static_cast<int>(k)) != expected)
                 return QStringLiteral("row %1: %2").arg(row).arg(lines[row]);
@@ -313,7 +315,7 @@ void CircuitPageTest::fullAdderIsOneCircuitForBothOutputs()
     ShownWindow w;
     CircuitPage& page = PageOf(*w.form);
     ShowPage(*w.form);
-    const std::vector<TruthFunction> adder = {Fn("01101001"), Fn("00010111")};
+    const std::vector<exact::TruthFunction> adder = {Fn("01101001"), Fn("00010111")};
     page.ShowFunctions({"A", "B", "Ci"}, {"S", "Co"}, adder);
     WaitForCircuit(page);
     QVERIFY(page.Shown().has_value());
@@ -344,7 +346,7 @@ void CircuitPageTest::sharedTermIsOneGateForTwoOutputs()
     ShownWindow w;
     CircuitPage& page = PageOf(*w.form);
     // Q1 = A*B + C and Q2 = A*B + c share the product A*B.
-    const std::vector<TruthFunction> outputs = {Fn("01010111"), Fn("10101011")};
+    const std::vector<exact::TruthFunction> outputs = {Fn("01010111"), Fn("10101011")};
     page.ShowFunctions({"A", "B", "C"}, {"Q1", "Q2"}, outputs);
     QVERIFY(page.OutOfDate());
     ShowPage(*w.form);
@@ -401,7 +403,7 @@ void CircuitPageTest::eightVariablesAreComputedAway()
     ShownWindow w;
     CircuitPage& page = PageOf(*w.form);
     ShowPage(*w.form);
-    const std::vector<TruthFunction> outputs = {RandomFunction(8, 1, 0.1), RandomFunction(8, 2, 0.1)};
+    const std::vector<exact::TruthFunction> outputs = {RandomFunction(8, 1, 0.1), RandomFunction(8, 2, 0.1)};
     std::vector<std::string> inputs;
     for (char c = 'A'; c <= 'H'; ++c)
         inputs.emplace_back(1, c);
@@ -454,7 +456,7 @@ void CircuitPageTest::exportsWriteWhatTheirToolsRead()
     QFETCH(int, form);
 
     ShownWindow w;
-    const TruthFunction f = Fn("1101110001001111");
+    const exact::TruthFunction f = Fn("1101110001001111");
     SetColumn(*w.form, QStringLiteral("1101110001001111"));
     CircuitPage& page = PageOf(*w.form);
     ShowPage(*w.form);
@@ -600,6 +602,8 @@ void CircuitPageTest::controlsAreNamedAndReachable()
     QVERIFY(page.Shown()->netlist.negated_inputs);
     QCOMPARE(w.errors, QStringList());
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(CircuitPageTest)
 #include "circuit_page_test.moc"

@@ -8,13 +8,19 @@
 #include "ui/steps/steps_page.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 enum class Thrown { StdException, SomethingElse };
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Thrown)
+}  // namespace termwerk::ui
+
+Q_DECLARE_METATYPE(termwerk::ui::Thrown)
+
+namespace termwerk::ui {
 
 class ErrorDisplayTest : public QObject {
     Q_OBJECT
@@ -169,6 +175,8 @@ void ErrorDisplayTest::everyControlRunsItsHandlerInTheWindowsGuard()
         QVERIFY2(w.errors == QStringList{QStringLiteral("Handler")}, row.control);
     }
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(ErrorDisplayTest)
 #include "error_display_test.moc"

@@ -20,6 +20,8 @@
 #include "ui/exercise/worksheet_pdf.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 ExercisePage& PageOf(TForm1& form)
@@ -37,22 +39,22 @@ ExercisePage& ShowPage(TForm1& form)
     return page;
 }
 
-QPoint CellCentre(const ExerciseMapView& map, KvCell cell)
+QPoint CellCentre(const ExerciseMapView& map, pages::KvCell cell)
 {
     return map.Geometry().CellRect(cell.row, cell.column).center().toPoint();
 }
 
 // A drag from one cell to another; with Ctrl it adds to the last loop.
-void Drag(ExerciseMapView& map, KvCell from, KvCell to, Qt::KeyboardModifiers modifiers = {})
+void Drag(ExerciseMapView& map, pages::KvCell from, pages::KvCell to, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::mousePress(map.viewport(), Qt::LeftButton, modifiers, CellCentre(map, from));
     QTest::mouseMove(map.viewport(), CellCentre(map, to));
     QTest::mouseRelease(map.viewport(), Qt::LeftButton, modifiers, CellCentre(map, to));
 }
 
-RowSet Rows(std::initializer_list<int> rows)
+exact::RowSet Rows(std::initializer_list<int> rows)
 {
-    RowSet set;
+    exact::RowSet set;
     for (const int v : rows)
         set.Set(v);
     return set;
@@ -60,12 +62,12 @@ RowSet Rows(std::initializer_list<int> rows)
 
 // Draws a cover as a learner would: each block with the mouse, its further
 // parts (across an edge) with Ctrl.
-void DrawCover(ExerciseMapView& map, const std::vector<Cube>& cover, int n)
+void DrawCover(ExerciseMapView& map, const std::vector<exact::Cube>& cover, int n)
 {
-    const KvLayout layout = MakeKvLayout(n);
-    for (const Cube& cube : cover) {
+    const pages::KvLayout layout = pages::MakeKvLayout(n);
+    for (const exact::Cube& cube : cover) {
         bool first = true;
-        for (const KvBlock& block : CubeBlocks(layout, cube)) {
+        for (const pages::KvBlock& block : pages::CubeBlocks(layout, cube)) {
             Drag(map, {block.row, block.column}, {block.row + block.rows - 1, block.column + block.columns - 1},
                  first ? Qt::KeyboardModifiers{} : Qt::ControlModifier);
             first = false;
@@ -73,12 +75,12 @@ void DrawCover(ExerciseMapView& map, const std::vector<Cube>& cover, int n)
     }
 }
 
-ExactResult MinimumOf(const Exercise& exercise)
+exact::ExactResult MinimumOf(const exercise::Exercise& exercise)
 {
-    ExactParams params;
+    exact::ExactParams params;
     params.count_solutions = false;
     params.record_steps = false;
-    return MinimiseExact(exercise.function, exercise.form, params);
+    return exact::MinimiseExact(exercise.function, exercise.form, params);
 }
 
 void StartSeries(ExercisePage& page, int seed, int variables, bool freeRows)
@@ -138,7 +140,7 @@ void ExercisePageTest::mouseDrawsLoopsInPartsAndRemovesThem()
     Drag(map, {0, 0}, {1, 0});
     Drag(map, {0, 3}, {1, 3}, Qt::ControlModifier);
     Drag(map, {2, 1}, {3, 2});
-    QCOMPARE(page.MapModel().Loops(), (std::vector<RowSet>{Rows({0, 1, 8, 9}), Rows({7, 6, 15, 14})}));
+    QCOMPARE(page.MapModel().Loops(), (std::vector<exact::RowSet>{Rows({0, 1, 8, 9}), Rows({7, 6, 15, 14})}));
     QCOMPARE(ListLines(*page.LoopList), (QStringList{QStringLiteral("Schleife 1: 4 Felder, 0, 1, 8, 9"),
                                                      QStringLiteral("Schleife 2: 4 Felder, 6, 7, 14, 15")}));
     // A drag out of the map on the left goes on at the right edge.
@@ -153,7 +155,7 @@ void ExercisePageTest::mouseDrawsLoopsInPartsAndRemovesThem()
     QCOMPARE(page.MapModel().Loops().size(), std::size_t{2});
     // The right button removes the newest loop on the cell.
     QTest::mouseClick(map.viewport(), Qt::RightButton, {}, CellCentre(map, {0, 3}));
-    QCOMPARE(page.MapModel().Loops(), (std::vector<RowSet>{Rows({7, 6, 15, 14})}));
+    QCOMPARE(page.MapModel().Loops(), (std::vector<exact::RowSet>{Rows({7, 6, 15, 14})}));
     // The button removes the chosen loop, or the last.
     QTest::mouseClick(page.RemoveButton, Qt::LeftButton);
     QVERIFY(page.MapModel().Loops().empty());
@@ -178,7 +180,7 @@ void ExercisePageTest::keyboardDrawsAcrossTheEdgeAndRemoves()
     QCOMPARE(page.MapModel().Picture().draft, Rows({0, 2, 8, 10}));
     QTest::keyClick(&map, Qt::Key_Return);
     QVERIFY(!map.Drafting());
-    QCOMPARE(page.MapModel().Loops(), std::vector<RowSet>{Rows({0, 2, 8, 10})});
+    QCOMPARE(page.MapModel().Loops(), std::vector<exact::RowSet>{Rows({0, 2, 8, 10})});
     // Two parts: Space keeps the first and starts another at the cell.
     QTest::keyClick(&map, Qt::Key_Right);  // (3, 0) after the corner (3, 3)
     QTest::keyClick(&map, Qt::Key_Return);
@@ -188,7 +190,7 @@ void ExercisePageTest::keyboardDrawsAcrossTheEdgeAndRemoves()
     QTest::keyClick(&map, Qt::Key_Space);
     QTest::keyClick(&map, Qt::Key_Escape);
     QCOMPARE(page.MapModel().Loops().size(), std::size_t{1});
-    QCOMPARE(page.MapModel().Picture().draft, RowSet{});
+    QCOMPARE(page.MapModel().Picture().draft, exact::RowSet{});
     // Delete on a cell of the loop, the corner (3, 3), removes it.
     QTest::keyClick(&map, Qt::Key_Right);
     QTest::keyClick(&map, Qt::Key_Delete);
@@ -203,7 +205,7 @@ void ExercisePageTest::drawnCoverIsGradedAndScored()
     // A four-variable exercise with free rows, as a learner would take it.
     StartSeries(page, 4711, 4, true);
     QVERIFY(page.Current().function.free.Any());
-    const ExactResult minimum = MinimumOf(page.Current());
+    const exact::ExactResult minimum = MinimumOf(page.Current());
     DrawCover(*page.Map, minimum.cover, 4);
     QTest::mouseClick(page.CheckButton, Qt::LeftButton);
     const QStringList verdicts = ListLines(*page.VerdictList);
@@ -222,10 +224,10 @@ void ExercisePageTest::mistakesAreNamedAndMarked()
     ShownWindow w;
     ExercisePage& page = ShowPage(*w.form);
     StartSeries(page, 4711, 4, true);
-    const TruthFunction f = page.Current().function;
+    const exact::TruthFunction f = page.Current().function;
     // One loop on a 0-cell and nothing else.
     const int zero = f.Zeros().Next();
-    const KvCell cell = CellOfRowValue(MakeKvLayout(4), zero);
+    const pages::KvCell cell = pages::CellOfRowValue(pages::MakeKvLayout(4), zero);
     Drag(*page.Map, cell, cell);
     QTest::mouseClick(page.CheckButton, Qt::LeftButton);
     const QStringList verdicts = ListLines(*page.VerdictList);
@@ -247,8 +249,8 @@ void ExercisePageTest::typedAnswerIsGraded()
     ShownWindow w;
     ExercisePage& page = ShowPage(*w.form);
     StartSeries(page, 12, 3, false);
-    const Exercise exercise = page.Current();
-    const ExactResult minimum = MinimumOf(exercise);
+    const exercise::Exercise exercise = page.Current();
+    const exact::ExactResult minimum = MinimumOf(exercise);
     page.ExpressionEdit->setFocus();
     QTest::keyClicks(page.ExpressionEdit, QStringLiteral("Q = 0"));
     QTest::keyClick(page.ExpressionEdit, Qt::Key_Return);
@@ -256,7 +258,7 @@ void ExercisePageTest::typedAnswerIsGraded()
     QVERIFY(!ListLines(*page.VerdictList).last().startsWith(QStringLiteral("Richtig")));
     page.ExpressionEdit->clear();
     QTest::keyClicks(page.ExpressionEdit,
-                     QString::fromStdString(CoverExpression(minimum.cover, exercise.function.n, exercise.form)));
+                     QString::fromStdString(exact::CoverExpression(minimum.cover, exercise.function.n, exercise.form)));
     QTest::mouseClick(page.CheckButton, Qt::LeftButton);
     QVERIFY2(ListLines(*page.VerdictList).last().startsWith(QStringLiteral("Richtig: ")),
              qPrintable(ListLines(*page.VerdictList).join('\n')));
@@ -271,16 +273,16 @@ void ExercisePageTest::solutionShowsAMinimalCover()
     StartSeries(page, 99, 5, false);
     page.KnfButton->setChecked(true);
     QTest::mouseClick(page.NewButton, Qt::LeftButton);  // the parameters changed: a new series
-    QCOMPARE(page.Current().form, Form::Knf);
-    const ExactResult minimum = MinimumOf(page.Current());
+    QCOMPARE(page.Current().form, exact::Form::Knf);
+    const exact::ExactResult minimum = MinimumOf(page.Current());
     QTest::mouseClick(page.SolutionButton, Qt::LeftButton);
-    std::vector<RowSet> loops;
-    for (const Cube& cube : minimum.cover)
+    std::vector<exact::RowSet> loops;
+    for (const exact::Cube& cube : minimum.cover)
         loops.push_back(cube.Rows(5));
     QCOMPARE(page.MapModel().Loops(), loops);
     QCOMPARE(ListLines(*page.VerdictList).first(),
              QStringLiteral("Lösung, eine konjunktive Minimalform: Q = ") +
-                 QString::fromStdString(CoverExpression(minimum.cover, 5, Form::Knf)));
+                 QString::fromStdString(exact::CoverExpression(minimum.cover, 5, exact::Form::Knf)));
     QVERIFY(!page.CheckButton->isEnabled());
     // Drawing is over for this exercise; a right answer now does not count.
     Drag(*page.Map, {0, 0}, {0, 0});
@@ -296,8 +298,8 @@ void ExercisePageTest::everyMinimalSolutionCounts()
     ShownWindow w;
     ExercisePage& page = ShowPage(*w.form);
     StartSeries(page, 12, 4, false);
-    const ExactResult minimum = MinimumOf(page.Current());
-    const MinimalCovers all = MinimalSolutions(minimum, 20);
+    const exact::ExactResult minimum = MinimumOf(page.Current());
+    const exact::MinimalCovers all = exact::MinimalSolutions(minimum, 20);
     QCOMPARE(all.covers.size(), std::size_t{2});
     const auto other = all.covers[0] == minimum.cover ? all.covers[1] : all.covers[0];
     DrawCover(*page.Map, other, 4);
@@ -316,7 +318,7 @@ void ExercisePageTest::seedGivesTheSameSeries()
     ShownWindow w;
     ExercisePage& page = ShowPage(*w.form);
     StartSeries(page, 4711, 6, true);
-    const auto series = MakeSeries({4711, 10, 6, true, Form::Dnf});
+    const auto series = exercise::MakeSeries({4711, 10, 6, true, exact::Form::Dnf});
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(page.Current().function, series[static_cast<std::size_t>(i)].function);
         QTest::mouseClick(page.NewButton, Qt::LeftButton);
@@ -332,7 +334,7 @@ void ExercisePageTest::deleteActsOnTheMapOnly()
     ExercisePage& page = ShowPage(*w.form);
     StartSeries(page, 4711, 4, true);
     const int zero = page.Current().function.Zeros().Next();
-    const KvCell cell = CellOfRowValue(MakeKvLayout(4), zero);
+    const pages::KvCell cell = pages::CellOfRowValue(pages::MakeKvLayout(4), zero);
     Drag(*page.Map, cell, cell);
     QTest::mouseClick(page.CheckButton, Qt::LeftButton);
     const QStringList verdict = ListLines(*page.VerdictList);
@@ -372,8 +374,8 @@ void ExercisePageTest::changedLoopsDropTheVerdict()
     ShownWindow w;
     ExercisePage& page = ShowPage(*w.form);
     StartSeries(page, 4711, 4, true);
-    const TruthFunction f = page.Current().function;
-    const KvCell zero = CellOfRowValue(MakeKvLayout(4), f.Zeros().Next());
+    const exact::TruthFunction f = page.Current().function;
+    const pages::KvCell zero = pages::CellOfRowValue(pages::MakeKvLayout(4), f.Zeros().Next());
     Drag(*page.Map, zero, zero);
     QTest::mouseClick(page.CheckButton, Qt::LeftButton);
     QVERIFY(page.VerdictList->count() >= 3);
@@ -388,14 +390,14 @@ void ExercisePageTest::changedLoopsDropTheVerdict()
     } else if (change == QLatin1String("button")) {
         QTest::mouseClick(page.RemoveButton, Qt::LeftButton);
     } else {
-        const KvCell one = CellOfRowValue(MakeKvLayout(4), f.ones.Next());
+        const pages::KvCell one = pages::CellOfRowValue(pages::MakeKvLayout(4), f.ones.Next());
         Drag(map, one, one);
     }
     QCOMPARE(ListLines(*page.VerdictList),
              QStringList{QStringLiteral("Die Schleifen wurden geändert; „Prüfen“ bewertet sie neu.")});
-    QCOMPARE(page.MapModel().Picture().marked, RowSet{});
+    QCOMPARE(page.MapModel().Picture().marked, exact::RowSet{});
     page.VerdictList->setCurrentRow(0);
-    QCOMPARE(page.MapModel().Picture().marked, RowSet{});
+    QCOMPARE(page.MapModel().Picture().marked, exact::RowSet{});
 
     // A typed answer's verdict does not speak of the loops.
     page.ExpressionEdit->setText(QStringLiteral("Q = 0"));
@@ -463,19 +465,21 @@ void ExercisePageTest::worksheetPdfHoldsTheSeries()
     const std::filesystem::path pdf = path.toStdString();
     QCOMPARE(PdfPages(pdf), pages);
     // The same exercises as termwerk-cli --arbeitsblatt with these values.
-    const Worksheet sheet = MakeWorksheet({4711, count, variables, freeRows, Form::Dnf});
+    const exercise::Worksheet sheet = exercise::MakeWorksheet({4711, count, variables, freeRows, exact::Form::Dnf});
     const std::string text = Squeezed(PdfText(pdf));
     QVERIFY(text.find(Squeezed(sheet.title)) != std::string::npos);
     QVERIFY(text.find("Lösungen") != std::string::npos);
-    for (const WorksheetEntry& entry : sheet.entries) {
+    for (const exercise::WorksheetEntry& entry : sheet.entries) {
         const std::size_t first = text.find(Squeezed(entry.heading));
         QVERIFY2(first != std::string::npos, entry.heading.c_str());
         QVERIFY2(text.find(Squeezed(entry.heading), first + 1) != std::string::npos, entry.heading.c_str());
-        for (const WorksheetSolution& solution : entry.solutions)
+        for (const exercise::WorksheetSolution& solution : entry.solutions)
             QVERIFY2(text.find(Squeezed(solution.expression)) != std::string::npos, solution.expression.c_str());
     }
     QCOMPARE(w.errors, QStringList());
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(ExercisePageTest)
 #include "exercise_page_test.moc"

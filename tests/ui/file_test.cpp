@@ -28,6 +28,8 @@
 #include "ui/multi/output_maps.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 const QString kExamples = QStringLiteral(TERMWERK_EXAMPLES_DIR);
@@ -85,13 +87,13 @@ QByteArray Contents(const QString& path)
     return file.readAll();
 }
 
-Pla ReadBack(const QString& path)
+pla::Pla ReadBack(const QString& path)
 {
     const QByteArray bytes = Contents(path);
-    auto read = ReadPla(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (const auto* error = std::get_if<PlaError>(&read))
+    auto read = pla::ReadPla(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (const auto* error = std::get_if<pla::PlaError>(&read))
         qFatal("line %d: %s", error->line, error->message.c_str());
-    return std::get<Pla>(read);
+    return std::get<pla::Pla>(read);
 }
 
 void WriteText(const QString& path, const QByteArray& text)
@@ -106,7 +108,7 @@ QString ShownColumn(const StringGrid& grid)
 {
     QString column;
     for (const QString& cell : OutputColumn(grid))
-        column += cell == QString::fromUtf8(kFreeCellText) ? QStringLiteral("-") : cell;
+        column += cell == QString::fromUtf8(minimise::kFreeCellText) ? QStringLiteral("-") : cell;
     return column;
 }
 
@@ -202,9 +204,9 @@ void FileTest::openSaveOpenGivesTheSameFile()
     QCOMPARE(script.asked.first(), QStringLiteral("open"));
     QCOMPARE(script.asked.last(), QStringLiteral("save as"));
     const QByteArray example = Contents(kExamples + QLatin1Char('/') + file);
-    const auto original = ReadPla(std::string_view(example.constData(), static_cast<std::size_t>(example.size())));
-    QVERIFY(ReadBack(written) == std::get<Pla>(original));
-    QCOMPARE(Contents(written).toStdString(), PlaText(std::get<Pla>(original)));
+    const auto original = pla::ReadPla(std::string_view(example.constData(), static_cast<std::size_t>(example.size())));
+    QVERIFY(ReadBack(written) == std::get<pla::Pla>(original));
+    QCOMPARE(Contents(written).toStdString(), pages::PlaText(std::get<pla::Pla>(original)));
     // The file's comment lines, in their order, at its top as before.
     QByteArrayList comments;
     for (const QByteArray& line : example.split('\n'))
@@ -230,16 +232,16 @@ void FileTest::savingOneOutputKeepsTheOthers()
     QVERIFY(form.OpenPath(path));
     SendOutput(form, QStringLiteral("Co"));
     QCOMPARE(script.asked, QStringList());
-    const Pla before = ReadBack(path);
+    const pla::Pla before = ReadBack(path);
 
     Enter(*form.StringGrid_DCBA, {"@1", "1"});
     QCOMPARE(ShownTitle(form), QStringLiteral("addierer.pla*, Ausgang Co – ") + kTitle);
     PressKey(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(ShownTitle(form), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
 
-    const Pla after = ReadBack(path);
+    const pla::Pla after = ReadBack(path);
     QVERIFY(after.outputs.at(0) == before.outputs.at(0));
-    QCOMPARE(QString::fromStdString(ColumnText(after.outputs.at(1))), QStringLiteral("10010111"));
+    QCOMPARE(QString::fromStdString(exact::ColumnText(after.outputs.at(1))), QStringLiteral("10010111"));
     QVERIFY(after.output_names == before.output_names && after.input_names == before.input_names);
 
     // The KV page's buttons do the same as the keys.
@@ -250,7 +252,7 @@ void FileTest::savingOneOutputKeepsTheOthers()
     QCOMPARE(ShownTitle(form), QStringLiteral("addierer.pla*, Ausgang Co – ") + kTitle);
     QTest::mouseClick(kv.SaveFileButton, Qt::LeftButton);
     QCOMPARE(ShownTitle(form), QStringLiteral("addierer.pla, Ausgang Co – ") + kTitle);
-    QCOMPARE(QString::fromStdString(ColumnText(ReadBack(path).outputs.at(1))), QStringLiteral("-0010111"));
+    QCOMPARE(QString::fromStdString(exact::ColumnText(ReadBack(path).outputs.at(1))), QStringLiteral("-0010111"));
     script.asked.clear();
     QTest::mouseClick(kv.OpenFileButton, Qt::LeftButton);
     QCOMPARE(script.asked, QStringList{QStringLiteral("open")});  // and cancelled: no name
@@ -303,7 +305,7 @@ void FileTest::askingBeforeAChangeIsLeft()
     script.unsaved = FilePrompter::Unsaved::Save;
     QVERIFY(form.close());
     QCOMPARE(script.asked, QStringList{question});
-    QCOMPARE(QString::fromStdString(ColumnText(ReadBack(path).outputs.at(6))).left(1), QStringLiteral("1"));
+    QCOMPARE(QString::fromStdString(exact::ColumnText(ReadBack(path).outputs.at(6))).left(1), QStringLiteral("1"));
 
     // Discard leaves the file as it was.
     form.show();
@@ -312,7 +314,7 @@ void FileTest::askingBeforeAChangeIsLeft()
     Enter(*form.StringGrid_DCBA, {"@2", "1"});
     script.unsaved = FilePrompter::Unsaved::Discard;
     QVERIFY(form.close());
-    QCOMPARE(QString::fromStdString(ColumnText(ReadBack(path).outputs.at(6))).mid(1, 1), QStringLiteral("0"));
+    QCOMPARE(QString::fromStdString(exact::ColumnText(ReadBack(path).outputs.at(6))).mid(1, 1), QStringLiteral("0"));
     QCOMPARE(w.errors, QStringList());
 }
 
@@ -478,6 +480,8 @@ void FileTest::droppedFilesAndTheCommandLine()
     QCOMPARE(FileArgument(Args{"termwerk", "x.pla"}), std::optional<std::string>("x.pla"));
     QCOMPARE(w.errors, QStringList());
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(FileTest)
 #include "file_test.moc"

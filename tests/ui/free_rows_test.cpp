@@ -23,6 +23,8 @@
 #include "ui/steps/steps_page.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 void OpenTab(TForm1& form, QWidget* page)
@@ -34,7 +36,7 @@ void OpenTab(TForm1& form, QWidget* page)
 void ClickMapCell(KvView& map, int rowValue)
 {
     const auto* model = static_cast<const KvModel*>(map.model());
-    const KvCell cell = CellOfRowValue(model->Layout(), rowValue);
+    const pages::KvCell cell = pages::CellOfRowValue(model->Layout(), rowValue);
     QTest::mouseClick(map.viewport(), Qt::LeftButton, {}, map.visualRect(model->index(cell.row, cell.column)).center());
 }
 
@@ -43,7 +45,7 @@ QStringList Cells(const QString& column)
 {
     QStringList cells;
     for (const QChar c : column)
-        cells << (c == QLatin1Char('-') ? QString::fromUtf8(kFreeCellText) : QString(c));
+        cells << (c == QLatin1Char('-') ? QString::fromUtf8(minimise::kFreeCellText) : QString(c));
     return cells;
 }
 
@@ -54,14 +56,14 @@ struct CliForm {
     QString expression;
 };
 
-CliForm CliResult(const QString& column, Form form)
+CliForm CliResult(const QString& column, exact::Form form)
 {
     const Outcome outcome = Invoke({"--column", column.toStdString(), "--exact", "--knf"});
     if (outcome.status != 0)
         qFatal("termwerk-cli failed: %s", outcome.err.c_str());
     const QStringList lines = QString::fromStdString(outcome.out).split(QLatin1Char('\n'));
     const QString heading =
-        form == Form::Dnf ? QStringLiteral("Minimale disjunktive") : QStringLiteral("Minimale konjunktive");
+        form == exact::Form::Dnf ? QStringLiteral("Minimale disjunktive") : QStringLiteral("Minimale konjunktive");
     for (int i = 0; i + 1 < lines.size(); ++i)
         if (lines[i].startsWith(heading)) {
             static const QRegularExpression counts(QStringLiteral("\\((\\d+ Terme?, \\d+ Literale?),"));
@@ -71,12 +73,12 @@ CliForm CliResult(const QString& column, Form form)
 }
 
 // The function of a report's "Q = ..." line, on every row.
-RowSet ValueOf(const QString& line, int n)
+exact::RowSet ValueOf(const QString& line, int n)
 {
-    const auto parsed = ParseExpression(line.mid(line.indexOf(QLatin1Char('=')) + 1).toStdString(), n);
-    if (const auto* error = std::get_if<ParseError>(&parsed))
+    const auto parsed = exact::ParseExpression(line.mid(line.indexOf(QLatin1Char('=')) + 1).toStdString(), n);
+    if (const auto* error = std::get_if<exact::ParseError>(&parsed))
         qFatal("unreadable: %s", error->message.c_str());
-    return std::get<ParsedExpression>(parsed).value;
+    return std::get<exact::ParsedExpression>(parsed).value;
 }
 
 }  // namespace
@@ -127,19 +129,19 @@ void FreeRowsTest::everyPageAgreesWithTheCommandLine()
     const int n = form.VariableCount();
 
     auto& steps = *form.findChild<StepsPage*>();
-    for (const Form shownForm : {Form::Dnf, Form::Knf}) {
+    for (const exact::Form shownForm : {exact::Form::Dnf, exact::Form::Knf}) {
         const CliForm cli = CliResult(column, shownForm);
-        if (shownForm == Form::Dnf)
+        if (shownForm == exact::Form::Dnf)
             QVERIFY2(cli.counts.startsWith(QString::number(dnfTerms) + QStringLiteral(" Term")),
                      qPrintable(cli.counts));
 
         OpenTab(form, &kv);
-        ClickIndicator(shownForm == Form::Dnf ? *kv.DnfButton : *kv.KnfButton);
+        ClickIndicator(shownForm == exact::Form::Dnf ? *kv.DnfButton : *kv.KnfButton);
         QCOMPARE(kv.Expression(), cli.expression);
         QCOMPARE(kv.CountsLabel->text(), cli.counts + QStringLiteral(" – bewiesen minimal"));
 
         OpenTab(form, steps.parentWidget());
-        ChooseItem(*steps.Form_RadioGroup, shownForm == Form::Dnf ? 0 : 1);
+        ChooseItem(*steps.Form_RadioGroup, shownForm == exact::Form::Dnf ? 0 : 1);
         const QString result = steps.Schritte_ListBox->item(steps.Schritte_ListBox->count() - 1)->text();
         QVERIFY2(result.contains(cli.counts + QStringLiteral(", bewiesen minimal")), qPrintable(result));
         steps.Schritte_ListBox->setCurrentRow(steps.Schritte_ListBox->count() - 1);
@@ -164,7 +166,7 @@ void FreeRowsTest::everyPageAgreesWithTheCommandLine()
         ClickIndicator(*form.KNF_CheckBox);
     QTest::mouseClick(form.Minimieren_BitBtn, Qt::LeftButton);
     const QStringList report = ReportLines(*form.AusgabeMemo);
-    QCOMPARE(report.value(0), QString::fromUtf8(kFreeRowsReportLine));
+    QCOMPARE(report.value(0), QString::fromUtf8(minimise::kFreeRowsReportLine));
     QStringList results;
     for (int i = 0; i + 1 < report.size(); ++i)
         if (report[i].startsWith(QStringLiteral("Mnimierte")))
@@ -237,9 +239,9 @@ void FreeRowsTest::theSavedPictureShowsFreeCells()
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return -1;
-        return static_cast<int>(QString::fromUtf8(file.readAll()).count(QString::fromUtf8(kFreeCellText)));
+        return static_cast<int>(QString::fromUtf8(file.readAll()).count(QString::fromUtf8(minimise::kFreeCellText)));
     };
-    const QString free = QString::fromUtf8(kFreeCellText);
+    const QString free = QString::fromUtf8(minimise::kFreeCellText);
     QString column = QStringLiteral("1011011111000000");
     const int without = dashes(column);
     QVERIFY(without >= 0);
@@ -247,6 +249,8 @@ void FreeRowsTest::theSavedPictureShowsFreeCells()
     QCOMPARE(dashes(column), without + 6);
     QCOMPARE(w.errors, QStringList());
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(FreeRowsTest)
 #include "free_rows_test.moc"

@@ -5,6 +5,8 @@
 #include "generators/random_source.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 class GeneratorButtonsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -71,6 +73,8 @@ void GeneratorButtonsTest::randomFunction()
     }
     QCOMPARE(w.errors, QStringList());
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(GeneratorButtonsTest)
 #include "generator_buttons_test.moc"

@@ -11,6 +11,8 @@
 #include "ui/steps/steps_page.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // Opens the page that holds `grid` and gives the grid the focus on its first cell.
@@ -112,7 +114,7 @@ void KeyboardTest::kvMapKeepsItsCurrentCellAcrossAToggle()
     w.form->TabbedNotebook1->setCurrentWidget(page);
     KvView& map = *page->Map;
     const auto& model = static_cast<const KvModel&>(*map.model());
-    const KvCell clicked = CellOfRowValue(model.Layout(), 5);
+    const pages::KvCell clicked = pages::CellOfRowValue(model.Layout(), 5);
     QTest::mouseClick(map.viewport(), Qt::LeftButton, {},
                       map.visualRect(model.index(clicked.row, clicked.column)).center());
     QCOMPARE(w.form->StringGrid_DCBA->Cell(5, 6), QStringLiteral("1"));
@@ -158,6 +160,8 @@ void KeyboardTest::tabIntoARadioGroupLandsOnTheCheckedItem()
     PressKey(Qt::Key(key), modifiers);
     QVERIFY(!FocusIn(group));
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

@@ -14,6 +14,8 @@
 #include "ui/kv/term_colours.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 constexpr int kSide = 480;
@@ -25,15 +27,15 @@ QImage Blank()
     return image;
 }
 
-KvGeometry GeometryFor(int n) { return MapGeometry(MakeKvLayout(n), QRectF(0, 0, kSide, kSide)); }
+KvGeometry GeometryFor(int n) { return MapGeometry(pages::MakeKvLayout(n), QRectF(0, 0, kSide, kSide)); }
 
 // The KV page's map with `loops` terms each over the whole map.
-QImage KvPageMap(const TruthFunction& f, Form form, int loops)
+QImage KvPageMap(const exact::TruthFunction& f, exact::Form form, int loops)
 {
     KvModel model;
     std::vector<KvTerm> terms;
     for (int i = 0; i < loops; ++i)
-        terms.push_back({Cube{}, QStringLiteral("1"), TermColour(i)});
+        terms.push_back({exact::Cube{}, QStringLiteral("1"), TermColour(i)});
     model.SetMap(f, form, terms);
     QImage image = Blank();
     QPainter p(&image);
@@ -42,13 +44,13 @@ QImage KvPageMap(const TruthFunction& f, Form form, int loops)
 }
 
 // The exercise map with `loops` loops each over the whole map.
-QImage ExerciseMap(const TruthFunction& f, Form form, int loops)
+QImage ExerciseMap(const exact::TruthFunction& f, exact::Form form, int loops)
 {
     ExerciseMapPicture picture;
     picture.function = f;
     picture.form = form;
     for (int i = 0; i < loops; ++i)
-        picture.loops.push_back(RowSet::All(f.n));
+        picture.loops.push_back(exact::RowSet::All(f.n));
     QImage image = Blank();
     QPainter p(&image);
     PaintExerciseMap(p, GeometryFor(f.n), picture);
@@ -117,8 +119,8 @@ void KvCellsTest::everyMapPaintsTheSameCells()
 {
     QFETCH(QString, column);
     QFETCH(int, form);
-    const TruthFunction f = *FunctionFromColumn(column.toStdString());
-    const Form shown = form == 0 ? Form::Dnf : Form::Knf;
+    const exact::TruthFunction f = *exact::FunctionFromColumn(column.toStdString());
+    const exact::Form shown = form == 0 ? exact::Form::Dnf : exact::Form::Knf;
     QCOMPARE(Differing(KvPageMap(f, shown, 0), ExerciseMap(f, shown, 0)), 0);
 }
 
@@ -138,12 +140,12 @@ void KvCellsTest::rowValuesStayReadableUnderLoops()
 {
     QFETCH(bool, exercise);
     QFETCH(int, variables);
-    TruthFunction f;
+    exact::TruthFunction f;
     f.n = variables;
-    f.ones = RowSet::All(variables);
+    f.ones = exact::RowSet::All(variables);
     const auto paint = exercise ? ExerciseMap : KvPageMap;
-    const QImage plain = paint(f, Form::Dnf, 0);
-    const QImage looped = paint(f, Form::Dnf, 4);
+    const QImage plain = paint(f, exact::Form::Dnf, 0);
+    const QImage looped = paint(f, exact::Form::Dnf, 4);
     // The loops run through the rectangles of the row values.
     const KvGeometry g = GeometryFor(variables);
     int under = 0;
@@ -153,6 +155,8 @@ void KvCellsTest::rowValuesStayReadableUnderLoops()
     QVERIFY(under > 0);
     QCOMPARE(InkCovered(plain, looped, g), 0);
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(KvCellsTest)
 #include "kv_cells_test.moc"

@@ -16,6 +16,8 @@
 #include "ui/kv/term_colours.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 class KvLatexTest : public QObject {
     Q_OBJECT
 private slots:
@@ -71,14 +73,14 @@ void KvLatexTest::copiesTheShownMapAsTikz()
 // converted by Qt agrees with the picture's own conversion to a unit.
 void KvLatexTest::drawsEachLoopInTheWindowsColour()
 {
-    TruthFunction f;
+    exact::TruthFunction f;
     f.n = 4;
-    std::vector<Cube> loops;
+    std::vector<exact::Cube> loops;
     for (int v = 0; v < 16; ++v) {
         f.ones.Set(v);
-        loops.push_back(Cube{0x0f, static_cast<std::uint8_t>(v)});
+        loops.push_back(exact::Cube{0x0f, static_cast<std::uint8_t>(v)});
     }
-    const QString picture = QString::fromStdString(KvTikzPicture(f, loops));
+    const QString picture = QString::fromStdString(exercise::KvTikzPicture(f, loops));
     const QRegularExpression draw(QStringLiteral("\\\\draw\\[color=\\{rgb,255:red,(\\d+);green,(\\d+);blue,(\\d+)\\}"));
     QList<QColor> drawn;
     for (auto it = draw.globalMatch(picture); it.hasNext();) {
@@ -97,6 +99,8 @@ void KvLatexTest::drawsEachLoopInTheWindowsColour()
                                 .arg(drawn[i].name(), window.name())));
     }
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(KvLatexTest)
 #include "kv_latex_test.moc"

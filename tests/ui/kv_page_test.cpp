@@ -19,6 +19,8 @@
 #include "ui/kv/kv_view.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 KvPage& PageOf(TForm1& form)
@@ -70,7 +72,7 @@ QString SpokenLegendLine(KvPage& page, int row)
 void ClickMapCell(KvView& map, int rowValue)
 {
     const auto* model = static_cast<const KvModel*>(map.model());
-    const KvCell cell = CellOfRowValue(model->Layout(), rowValue);
+    const pages::KvCell cell = pages::CellOfRowValue(model->Layout(), rowValue);
     QTest::mouseClick(map.viewport(), Qt::LeftButton, {}, map.visualRect(model->index(cell.row, cell.column)).center());
 }
 
@@ -424,19 +426,19 @@ void KvPageTest::comparisonWithHandMadeResults()
     QFETCH(bool, proved);
     QFETCH(QString, line);
 
-    TruthFunction f;
+    exact::TruthFunction f;
     f.n = 3;
     f.ones.Set(0);
     f.ones.Set(5);
-    KvTableCover table;
+    pages::KvTableCover table;
     table.written = true;
     table.cubes.resize(static_cast<std::size_t>(tableTerms));
     table.literals = tableLiterals;
-    ExactResult minimum;
+    exact::ExactResult minimum;
     minimum.terms = minTerms;
     minimum.literals = minLiterals;
     minimum.proved = proved;
-    QCOMPARE(QString::fromStdString(ComparisonLine(f, table, minimum, Form::Dnf)), line);
+    QCOMPARE(QString::fromStdString(pages::ComparisonLine(f, table, minimum, exact::Form::Dnf)), line);
 }
 
 // Qt keeps every icon it draws in its pixmap cache under the icon's key; a
@@ -554,6 +556,8 @@ void KvPageTest::assistiveTechnologiesReadTheMap()
     }
     QCOMPARE(w.errors, QStringList());
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(KvPageTest)
 #include "kv_page_test.moc"

@@ -11,6 +11,8 @@
 
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // Records the texts a label showed when it was painted.
@@ -263,6 +265,8 @@ void MinimiseButtonTest::longExpressionsWrapBetweenGroups()
         QVERIFY2(c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() < 0x7f), qPrintable(QString(c)));
     QCOMPARE(ReportLines(*form.AusgabeMemo).size(), 10);
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(MinimiseButtonTest)
 #include "minimise_button_test.moc"

@@ -28,6 +28,8 @@
 #include "ui/multi/output_maps.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 using termwerk::ui::CircuitPage;
 using termwerk::ui::MultiOutputPage;
 
@@ -80,13 +82,14 @@ bool OpenAsArgument(TForm1& form, const QString& path)
     return file && form.OpenPath(QString::fromStdString(*file));
 }
 
-Pla ReadBack(const QString& path)
+pla::Pla ReadBack(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(path));
     const QByteArray bytes = file.readAll();
-    return std::get<Pla>(ReadPla(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    return std::get<pla::Pla>(
+        pla::ReadPla(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 bool IsCurrent(const TForm1& form, const QWidget* page)
@@ -200,7 +203,7 @@ void MultiOutputPageTest::savedTableReadsBackTheSame()
     const QString path = dir.filePath(QStringLiteral("decoder.pla"));
     QVERIFY(QFile::copy(kExamples + QStringLiteral("/bcd-7-segment.pla"), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    const Pla original = ReadBack(path);
+    const pla::Pla original = ReadBack(path);
 
     // Unchanged, Strg+S writes the file as it was read.
     QVERIFY(OpenAsArgument(form, path));
@@ -223,7 +226,7 @@ void MultiOutputPageTest::savedTableReadsBackTheSame()
     QVERIFY(QFile::exists(copy));
     QVERIFY(!page.Changed());
 
-    Pla expected = original;
+    pla::Pla expected = original;
     expected.output_names[6] = "mitte";
     expected.outputs[6].free.Reset(15);
     expected.outputs[6].ones.Set(15);
@@ -292,7 +295,7 @@ void MultiOutputPageTest::keysEnterTheTableAndAChangeStopsTheRun()
     page.Grid->setCurrentIndex(page.Grid->model()->index(0, 3));
     for (const char key : {'1', '-', '0', '1'})
         PressChar(key);
-    QCOMPARE(QString::fromStdString(ColumnText(page.Values().outputs[0])), QStringLiteral("1-010000"));
+    QCOMPARE(QString::fromStdString(exact::ColumnText(page.Values().outputs[0])), QStringLiteral("1-010000"));
     page.Grid->setCurrentIndex(page.Grid->model()->index(0, 0));
     PressChar('1');
     QCOMPARE(page.Grid->model()->index(0, 0).data().toString(), QStringLiteral("0"));
@@ -409,6 +412,8 @@ void MultiOutputPageTest::everyControlHasAName()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), page.Maps);
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(MultiOutputPageTest)
 #include "multi_output_page_test.moc"

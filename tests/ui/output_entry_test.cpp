@@ -7,6 +7,8 @@
 
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // One key event as the X11 platform delivers it.
@@ -320,6 +322,8 @@ void OutputEntryTest::pasteIntoTheOutputColumn()
     QCOMPARE(grid.Row(), currentRow);
     QCOMPARE(w.errors, QStringList());
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(OutputEntryTest)
 #include "output_entry_test.moc"

@@ -15,6 +15,8 @@
 #include "minimise/report.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // Pages are found by what they hold, not by their place among the tabs.
@@ -76,7 +78,7 @@ void StartupTest::showingBuildsTheThreeVariableTable()
     QCOMPARE(form.StatusBar1->SimpleText(), QStringLiteral("Warte auf Arbeit!"));
     QCOMPARE(form.ListBox1->count(), 0);
     QCOMPARE(form.AusgabeMemo->toPlainText(), QString());
-    QCOMPARE(QString::fromStdString(Separator), QString(161, QLatin1Char('-')));
+    QCOMPARE(QString::fromStdString(minimise::Separator), QString(161, QLatin1Char('-')));
     QCOMPARE(w.errors, QStringList());
 }
 
@@ -394,6 +396,8 @@ void StartupTest::withoutDisplayTheProgramSaysHowToRunIt()
              qPrintable(lines.first()));
     QVERIFY2(lines.first().contains(QLatin1String("xvfb-run")), qPrintable(lines.first()));
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(StartupTest)
 #include "startup_test.moc"

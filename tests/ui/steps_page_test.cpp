@@ -17,6 +17,8 @@
 #include "ui/steps/steps_page.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 StepsPage& Page(TForm1& form) { return *form.findChild<StepsPage*>(); }
@@ -396,7 +398,7 @@ void StepsPageTest::theNotationsAreExplainedBeforeTheFirstCheck()
     TypeColumn(*w.form->StringGrid_DCBA, QStringLiteral("11100111"));
     SolutionCheck& check = *OpenSteps(*w.form).Pruefen_GroupBox;
     QStringList notation;
-    for (const char* line : kNotationLines)
+    for (const char* line : exact::kNotationLines)
         notation << QString::fromUtf8(line);
     QCOMPARE(check.Urteil_Label->text().split(QLatin1Char('\n')), notation);
     QCOMPARE(check.Ausdruck_Edit->toolTip().split(QLatin1Char('\n')), notation);
@@ -539,6 +541,8 @@ void StepsPageTest::everyControlIsNamed()
     QCOMPARE(table->columnDescription(3), QStringLiteral("5"));
     QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("überdeckt"));
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(StepsPageTest)
 #include "steps_page_test.moc"

@@ -12,6 +12,8 @@
 #include "ui/qt_translations.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // What the X11 clipboard hands over when nobody owns it: a source without a
@@ -153,6 +155,8 @@ void TextControlsTest::helpPageRefusesLongPastes()
     // The menu's "Einfügen" asks the same question.
     QCOMPARE(w.form->Memo1->canPaste(), accepted);
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(TextControlsTest)
 #include "text_controls_test.moc"

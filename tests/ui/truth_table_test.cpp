@@ -6,13 +6,19 @@
 #include "generators/random_source.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 enum class Action { ModeToLiterals, CountAwayAndBack, ClearAll, SameCountAgain };
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Action)
+}  // namespace termwerk::ui
+
+Q_DECLARE_METATYPE(termwerk::ui::Action)
+
+namespace termwerk::ui {
 
 class TruthTableTest : public QObject {
     Q_OBJECT
@@ -186,13 +192,15 @@ void TruthTableTest::countChangeReseedsFromTheClock()
     // The seed is the time in seconds when the count changed.
     QList<unsigned> fromTheClock;
     for (unsigned second = before; second <= after; ++second) {
-        RandomSource clockSeeded;
+        generators::RandomSource clockSeeded;
         clockSeeded.Reseed(second);
         fromTheClock << clockSeeded.Draw();
     }
     QVERIFY2(fromTheClock.contains(drawn), "the count change did not reseed the generator from the clock");
     QCOMPARE(w.form->StringGrid_DCBA->ColCount(), 6);
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN(TruthTableTest)
 #include "truth_table_test.moc"

@@ -19,6 +19,8 @@
 #include "ui/Main_unit.hpp"
 #include "ui/exception_display.hpp"
 
+namespace termwerk::ui {
+
 // The offscreen platform's one screen is 800 x 600 unless a file describes
 // another; the window fits itself to the screen. Unless another platform
 // is chosen, the tests run offscreen on a screen of the given size; it must
@@ -42,14 +44,14 @@ inline void UseOffscreenScreen(const QTemporaryDir& dir, int width, int height)
 // Qt Test's main on a screen with room for the window.
 #define TERMWERK_UI_TEST_MAIN(TestClass) TERMWERK_UI_TEST_MAIN_ON_SCREEN(TestClass, 1280, 1024)
 
-#define TERMWERK_UI_TEST_MAIN_ON_SCREEN(TestClass, width, height) \
-    int main(int argc, char** argv)                               \
-    {                                                             \
-        const QTemporaryDir screenDir;                            \
-        UseOffscreenScreen(screenDir, width, height);             \
-        QApplication app(argc, argv);                             \
-        TestClass test;                                           \
-        return QTest::qExec(&test, argc, argv);                   \
+#define TERMWERK_UI_TEST_MAIN_ON_SCREEN(TestClass, width, height)     \
+    int main(int argc, char** argv)                                   \
+    {                                                                 \
+        const QTemporaryDir screenDir;                                \
+        ::termwerk::ui::UseOffscreenScreen(screenDir, width, height); \
+        QApplication app(argc, argv);                                 \
+        ::termwerk::ui::TestClass test;                               \
+        return QTest::qExec(&test, argc, argv);                       \
     }
 
 // A fresh window, shown and active, so that it has the keyboard focus.
@@ -190,3 +192,5 @@ inline void Enter(StringGrid& grid, const QStringList& steps)
             PressChar(step.at(0).toLatin1());
     }
 }
+
+}  // namespace termwerk::ui

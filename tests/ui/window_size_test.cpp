@@ -20,6 +20,8 @@
 #include "ui/steps/steps_page.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // Shows the page that holds the control.
@@ -232,6 +234,8 @@ void WindowSizeTest::pagesUseTheRoomTheyGet()
     QCOMPARE(after.height() - before.height(), higher ? 300 : 0);
     QCOMPARE(w.errors, QStringList());
 }
+
+}  // namespace termwerk::ui
 
 TERMWERK_UI_TEST_MAIN_ON_SCREEN(WindowSizeTest, 1024, 600)
 #include "window_size_test.moc"

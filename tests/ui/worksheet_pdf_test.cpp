@@ -16,6 +16,8 @@
 #include "ui/exercise/worksheet_pdf.hpp"
 #include "window_fixture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 struct Word {
@@ -108,20 +110,21 @@ void WorksheetPdfTest::tableRowsHoldTheFunction()
     if (!FindProgram("pdftotext"))
         QSKIP("pdftotext not installed");
     // One exercise to a page, so that each page holds one table.
-    const Worksheet sheet = MakeWorksheet({static_cast<std::uint64_t>(seed), 1, variables, freeRows, Form::Dnf});
+    const exercise::Worksheet sheet =
+        exercise::MakeWorksheet({static_cast<std::uint64_t>(seed), 1, variables, freeRows, exact::Form::Dnf});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
     QVERIFY(SaveWorksheetPdf(sheet, path));
     const auto pages = PdfWords(path.toStdString());
     QVERIFY(!pages.empty());
-    const TruthFunction& f = sheet.entries[0].exercise.function;
+    const exact::TruthFunction& f = sheet.entries[0].exercise.function;
     const auto rows = TableRows(pages[0], f.n);
     QCOMPARE(static_cast<int>(rows.size()), 1 << f.n);
     for (const auto& [v, cells] : rows) {
         for (int k = 0; k < f.n; ++k)
             QVERIFY2(cells[static_cast<std::size_t>(k)] == (((v >> (f.n - 1 - k)) & 1) != 0 ? "1" : "0"),
                      qPrintable(QStringLiteral("row %1, input %2").arg(v).arg(QChar('A' + k))));
-        QVERIFY2(cells.back() == OutputText(f, v), qPrintable(QStringLiteral("row %1, output").arg(v)));
+        QVERIFY2(cells.back() == exercise::OutputText(f, v), qPrintable(QStringLiteral("row %1, output").arg(v)));
     }
 }
 
@@ -131,8 +134,9 @@ void WorksheetPdfTest::solutionsAreCountedAndPrinted()
 {
     if (!FindProgram("pdftotext"))
         QSKIP("pdftotext not installed");
-    Worksheet sheet = MakeWorksheet({1, 2, 4, true, Form::Dnf});
-    sheet.entries.push_back(MakeWorksheetEntry({3, *FunctionFromColumn("0111111111111110"), Form::Dnf}));
+    exercise::Worksheet sheet = exercise::MakeWorksheet({1, 2, 4, true, exact::Form::Dnf});
+    sheet.entries.push_back(
+        exercise::MakeWorksheetEntry({3, *exact::FunctionFromColumn("0111111111111110"), exact::Form::Dnf}));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
     QVERIFY(SaveWorksheetPdf(sheet, path));
@@ -140,10 +144,10 @@ void WorksheetPdfTest::solutionsAreCountedAndPrinted()
     const std::size_t solutions = text.find(Squeezed(sheet.solutionsTitle));
     QVERIFY(solutions != std::string::npos);
     for (const std::size_t i : {std::size_t{1}, std::size_t{2}}) {
-        const WorksheetEntry& entry = sheet.entries[i];
+        const exercise::WorksheetEntry& entry = sheet.entries[i];
         const std::size_t at = text.find(Squeezed(entry.summary), solutions);
         QVERIFY2(at != std::string::npos, entry.summary.c_str());
-        for (const WorksheetSolution& solution : entry.solutions)
+        for (const exercise::WorksheetSolution& solution : entry.solutions)
             QVERIFY2(text.find(Squeezed(solution.label + ": " + solution.expression), at) != std::string::npos,
                      solution.expression.c_str());
     }
@@ -152,7 +156,12 @@ void WorksheetPdfTest::solutionsAreCountedAndPrinted()
     QVERIFY(text.find(Squeezed("und 3 weitere."), solutions) != std::string::npos);
 }
 
+}  // namespace termwerk::ui
+
 TERMWERK_UI_TEST_MAIN(WorksheetPdfTest)
+
+namespace termwerk::ui {
+
 // A save cut off by a full disk (here: a file-size limit far below the
 // sheet's size) leaves the sheet saved before as it was, and no stray file.
 void WorksheetPdfTest::aFailedSaveKeepsTheOldSheet()
@@ -171,7 +180,7 @@ void WorksheetPdfTest::aFailedSaveKeepsTheOldSheet()
     small.rlim_cur = 4096;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const bool saved = SaveWorksheetPdf(MakeWorksheet({1, 4, 4, true, Form::Dnf}), path);
+    const bool saved = SaveWorksheetPdf(exercise::MakeWorksheet({1, 4, 4, true, exact::Form::Dnf}), path);
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(!saved);
@@ -180,5 +189,7 @@ void WorksheetPdfTest::aFailedSaveKeepsTheOldSheet()
     QCOMPARE(file.readAll(), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("blatt.pdf")});
 }
+
+}  // namespace termwerk::ui
 
 #include "worksheet_pdf_test.moc"

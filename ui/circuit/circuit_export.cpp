@@ -31,12 +31,13 @@ namespace {
 
 QString Write(const QString& path, std::string_view bytes)
 {
-    const std::optional<FileProblem> problem = WriteWholeFile(QFile::encodeName(path).toStdString(), bytes);
+    const std::optional<files::FileProblem> problem =
+        files::WriteWholeFile(QFile::encodeName(path).toStdString(), bytes);
     if (!problem)
         return {};
     return QStringLiteral("Die Datei %1 ließ sich nicht schreiben: %2.")
-        .arg(QString::fromStdString(QuotedGerman(path.toStdString(), 200)),
-             QString::fromStdString(WriteProblemCause(*problem)));
+        .arg(QString::fromStdString(text::QuotedGerman(path.toStdString(), 200)),
+             QString::fromStdString(files::WriteProblemCause(*problem)));
 }
 
 QByteArray SvgBytes(const circuit::Layout& layout, const CircuitPictureStyle& style, const QString& summary)

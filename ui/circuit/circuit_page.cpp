@@ -35,13 +35,13 @@ namespace {
 constexpr circuit::GateForm kForms[] = {circuit::GateForm::AndOr, circuit::GateForm::OrAnd, circuit::GateForm::NandNand,
                                         circuit::GateForm::NorNor};
 
-int Slot(Form form) { return form == Form::Dnf ? 0 : 1; }
+int Slot(exact::Form form) { return form == exact::Form::Dnf ? 0 : 1; }
 
 QString FormCaption(circuit::GateForm form)
 {
     const QString name = QString::fromLatin1(circuit::FormName(form));
-    return name + (circuit::CoverForm(form) == Form::Dnf ? QStringLiteral(" (aus der DNF)")
-                                                         : QStringLiteral(" (aus der KNF)"));
+    return name + (circuit::CoverForm(form) == exact::Form::Dnf ? QStringLiteral(" (aus der DNF)")
+                                                                : QStringLiteral(" (aus der KNF)"));
 }
 
 std::vector<std::string> Letters(int n)
@@ -92,7 +92,7 @@ CircuitPrompts DialogPrompts()
     return prompts;
 }
 
-CircuitPage::CircuitPage(FunctionSource table, MinimumSource minimum, QWidget* parent)
+CircuitPage::CircuitPage(FunctionSource table, pages::MinimumSource minimum, QWidget* parent)
     : QFrame(parent), Prompts(DialogPrompts()), table_(std::move(table)), minimum_(std::move(minimum))
 {
     setObjectName(QStringLiteral("CircuitPage"));
@@ -269,10 +269,10 @@ void CircuitPage::SetHazardFree(bool hazard_free)
 
 void CircuitPage::ShowFunctions(const std::vector<std::string>& input_names,
                                 const std::vector<std::string>& output_names,
-                                const std::vector<TruthFunction>& functions)
+                                const std::vector<exact::TruthFunction>& functions)
 {
     RunGuarded([&] {
-        for (const TruthFunction& f : functions)
+        for (const exact::TruthFunction& f : functions)
             if (static_cast<std::size_t>(f.n) != input_names.size())
                 throw std::invalid_argument("ShowFunctions: a function's variable count differs from its inputs'");
         if (output_names.size() != functions.size())
@@ -291,7 +291,7 @@ void CircuitPage::ShowFunctions(const std::vector<std::string>& input_names,
 void CircuitPage::Refresh()
 {
     dirty_ = false;
-    const TruthFunction f = table_();
+    const exact::TruthFunction f = table_();
     // The table's function replaces functions shown by ShowFunctions only
     // when it changes.
     if (!tableSeen_ || !(f == tableFunction_)) {
@@ -364,24 +364,24 @@ void CircuitPage::ShowCircuit()
         return;
     }
     const circuit::GateForm form = ChosenForm();
-    const Form cover_form = circuit::CoverForm(form);
+    const exact::Form cover_form = circuit::CoverForm(form);
     const bool hazard = hazardFree_ && !source_.shared;
     std::optional<Covers>& covers = covers_[Slot(cover_form)][hazard ? 1 : 0];
     if (!covers) {
-        const TruthFunction& f = source_.functions.front();
+        const exact::TruthFunction& f = source_.functions.front();
         if (!source_.shared && !hazard && source_.from_table) {
-            const std::shared_ptr<const ExactResult> minimum = minimum_(f, cover_form);
+            const std::shared_ptr<const exact::ExactResult> minimum = minimum_(f, cover_form);
             covers = Covers{{{source_.output_names.front(), minimum->cover}}, minimum->proved};
         } else if (!source_.shared && !hazard) {
             // Not through the window's one kept minimum, which belongs to
             // the table's function.
-            ExactParams params;
+            exact::ExactParams params;
             params.count_solutions = false;
             params.record_steps = false;
-            const ExactResult minimum = MinimiseExact(f, cover_form, params);
+            const exact::ExactResult minimum = exact::MinimiseExact(f, cover_form, params);
             covers = Covers{{{source_.output_names.front(), minimum.cover}}, minimum.proved};
-        } else if (!source_.shared && !HazardFreeTakesLong(f)) {
-            const ExactResult result = ComputeHazardFree(f, cover_form);
+        } else if (!source_.shared && !pages::HazardFreeTakesLong(f)) {
+            const exact::ExactResult result = pages::ComputeHazardFree(f, cover_form);
             covers = Covers{{{source_.output_names.front(), result.cover}}, result.proved};
         } else {
             if (!computing_) {
@@ -400,8 +400,8 @@ void CircuitPage::ShowCircuit()
                                 result->outputs.push_back({source.output_names[k], shared.expressions[k]});
                             result->proved = shared.proved;
                         } else {
-                            const ExactResult hazard_free =
-                                ComputeHazardFree(source.functions.front(), cover_form, stale.get());
+                            const exact::ExactResult hazard_free =
+                                pages::ComputeHazardFree(source.functions.front(), cover_form, stale.get());
                             result->outputs.push_back({source.output_names.front(), hazard_free.cover});
                             result->proved = hazard_free.proved;
                         }
@@ -441,7 +441,7 @@ void CircuitPage::ShowCircuit()
 QString CircuitPage::Note() const
 {
     const QString cover =
-        circuit::CoverForm(shown_->netlist.form) == Form::Dnf ? QStringLiteral("DNF") : QStringLiteral("KNF");
+        circuit::CoverForm(shown_->netlist.form) == exact::Form::Dnf ? QStringLiteral("DNF") : QStringLiteral("KNF");
     QString note;
     if (source_.shared) {
         const int shared = SharedGates(shown_->netlist);
@@ -465,7 +465,7 @@ QString CircuitPage::Note() const
 }
 
 CircuitPage* CreateCircuitPage(QTabWidget& notebook, QWidget* after, CircuitPage::FunctionSource table,
-                               MinimumSource minimum)
+                               pages::MinimumSource minimum)
 {
     auto* page = new CircuitPage(std::move(table), std::move(minimum));
     notebook.insertTab(notebook.indexOf(after) + 1, page, QStringLiteral("Schaltung"));

@@ -49,7 +49,7 @@ class CircuitView;
 struct CircuitSource {
     std::vector<std::string> input_names;
     std::vector<std::string> output_names;
-    std::vector<TruthFunction> functions;
+    std::vector<exact::TruthFunction> functions;
     bool shared = false;      // several outputs from their shared minimum
     bool from_table = false;  // the table's function
 
@@ -81,8 +81,8 @@ int SharedGates(const circuit::Netlist& netlist);
 class CircuitPage : public QFrame {
     Q_OBJECT
 public:
-    using FunctionSource = std::function<TruthFunction()>;
-    CircuitPage(FunctionSource table, MinimumSource minimum, QWidget* parent = nullptr);
+    using FunctionSource = std::function<exact::TruthFunction()>;
+    CircuitPage(FunctionSource table, pages::MinimumSource minimum, QWidget* parent = nullptr);
     ~CircuitPage() override;
 
     // Controls; the page owns them.
@@ -134,7 +134,7 @@ public slots:
     void SetHazardFree(bool hazard_free);
     // One circuit for several outputs with shared first-level gates.
     void ShowFunctions(const std::vector<std::string>& input_names, const std::vector<std::string>& output_names,
-                       const std::vector<TruthFunction>& functions);
+                       const std::vector<exact::TruthFunction>& functions);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -153,9 +153,9 @@ private:
     void RunInBackground(std::function<void()> work, std::function<void()> done);
 
     FunctionSource table_;
-    MinimumSource minimum_;
+    pages::MinimumSource minimum_;
     CircuitSource source_;
-    TruthFunction tableFunction_;
+    exact::TruthFunction tableFunction_;
     bool tableSeen_ = false;
     bool hazardFree_ = false;
     bool dirty_ = true;
@@ -175,6 +175,6 @@ private:
 
 // The page, inserted into the notebook right after the page `after`.
 CircuitPage* CreateCircuitPage(QTabWidget& notebook, QWidget* after, CircuitPage::FunctionSource table,
-                               MinimumSource minimum);
+                               pages::MinimumSource minimum);
 
 }  // namespace termwerk::ui

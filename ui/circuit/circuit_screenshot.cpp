@@ -11,6 +11,8 @@
 #include "ui/kv/kv_page.hpp"
 #include "ui/screenshot_keys.hpp"
 
+namespace termwerk::ui {
+
 bool SaveCircuitScreenshot(TForm1& window, const QString& path)
 {
     window.AnzahlVar_RadioGroup->SetItemIndex(3);
@@ -31,3 +33,5 @@ bool SaveCircuitScreenshot(TForm1& window, const QString& path)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return window.grab().save(path, "PNG");
 }
+
+}  // namespace termwerk::ui

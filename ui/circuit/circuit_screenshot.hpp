@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace termwerk::ui {
+
 class TForm1;
 
 bool SaveCircuitScreenshot(TForm1& window, const QString& path);
+
+}  // namespace termwerk::ui

@@ -13,6 +13,8 @@
 #include "ui/steps/steps_page.hpp"
 #include "ui/table_function.hpp"
 
+namespace termwerk::ui {
+
 void TForm1::CreateCircuitPage()
 {
     QWidget* after = MultiPage ? MultiPage->parentWidget() : nullptr;
@@ -22,7 +24,7 @@ void TForm1::CreateCircuitPage()
     }
     auto* page = termwerk::ui::CreateCircuitPage(
         *TabbedNotebook1, after, [grid = StringGrid_DCBA] { return TableFunction(*grid); },
-        [this](const TruthFunction& f, Form form) { return MinimumOf(f, form); });
+        [this](const exact::TruthFunction& f, exact::Form form) { return MinimumOf(f, form); });
     WatchTableFunction(*StringGrid_DCBA, page, [page] { page->FunctionChanged(); });
     if (auto* kv = findChild<KvPage*>()) {
         page->SetHazardFree(kv->HazardFreeBox->isChecked());
@@ -31,9 +33,11 @@ void TForm1::CreateCircuitPage()
     if (MultiPage) {
         connect(MultiPage, &termwerk::ui::MultiOutputPage::CircuitRequested, page,
                 [this, page](const std::vector<std::string>& input_names, const std::vector<std::string>& output_names,
-                             const std::vector<TruthFunction>& functions) {
+                             const std::vector<exact::TruthFunction>& functions) {
                     page->ShowFunctions(input_names, output_names, functions);
                     TabbedNotebook1->setCurrentWidget(page);
                 });
     }
 }
+
+}  // namespace termwerk::ui

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace termwerk::ui {
+
 namespace {
 
 // One direction: the start and length of a control given its anchors at
@@ -154,3 +156,5 @@ QScrollArea* AddScrollArea(QWidget& page, QWidget* content)
     layout->addWidget(area);
     return area;
 }
+
+}  // namespace termwerk::ui

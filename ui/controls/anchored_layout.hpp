@@ -17,6 +17,8 @@
 
 class QScrollArea;
 
+namespace termwerk::ui {
+
 using Anchors = unsigned;
 inline constexpr Anchors kAnchorLeft = 1;
 inline constexpr Anchors kAnchorTop = 2;
@@ -64,3 +66,5 @@ private:
 // nothing of the area shows; below the content's minimum size it scrolls,
 // and a control reached by Tab is scrolled into view.
 QScrollArea* AddScrollArea(QWidget& page, QWidget* content);
+
+}  // namespace termwerk::ui

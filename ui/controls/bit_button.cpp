@@ -1,5 +1,7 @@
 #include "bit_button.hpp"
 
+namespace termwerk::ui {
+
 BitButton::BitButton(const QString& caption, QStyle::StandardPixmap glyph, QWidget* parent)
     : QPushButton(caption, parent)
 {
@@ -20,3 +22,5 @@ void BitButton::Click()
             OnClick(this);
     });
 }
+
+}  // namespace termwerk::ui

@@ -8,6 +8,8 @@
 #include "handler_guard.hpp"
 #include "notify_event.hpp"
 
+namespace termwerk::ui {
+
 class BitButton : public QPushButton {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ public:
 private:
     HandlerGuard guard_ = RunUnguarded;
 };
+
+}  // namespace termwerk::ui

@@ -4,6 +4,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+namespace termwerk::ui {
+
 namespace {
 
 class WholeRectClickStyle : public QProxyStyle {
@@ -32,3 +34,5 @@ CheckBox::~CheckBox()
     // The widget must not point at its style while the style goes away.
     setStyle(QApplication::style());
 }
+
+}  // namespace termwerk::ui

@@ -9,6 +9,8 @@
 
 class QProxyStyle;
 
+namespace termwerk::ui {
+
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ public:
 private:
     std::unique_ptr<QProxyStyle> style_;
 };
+
+}  // namespace termwerk::ui

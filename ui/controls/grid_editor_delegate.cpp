@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+namespace termwerk::ui {
+
 namespace {
 
 // The line edit's menu names its actions only from Qt 6.5 on; before, the
@@ -109,3 +111,5 @@ bool GridEditorDelegate::eventFilter(QObject* object, QEvent* event)
         return false;
     }
 }
+
+}  // namespace termwerk::ui

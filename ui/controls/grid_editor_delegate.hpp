@@ -14,6 +14,8 @@
 class QKeyEvent;
 class QLineEdit;
 
+namespace termwerk::ui {
+
 // What the delegate asks of the grid whose editors it makes.
 class GridEditorHost {
 public:
@@ -48,3 +50,5 @@ protected:
 private:
     GridEditorHost* grid_;
 };
+
+}  // namespace termwerk::ui

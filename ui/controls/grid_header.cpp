@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 
+namespace termwerk::ui {
+
 GridHeader::GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent)
 {
     setSectionsClickable(false);
@@ -37,3 +39,5 @@ void PaintFixedCell(QPainter& painter, const QWidget& widget, const QRect& rect,
     painter.drawText(rect.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter.restore();
 }
+
+}  // namespace termwerk::ui

@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace termwerk::ui {
+
 class GridHeader : public QHeaderView {
     Q_OBJECT
 public:
@@ -19,3 +21,5 @@ protected:
 // One fixed cell: the style's header bevel, then the text. Used for the
 // headers' sections and for the corner cell.
 void PaintFixedCell(QPainter& painter, const QWidget& widget, const QRect& rect, const QString& text);
+
+}  // namespace termwerk::ui

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace termwerk::ui {
+
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent), cells_(static_cast<std::size_t>(cols_ * rows_)) {}
 
 std::size_t GridModel::Slot(int col, int row) const
@@ -123,3 +125,5 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
+
+}  // namespace termwerk::ui

@@ -12,6 +12,8 @@
 #include <QString>
 #include <vector>
 
+namespace termwerk::ui {
+
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -62,3 +64,5 @@ private:
     QRect changedCells_;
     std::vector<QString> cells_;  // row by row
 };
+
+}  // namespace termwerk::ui

@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+namespace termwerk::ui {
+
 // Runs the handler; false when an exception abandoned it and the guard
 // caught it.
 using HandlerGuard = std::function<bool(const std::function<void()>& handler)>;
@@ -18,3 +20,5 @@ inline bool RunUnguarded(const std::function<void()>& handler)
         handler();
     return true;
 }
+
+}  // namespace termwerk::ui

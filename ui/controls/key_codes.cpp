@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace termwerk::ui {
+
 int VirtualKeyCode(const QKeyEvent& event)
 {
     const int key = event.key();
@@ -49,3 +51,5 @@ int VirtualKeyCode(const QKeyEvent& event)
     default: return 0;
     }
 }
+
+}  // namespace termwerk::ui

@@ -1,9 +1,12 @@
 #pragma once
+
+class QKeyEvent;
+
+namespace termwerk::ui {
+
 // Key codes as the grid's key-up event reports them: the classic desktop
 // virtual-key numbers, in which Enter is 13, the digit row 48 .. 57 and the
 // numeric keypad's digits 96 .. 105. Handlers compare against these numbers.
-
-class QKeyEvent;
 
 namespace VirtualKey {
 inline constexpr int Enter = 13;
@@ -16,3 +19,5 @@ constexpr int NumpadDigit(int d) { return Numpad0 + d; }
 
 // 0 for a key without a code here.
 int VirtualKeyCode(const QKeyEvent& event);
+
+}  // namespace termwerk::ui

@@ -5,4 +5,8 @@
 #include <QObject>
 #include <functional>
 
+namespace termwerk::ui {
+
 using NotifyEvent = std::function<void(QObject* Sender)>;
+
+}  // namespace termwerk::ui

@@ -4,6 +4,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+namespace termwerk::ui {
+
 bool SwitchesPage(const QKeyEvent& event)
 {
     if (!(event.modifiers() & Qt::ControlModifier))
@@ -47,3 +49,5 @@ void GridView::keyPressEvent(QKeyEvent* event)
     }
     QTableView::keyPressEvent(event);
 }
+
+}  // namespace termwerk::ui

@@ -12,6 +12,8 @@
 class QKeyEvent;
 class QTabWidget;
 
+namespace termwerk::ui {
+
 // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown, Ctrl+PageUp.
 bool SwitchesPage(const QKeyEvent& event);
 
@@ -29,3 +31,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace termwerk::ui

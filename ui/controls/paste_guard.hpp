@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+namespace termwerk::ui {
+
 inline bool HasPasteContent(const QMimeData* source) { return source && !source->formats().isEmpty(); }
 
 template <class TextEdit>
@@ -51,3 +53,5 @@ private:
 
 using GuardedTextEdit = PasteGuarded<QTextEdit>;
 using GuardedPlainTextEdit = PasteGuarded<QPlainTextEdit>;
+
+}  // namespace termwerk::ui

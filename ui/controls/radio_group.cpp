@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace termwerk::ui {
+
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this))
 {
@@ -85,3 +87,5 @@ void RadioGroup::SelectionToggled()
             OnClick(this);
     });
 }
+
+}  // namespace termwerk::ui

@@ -19,6 +19,8 @@
 class QButtonGroup;
 class QRadioButton;
 
+namespace termwerk::ui {
+
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
     int lastIndex_ = -1;
     HandlerGuard guard_ = RunUnguarded;
 };
+
+}  // namespace termwerk::ui

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace termwerk::ui {
+
 ReportLayout::ReportLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
 
 std::vector<int> ReportLayout::GroupBreaks(const QString& text)
@@ -114,3 +116,5 @@ void ReportLayout::Rewrap(QTextBlock block) const
             emit const_cast<ReportLayout*>(this)->documentSizeChanged(documentSize());
     }
 }
+
+}  // namespace termwerk::ui

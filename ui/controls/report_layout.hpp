@@ -11,6 +11,8 @@
 #include <QPlainTextDocumentLayout>
 #include <vector>
 
+namespace termwerk::ui {
+
 class ReportLayout : public QPlainTextDocumentLayout {
     Q_OBJECT
 public:
@@ -28,3 +30,5 @@ protected:
 private:
     void Rewrap(QTextBlock block) const;
 };
+
+}  // namespace termwerk::ui

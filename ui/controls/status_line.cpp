@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace termwerk::ui {
+
 StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), text_(new QLabel(this))
 {
     setSizeGripEnabled(false);
@@ -18,3 +20,5 @@ void StatusLine::SetSimpleText(const QString& text)
     repaint();
     text_->repaint();
 }
+
+}  // namespace termwerk::ui

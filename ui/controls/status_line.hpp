@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace termwerk::ui {
+
 class StatusLine : public QStatusBar {
     Q_OBJECT
 public:
@@ -17,3 +19,5 @@ public:
 private:
     QLabel* text_;
 };
+
+}  // namespace termwerk::ui

@@ -14,6 +14,8 @@
 #include "grid_model.hpp"
 #include "key_codes.hpp"
 
+namespace termwerk::ui {
+
 StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent), model_(new GridModel(this)), delegate_(new GridEditorDelegate(this, this))
 {
@@ -425,3 +427,5 @@ bool StringGrid::eventFilter(QObject* object, QEvent* event)
     }
     return QTableView::eventFilter(object, event);
 }
+
+}  // namespace termwerk::ui

@@ -28,9 +28,12 @@
 #include "handler_guard.hpp"
 #include "notify_event.hpp"
 
-class GridModel;
 class QKeyEvent;
 class QLineEdit;
+
+namespace termwerk::ui {
+
+class GridModel;
 
 class StringGrid : public QTableView, private GridEditorHost {
     Q_OBJECT
@@ -129,3 +132,5 @@ private:
     static constexpr quint64 kShortestRepeatIntervalMs = 5;
     std::map<quint32, quint64> lastPressAt_;  // KeyIdentity -> time stamp of its last press, ms
 };
+
+}  // namespace termwerk::ui

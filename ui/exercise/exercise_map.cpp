@@ -9,15 +9,17 @@
 #include "exact/checker.hpp"
 #include "text/counted.hpp"
 
+namespace termwerk::ui {
+
 ExerciseMapModel::ExerciseMapModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ExerciseMapModel::SetExercise(const TruthFunction& f, Form form)
+void ExerciseMapModel::SetExercise(const exact::TruthFunction& f, exact::Form form)
 {
     beginResetModel();
     picture_ = {};
     picture_.function = f;
     picture_.form = form;
-    layout_ = MakeKvLayout(f.n);
+    layout_ = pages::MakeKvLayout(f.n);
     editable_ = true;
     endResetModel();
     emit loopsChanged();
@@ -30,14 +32,14 @@ void ExerciseMapModel::CellsChanged()
     emit pictureChanged();
 }
 
-void ExerciseMapModel::SetLoops(std::vector<RowSet> loops)
+void ExerciseMapModel::SetLoops(std::vector<exact::RowSet> loops)
 {
     picture_.loops = std::move(loops);
     CellsChanged();
     emit loopsChanged();
 }
 
-void ExerciseMapModel::AddLoop(const RowSet& cells)
+void ExerciseMapModel::AddLoop(const exact::RowSet& cells)
 {
     if (cells.None())
         return;
@@ -46,7 +48,7 @@ void ExerciseMapModel::AddLoop(const RowSet& cells)
     emit loopsChanged();
 }
 
-void ExerciseMapModel::AddToLastLoop(const RowSet& cells)
+void ExerciseMapModel::AddToLastLoop(const exact::RowSet& cells)
 {
     if (picture_.loops.empty()) {
         AddLoop(cells);
@@ -74,7 +76,7 @@ int ExerciseMapModel::LoopAt(int rowValue) const
     return -1;
 }
 
-void ExerciseMapModel::SetDraft(const RowSet& cells)
+void ExerciseMapModel::SetDraft(const exact::RowSet& cells)
 {
     if (cells == picture_.draft)
         return;
@@ -82,7 +84,7 @@ void ExerciseMapModel::SetDraft(const RowSet& cells)
     emit pictureChanged();
 }
 
-void ExerciseMapModel::SetMarked(const RowSet& cells)
+void ExerciseMapModel::SetMarked(const exact::RowSet& cells)
 {
     if (cells == picture_.marked)
         return;
@@ -90,7 +92,7 @@ void ExerciseMapModel::SetMarked(const RowSet& cells)
     emit pictureChanged();
 }
 
-void ExerciseMapModel::SetCurrent(std::optional<KvCell> cell)
+void ExerciseMapModel::SetCurrent(std::optional<pages::KvCell> cell)
 {
     picture_.current = cell;
     emit pictureChanged();
@@ -98,14 +100,14 @@ void ExerciseMapModel::SetCurrent(std::optional<KvCell> cell)
 
 QString ExerciseMapModel::LoopText(int index) const
 {
-    const RowSet& cells = picture_.loops.at(static_cast<std::size_t>(index));
+    const exact::RowSet& cells = picture_.loops.at(static_cast<std::size_t>(index));
     QStringList rows;
-    for (int v = cells.Next(); v < RowSet::kRows; v = cells.Next(v + 1))
+    for (int v = cells.Next(); v < exact::RowSet::kRows; v = cells.Next(v + 1))
         rows << QString::number(v);
     const int count = cells.Count();
     return QStringLiteral("Schleife %1: %2, %3")
         .arg(index + 1)
-        .arg(QString::fromStdString(Counted(count, "Feld", "Felder")), rows.join(QStringLiteral(", ")));
+        .arg(QString::fromStdString(text::Counted(count, "Feld", "Felder")), rows.join(QStringLiteral(", ")));
 }
 
 int ExerciseMapModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : layout_.rows; }
@@ -116,8 +118,8 @@ QVariant ExerciseMapModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const int v = CellRowValue(layout_, index.row(), index.column());
-    const TruthFunction& f = picture_.function;
+    const int v = pages::CellRowValue(layout_, index.row(), index.column());
+    const exact::TruthFunction& f = picture_.function;
     const QString value = f.ones.Test(v)   ? QStringLiteral("1")
                           : f.free.Test(v) ? QStringLiteral("–")
                                            : QStringLiteral("0");
@@ -133,7 +135,8 @@ QVariant ExerciseMapModel::data(const QModelIndex& index, int role) const
                                   ? QStringLiteral("in Schleife ") + loops.front()
                                   : QStringLiteral("in den Schleifen ") + loops.join(QStringLiteral(", "));
         const QString shown = f.free.Test(v) ? QStringLiteral("frei") : value;
-        QString text = QStringLiteral("%1, Zeile %2, %3").arg(shown, QString::fromStdString(RowName(v, f.n)), where);
+        QString text =
+            QStringLiteral("%1, Zeile %2, %3").arg(shown, QString::fromStdString(exact::RowName(v, f.n)), where);
         if (picture_.marked.Test(v))
             text += QStringLiteral(", markiert");
         return text;
@@ -147,10 +150,10 @@ QVariant ExerciseMapModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return QStringLiteral("%1 = %2").arg(QString::fromStdString(ColumnVariables(layout_)),
-                                             QString::fromStdString(ColumnCode(layout_, section)));
-    return QStringLiteral("%1 = %2").arg(QString::fromStdString(RowVariables(layout_)),
-                                         QString::fromStdString(RowCode(layout_, section)));
+        return QStringLiteral("%1 = %2").arg(QString::fromStdString(pages::ColumnVariables(layout_)),
+                                             QString::fromStdString(pages::ColumnCode(layout_, section)));
+    return QStringLiteral("%1 = %2").arg(QString::fromStdString(pages::RowVariables(layout_)),
+                                         QString::fromStdString(pages::RowCode(layout_, section)));
 }
 
 ExerciseMapView::ExerciseMapView(ExerciseMapModel* model, QWidget* parent) : MapView(parent), model_(model)
@@ -168,7 +171,7 @@ ExerciseMapView::ExerciseMapView(ExerciseMapModel* model, QWidget* parent) : Map
     PlaceMap(model_->Layout());
 }
 
-const KvLayout& ExerciseMapView::MapLayout() const { return model_->Layout(); }
+const pages::KvLayout& ExerciseMapView::MapLayout() const { return model_->Layout(); }
 
 void ExerciseMapView::paintEvent(QPaintEvent*)
 {
@@ -189,13 +192,13 @@ void ExerciseMapView::focusOutEvent(QFocusEvent* event)
     model_->SetCurrent(std::nullopt);
 }
 
-KvCell ExerciseMapView::Current() const
+pages::KvCell ExerciseMapView::Current() const
 {
     const QModelIndex current = currentIndex();
-    return current.isValid() ? KvCell{current.row(), current.column()} : KvCell{};
+    return current.isValid() ? pages::KvCell{current.row(), current.column()} : pages::KvCell{};
 }
 
-void ExerciseMapView::MoveTo(KvCell cell)
+void ExerciseMapView::MoveTo(pages::KvCell cell)
 {
     selectionModel()->setCurrentIndex(model_->index(cell.row, cell.column), QItemSelectionModel::NoUpdate);
     if (hasFocus())
@@ -204,7 +207,7 @@ void ExerciseMapView::MoveTo(KvCell cell)
 
 void ExerciseMapView::ShowDraft()
 {
-    model_->SetDraft(draft_ ? keptParts_ | DraftCells(model_->Layout(), *draft_) : RowSet{});
+    model_->SetDraft(draft_ ? keptParts_ | exercise::DraftCells(model_->Layout(), *draft_) : exact::RowSet{});
 }
 
 void ExerciseMapView::keyPressEvent(QKeyEvent* event)
@@ -217,14 +220,14 @@ void ExerciseMapView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: dColumn = 1; break;
     default: break;
     }
-    const KvLayout& layout = model_->Layout();
+    const pages::KvLayout& layout = model_->Layout();
     if ((dRow != 0 || dColumn != 0) && event->modifiers() == Qt::NoModifier) {
         if (draft_) {
-            draft_ = MoveDraftCorner(layout, *draft_, dRow, dColumn);
-            MoveTo(DraftCorner(layout, *draft_));
+            draft_ = exercise::MoveDraftCorner(layout, *draft_, dRow, dColumn);
+            MoveTo(exercise::DraftCorner(layout, *draft_));
             ShowDraft();
         } else {
-            MoveTo(StepCell(layout, Current(), dRow, dColumn));
+            MoveTo(exercise::StepCell(layout, Current(), dRow, dColumn));
         }
         return;
     }
@@ -235,18 +238,18 @@ void ExerciseMapView::keyPressEvent(QKeyEvent* event)
         if (!editable)
             break;
         if (draft_) {
-            model_->AddLoop(keptParts_ | DraftCells(layout, *draft_));
+            model_->AddLoop(keptParts_ | exercise::DraftCells(layout, *draft_));
             draft_.reset();
             keptParts_ = {};
         } else {
-            draft_ = LoopDraft{Current()};
+            draft_ = exercise::LoopDraft{Current()};
         }
         ShowDraft();
         return;
     case Qt::Key_Space:
         if (draft_) {
-            keptParts_ |= DraftCells(layout, *draft_);
-            draft_ = LoopDraft{Current()};
+            keptParts_ |= exercise::DraftCells(layout, *draft_);
+            draft_ = exercise::LoopDraft{Current()};
             ShowDraft();
             return;
         }
@@ -262,8 +265,8 @@ void ExerciseMapView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         if (editable && !draft_) {
-            const KvCell cell = Current();
-            model_->RemoveLoop(model_->LoopAt(CellRowValue(layout, cell.row, cell.column)));
+            const pages::KvCell cell = Current();
+            model_->RemoveLoop(model_->LoopAt(pages::CellRowValue(layout, cell.row, cell.column)));
             return;
         }
         break;
@@ -274,21 +277,21 @@ void ExerciseMapView::keyPressEvent(QKeyEvent* event)
 
 // The cell under a point, counted on past the map's edges (-1 is left of
 // the first column), so that a drag out of the map goes on at the other side.
-KvCell ExerciseMapView::CellBeyond(QPointF point) const
+pages::KvCell ExerciseMapView::CellBeyond(QPointF point) const
 {
     const auto floorDiv = [](double offset, double cell) { return static_cast<int>(std::floor(offset / cell)); };
     return {floorDiv(point.y() - geometry_.cells.top(), geometry_.cell),
             floorDiv(point.x() - geometry_.cells.left(), geometry_.cell)};
 }
 
-RowSet ExerciseMapView::DragCells(QPointF point) const
+exact::RowSet ExerciseMapView::DragCells(QPointF point) const
 {
-    const KvLayout& layout = model_->Layout();
-    const KvCell to = CellBeyond(point);
-    LoopDraft draft{*dragFrom_};
+    const pages::KvLayout& layout = model_->Layout();
+    const pages::KvCell to = CellBeyond(point);
+    exercise::LoopDraft draft{*dragFrom_};
     draft.rowSpan = std::clamp(to.row - dragFrom_->row, 1 - layout.rows, layout.rows - 1);
     draft.columnSpan = std::clamp(to.column - dragFrom_->column, 1 - layout.columns, layout.columns - 1);
-    return DraftCells(layout, draft);
+    return exercise::DraftCells(layout, draft);
 }
 
 void ExerciseMapView::mousePressEvent(QMouseEvent* event)
@@ -299,7 +302,7 @@ void ExerciseMapView::mousePressEvent(QMouseEvent* event)
         return;
     MoveTo(*cell);
     if (event->button() == Qt::RightButton) {
-        model_->RemoveLoop(model_->LoopAt(CellRowValue(model_->Layout(), cell->row, cell->column)));
+        model_->RemoveLoop(model_->LoopAt(pages::CellRowValue(model_->Layout(), cell->row, cell->column)));
         return;
     }
     if (event->button() != Qt::LeftButton)
@@ -322,7 +325,7 @@ void ExerciseMapView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!dragFrom_ || event->button() != Qt::LeftButton)
         return;
-    const RowSet cells = DragCells(event->position());
+    const exact::RowSet cells = DragCells(event->position());
     dragFrom_.reset();
     model_->SetDraft({});
     if (dragAdds_)
@@ -330,3 +333,5 @@ void ExerciseMapView::mouseReleaseEvent(QMouseEvent* event)
     else
         model_->AddLoop(cells);
 }
+
+}  // namespace termwerk::ui

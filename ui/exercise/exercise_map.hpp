@@ -23,31 +23,33 @@
 #include "ui/kv/map_view.hpp"
 #include "ui/exercise/exercise_paint.hpp"
 
+namespace termwerk::ui {
+
 class ExerciseMapModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit ExerciseMapModel(QObject* parent = nullptr);
 
     // A new map: no loops, nothing drawn or marked.
-    void SetExercise(const TruthFunction& f, Form form);
+    void SetExercise(const exact::TruthFunction& f, exact::Form form);
     const ExerciseMapPicture& Picture() const { return picture_; }
-    const KvLayout& Layout() const { return layout_; }
+    const pages::KvLayout& Layout() const { return layout_; }
 
     // Loops can be drawn only while editable (not while a solution is shown).
     bool Editable() const { return editable_; }
     void SetEditable(bool editable) { editable_ = editable; }
 
-    const std::vector<RowSet>& Loops() const { return picture_.loops; }
-    void SetLoops(std::vector<RowSet> loops);
-    void AddLoop(const RowSet& cells);
-    void AddToLastLoop(const RowSet& cells);
+    const std::vector<exact::RowSet>& Loops() const { return picture_.loops; }
+    void SetLoops(std::vector<exact::RowSet> loops);
+    void AddLoop(const exact::RowSet& cells);
+    void AddToLastLoop(const exact::RowSet& cells);
     void RemoveLoop(int index);
     // The newest loop that takes the cell, or -1.
     int LoopAt(int rowValue) const;
 
-    void SetDraft(const RowSet& cells);
-    void SetMarked(const RowSet& cells);
-    void SetCurrent(std::optional<KvCell> cell);
+    void SetDraft(const exact::RowSet& cells);
+    void SetMarked(const exact::RowSet& cells);
+    void SetCurrent(std::optional<pages::KvCell> cell);
 
     // "Schleife 2: 4 Felder, 0, 1, 4, 5"
     QString LoopText(int index) const;
@@ -65,7 +67,7 @@ private:
     void CellsChanged();
 
     ExerciseMapPicture picture_;
-    KvLayout layout_ = MakeKvLayout(2);
+    pages::KvLayout layout_ = pages::MakeKvLayout(2);
     bool editable_ = true;
 };
 
@@ -85,22 +87,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    const KvLayout& MapLayout() const override;
+    const pages::KvLayout& MapLayout() const override;
 
 private:
-    KvCell Current() const;
-    void MoveTo(KvCell cell);
+    pages::KvCell Current() const;
+    void MoveTo(pages::KvCell cell);
     void ShowDraft();
-    KvCell CellBeyond(QPointF point) const;
+    pages::KvCell CellBeyond(QPointF point) const;
     // The cells from the drag's first cell to the point, round the edges.
-    RowSet DragCells(QPointF point) const;
+    exact::RowSet DragCells(QPointF point) const;
 
     ExerciseMapModel* model_;
     // The keyboard's open loop: the parts kept with Space and the part
     // being stretched.
-    std::optional<LoopDraft> draft_;
-    RowSet keptParts_;
+    std::optional<exercise::LoopDraft> draft_;
+    exact::RowSet keptParts_;
     // The mouse's drag: its first cell and whether it adds to the last loop.
-    std::optional<KvCell> dragFrom_;
+    std::optional<pages::KvCell> dragFrom_;
     bool dragAdds_ = false;
 };
+
+}  // namespace termwerk::ui

@@ -27,6 +27,8 @@
 #include "ui/kv/term_colours.hpp"
 #include "text/counted.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -95,19 +97,19 @@ void ExercisePage::CreateControls(QWidget& panel)
     layout.Add(task, {576, 4, 322, 134}, kAnchorTopRight);
     SeedSpin = new QSpinBox(task);
     SeedSpin->setGeometry(52, 20, 90, 24);
-    SeedSpin->setRange(0, static_cast<int>(kSeriesMaxSeed));
+    SeedSpin->setRange(0, static_cast<int>(exercise::kSeriesMaxSeed));
     SeedSpin->setValue(1);
     SeedSpin->setAccessibleName(QStringLiteral("Serie"));
     Caption(QStringLiteral("&Serie:"), task, SeedSpin, {8, 20, 44, 24});
     CountSpin = new QSpinBox(task);
     CountSpin->setGeometry(244, 20, 64, 24);
-    CountSpin->setRange(1, kSeriesMaxCount);
+    CountSpin->setRange(1, exercise::kSeriesMaxCount);
     CountSpin->setValue(10);
     CountSpin->setAccessibleName(QStringLiteral("Aufgaben"));
     Caption(QStringLiteral("&Aufgaben:"), task, CountSpin, {164, 20, 78, 24});
     VariablesSpin = new QSpinBox(task);
     VariablesSpin->setGeometry(82, 48, 60, 24);
-    VariablesSpin->setRange(kSeriesMinVariables, kSeriesMaxVariables);
+    VariablesSpin->setRange(exercise::kSeriesMinVariables, exercise::kSeriesMaxVariables);
     VariablesSpin->setValue(4);
     VariablesSpin->setAccessibleName(QStringLiteral("Variablen"));
     Caption(QStringLiteral("&Variablen:"), task, VariablesSpin, {8, 48, 74, 24});
@@ -190,7 +192,7 @@ void ExercisePage::BindControls()
     connect(VerdictList, &QListWidget::currentRowChanged, this, [this](int row) {
         // Row 0 says what was checked; the findings follow.
         const bool finding = row >= 1 && row <= static_cast<int>(findings_.size());
-        model_->SetMarked(finding ? findings_[static_cast<std::size_t>(row - 1)].cells : RowSet{});
+        model_->SetMarked(finding ? findings_[static_cast<std::size_t>(row - 1)].cells : exact::RowSet{});
     });
     for (QSpinBox* spin : {SeedSpin, CountSpin, VariablesSpin})
         connect(spin, &QSpinBox::valueChanged, this, [this] { UpdateControls(); });
@@ -198,41 +200,44 @@ void ExercisePage::BindControls()
     connect(KnfButton, &QRadioButton::toggled, this, [this] { UpdateControls(); });
 }
 
-SeriesParams ExercisePage::ChosenParams() const
+exercise::SeriesParams ExercisePage::ChosenParams() const
 {
-    SeriesParams params;
+    exercise::SeriesParams params;
     params.seed = static_cast<std::uint64_t>(SeedSpin->value());
     params.count = CountSpin->value();
     params.variables = VariablesSpin->value();
     params.freeRows = FreeCheck->isChecked();
-    params.form = KnfButton->isChecked() ? Form::Knf : Form::Dnf;
+    params.form = KnfButton->isChecked() ? exact::Form::Knf : exact::Form::Dnf;
     return params;
 }
 
-const Exercise& ExercisePage::Current() const { return series_.at(static_cast<std::size_t>(progress_.current)); }
+const exercise::Exercise& ExercisePage::Current() const
+{
+    return series_.at(static_cast<std::size_t>(progress_.current));
+}
 
-void ExercisePage::StartSeries(const SeriesParams& params)
+void ExercisePage::StartSeries(const exercise::SeriesParams& params)
 {
     params_ = params;
-    series_ = MakeSeries(params);
-    progress_ = ::StartSeries(params.count);
+    series_ = exercise::MakeSeries(params);
+    progress_ = exercise::StartSeries(params.count);
     ShowExercise();
 }
 
 void ExercisePage::ShowExercise()
 {
-    const Exercise& exercise = Current();
-    ExactParams exact;
+    const exercise::Exercise& exercise = Current();
+    exact::ExactParams exact;
     exact.count_solutions = false;
     exact.record_steps = false;
-    minimum_ = MinimiseExact(exercise.function, exercise.form, exact);
+    minimum_ = exact::MinimiseExact(exercise.function, exercise.form, exact);
     solutionShown_ = false;
     findings_.clear();
     checkedLoops_.reset();
     model_->SetExercise(exercise.function, exercise.form);
     VerdictList->clear();
     ExpressionEdit->clear();
-    TaskLabel->setText(Q(TaskSentence(exercise)));
+    TaskLabel->setText(Q(exercise::TaskSentence(exercise)));
     UpdateControls();
 }
 
@@ -242,9 +247,9 @@ void ExercisePage::NewExercise()
         StartSeries(ChosenParams());
         return;
     }
-    if (LastExercise(progress_))
+    if (exercise::LastExercise(progress_))
         return;
-    progress_ = NextExercise(progress_);
+    progress_ = exercise::NextExercise(progress_);
     ShowExercise();
 }
 
@@ -253,19 +258,19 @@ void ExercisePage::RandomSeries()
     // Only the choice of a new series number comes from outside; the series
     // itself follows from the number.
     std::random_device device;
-    SeedSpin->setValue(static_cast<int>(device() % (kSeriesMaxSeed + 1)));
+    SeedSpin->setValue(static_cast<int>(device() % (exercise::kSeriesMaxSeed + 1)));
     StartSeries(ChosenParams());
 }
 
 void ExercisePage::UpdateControls()
 {
-    QString line = Q(ProgressLine(progress_));
+    QString line = Q(exercise::ProgressLine(progress_));
     const bool changed = ChosenParams() != params_;
-    if (LastExercise(progress_) && !changed)
+    if (exercise::LastExercise(progress_) && !changed)
         line += QStringLiteral(" – Ende der Serie");
     ProgressLabel->setText(line);
     ProgressLabel->setAccessibleName(line);
-    NewButton->setEnabled(changed || !LastExercise(progress_));
+    NewButton->setEnabled(changed || !exercise::LastExercise(progress_));
     NewButton->setText(changed ? QStringLiteral("&Neue Serie") : QStringLiteral("&Neue Aufgabe"));
     SolutionButton->setEnabled(!solutionShown_);
     CheckButton->setEnabled(!solutionShown_);
@@ -300,7 +305,7 @@ void ExercisePage::Check()
 {
     if (solutionShown_)
         return;
-    const Exercise& exercise = Current();
+    const exercise::Exercise& exercise = Current();
     const std::string text = ExpressionEdit->text().trimmed().toStdString();
     if (text.empty() && model_->Loops().empty()) {
         findings_.clear();
@@ -311,9 +316,10 @@ void ExercisePage::Check()
         return;
     }
     const bool typed = !text.empty();
-    const Grade grade = typed ? GradeExpression(exercise.function, exercise.form, text, minimum_)
-                              : GradeLoops(exercise.function, exercise.form, model_->Loops(), minimum_);
-    progress_ = AfterCheck(progress_, grade.minimal);
+    const exercise::Grade grade =
+        typed ? exercise::GradeExpression(exercise.function, exercise.form, text, minimum_)
+              : exercise::GradeLoops(exercise.function, exercise.form, model_->Loops(), minimum_);
+    progress_ = exercise::AfterCheck(progress_, grade.minimal);
     if (typed)
         checkedLoops_.reset();
     else
@@ -322,7 +328,7 @@ void ExercisePage::Check()
     UpdateControls();
 }
 
-void ExercisePage::ShowGrade(const QString& answer, const Grade& grade)
+void ExercisePage::ShowGrade(const QString& answer, const exercise::Grade& grade)
 {
     findings_ = grade.findings;
     VerdictList->setUpdatesEnabled(false);
@@ -330,7 +336,7 @@ void ExercisePage::ShowGrade(const QString& answer, const Grade& grade)
         const QSignalBlocker block(VerdictList);
         VerdictList->clear();
         VerdictList->addItem(answer);
-        for (const Finding& finding : findings_)
+        for (const exercise::Finding& finding : findings_)
             VerdictList->addItem(Q(finding.sentence));
     }
     VerdictList->setUpdatesEnabled(true);
@@ -340,12 +346,12 @@ void ExercisePage::ShowGrade(const QString& answer, const Grade& grade)
 
 void ExercisePage::ShowSolution()
 {
-    const Exercise& exercise = Current();
+    const exercise::Exercise& exercise = Current();
     solutionShown_ = true;
     checkedLoops_.reset();
-    progress_ = AfterShowing(progress_);
-    std::vector<RowSet> loops;
-    for (const Cube& cube : minimum_.cover)
+    progress_ = exercise::AfterShowing(progress_);
+    std::vector<exact::RowSet> loops;
+    for (const exact::Cube& cube : minimum_.cover)
         loops.push_back(cube.Rows(exercise.function.n));
     model_->SetEditable(false);
     model_->SetLoops(std::move(loops));
@@ -353,13 +359,13 @@ void ExercisePage::ShowSolution()
     model_->SetMarked({});
     VerdictList->clear();
     VerdictList->addItem(QStringLiteral("Lösung, eine %1: Q = %2")
-                             .arg(Q(MinimalFormName(exercise.form)),
-                                  Q(CoverExpression(minimum_.cover, exercise.function.n, exercise.form))));
-    VerdictList->addItem(
-        Q(Counted(minimum_.terms, "Term", "Terme") + ", " + Counted(minimum_.literals, "Literal", "Literale") + "."));
+                             .arg(Q(exercise::MinimalFormName(exercise.form)),
+                                  Q(exact::CoverExpression(minimum_.cover, exercise.function.n, exercise.form))));
+    VerdictList->addItem(Q(text::Counted(minimum_.terms, "Term", "Terme") + ", " +
+                           text::Counted(minimum_.literals, "Literal", "Literale") + "."));
     // Up to a handful the count is worth saying: any of them counts as right.
     constexpr int kSolutionsTold = 20;
-    const MinimalCovers all = MinimalSolutions(minimum_, kSolutionsTold);
+    const exact::MinimalCovers all = exact::MinimalSolutions(minimum_, kSolutionsTold);
     const int count = static_cast<int>(all.covers.size());
     const QString how = all.more ? QStringLiteral("mehr als ") : QString();
     if (count > 1 && !all.complete && !all.more)
@@ -373,7 +379,7 @@ void ExercisePage::ShowSolution()
 
 bool ExercisePage::SaveWorksheet(const QString& path) const
 {
-    return SaveWorksheetPdf(MakeWorksheet(ChosenParams()), path);
+    return SaveWorksheetPdf(exercise::MakeWorksheet(ChosenParams()), path);
 }
 
 void ExercisePage::SaveWorksheetAs()
@@ -400,3 +406,5 @@ ExercisePage* CreateExercisePage(QTabWidget& notebook, QWidget* before)
     notebook.insertTab(notebook.indexOf(before), page, QStringLiteral("Übung"));
     return exercise;
 }
+
+}  // namespace termwerk::ui

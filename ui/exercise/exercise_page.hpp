@@ -16,8 +16,6 @@
 #include "exercise/progress.hpp"
 #include "exercise/series.hpp"
 
-class ExerciseMapModel;
-class ExerciseMapView;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +24,11 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+
+namespace termwerk::ui {
+
+class ExerciseMapModel;
+class ExerciseMapView;
 
 class ExercisePage : public QFrame {
     Q_OBJECT
@@ -54,11 +57,11 @@ public:
 
     const ExerciseMapModel& MapModel() const { return *model_; }
     ExerciseMapModel& MapModel() { return *model_; }
-    const SeriesParams& Params() const { return params_; }
-    const SeriesProgress& Progress() const { return progress_; }
-    const Exercise& Current() const;
+    const exercise::SeriesParams& Params() const { return params_; }
+    const exercise::SeriesProgress& Progress() const { return progress_; }
+    const exercise::Exercise& Current() const;
     // The parameters the controls show.
-    SeriesParams ChosenParams() const;
+    exercise::SeriesParams ChosenParams() const;
 
     // Writes the series the controls show as a PDF worksheet; false when
     // the file cannot be written.
@@ -68,29 +71,31 @@ private:
     void CreateControls(QWidget& panel);
     void BindControls();
 
-    void StartSeries(const SeriesParams& params);
+    void StartSeries(const exercise::SeriesParams& params);
     void ShowExercise();
     void NewExercise();
     void RandomSeries();
     void Check();
     void ShowSolution();
-    void ShowGrade(const QString& answer, const Grade& grade);
+    void ShowGrade(const QString& answer, const exercise::Grade& grade);
     void LoopsChanged();
     void SaveWorksheetAs();
     // The score line and which buttons work now.
     void UpdateControls();
 
     ExerciseMapModel* model_;
-    SeriesParams params_;
-    std::vector<Exercise> series_;
-    SeriesProgress progress_;
-    ExactResult minimum_;
-    std::vector<Finding> findings_;
+    exercise::SeriesParams params_;
+    std::vector<exercise::Exercise> series_;
+    exercise::SeriesProgress progress_;
+    exact::ExactResult minimum_;
+    std::vector<exercise::Finding> findings_;
     // The loops the shown verdict graded; none when it graded a typed
     // expression or there is no verdict.
-    std::optional<std::vector<RowSet>> checkedLoops_;
+    std::optional<std::vector<exact::RowSet>> checkedLoops_;
     bool solutionShown_ = false;
 };
 
 // Adds the page to the notebook just before `before` (the page "Help").
 ExercisePage* CreateExercisePage(QTabWidget& notebook, QWidget* before);
+
+}  // namespace termwerk::ui

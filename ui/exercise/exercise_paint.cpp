@@ -7,6 +7,8 @@
 #include "ui/colours.hpp"
 #include "ui/kv/term_colours.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // The cells a verdict points at, hatched red, and the loop being drawn in
@@ -35,16 +37,16 @@ void PaintLoops(QPainter& p, const KvGeometry& g, const ExerciseMapPicture& pict
     for (std::size_t i = 0; i < picture.loops.size(); ++i) {
         const double inset = KvLoopInset(g, i);
         const QColor colour = TermColour(static_cast<int>(i));
-        const RowSet& cells = picture.loops[i];
-        if (const auto cube = BlockCube(n, cells & RowSet::All(n))) {
+        const exact::RowSet& cells = picture.loops[i];
+        if (const auto cube = exact::BlockCube(n, cells & exact::RowSet::All(n))) {
             p.setPen(QPen(colour, width));
-            for (const KvLoop& loop : CubeLoops(g.layout, *cube))
+            for (const pages::KvLoop& loop : pages::CubeLoops(g.layout, *cube))
                 PaintKvLoop(p, g, loop, inset);
             continue;
         }
         p.setPen(QPen(colour, width, Qt::DashLine));
         for (int v = cells.Next(); v < (1 << n); v = cells.Next(v + 1)) {
-            const KvCell cell = CellOfRowValue(g.layout, v);
+            const pages::KvCell cell = pages::CellOfRowValue(g.layout, v);
             p.drawRoundedRect(g.CellRect(cell.row, cell.column).adjusted(inset, inset, -inset, -inset), 4, 4);
         }
     }
@@ -68,3 +70,5 @@ void PaintExerciseMap(QPainter& painter, const KvGeometry& geometry, const Exerc
     }
     painter.restore();
 }
+
+}  // namespace termwerk::ui

@@ -14,14 +14,18 @@
 #include "exact/row_set.hpp"
 #include "ui/kv/kv_picture.hpp"
 
+namespace termwerk::ui {
+
 struct ExerciseMapPicture {
-    TruthFunction function;
-    Form form = Form::Dnf;
-    bool values = true;             // 1, 0 and – in the cells
-    std::vector<RowSet> loops;      // each in the colour of its number
-    RowSet draft;                   // the loop being drawn
-    RowSet marked;                  // cells a verdict points at
-    std::optional<KvCell> current;  // the keyboard's cell, drawn dashed
+    termwerk::exact::TruthFunction function;
+    termwerk::exact::Form form = termwerk::exact::Form::Dnf;
+    bool values = true;                              // 1, 0 and – in the cells
+    std::vector<termwerk::exact::RowSet> loops;      // each in the colour of its number
+    termwerk::exact::RowSet draft;                   // the loop being drawn
+    termwerk::exact::RowSet marked;                  // cells a verdict points at
+    std::optional<termwerk::pages::KvCell> current;  // the keyboard's cell, drawn dashed
 };
 
 void PaintExerciseMap(QPainter& painter, const KvGeometry& geometry, const ExerciseMapPicture& picture);
+
+}  // namespace termwerk::ui

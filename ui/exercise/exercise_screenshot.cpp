@@ -12,11 +12,15 @@
 #include "ui/exercise/exercise_map.hpp"
 #include "ui/exercise/exercise_page.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
-void Drag(ExerciseMapView& map, KvCell from, KvCell to, Qt::KeyboardModifiers modifiers)
+void Drag(ExerciseMapView& map, pages::KvCell from, pages::KvCell to, Qt::KeyboardModifiers modifiers)
 {
-    const auto centre = [&](KvCell cell) { return map.Geometry().CellRect(cell.row, cell.column).center().toPoint(); };
+    const auto centre = [&](pages::KvCell cell) {
+        return map.Geometry().CellRect(cell.row, cell.column).center().toPoint();
+    };
     QTest::mousePress(map.viewport(), Qt::LeftButton, modifiers, centre(from));
     QTest::mouseMove(map.viewport(), centre(to));
     QTest::mouseRelease(map.viewport(), Qt::LeftButton, modifiers, centre(to));
@@ -39,17 +43,17 @@ bool SaveExerciseScreenshot(TForm1& window, const QString& path)
 
     // The minimal cover, block by block, its parts across an edge with
     // Ctrl; the last block only half, so that it can be doubled.
-    ExactParams params;
+    exact::ExactParams params;
     params.count_solutions = false;
     params.record_steps = false;
-    const Exercise& exercise = page->Current();
-    const ExactResult minimum = MinimiseExact(exercise.function, exercise.form, params);
-    const KvLayout layout = MakeKvLayout(exercise.function.n);
+    const exercise::Exercise& exercise = page->Current();
+    const exact::ExactResult minimum = exact::MinimiseExact(exercise.function, exercise.form, params);
+    const pages::KvLayout layout = pages::MakeKvLayout(exercise.function.n);
     for (std::size_t i = 0; i < minimum.cover.size(); ++i) {
-        const auto blocks = CubeBlocks(layout, minimum.cover[i]);
+        const auto blocks = pages::CubeBlocks(layout, minimum.cover[i]);
         const bool last = i + 1 == minimum.cover.size();
         for (std::size_t b = 0; b < (last ? 1 : blocks.size()); ++b) {
-            const KvBlock& block = blocks[b];
+            const pages::KvBlock& block = blocks[b];
             const int rows = last && block.rows > 1 ? block.rows / 2 : block.rows;
             const int columns = last && block.rows == 1 && block.columns > 1 ? block.columns / 2 : block.columns;
             Drag(*page->Map, {block.row, block.column}, {block.row + rows - 1, block.column + columns - 1},
@@ -65,3 +69,5 @@ bool SaveExerciseWorksheet(TForm1& window, const QString& path)
     auto* page = window.findChild<ExercisePage*>();
     return page && page->SaveWorksheet(path);
 }
+
+}  // namespace termwerk::ui

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace termwerk::ui {
+
 class TForm1;
 
 // Opens the page in the shown window, draws and checks, saves the window
@@ -12,3 +14,5 @@ class TForm1;
 bool SaveExerciseScreenshot(TForm1& window, const QString& path);
 // The worksheet of the series the page shows.
 bool SaveExerciseWorksheet(TForm1& window, const QString& path);
+
+}  // namespace termwerk::ui

@@ -14,6 +14,8 @@
 #include "ui/exercise/exercise_paint.hpp"
 #include "ui/fonts.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // At 72 dots per inch a unit is a point.
@@ -36,7 +38,7 @@ double Paragraph(QPainter& p, const QRectF& area, const QString& text, const QFo
 
 // The truth table in blocks of 16 rows side by side; returns its size.
 // Six variables take four blocks: a smaller font keeps them on the page.
-QSizeF TruthTable(QPainter& p, QPointF at, const TruthFunction& f)
+QSizeF TruthTable(QPainter& p, QPointF at, const exact::TruthFunction& f)
 {
     const QFont font = NamedFont(FontFamily::Tahoma, f.n >= 6 ? 10 : 12);
     const QFontMetricsF metrics(font);
@@ -47,7 +49,7 @@ QSizeF TruthTable(QPainter& p, QPointF at, const TruthFunction& f)
     const double blockWidth = rowColumn + digit * (f.n + 1) + 6;
     double x = at.x();
     double bottom = at.y();
-    for (const auto& block : TableBlocks(f.n)) {
+    for (const auto& block : exercise::TableBlocks(f.n)) {
         double y = at.y();
         for (int k = 0; k < f.n; ++k)
             p.drawText(QRectF(x + rowColumn + k * digit, y, digit, line), Qt::AlignCenter, QString(QChar('A' + k)));
@@ -59,7 +61,7 @@ QSizeF TruthTable(QPainter& p, QPointF at, const TruthFunction& f)
         p.drawLine(QPointF(x + rowColumn + f.n * digit, at.y()), QPointF(x + rowColumn + f.n * digit, end));
         for (const int v : block) {
             p.drawText(QRectF(x, y, rowColumn - 6, line), Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
-            const std::vector<std::string> cells = TableRowCells(f, v);
+            const std::vector<std::string> cells = exercise::TableRowCells(f, v);
             for (std::size_t k = 0; k < cells.size(); ++k)
                 p.drawText(QRectF(x + rowColumn + static_cast<double>(k) * digit, y, digit, line), Qt::AlignCenter,
                            Q(cells[k]));
@@ -71,20 +73,20 @@ QSizeF TruthTable(QPainter& p, QPointF at, const TruthFunction& f)
     return {x - at.x(), bottom - at.y()};
 }
 
-void Map(QPainter& p, const QRectF& area, const Exercise& exercise, const std::vector<Cube>* loops)
+void Map(QPainter& p, const QRectF& area, const exercise::Exercise& exercise, const std::vector<exact::Cube>* loops)
 {
     ExerciseMapPicture picture;
     picture.function = exercise.function;
     picture.form = exercise.form;
     picture.values = loops != nullptr;
     if (loops)
-        for (const Cube& cube : *loops)
+        for (const exact::Cube& cube : *loops)
             picture.loops.push_back(cube.Rows(picture.function.n));
-    const KvGeometry geometry = MapGeometry(MakeKvLayout(picture.function.n), area);
+    const KvGeometry geometry = MapGeometry(pages::MakeKvLayout(picture.function.n), area);
     PaintExerciseMap(p, geometry, picture);
 }
 
-void Task(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
+void Task(QPainter& p, const QRectF& area, const exercise::WorksheetEntry& entry)
 {
     double y = area.top();
     y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading),
@@ -105,7 +107,7 @@ void Task(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
 // How many minimal solutions there are, the printed ones each with its
 // expression and its loops on a map of its own, side by side, and how many
 // more.
-void Solution(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
+void Solution(QPainter& p, const QRectF& area, const exercise::WorksheetEntry& entry)
 {
     double y = area.top();
     y += Paragraph(p, QRectF(area.left(), y, area.width(), 30), Q(entry.heading),
@@ -113,7 +115,7 @@ void Solution(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
          4;
     y +=
         Paragraph(p, QRectF(area.left(), y, area.width(), 20), Q(entry.summary), NamedFont(FontFamily::Tahoma, 13)) + 4;
-    for (const WorksheetSolution& solution : entry.solutions) {
+    for (const exercise::WorksheetSolution& solution : entry.solutions) {
         const std::string line = (solution.label.empty() ? std::string() : solution.label + ": ") + solution.expression;
         y += Paragraph(p, QRectF(area.left(), y, area.width(), 60), Q(line), NamedFont(FontFamily::Tahoma, 14)) + 2;
     }
@@ -124,7 +126,7 @@ void Solution(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
     y += 6;
     const double width = area.width() / static_cast<double>(entry.solutions.size());
     for (std::size_t i = 0; i < entry.solutions.size(); ++i) {
-        const WorksheetSolution& solution = entry.solutions[i];
+        const exercise::WorksheetSolution& solution = entry.solutions[i];
         const double left = area.left() + width * static_cast<double>(i);
         double top = y;
         if (!solution.label.empty())
@@ -135,7 +137,7 @@ void Solution(QPainter& p, const QRectF& area, const WorksheetEntry& entry)
     }
 }
 
-bool PaintWorksheetPdf(const Worksheet& sheet, QIODevice& device)
+bool PaintWorksheetPdf(const exercise::Worksheet& sheet, QIODevice& device)
 {
     QPdfWriter writer(&device);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -170,7 +172,7 @@ bool PaintWorksheetPdf(const Worksheet& sheet, QIODevice& device)
             const double height = (page.height() - top) / perPage;
             for (int i = first; i < std::min(count, first + perPage); ++i) {
                 const QRectF area(page.left(), top + height * (i - first), page.width(), height - 12);
-                const WorksheetEntry& entry = sheet.entries[static_cast<std::size_t>(i)];
+                const exercise::WorksheetEntry& entry = sheet.entries[static_cast<std::size_t>(i)];
                 if (solutions)
                     Solution(p, area, entry);
                 else
@@ -185,13 +187,15 @@ bool PaintWorksheetPdf(const Worksheet& sheet, QIODevice& device)
 
 // Made in memory and written whole, so that a failed save leaves an older
 // sheet of the same name as it was.
-bool SaveWorksheetPdf(const Worksheet& sheet, const QString& path)
+bool SaveWorksheetPdf(const exercise::Worksheet& sheet, const QString& path)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     if (!buffer.open(QIODevice::WriteOnly) || !PaintWorksheetPdf(sheet, buffer))
         return false;
     buffer.close();
-    return !WriteWholeFile(QFile::encodeName(path).toStdString(),
-                           std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    return !files::WriteWholeFile(QFile::encodeName(path).toStdString(),
+                                  std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
+
+}  // namespace termwerk::ui

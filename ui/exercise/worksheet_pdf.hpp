@@ -8,7 +8,13 @@
 
 #include <QString>
 
+namespace termwerk::exercise {
 struct Worksheet;
+}
+
+namespace termwerk::ui {
 
 // False when the file cannot be written.
-bool SaveWorksheetPdf(const Worksheet& sheet, const QString& path);
+bool SaveWorksheetPdf(const exercise::Worksheet& sheet, const QString& path);
+
+}  // namespace termwerk::ui

@@ -15,14 +15,16 @@
 #include "files/whole_file.hpp"
 #include "kv_picture.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
-QString FormName(Form form) { return form == Form::Dnf ? QStringLiteral("DNF") : QStringLiteral("KNF"); }
+QString FormName(exact::Form form) { return form == exact::Form::Dnf ? QStringLiteral("DNF") : QStringLiteral("KNF"); }
 
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
-    return !WriteWholeFile(QFile::encodeName(path).toStdString(),
-                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return !files::WriteWholeFile(QFile::encodeName(path).toStdString(),
+                                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace
@@ -37,10 +39,10 @@ QString WithImageSuffix(const QString& path, const QString& chosenFilter)
 bool KvPage::SaveImage(const QString& path) const
 {
     KvPictureText text;
-    const KvSource chosen = ChosenSource();
-    const QString source = chosen == KvSource::Minimum      ? QStringLiteral("Minimum")
-                           : chosen == KvSource::HazardFree ? QStringLiteral("hasardfreies Minimum")
-                                                            : QStringLiteral("Ergebnis der Tabelle");
+    const pages::KvSource chosen = ChosenSource();
+    const QString source = chosen == pages::KvSource::Minimum      ? QStringLiteral("Minimum")
+                           : chosen == pages::KvSource::HazardFree ? QStringLiteral("hasardfreies Minimum")
+                                                                   : QStringLiteral("Ergebnis der Tabelle");
     text.caption = QStringLiteral("KV-Diagramm, %1, %2: %3").arg(FormName(ChosenForm()), source, CountsLabel->text());
     text.expression = Expression();
     const QSizeF size = KvPictureSize(*model_, text);
@@ -71,3 +73,5 @@ bool KvPage::SaveImage(const QString& path) const
     }
     return image.save(&bytes, "PNG") && WriteBytes(path, bytes.data());
 }
+
+}  // namespace termwerk::ui

@@ -10,6 +10,8 @@
 #include "ui/Main_unit.hpp"
 #include "ui/screenshot_keys.hpp"
 
+namespace termwerk::ui {
+
 bool SaveFreeRowsScreenshot(TForm1& window, const QString& path)
 {
     // The digits 0 to 9 typed into the table; the codes 10 to 15 made free
@@ -28,7 +30,7 @@ bool SaveFreeRowsScreenshot(TForm1& window, const QString& path)
     const KvModel& model = page->Model();
     map->setFocus();
     for (int v = 10; v <= 15; ++v) {
-        const KvCell cell = CellOfRowValue(model.Layout(), v);
+        const pages::KvCell cell = pages::CellOfRowValue(model.Layout(), v);
         map->setCurrentIndex(model.index(cell.row, cell.column));
         QTest::keyClick(map, Qt::Key_Minus);
     }
@@ -37,3 +39,5 @@ bool SaveFreeRowsScreenshot(TForm1& window, const QString& path)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return window.grab().save(path, "PNG");
 }
+
+}  // namespace termwerk::ui

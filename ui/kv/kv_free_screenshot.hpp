@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace termwerk::ui {
+
 class TForm1;
 
 bool SaveFreeRowsScreenshot(TForm1& window, const QString& path);
+
+}  // namespace termwerk::ui

@@ -9,6 +9,8 @@
 #include "ui/Main_unit.hpp"
 #include "ui/screenshot_keys.hpp"
 
+namespace termwerk::ui {
+
 bool SaveHazardFreeScreenshot(TForm1& window, const QString& path)
 {
     window.AnzahlVar_RadioGroup->SetItemIndex(2);
@@ -26,3 +28,5 @@ bool SaveHazardFreeScreenshot(TForm1& window, const QString& path)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return window.grab().save(path, "PNG");
 }
+
+}  // namespace termwerk::ui

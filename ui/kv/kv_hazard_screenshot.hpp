@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace termwerk::ui {
+
 class TForm1;
 
 bool SaveHazardFreeScreenshot(TForm1& window, const QString& path);
+
+}  // namespace termwerk::ui

@@ -3,12 +3,15 @@
 #include "exact/cube.hpp"
 #include "minimise/free_row.hpp"
 
+namespace termwerk::ui {
+
 KvModel::KvModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void KvModel::SetMap(const TruthFunction& f, Form form, std::vector<KvTerm> terms, std::vector<Hazard> hazards)
+void KvModel::SetMap(const exact::TruthFunction& f, exact::Form form, std::vector<KvTerm> terms,
+                     std::vector<exact::Hazard> hazards)
 {
     beginResetModel();
-    layout_ = MakeKvLayout(f.n);
+    layout_ = pages::MakeKvLayout(f.n);
     function_ = f;
     form_ = form;
     terms_ = std::move(terms);
@@ -35,7 +38,7 @@ bool KvModel::Free(int row, int column) const { return function_.free.Test(RowVa
 QString KvModel::ValueText(int row, int column) const
 {
     if (Free(row, column))
-        return QString::fromUtf8(kFreeCellText);
+        return QString::fromUtf8(minimise::kFreeCellText);
     return Value(row, column) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
@@ -60,7 +63,7 @@ QVariant KvModel::data(const QModelIndex& index, int role) const
         return QStringLiteral("%1, Zeile %2 (%3)")
             .arg(Free(index.row(), index.column()) ? QStringLiteral("frei") : value)
             .arg(v)
-            .arg(QString::fromStdString(RowLetters(layout_.n, v)));
+            .arg(QString::fromStdString(exact::RowLetters(layout_.n, v)));
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         QStringList covering;
@@ -82,13 +85,15 @@ QVariant KvModel::headerData(int section, Qt::Orientation orientation, int role)
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= layout_.columns)
             return {};
-        return QStringLiteral("%1 = %2").arg(QString::fromStdString(ColumnVariables(layout_)),
-                                             QString::fromStdString(ColumnCode(layout_, section)));
+        return QStringLiteral("%1 = %2").arg(QString::fromStdString(pages::ColumnVariables(layout_)),
+                                             QString::fromStdString(pages::ColumnCode(layout_, section)));
     }
     if (section < 0 || section >= layout_.rows)
         return {};
     if (layout_.rowVariables == 0)
         return QString();
-    return QStringLiteral("%1 = %2").arg(QString::fromStdString(RowVariables(layout_)),
-                                         QString::fromStdString(RowCode(layout_, section)));
+    return QStringLiteral("%1 = %2").arg(QString::fromStdString(pages::RowVariables(layout_)),
+                                         QString::fromStdString(pages::RowCode(layout_, section)));
 }
+
+}  // namespace termwerk::ui

@@ -13,8 +13,10 @@
 #include "exact/hazard.hpp"
 #include "pages/kv_layout.hpp"
 
+namespace termwerk::ui {
+
 struct KvTerm {
-    Cube cube;
+    exact::Cube cube;
     QString text;  // in the report's notation: "(a*B)", "C", "(A+b)"
     QColor colour;
     bool dashed = false;  // a consensus term the hazard-free cover adds
@@ -32,19 +34,20 @@ public:
 
     // One reset for the whole map: a change sends one event, not one per cell.
     // `hazards`: neighbouring cells to mark as a static hazard.
-    void SetMap(const TruthFunction& f, Form form, std::vector<KvTerm> terms, std::vector<Hazard> hazards = {});
+    void SetMap(const exact::TruthFunction& f, exact::Form form, std::vector<KvTerm> terms,
+                std::vector<exact::Hazard> hazards = {});
 
-    const KvLayout& Layout() const { return layout_; }
-    const TruthFunction& Function() const { return function_; }
-    Form ShownForm() const { return form_; }
+    const pages::KvLayout& Layout() const { return layout_; }
+    const exact::TruthFunction& Function() const { return function_; }
+    exact::Form ShownForm() const { return form_; }
     const std::vector<KvTerm>& Terms() const { return terms_; }
-    const std::vector<Hazard>& Hazards() const { return hazards_; }
+    const std::vector<exact::Hazard>& Hazards() const { return hazards_; }
     bool Value(int row, int column) const;  // a 1-row
     bool Free(int row, int column) const;   // a free row (don't-care)
     // "1", "0" or the free mark "–", as the table's output cell shows it.
     QString ValueText(int row, int column) const;
     bool OnSet(int row, int column) const;
-    int RowValue(int row, int column) const { return CellRowValue(layout_, row, column); }
+    int RowValue(int row, int column) const { return pages::CellRowValue(layout_, row, column); }
 
     // The term whose cells stand out; -1 for none. Not model data: views
     // repaint on highlightChanged.
@@ -60,10 +63,12 @@ signals:
     void highlightChanged();
 
 private:
-    KvLayout layout_ = MakeKvLayout(1);
-    TruthFunction function_;
-    Form form_ = Form::Dnf;
+    pages::KvLayout layout_ = pages::MakeKvLayout(1);
+    exact::TruthFunction function_;
+    exact::Form form_ = exact::Form::Dnf;
     std::vector<KvTerm> terms_;
-    std::vector<Hazard> hazards_;
+    std::vector<exact::Hazard> hazards_;
     int highlighted_ = -1;
 };
+
+}  // namespace termwerk::ui

@@ -31,6 +31,8 @@
 #include "minimise/free_row.hpp"
 #include "text/counted.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // The page's panel at the window's opening size, which its places are for.
@@ -38,7 +40,7 @@ const QSize kKvPanelSize(908, 649);
 
 QString Count(int count, const char* one, const char* many)
 {
-    return QString::fromStdString(Counted(count, one, many));
+    return QString::fromStdString(text::Counted(count, one, many));
 }
 
 // The term's loop in small: dashed for a consensus term, as on the map.
@@ -63,7 +65,7 @@ QIcon SwatchIcon(const QColor& colour, bool dashed)
 
 }  // namespace
 
-KvPage::KvPage(StringGrid& grid, KvCovers::MinimumSource minimum, QWidget* parent)
+KvPage::KvPage(StringGrid& grid, pages::KvCovers::MinimumSource minimum, QWidget* parent)
     : QWidget(parent), grid_(grid), minimum_(std::move(minimum)), model_(new KvModel(this))
 {
     setObjectName(QStringLiteral("KvPage"));
@@ -82,9 +84,9 @@ KvPage::~KvPage()
     }
 }
 
-bool KvPage::SearchingSolutions() const { return searching_[ChosenForm() == Form::Dnf ? 0 : 1]; }
+bool KvPage::SearchingSolutions() const { return searching_[ChosenForm() == exact::Form::Dnf ? 0 : 1]; }
 
-bool KvPage::ComputingHazardFree() const { return computingHazardFree_[ChosenForm() == Form::Dnf ? 0 : 1]; }
+bool KvPage::ComputingHazardFree() const { return computingHazardFree_[ChosenForm() == exact::Form::Dnf ? 0 : 1]; }
 
 void KvPage::RunInBackground(std::function<void()> work, std::function<void()> done)
 {
@@ -100,40 +102,40 @@ void KvPage::RunInBackground(std::function<void()> work, std::function<void()> d
     worker->start(QThread::LowPriority);
 }
 
-void KvPage::ComputeHazardFreeInBackground(Form form)
+void KvPage::ComputeHazardFreeInBackground(exact::Form form)
 {
-    const int slot = form == Form::Dnf ? 0 : 1;
+    const int slot = form == exact::Form::Dnf ? 0 : 1;
     if (computingHazardFree_[slot])
         return;
     computingHazardFree_[slot] = true;
-    auto result = std::make_shared<ExactResult>();
-    const TruthFunction f = covers_->Function();
-    RunInBackground([f, form, result, stale = stale_] { *result = ComputeHazardFree(f, form, stale.get()); },
+    auto result = std::make_shared<exact::ExactResult>();
+    const exact::TruthFunction f = covers_->Function();
+    RunInBackground([f, form, result, stale = stale_] { *result = pages::ComputeHazardFree(f, form, stale.get()); },
                     [this, result, form, slot] {
                         computingHazardFree_[slot] = false;
                         covers_->SetHazardFree(form, std::move(*result));
-                        if (form == ChosenForm() && ChosenSource() == KvSource::HazardFree)
+                        if (form == ChosenForm() && ChosenSource() == pages::KvSource::HazardFree)
                             RunGuarded([this] { ShowCover(); });
                     });
 }
 
-void KvPage::SearchSolutionsInBackground(Form form)
+void KvPage::SearchSolutionsInBackground(exact::Form form)
 {
-    const int slot = form == Form::Dnf ? 0 : 1;
+    const int slot = form == exact::Form::Dnf ? 0 : 1;
     if (!covers_ || covers_->SolutionsKnown(form) || searching_[slot])
         return;
-    const ExactResult& minimum = covers_->Minimum(form);
+    const exact::ExactResult& minimum = covers_->Minimum(form);
     if (!minimum.proved) {
         covers_->SetSolutions(form, {}, false);
         return;
     }
     searching_[slot] = true;
-    auto found = std::make_shared<FoundSolutions>();
-    RunInBackground([minimum, found] { *found = SearchSolutions(minimum); },
+    auto found = std::make_shared<pages::FoundSolutions>();
+    RunInBackground([minimum, found] { *found = pages::SearchSolutions(minimum); },
                     [this, found, form, slot] {
                         searching_[slot] = false;
                         covers_->SetSolutions(form, std::move(found->covers), found->all);
-                        if (form == ChosenForm() && ChosenSource() == KvSource::Minimum)
+                        if (form == ChosenForm() && ChosenSource() == pages::KvSource::Minimum)
                             RunGuarded([this] { UpdateSolutionControls(); });
                     });
 }
@@ -307,22 +309,22 @@ void KvPage::ColumnChanged()
         dirty_ = true;
 }
 
-Form KvPage::ChosenForm() const { return KnfButton->isChecked() ? Form::Knf : Form::Dnf; }
+exact::Form KvPage::ChosenForm() const { return KnfButton->isChecked() ? exact::Form::Knf : exact::Form::Dnf; }
 
-KvSource KvPage::ChosenSource() const
+pages::KvSource KvPage::ChosenSource() const
 {
     if (TableButton->isChecked())
-        return KvSource::Table;
-    return HazardFreeBox->isChecked() ? KvSource::HazardFree : KvSource::Minimum;
+        return pages::KvSource::Table;
+    return HazardFreeBox->isChecked() ? pages::KvSource::HazardFree : pages::KvSource::Minimum;
 }
 
 void KvPage::Refresh()
 {
     dirty_ = false;
-    const TruthFunction f = TableFunction(grid_);
+    const exact::TruthFunction f = TableFunction(grid_);
     if (covers_ && covers_->Function() == f)
         return;
-    covers_ = std::make_unique<KvCovers>(f, minimum_);
+    covers_ = std::make_unique<pages::KvCovers>(f, minimum_);
     ++generation_;
     stale_->store(true);
     stale_ = std::make_shared<std::atomic<bool>>(false);
@@ -336,12 +338,12 @@ void KvPage::ShowCover()
 {
     if (!covers_)
         return;
-    const Form form = ChosenForm();
-    const KvSource source = ChosenSource();
+    const exact::Form form = ChosenForm();
+    const pages::KvSource source = ChosenSource();
     // Until the hazard-free cover is there, the plain minimum with the
     // hazards it will close.
-    const bool pending =
-        source == KvSource::HazardFree && !covers_->HazardFreeKnown(form) && HazardFreeTakesLong(covers_->Function());
+    const bool pending = source == pages::KvSource::HazardFree && !covers_->HazardFreeKnown(form) &&
+                         pages::HazardFreeTakesLong(covers_->Function());
     if (pending)
         ComputeHazardFreeInBackground(form);
     shown_ = pending ? covers_->PendingHazardFree(form) : covers_->Shown(form, source, solution_);
@@ -371,8 +373,8 @@ void KvPage::ShowCover()
             Legend->addItem(item);
         }
         // After the terms, so that a row of the list stays the term of the map.
-        for (const Hazard& hazard : shown_.hazards)
-            Legend->addItem(QString::fromStdString(HazardLine(hazard, covers_->Function().n)));
+        for (const exact::Hazard& hazard : shown_.hazards)
+            Legend->addItem(QString::fromStdString(exact::HazardLine(hazard, covers_->Function().n)));
         Legend->setCurrentRow(-1);
     }
     Legend->setUpdatesEnabled(true);
@@ -381,20 +383,20 @@ void KvPage::ShowCover()
     const QString counts =
         Count(shown_.terms, "Term", "Terme") + QStringLiteral(", ") + Count(shown_.literals, "Literal", "Literale");
     const std::string hazards =
-        Counted(static_cast<long long>(shown_.hazards.size()), "statischen Hasard", "statischen Hasards");
+        text::Counted(static_cast<long long>(shown_.hazards.size()), "statischen Hasard", "statischen Hasards");
     const std::string comparison =
-        pending ? "Bis dahin das Minimum: " + Counted(shown_.terms, "Term", "Terme") + " mit " + hazards + "."
-        : source == KvSource::HazardFree
-            ? "Die hasardfreie Form hat " + Counted(shown_.terms, "Term", "Terme") + ", das Minimum " +
-                  Counted(covers_->Minimum(form).terms, "Term", "Terme") + " mit " + hazards + "."
-            : ComparisonLine(covers_->Function(), covers_->Table(form), covers_->Minimum(form), form);
+        pending ? "Bis dahin das Minimum: " + text::Counted(shown_.terms, "Term", "Terme") + " mit " + hazards + "."
+        : source == pages::KvSource::HazardFree
+            ? "Die hasardfreie Form hat " + text::Counted(shown_.terms, "Term", "Terme") + ", das Minimum " +
+                  text::Counted(covers_->Minimum(form).terms, "Term", "Terme") + " mit " + hazards + "."
+            : pages::ComparisonLine(covers_->Function(), covers_->Table(form), covers_->Minimum(form), form);
     ComparisonLabel->setText(QString::fromStdString(comparison));
     if (pending)
         CountsLabel->setText(QStringLiteral("Hasardfreie Form wird berechnet …"));
-    else if (source == KvSource::Minimum)
+    else if (source == pages::KvSource::Minimum)
         CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – bewiesen minimal")
                                                      : QStringLiteral(" – Suche abgebrochen, nicht bewiesen")));
-    else if (source == KvSource::HazardFree)
+    else if (source == pages::KvSource::HazardFree)
         CountsLabel->setText(counts + (shown_.proved ? QStringLiteral(" – bewiesen minimal")
                                                      : QStringLiteral(" – nicht als minimal bewiesen")));
     else
@@ -402,18 +404,18 @@ void KvPage::ShowCover()
     UpdateSolutionControls();
     ExpressionText->setPlainText(Expression());
     CopyButton->setEnabled(!shown_.expression.empty());
-    if (source == KvSource::Minimum)
+    if (source == pages::KvSource::Minimum)
         SearchSolutionsInBackground(form);
 }
 
 void KvPage::UpdateSolutionControls()
 {
-    if (ChosenSource() != KvSource::Minimum || !shown_.proved) {
+    if (ChosenSource() != pages::KvSource::Minimum || !shown_.proved) {
         SolutionLabel->setText(QString());
         NextSolutionButton->setEnabled(false);
         return;
     }
-    const KvShownCover counted = covers_->Shown(ChosenForm(), KvSource::Minimum, solution_);
+    const pages::KvShownCover counted = covers_->Shown(ChosenForm(), pages::KvSource::Minimum, solution_);
     const int shown = solution_ + 1;
     if (counted.solutionCount == 0)
         SolutionLabel->setText(QStringLiteral("Lösung %1, weitere werden gesucht …").arg(shown));
@@ -441,7 +443,7 @@ void KvPage::ToggleRow(int rowValue)
     const int row = rowValue + 1;
     if (row >= grid_.RowCount())
         return;
-    const TruthFunction f = TableFunction(grid_);
+    const exact::TruthFunction f = TableFunction(grid_);
     SetRow(rowValue, f.ones.Test(rowValue) ? '-' : f.free.Test(rowValue) ? '0' : '1');
 }
 
@@ -453,7 +455,7 @@ void KvPage::SetRow(int rowValue, char value)
     const int row = rowValue + 1;
     if (row >= grid_.RowCount())
         return;
-    const QString text = value == '-' ? QString::fromUtf8(kFreeCellText) : QString(QLatin1Char(value));
+    const QString text = value == '-' ? QString::fromUtf8(minimise::kFreeCellText) : QString(QLatin1Char(value));
     grid_.SetCell(col, row, text);
     if (grid_.OnSetEditText)
         grid_.OnSetEditText(&grid_, col, row, text);
@@ -479,9 +481,11 @@ void KvPage::SaveImageAs()
                              QStringLiteral("Das Bild konnte nicht nach %1 geschrieben werden.").arg(path));
 }
 
-KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid, KvCovers::MinimumSource minimum)
+KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid, pages::KvCovers::MinimumSource minimum)
 {
     auto* page = new KvPage(grid, std::move(minimum));
     notebook.addTab(page, QStringLiteral("KV-Diagramm"));
     return page;
 }
+
+}  // namespace termwerk::ui

@@ -20,8 +20,6 @@
 
 #include "pages/kv_cover.hpp"
 
-class KvModel;
-class KvView;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -31,12 +29,17 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QThread;
+
+namespace termwerk::ui {
+
+class KvModel;
+class KvView;
 class StringGrid;
 
 class KvPage : public QWidget {
     Q_OBJECT
 public:
-    KvPage(StringGrid& grid, KvCovers::MinimumSource minimum, QWidget* parent = nullptr);
+    KvPage(StringGrid& grid, pages::KvCovers::MinimumSource minimum, QWidget* parent = nullptr);
     ~KvPage() override;
 
     // Controls; the page owns them.
@@ -97,17 +100,17 @@ private:
     void CopyLatex();
     void UpdateHighlight();
     void UpdateSolutionControls();
-    void SearchSolutionsInBackground(Form form);
-    void ComputeHazardFreeInBackground(Form form);
+    void SearchSolutionsInBackground(exact::Form form);
+    void ComputeHazardFreeInBackground(exact::Form form);
     // `work` on a worker thread, then `done` on this one unless the
     // function changed meanwhile.
     void RunInBackground(std::function<void()> work, std::function<void()> done);
-    Form ChosenForm() const;
-    KvSource ChosenSource() const;
+    exact::Form ChosenForm() const;
+    pages::KvSource ChosenSource() const;
     const QIcon& Swatch(int term, bool dashed);
 
     StringGrid& grid_;
-    KvCovers::MinimumSource minimum_;
+    pages::KvCovers::MinimumSource minimum_;
     // The legend's colour swatch of the i-th term, made once: Qt keeps every
     // icon it has drawn in its pixmap cache under the icon's own key, so a
     // new icon per shown cover would fill that cache round after round.
@@ -115,8 +118,8 @@ private:
     // variables), solid and dashed (a consensus term).
     std::vector<QIcon> swatches_[2];
     KvModel* model_;
-    std::unique_ptr<KvCovers> covers_;
-    KvShownCover shown_;
+    std::unique_ptr<pages::KvCovers> covers_;
+    pages::KvShownCover shown_;
     int solution_ = 0;
     int hoveredTerm_ = -1;
     bool dirty_ = true;
@@ -142,4 +145,6 @@ inline const char* const kSvgFilter = "SVG-Grafik (*.svg)";
 QString WithImageSuffix(const QString& path, const QString& chosenFilter);
 
 // Adds the page to the window's notebook, after the pages already there.
-KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid, KvCovers::MinimumSource minimum);
+KvPage* CreateKvPage(QTabWidget& notebook, StringGrid& grid, pages::KvCovers::MinimumSource minimum);
+
+}  // namespace termwerk::ui

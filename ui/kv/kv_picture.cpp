@@ -11,6 +11,8 @@
 #include "ui/colours.hpp"
 #include "ui/fonts.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
@@ -38,7 +40,7 @@ void PaintFreeHatch(QPainter& p, const QRectF& cell)
 
 void PaintKvLabels(QPainter& p, const KvGeometry& g)
 {
-    const KvLayout& l = g.layout;
+    const pages::KvLayout& l = g.layout;
     const QFont font = NamedFont(FontFamily::Tahoma, g.labelFont);
     const QFont names = NamedFont(FontFamily::Tahoma, g.labelFont, true);
     const QFontMetricsF fm(font);
@@ -46,20 +48,20 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
 
     // Codes above the columns and left of the rows; the column codes shrink
     // to leave a gap between neighbours in narrow columns.
-    const double codeWidth = fm.horizontalAdvance(Text(ColumnCode(l, 0)));
+    const double codeWidth = fm.horizontalAdvance(Text(pages::ColumnCode(l, 0)));
     p.setFont(codeWidth > g.cell - 6 ? NamedFont(FontFamily::Tahoma, g.labelFont * (g.cell - 6) / codeWidth) : font);
     const double codeHeight = fm.height() + 4;
     for (int c = 0; c < l.columns; ++c) {
         const QRectF cell = g.CellRect(0, c);
         p.drawText(QRectF(cell.left(), g.cells.top() - codeHeight, cell.width(), codeHeight),
-                   Qt::AlignHCenter | Qt::AlignBottom, Text(ColumnCode(l, c)));
+                   Qt::AlignHCenter | Qt::AlignBottom, Text(pages::ColumnCode(l, c)));
     }
     p.setFont(font);
     if (l.rowVariables > 0)
         for (int r = 0; r < l.rows; ++r) {
             const QRectF cell = g.CellRect(r, 0);
             p.drawText(QRectF(g.cells.left() - 200, cell.top(), 200 - 5, cell.height()),
-                       Qt::AlignRight | Qt::AlignVCenter, Text(RowCode(l, r)));
+                       Qt::AlignRight | Qt::AlignVCenter, Text(pages::RowCode(l, r)));
         }
 
     // The corner names the axes: a diagonal from the cells' corner, the
@@ -71,11 +73,11 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
     p.setPen(QPen(Colour::kKvGrid, 1));
     p.drawLine(outer, g.cells.topLeft());
     p.setPen(Colour::kKvText);
-    const QString columnNames = Text(ColumnVariables(l));
+    const QString columnNames = Text(pages::ColumnVariables(l));
     p.drawText(QRectF(g.cells.left() - reach / 2, outer.y(), 400, nm.height()), Qt::AlignLeft | Qt::AlignTop,
                columnNames);
     if (l.rowVariables > 0) {
-        const QString rowNames = Text(RowVariables(l));
+        const QString rowNames = Text(pages::RowVariables(l));
         p.drawText(QRectF(g.cells.left() - nm.height() - 404, g.cells.top() - nm.height() - 1, 400, nm.height()),
                    Qt::AlignRight | Qt::AlignBottom, rowNames);
     }
@@ -91,7 +93,7 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
         p.drawLine(from - t, from + t);
         p.drawLine(to - t, to + t);
     };
-    for (const KvBar& bar : VariableBars(l)) {
+    for (const pages::KvBar& bar : pages::VariableBars(l)) {
         const QString name(QChar('A' + bar.variable));
         if (bar.columns) {
             const double y = g.cells.bottom() + g.barGap * (bar.lane + 0.8);
@@ -117,16 +119,16 @@ void PaintKvLabels(QPainter& p, const KvGeometry& g)
     }
 }
 
-void PaintKvCells(QPainter& p, const KvGeometry& g, const TruthFunction& f, Form form, bool values,
+void PaintKvCells(QPainter& p, const KvGeometry& g, const exact::TruthFunction& f, exact::Form form, bool values,
                   const KvCellTint& tint)
 {
-    const KvLayout& l = g.layout;
-    const RowSet on = f.OnSet(form);
+    const pages::KvLayout& l = g.layout;
+    const exact::RowSet on = f.OnSet(form);
     const QFont valueFont = NamedFont(FontFamily::Tahoma, g.cell * 0.42, true);
     for (int r = 0; r < l.rows; ++r)
         for (int c = 0; c < l.columns; ++c) {
             const QRectF cell = g.CellRect(r, c);
-            const int v = CellRowValue(l, r, c);
+            const int v = pages::CellRowValue(l, r, c);
             const bool free = f.free.Test(v);
             p.fillRect(cell, values && on.Test(v) ? Colour::kKvOnSetFill : QColor(Qt::white));
             if (values && free)
@@ -138,7 +140,7 @@ void PaintKvCells(QPainter& p, const KvGeometry& g, const TruthFunction& f, Form
             p.setPen(on.Test(v) || free ? Colour::kKvText : Colour::kKvOffText);
             p.setFont(valueFont);
             p.drawText(cell, Qt::AlignCenter,
-                       free             ? QString::fromUtf8(kFreeCellText)
+                       free             ? QString::fromUtf8(minimise::kFreeCellText)
                        : f.ones.Test(v) ? QStringLiteral("1")
                                         : QStringLiteral("0"));
         }
@@ -163,7 +165,7 @@ QRectF KvRowValueRect(const KvGeometry& g, int row, int column)
 {
     const QFontMetricsF metrics(RowValueFont(g));
     const QRectF cell = g.CellRect(row, column);
-    const QString value = QString::number(CellRowValue(g.layout, row, column));
+    const QString value = QString::number(pages::CellRowValue(g.layout, row, column));
     return {cell.left() + g.cell * 0.07, cell.top() + g.cell * 0.03, metrics.horizontalAdvance(value),
             metrics.height()};
 }
@@ -176,13 +178,13 @@ void PaintKvRowValues(QPainter& p, const KvGeometry& g)
             const QRectF text = KvRowValueRect(g, r, c);
             p.fillRect(text.adjusted(-1, 0, 1, 0), Colour::kKvRowValueGround);
             p.setPen(Colour::kKvRowValue);
-            p.drawText(text, Qt::AlignLeft | Qt::AlignTop, QString::number(CellRowValue(g.layout, r, c)));
+            p.drawText(text, Qt::AlignLeft | Qt::AlignTop, QString::number(pages::CellRowValue(g.layout, r, c)));
         }
 }
 
-void PaintKvLoop(QPainter& p, const KvGeometry& g, const KvLoop& loop, double inset)
+void PaintKvLoop(QPainter& p, const KvGeometry& g, const pages::KvLoop& loop, double inset)
 {
-    const KvBlock& b = loop.block;
+    const pages::KvBlock& b = loop.block;
     double left = g.cells.left() + b.column * g.cell + inset;
     double top = g.cells.top() + b.row * g.cell + inset;
     double right = g.cells.left() + (b.column + b.columns) * g.cell - inset;
@@ -251,7 +253,7 @@ void PaintOutlines(QPainter& p, const KvModel& model, const KvGeometry& g)
             pen.setStyle(Qt::DashLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        for (const KvLoop& loop : CubeLoops(g.layout, term.cube))
+        for (const pages::KvLoop& loop : pages::CubeLoops(g.layout, term.cube))
             PaintKvLoop(p, g, loop, inset);
     }
 }
@@ -265,9 +267,9 @@ void PaintHazards(QPainter& p, const KvModel& model, const KvGeometry& g)
     p.setBrush(Qt::black);
     const double dot = std::max(2.5, g.cell * 0.05);
     const double reach = g.cell * 0.32;  // from the centre towards the shared side
-    for (const Hazard& hazard : model.Hazards()) {
-        const KvCell a = CellOfRowValue(g.layout, hazard.row);
-        const KvCell b = CellOfRowValue(g.layout, hazard.other);
+    for (const exact::Hazard& hazard : model.Hazards()) {
+        const pages::KvCell a = pages::CellOfRowValue(g.layout, hazard.row);
+        const pages::KvCell b = pages::CellOfRowValue(g.layout, hazard.other);
         const bool touching = std::abs(a.row - b.row) + std::abs(a.column - b.column) == 1;
         for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
             const QPointF centre = g.CellRect(from.row, from.column).center();
@@ -299,7 +301,7 @@ QRectF KvGeometry::CellRect(int row, int column) const
     return {cells.left() + column * cell, cells.top() + row * cell, cell, cell};
 }
 
-std::optional<KvCell> KvGeometry::CellAt(QPointF point) const
+std::optional<pages::KvCell> KvGeometry::CellAt(QPointF point) const
 {
     if (!cells.contains(point) || cell <= 0)
         return std::nullopt;
@@ -307,10 +309,10 @@ std::optional<KvCell> KvGeometry::CellAt(QPointF point) const
     const int row = static_cast<int>((point.y() - cells.top()) / cell);
     if (row < 0 || row >= layout.rows || column < 0 || column >= layout.columns)
         return std::nullopt;
-    return KvCell{row, column};
+    return pages::KvCell{row, column};
 }
 
-KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area)
+KvGeometry MapGeometry(const pages::KvLayout& layout, const QRectF& area)
 {
     KvGeometry g;
     g.layout = layout;
@@ -321,8 +323,8 @@ KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area)
     const QFontMetricsF nm(NamedFont(FontFamily::Tahoma, g.labelFont, true));
     g.barGap = fm.height() + 3;
     const double top = fm.height() + nm.height() + 10;
-    const double left = std::max({nm.horizontalAdvance(Text(RowVariables(layout))) + nm.height() + 8,
-                                  fm.horizontalAdvance(Text(RowCode(layout, 0))) + 10, top});
+    const double left = std::max({nm.horizontalAdvance(Text(pages::RowVariables(layout))) + nm.height() + 8,
+                                  fm.horizontalAdvance(Text(pages::RowCode(layout, 0))) + 10, top});
     const double bottom = g.barGap * layout.columnVariables + 6;
     const double right = g.barGap * layout.rowVariables + 6;
     g.cell = std::min((area.width() - left - right) / layout.columns, (area.height() - top - bottom) / layout.rows);
@@ -423,3 +425,5 @@ void PaintKvPicture(QPainter& painter, const KvModel& model, const KvPictureText
                      Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignTop, text.expression);
     painter.restore();
 }
+
+}  // namespace termwerk::ui

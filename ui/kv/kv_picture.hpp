@@ -15,13 +15,16 @@
 #include "exact/function.hpp"
 #include "pages/kv_layout.hpp"
 
-class KvModel;
 class QPainter;
+
+namespace termwerk::ui {
+
+class KvModel;
 
 // Where the map's parts lie inside an area: the label strips above and to
 // the left, the variable bars below and to the right, square cells between.
 struct KvGeometry {
-    KvLayout layout;
+    pages::KvLayout layout;
     QRectF cells;           // the cells' outer edge
     double cell = 0;        // side of one cell
     double labelFont = 11;  // pixel size of the axis labels
@@ -29,10 +32,10 @@ struct KvGeometry {
 
     QRectF CellRect(int row, int column) const;
     // The cell at a point, if any.
-    std::optional<KvCell> CellAt(QPointF point) const;
+    std::optional<pages::KvCell> CellAt(QPointF point) const;
 };
 
-KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area);
+KvGeometry MapGeometry(const pages::KvLayout& layout, const QRectF& area);
 
 // The parts of the map other pictures of it share (the page "Übung" and
 // its worksheet): the axes with their codes, names and variable bars; and
@@ -40,7 +43,7 @@ KvGeometry MapGeometry(const KvLayout& layout, const QRectF& area);
 // across the map's edge is left open and the two sides beside it run out to
 // the edge; only corners between two closed sides are rounded.
 void PaintKvLabels(QPainter& painter, const KvGeometry& geometry);
-void PaintKvLoop(QPainter& painter, const KvGeometry& geometry, const KvLoop& loop, double inset);
+void PaintKvLoop(QPainter& painter, const KvGeometry& geometry, const pages::KvLoop& loop, double inset);
 // The pen width of the loops on a map, and how far inside its cells the
 // i-th loop runs: four depths in turn, so that loops of overlapping terms
 // run side by side instead of on top of each other.
@@ -57,7 +60,7 @@ double KvLoopInset(const KvGeometry& geometry, std::size_t index);
 // and row value) before the value is written: a highlighted term, a loop
 // being drawn.
 using KvCellTint = std::function<void(QPainter&, const QRectF&, int)>;
-void PaintKvCells(QPainter& painter, const KvGeometry& geometry, const TruthFunction& function, Form form,
+void PaintKvCells(QPainter& painter, const KvGeometry& geometry, const exact::TruthFunction& function, exact::Form form,
                   bool values = true, const KvCellTint& tint = {});
 // The small row values in the cells' corners, where the loops run: painted
 // after the loops on a light ground, they stay readable under any of them.
@@ -82,3 +85,5 @@ struct KvPictureText {
 };
 QSizeF KvPictureSize(const KvModel& model, const KvPictureText& text);
 void PaintKvPicture(QPainter& painter, const KvModel& model, const KvPictureText& text);
+
+}  // namespace termwerk::ui

@@ -5,6 +5,8 @@
 
 #include "kv_model.hpp"
 
+namespace termwerk::ui {
+
 KvView::KvView(KvModel* model, QWidget* parent) : MapView(parent), model_(model)
 {
     setModel(model);
@@ -32,7 +34,7 @@ KvView::KvView(KvModel* model, QWidget* parent) : MapView(parent), model_(model)
     PlaceMap(model_->Layout());
 }
 
-const KvLayout& KvView::MapLayout() const { return model_->Layout(); }
+const pages::KvLayout& KvView::MapLayout() const { return model_->Layout(); }
 
 void KvView::paintEvent(QPaintEvent*)
 {
@@ -60,3 +62,5 @@ void KvView::keyPressEvent(QKeyEvent* event)
     GridView::keyPressEvent(event);
     viewport()->update();
 }
+
+}  // namespace termwerk::ui

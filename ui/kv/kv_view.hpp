@@ -6,6 +6,8 @@
 
 #include "map_view.hpp"
 
+namespace termwerk::ui {
+
 class KvModel;
 
 class KvView : public MapView {
@@ -22,7 +24,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    const KvLayout& MapLayout() const override;
+    const pages::KvLayout& MapLayout() const override;
 
 private:
     KvModel* model_;
@@ -30,3 +32,5 @@ private:
     // whole map); row -1 for none.
     QPoint keptCell_{-1, -1};
 };
+
+}  // namespace termwerk::ui

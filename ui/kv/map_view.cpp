@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 
+namespace termwerk::ui {
+
 MapView::MapView(QWidget* parent) : GridView(parent)
 {
     // The headers stay for the accessibility table (its row and column
@@ -17,7 +19,7 @@ MapView::MapView(QWidget* parent) : GridView(parent)
     setShowGrid(false);
 }
 
-void MapView::PlaceMap(const KvLayout& layout)
+void MapView::PlaceMap(const pages::KvLayout& layout)
 {
     geometry_ = MapGeometry(layout, QRectF(viewport()->rect()).adjusted(4, 4, -4, -4));
 }
@@ -44,3 +46,5 @@ void MapView::resizeEvent(QResizeEvent* event)
     QTableView::resizeEvent(event);
     PlaceMap(MapLayout());
 }
+
+}  // namespace termwerk::ui

@@ -8,6 +8,8 @@
 #include "kv_picture.hpp"
 #include "ui/controls/page_keys.hpp"
 
+namespace termwerk::ui {
+
 class MapView : public GridView {
     Q_OBJECT
 public:
@@ -23,8 +25,8 @@ public:
 protected:
     // The map's cells laid out in the viewport; again after a resize or a
     // new layout.
-    void PlaceMap(const KvLayout& layout);
-    virtual const KvLayout& MapLayout() const = 0;
+    void PlaceMap(const pages::KvLayout& layout);
+    virtual const pages::KvLayout& MapLayout() const = 0;
 
     void resizeEvent(QResizeEvent* event) override;
     int horizontalOffset() const override { return 0; }
@@ -33,3 +35,5 @@ protected:
 
     KvGeometry geometry_;
 };
+
+}  // namespace termwerk::ui

@@ -4,4 +4,8 @@
 
 #include <QColor>
 
+namespace termwerk::ui {
+
 QColor TermColour(int index);
+
+}  // namespace termwerk::ui

@@ -89,7 +89,7 @@ QLabel* Caption(const QString& text, QWidget* buddy)
 struct MultiOutputPage::Run {
     std::atomic<bool> stop{false};
     pages::MultiTable table;
-    Form form = Form::Dnf;
+    exact::Form form = exact::Form::Dnf;
     std::optional<pages::MultiRun> result;
     std::string fault;
 };
@@ -119,7 +119,7 @@ void MultiOutputPage::CreateControls()
 {
     // The table and its file.
     InputsSpin = new QSpinBox;
-    InputsSpin->setRange(1, kExactMaxVariables);
+    InputsSpin->setRange(1, exact::kExactMaxVariables);
     InputsSpin->setValue(model_->Table().Inputs());
     InputsSpin->setAccessibleName(QStringLiteral("Eingänge"));
     OutputsSpin = new QSpinBox;
@@ -364,7 +364,7 @@ void MultiOutputPage::ShowMaps()
         OutputMap map;
         map.name = Q(table.output_names[static_cast<std::size_t>(k)]);
         map.function = table.outputs[static_cast<std::size_t>(k)];
-        map.form = KnfCheck->isChecked() ? Form::Knf : Form::Dnf;
+        map.form = KnfCheck->isChecked() ? exact::Form::Knf : exact::Form::Dnf;
         if (view_) {
             for (int t : view_->output_terms[static_cast<std::size_t>(k)]) {
                 map.terms.push_back(view_->terms[static_cast<std::size_t>(t)].cube);
@@ -376,22 +376,22 @@ void MultiOutputPage::ShowMaps()
     Maps->SetMaps(std::move(maps));
 }
 
-void MultiOutputPage::ShowFile(std::string path, Pla pla)
+void MultiOutputPage::ShowFile(std::string path, pla::Pla pla)
 {
     auto table = pages::TableOfPla(pla);
     if (!table)
         throw std::invalid_argument("ShowFile: too many outputs");
     SetTable(*table);
     saved_ = *table;
-    file_ = OpenedFile(std::move(path), std::move(pla), 0);
+    file_ = pages::OpenedFile(std::move(path), std::move(pla), 0);
 }
 
-Pla MultiOutputPage::PlaToSave() const { return pages::PlaOfTable(Values(), file_ ? file_->pla : Pla{}); }
+pla::Pla MultiOutputPage::PlaToSave() const { return pages::PlaOfTable(Values(), file_ ? file_->pla : pla::Pla{}); }
 
-void MultiOutputPage::Saved(std::string path, Pla pla)
+void MultiOutputPage::Saved(std::string path, pla::Pla pla)
 {
     saved_ = Values();
-    file_ = OpenedFile(std::move(path), std::move(pla), 0);
+    file_ = pages::OpenedFile(std::move(path), std::move(pla), 0);
 }
 
 bool MultiOutputPage::Changed() const { return !(Values() == saved_); }
@@ -401,7 +401,7 @@ void MultiOutputPage::Minimise()
     StopRun();
     auto run = std::make_shared<Run>();
     run->table = Values();
-    run->form = KnfCheck->isChecked() ? Form::Knf : Form::Dnf;
+    run->form = KnfCheck->isChecked() ? exact::Form::Knf : exact::Form::Dnf;
     running_ = run;
     QThread* thread = QThread::create([run] {
         try {

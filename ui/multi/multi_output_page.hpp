@@ -76,11 +76,11 @@ public:
     void SetCurrentOutput(int output);
 
     // The file the table was opened from or saved to.
-    const std::optional<WindowFile>& File() const { return file_; }
-    void ShowFile(std::string path, Pla pla);
+    const std::optional<pages::WindowFile>& File() const { return file_; }
+    void ShowFile(std::string path, pla::Pla pla);
     // What saving writes, and the file after a successful save.
-    Pla PlaToSave() const;
-    void Saved(std::string path, Pla pla);
+    pla::Pla PlaToSave() const;
+    void Saved(std::string path, pla::Pla pla);
     // The table differs from the file's (or, without one, from the last
     // example or the empty table).
     bool Changed() const;
@@ -93,7 +93,7 @@ signals:
     // "Als Schaltung zeigen" (the button shows once a receiver is connected): the inputs' and outputs' names and the
     // outputs' functions, for a page that draws them as a circuit.
     void CircuitRequested(const std::vector<std::string>& input_names, const std::vector<std::string>& output_names,
-                          const std::vector<TruthFunction>& functions);
+                          const std::vector<exact::TruthFunction>& functions);
     // A run has ended and its result is shown (or its fault).
     void MinimiseFinished();
 
@@ -116,7 +116,7 @@ private:
     void ShowCurrent();
 
     MultiTableModel* model_;
-    std::optional<WindowFile> file_;
+    std::optional<pages::WindowFile> file_;
     pages::MultiTable saved_;
     int example_ = 0;
     // The last result shown, for the table it was made for.

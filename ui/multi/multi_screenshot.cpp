@@ -10,6 +10,8 @@
 #include "ui/multi/multi_output_page.hpp"
 #include "ui/multi/output_maps.hpp"
 
+namespace termwerk::ui {
+
 bool SaveMultiOutputScreenshot(TForm1& window, const QString& path)
 {
     termwerk::ui::MultiOutputPage* page = window.MultiPage;
@@ -28,3 +30,5 @@ bool SaveMultiOutputScreenshot(TForm1& window, const QString& path)
     QTest::mouseClick(page->Maps, Qt::LeftButton, {}, page->Maps->MapRect(1).center());
     return window.grab().save(path, "PNG");
 }
+
+}  // namespace termwerk::ui

@@ -5,8 +5,12 @@
 
 #include <QString>
 
+namespace termwerk::ui {
+
 class TForm1;
 
 // Opens the page in the shown window, minimises the first example, saves the
 // window to `path` (PNG). False when something on the way is missing.
 bool SaveMultiOutputScreenshot(TForm1& window, const QString& path);
+
+}  // namespace termwerk::ui

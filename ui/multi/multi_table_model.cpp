@@ -19,7 +19,7 @@ void MultiTableModel::SetTable(pages::MultiTable table)
 
 char MultiTableModel::Cell(int row, int output) const
 {
-    const TruthFunction& f = table_.outputs.at(static_cast<std::size_t>(output));
+    const exact::TruthFunction& f = table_.outputs.at(static_cast<std::size_t>(output));
     return f.ones.Test(row) ? '1' : f.free.Test(row) ? '-' : '0';
 }
 
@@ -27,7 +27,7 @@ void MultiTableModel::SetCell(int row, int output, char value)
 {
     if (row < 0 || row >= rowCount() || output < 0 || output >= table_.Outputs() || Cell(row, output) == value)
         return;
-    TruthFunction& f = table_.outputs[static_cast<std::size_t>(output)];
+    exact::TruthFunction& f = table_.outputs[static_cast<std::size_t>(output)];
     f.ones.Reset(row);
     f.free.Reset(row);
     if (value == '1')
@@ -74,7 +74,7 @@ QVariant MultiTableModel::data(const QModelIndex& index, int role) const
         }
         const char value = Cell(index.row(), output);
         if (value == '-')
-            return role == Qt::AccessibleTextRole ? QStringLiteral("frei") : QString::fromUtf8(kFreeCellText);
+            return role == Qt::AccessibleTextRole ? QStringLiteral("frei") : QString::fromUtf8(minimise::kFreeCellText);
         return QString(QLatin1Char(value));
     }
     if (role == Qt::TextAlignmentRole)

@@ -21,7 +21,7 @@ constexpr int kGap = 6;
 namespace {
 
 // A small map has no room for the axes: its cells take the whole area.
-KvGeometry BareGeometry(const KvLayout& layout, const QRectF& area)
+KvGeometry BareGeometry(const pages::KvLayout& layout, const QRectF& area)
 {
     KvGeometry geometry;
     geometry.layout = layout;
@@ -37,7 +37,7 @@ void PaintOutputMap(QPainter& painter, const QRectF& area, const OutputMap& map,
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const KvLayout layout = MakeKvLayout(map.function.n);
+    const pages::KvLayout layout = pages::MakeKvLayout(map.function.n);
     const KvGeometry geometry = axes ? MapGeometry(layout, area) : BareGeometry(layout, area);
     PaintKvCells(painter, geometry, map.function, map.form);
     if (axes)
@@ -46,7 +46,7 @@ void PaintOutputMap(QPainter& painter, const QRectF& area, const OutputMap& map,
     for (std::size_t i = 0; i < map.terms.size(); ++i) {
         painter.setPen(QPen(TermColour(map.colours.at(i)), width));
         painter.setBrush(Qt::NoBrush);
-        for (const KvLoop& loop : CubeLoops(geometry.layout, map.terms[i]))
+        for (const pages::KvLoop& loop : pages::CubeLoops(geometry.layout, map.terms[i]))
             PaintKvLoop(painter, geometry, loop, KvLoopInset(geometry, i));
     }
     if (axes)

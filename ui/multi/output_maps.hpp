@@ -17,9 +17,9 @@ namespace termwerk::ui {
 // expression with their colour numbers (TermColour) once minimised.
 struct OutputMap {
     QString name;
-    TruthFunction function;
-    Form form = Form::Dnf;
-    std::vector<Cube> terms;
+    exact::TruthFunction function;
+    exact::Form form = exact::Form::Dnf;
+    std::vector<exact::Cube> terms;
     std::vector<int> colours;  // one per term
 };
 

@@ -8,15 +8,17 @@
 #include "ui/colours.hpp"
 #include "pages/step_texts.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 const QString kMark = QStringLiteral("×");
 
-QString TermStateWord(PrimeChartModel::TermState state, Form form)
+QString TermStateWord(PrimeChartModel::TermState state, exact::Form form)
 {
     switch (state) {
     case PrimeChartModel::TermState::Open: return QStringLiteral("offen");
-    case PrimeChartModel::TermState::Essential: return QString::fromUtf8(WordsFor(form).essential);
+    case PrimeChartModel::TermState::Essential: return QString::fromUtf8(pages::WordsFor(form).essential);
     case PrimeChartModel::TermState::Chosen: return QStringLiteral("gewählt");
     case PrimeChartModel::TermState::Struck: return QStringLiteral("gestrichen");
     }
@@ -35,13 +37,13 @@ QString RowStateWord(PrimeChartModel::RowState state)
 
 }  // namespace
 
-QString PrimeChartModel::Legend(Form form)
+QString PrimeChartModel::Legend(exact::Form form)
 {
     const auto swatch = [](const QColor& fill, const QString& word) {
         return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
             .arg(fill.name(), word.toHtmlEscaped());
     };
-    return QStringList{swatch(Colour::kEssentialFill, QString::fromUtf8(WordsFor(form).essential)),
+    return QStringList{swatch(Colour::kEssentialFill, QString::fromUtf8(pages::WordsFor(form).essential)),
                        swatch(Colour::kChosenFill, QStringLiteral("gewählt")),
                        swatch(Colour::kSettledFill, QStringLiteral("erledigt")),
                        swatch(Colour::kStruckFill, QStringLiteral("gestrichen")),
@@ -51,18 +53,18 @@ QString PrimeChartModel::Legend(Form form)
 
 PrimeChartModel::PrimeChartModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void PrimeChartModel::SetResult(std::shared_ptr<const ExactResult> result)
+void PrimeChartModel::SetResult(std::shared_ptr<const exact::ExactResult> result)
 {
     beginResetModel();
     result_ = std::move(result);
     columns_.clear();
     termTexts_.clear();
     if (result_) {
-        for (int r = result_->on.Next(); r < RowSet::kRows; r = result_->on.Next(r + 1))
+        for (int r = result_->on.Next(); r < exact::RowSet::kRows; r = result_->on.Next(r + 1))
             columns_.push_back(r);
         termTexts_.reserve(result_->primes.size());
-        for (const Cube& p : result_->primes)
-            termTexts_.push_back(QString::fromStdString(TermText(p, result_->n, result_->form)));
+        for (const exact::Cube& p : result_->primes)
+            termTexts_.push_back(QString::fromStdString(pages::TermText(p, result_->n, result_->form)));
     }
     state_ = {};
     essential_.assign(termTexts_.size(), false);
@@ -70,7 +72,7 @@ void PrimeChartModel::SetResult(std::shared_ptr<const ExactResult> result)
     covered_ = {};
     focusRows_ = {};
     if (result_)
-        state_ = ChartAfter(*result_, -1);
+        state_ = pages::ChartAfter(*result_, -1);
     endResetModel();
 }
 
@@ -78,13 +80,13 @@ void PrimeChartModel::ShowStep(int step)
 {
     if (!result_)
         return;
-    state_ = ChartAfter(*result_, step);
+    state_ = pages::ChartAfter(*result_, step);
     const std::size_t terms = result_->primes.size();
     essential_.assign(terms, false);
     focusTerms_.assign(terms, false);
     focusRows_ = {};
     for (int i = 0; i <= step; ++i)
-        if (IsPrimaryEssential(*result_, i))
+        if (pages::IsPrimaryEssential(*result_, i))
             essential_[static_cast<std::size_t>(result_->steps[static_cast<std::size_t>(i)].term)] = true;
     covered_ = {};
     for (std::size_t t = 0; t < terms; ++t)
@@ -92,7 +94,7 @@ void PrimeChartModel::ShowStep(int step)
             covered_ |= result_->primes[t].Rows(result_->n);
 
     if (step >= 0) {
-        const CoverStep& s = result_->steps[static_cast<std::size_t>(step)];
+        const exact::CoverStep& s = result_->steps[static_cast<std::size_t>(step)];
         for (const int t : {s.term, s.by_term})
             if (t >= 0)
                 focusTerms_[static_cast<std::size_t>(t)] = true;
@@ -186,8 +188,8 @@ QString PrimeChartModel::ColumnName(int row) const
 {
     // The chart's rows are terms; "Zeile" for its columns would confuse the
     // two. The step texts name them with the same word.
-    return QString::fromUtf8(WordsFor(result_->form).column) + QLatin1Char(' ') +
-           QString::fromStdString(RowName(row, result_->n));
+    return QString::fromUtf8(pages::WordsFor(result_->form).column) + QLatin1Char(' ') +
+           QString::fromStdString(exact::RowName(row, result_->n));
 }
 
 QVariant PrimeChartModel::data(const QModelIndex& index, int role) const
@@ -273,3 +275,5 @@ QVariant PrimeChartModel::headerData(int section, Qt::Orientation orientation, i
     default: return {};
     }
 }
+
+}  // namespace termwerk::ui

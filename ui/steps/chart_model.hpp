@@ -15,13 +15,15 @@
 
 #include "exact/minimum.hpp"
 
+namespace termwerk::ui {
+
 class PrimeChartModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit PrimeChartModel(QObject* parent = nullptr);
 
     // A new chart (one model reset), shown before any step.
-    void SetResult(std::shared_ptr<const ExactResult> result);
+    void SetResult(std::shared_ptr<const exact::ExactResult> result);
     // The chart after result.steps[step]; -1 for the chart before any step.
     void ShowStep(int step);
     // Headers and marks are drawn in this font, bold or struck out as their state asks.
@@ -37,7 +39,7 @@ public:
     QModelIndex FocusIndex() const;
 
     // What the fills mean, as rich text with a swatch of each.
-    static QString Legend(Form form);
+    static QString Legend(exact::Form form);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -51,12 +53,14 @@ private:
     QVariant CellBackground(int term, int column) const;
 
     QFont font_;
-    std::shared_ptr<const ExactResult> result_;
+    std::shared_ptr<const exact::ExactResult> result_;
     std::vector<int> columns_;        // the on-set's row values, ascending
     std::vector<QString> termTexts_;  // vertical header texts
-    ChartState state_;
+    exact::ChartState state_;
     std::vector<bool> essential_;  // chosen by an essential step up to the shown one
-    RowSet covered_;               // rows covered by the chosen terms
+    exact::RowSet covered_;        // rows covered by the chosen terms
     std::vector<bool> focusTerms_;
-    RowSet focusRows_;
+    exact::RowSet focusRows_;
 };
+
+}  // namespace termwerk::ui

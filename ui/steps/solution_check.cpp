@@ -11,7 +11,9 @@
 #include "ui/colours.hpp"
 #include "ui/exception_display.hpp"
 
-SolutionCheck::SolutionCheck(MinimumSource minimum, QWidget* parent)
+namespace termwerk::ui {
+
+SolutionCheck::SolutionCheck(pages::MinimumSource minimum, QWidget* parent)
     : QGroupBox(QStringLiteral("Lösung prüfen"), parent), minimum_(std::move(minimum))
 {
     Ausdruck_Edit = new QLineEdit(this);
@@ -57,7 +59,7 @@ SolutionCheck::SolutionCheck(MinimumSource minimum, QWidget* parent)
     connect(Ausdruck_Edit, &QLineEdit::textEdited, this, [this] { Ausdruck_Edit->setPalette(palette()); });
 }
 
-void SolutionCheck::SetFunction(const TruthFunction& f, Form form)
+void SolutionCheck::SetFunction(const exact::TruthFunction& f, exact::Form form)
 {
     function_ = f;
     form_ = form;
@@ -70,10 +72,11 @@ void SolutionCheck::Check()
 {
     const QByteArray text = Ausdruck_Edit->text().toUtf8();
     // Graded against the window's one minimum, the one its pages show.
-    const CheckVerdict verdict = CheckExpression(function_, std::string_view(text.constData(), text.size()), form_,
-                                                 [this](Form form) { return minimum_(function_, form); });
+    const exact::CheckVerdict verdict =
+        exact::CheckExpression(function_, std::string_view(text.constData(), text.size()), form_,
+                               [this](exact::Form form) { return minimum_(function_, form); });
     QStringList lines;
-    for (const std::string& line : VerdictLines(verdict, function_))
+    for (const std::string& line : exact::VerdictLines(verdict, function_))
         lines << QString::fromStdString(line);
     ShowVerdict(lines.join(QLatin1Char('\n')), verdict.error.has_value());
     if (verdict.error)
@@ -102,7 +105,7 @@ void SolutionCheck::MarkError(std::size_t bytePosition)
 QString SolutionCheck::NotationText()
 {
     QStringList lines;
-    for (const char* line : kNotationLines)
+    for (const char* line : exact::kNotationLines)
         lines << QString::fromUtf8(line);
     return lines.join(QLatin1Char('\n'));
 }
@@ -128,3 +131,5 @@ void SolutionCheck::ShowVerdict(const QString& text, bool error)
     Urteil_Area->verticalScrollBar()->setValue(0);
     Ausdruck_Edit->setPalette(palette());
 }
+
+}  // namespace termwerk::ui

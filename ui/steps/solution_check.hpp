@@ -21,15 +21,17 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
+namespace termwerk::ui {
+
 class SolutionCheck : public QGroupBox {
     Q_OBJECT
 public:
-    explicit SolutionCheck(MinimumSource minimum, QWidget* parent = nullptr);
+    explicit SolutionCheck(pages::MinimumSource minimum, QWidget* parent = nullptr);
 
     // The function answers are checked against, and the form read first for
     // an expression that is both a product and a sum. Clears the verdict,
     // which was about the function before.
-    void SetFunction(const TruthFunction& f, Form form);
+    void SetFunction(const exact::TruthFunction& f, exact::Form form);
 
     void Check();
 
@@ -46,7 +48,9 @@ private:
     void MarkError(std::size_t bytePosition);
     void ShowVerdict(const QString& text, bool error);
 
-    MinimumSource minimum_;
-    TruthFunction function_;
-    Form form_ = Form::Dnf;
+    pages::MinimumSource minimum_;
+    exact::TruthFunction function_;
+    exact::Form form_ = exact::Form::Dnf;
 };
+
+}  // namespace termwerk::ui

@@ -21,6 +21,8 @@
 #include "ui/fonts.hpp"
 #include "ui/table_function.hpp"
 
+namespace termwerk::ui {
+
 namespace {
 
 // The page's panel at the window's opening size, which its places are for.
@@ -38,7 +40,7 @@ Child* FilledGroup(QGroupBox* box, Child* child)
 
 }  // namespace
 
-StepsPage::StepsPage(FunctionSource source, MinimumSource minimum, QWidget* parent)
+StepsPage::StepsPage(FunctionSource source, pages::MinimumSource minimum, QWidget* parent)
     : QFrame(parent), source_(std::move(source)), minimum_(std::move(minimum))
 {
     setObjectName(QStringLiteral("Loesungsweg_Panel"));
@@ -97,7 +99,7 @@ void StepsPage::CreateControls(QWidget& panel)
     Erlaeuterung_Memo->setFont(NamedFont(FontFamily::Tahoma, 13));
     Erlaeuterung_Memo->setReadOnly(true);
 
-    Tafel_GroupBox = new QGroupBox(QString::fromUtf8(WordsFor(Form::Dnf).chart), &panel);
+    Tafel_GroupBox = new QGroupBox(QString::fromUtf8(pages::WordsFor(exact::Form::Dnf).chart), &panel);
     Tafel_GroupBox->setObjectName(QStringLiteral("Tafel_GroupBox"));
     layout->Add(Tafel_GroupBox, {354, 12, 527, 456}, kAnchorAll);
     Tafel_GroupBox->setMinimumSize(200, 160);
@@ -142,7 +144,10 @@ void StepsPage::CreateControls(QWidget& panel)
         child->setFont(NamedFont(FontFamily::Tahoma, 13));
 }
 
-Form StepsPage::ChosenForm() const { return Form_RadioGroup->ItemIndex() == 1 ? Form::Knf : Form::Dnf; }
+exact::Form StepsPage::ChosenForm() const
+{
+    return Form_RadioGroup->ItemIndex() == 1 ? exact::Form::Knf : exact::Form::Dnf;
+}
 
 void StepsPage::FunctionChanged()
 {
@@ -163,12 +168,12 @@ namespace {
 
 QString Count(long long count, const char* one, const char* many)
 {
-    return QString::fromStdString(Counted(count, one, many));
+    return QString::fromStdString(text::Counted(count, one, many));
 }
 
 // "Funktion der Tabelle: 3 Variablen, 2 1-Zeilen, 6 0-Zeilen", the free
 // rows after them when there are any.
-QString FunctionSummary(const TruthFunction& f)
+QString FunctionSummary(const exact::TruthFunction& f)
 {
     QString text = QStringLiteral("Funktion der Tabelle: %1, %2, %3")
                        .arg(Count(f.n, "Variable", "Variablen"), Count(f.ones.Count(), "1-Zeile", "1-Zeilen"),
@@ -179,7 +184,7 @@ QString FunctionSummary(const TruthFunction& f)
 }
 
 // Under the chart's legend: why the free rows have no column.
-QString FreeRowsNote(const TruthFunction& f)
+QString FreeRowsNote(const exact::TruthFunction& f)
 {
     if (!f.free.Any())
         return {};
@@ -191,13 +196,13 @@ QString FreeRowsNote(const TruthFunction& f)
 void StepsPage::Recompute()
 {
     outOfDate_ = false;
-    const Form form = ChosenForm();
-    const FormWords words = WordsFor(form);
-    const TruthFunction f = source_();
+    const exact::Form form = ChosenForm();
+    const pages::FormWords words = pages::WordsFor(form);
+    const exact::TruthFunction f = source_();
     // The window's one minimum: the page explains the cover the KV page
     // draws and the answers are graded against.
-    const std::shared_ptr<const ExactResult> result = minimum_(f, form);
-    entries_ = DescribeSteps(*result);
+    const std::shared_ptr<const exact::ExactResult> result = minimum_(f, form);
+    entries_ = pages::DescribeSteps(*result);
 
     Funktion_Label->setText(FunctionSummary(f));
     Tafel_GroupBox->setTitle(QString::fromUtf8(words.chart));
@@ -212,7 +217,7 @@ void StepsPage::Recompute()
 
     // One reset of the list, not one event per line.
     QStringList titles;
-    for (const StepEntry& e : entries_)
+    for (const pages::StepEntry& e : entries_)
         titles << QString::fromStdString(e.title);
     {
         const QSignalBlocker quiet(Schritte_ListBox);
@@ -227,7 +232,7 @@ void StepsPage::ShowEntry(int index)
 {
     if (index < 0 || index >= static_cast<int>(entries_.size()))
         return;
-    const StepEntry& e = entries_[static_cast<std::size_t>(index)];
+    const pages::StepEntry& e = entries_[static_cast<std::size_t>(index)];
     Chart->ShowStep(e.step);
     Erlaeuterung_Memo->setPlainText(QString::fromStdString(e.detail));
     if (const QModelIndex focus = Chart->FocusIndex(); focus.isValid())
@@ -237,8 +242,9 @@ void StepsPage::ShowEntry(int index)
 void TForm1::CreateStepsPage()
 {
     auto* page = new QWidget;
-    auto* steps = new StepsPage([grid = StringGrid_DCBA] { return TableFunction(*grid); },
-                                [this](const TruthFunction& f, Form form) { return MinimumOf(f, form); }, page);
+    auto* steps =
+        new StepsPage([grid = StringGrid_DCBA] { return TableFunction(*grid); },
+                      [this](const exact::TruthFunction& f, exact::Form form) { return MinimumOf(f, form); }, page);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(steps);
@@ -246,3 +252,5 @@ void TForm1::CreateStepsPage()
     TabbedNotebook1->insertTab(TabbedNotebook1->indexOf(Panel2->parentWidget()), page, QStringLiteral("Lösungsweg"));
     WatchTableFunction(*StringGrid_DCBA, steps, [steps] { steps->FunctionChanged(); });
 }
+
+}  // namespace termwerk::ui

@@ -25,15 +25,17 @@ class QListWidget;
 class QPlainTextEdit;
 class QTableView;
 
+namespace termwerk::ui {
+
 class StepsPage : public QFrame {
     Q_OBJECT
 public:
-    using FunctionSource = std::function<TruthFunction()>;
-    StepsPage(FunctionSource source, MinimumSource minimum, QWidget* parent = nullptr);
+    using FunctionSource = std::function<exact::TruthFunction()>;
+    StepsPage(FunctionSource source, pages::MinimumSource minimum, QWidget* parent = nullptr);
 
     // The table changed.
     void FunctionChanged();
-    Form ChosenForm() const;
+    exact::Form ChosenForm() const;
 
     RadioGroup* Form_RadioGroup = nullptr;
     QLabel* Funktion_Label = nullptr;
@@ -56,7 +58,9 @@ private:
     void ShowEntry(int index);
 
     FunctionSource source_;
-    MinimumSource minimum_;
+    pages::MinimumSource minimum_;
     bool outOfDate_ = true;
-    std::vector<StepEntry> entries_;
+    std::vector<pages::StepEntry> entries_;
 };
+
+}  // namespace termwerk::ui

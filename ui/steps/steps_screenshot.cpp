@@ -11,6 +11,8 @@
 #include "ui/screenshot_keys.hpp"
 #include "ui/steps/steps_page.hpp"
 
+namespace termwerk::ui {
+
 bool SaveStepsScreenshot(TForm1& window, const QString& path)
 {
     // Three variables, ones in the rows 0, 1, 2, 5, 6 and 7: six prime terms,
@@ -39,3 +41,5 @@ bool SaveStepsScreenshot(TForm1& window, const QString& path)
     QTest::keyClick(answer, Qt::Key_Return);
     return window.grab().save(path, "PNG");
 }
+
+}  // namespace termwerk::ui
