@@ -17,6 +17,6 @@ bool IsBlankBatchLine(std::string_view line);
 
 // The function, or a German message (one line, without the line number).
 // Never throws for any input.
-std::variant<termwerk::exact::TruthFunction, std::string> ParseBatchLine(std::string_view line);
+std::variant<exact::TruthFunction, std::string> ParseBatchLine(std::string_view line);
 
 }  // namespace termwerk::batch

@@ -24,8 +24,7 @@ namespace termwerk::exact {
 // `problem`, column indices), reached breadth first, the covers of `from`
 // first; it stops as soon as it holds `limit` covers. Each is sorted
 // ascending; the list is the same for the same input.
-std::vector<std::vector<int>> CoversByMoves(const termwerk::exact::CoverProblem& problem,
-                                            const std::vector<std::vector<int>>& from,
+std::vector<std::vector<int>> CoversByMoves(const CoverProblem& problem, const std::vector<std::vector<int>>& from,
                                             const std::vector<std::vector<int>>& symmetries, int limit);
 
 }  // namespace termwerk::exact

@@ -21,7 +21,7 @@ struct TikzMapStyle {
 
 // One tikzpicture environment, ending in a line break; its top edge stands
 // on the text line, so that it sits beside a table aligned at the top.
-std::string KvTikzPicture(const termwerk::exact::TruthFunction& f, const std::vector<termwerk::exact::Cube>& loops,
+std::string KvTikzPicture(const exact::TruthFunction& f, const std::vector<exact::Cube>& loops,
                           const TikzMapStyle& style = {});
 
 }  // namespace termwerk::exercise

@@ -25,11 +25,11 @@ namespace termwerk::files {
 
 // At most `limit` + 1 bytes of the regular file at `path`: one more than
 // allowed tells the caller the file is too long.
-std::variant<std::string, termwerk::files::FileProblem> ReadRegularFile(const std::string& path, std::size_t limit);
+std::variant<std::string, FileProblem> ReadRegularFile(const std::string& path, std::size_t limit);
 
 // Replaces the file at `path` by `text` as described above. A symbolic link
 // is followed, so the link stays and its target gets the text; an existing
 // file keeps its permission bits.
-std::optional<termwerk::files::FileProblem> WriteWholeFile(const std::string& path, std::string_view text);
+std::optional<FileProblem> WriteWholeFile(const std::string& path, std::string_view text);
 
 }  // namespace termwerk::files

@@ -12,7 +12,7 @@ namespace termwerk::ui {
 
 class StringGrid;
 
-termwerk::exact::TruthFunction TableFunction(const StringGrid& grid);
+exact::TruthFunction TableFunction(const StringGrid& grid);
 
 // Calls `changed` after every change that can change TableFunction: a cell
 // written, the table reshaped. `context` ends the watch when it is destroyed.

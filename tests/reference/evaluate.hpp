@@ -17,9 +17,9 @@
 
 namespace termwerk {
 
-extern std::string ExprBuffer;             // the expression being evaluated or reduced
-extern int ExprPos;                        // read position in ExprBuffer
-extern termwerk::engine::Term Assignment;  // row term that gives the variable values
+extern std::string ExprBuffer;   // the expression being evaluated or reduced
+extern int ExprPos;              // read position in ExprBuffer
+extern engine::Term Assignment;  // row term that gives the variable values
 
 // Evaluates ExprBuffer from ExprPos with the values of Assignment; the
 // top-level call passes acc = 0. Reads past the end of the text as NUL, so a

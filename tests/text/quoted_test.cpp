@@ -5,6 +5,8 @@
 
 #include "text/quoted.hpp"
 
+namespace termwerk::text {
+
 namespace {
 
 std::string Repeat(const std::string& piece, int times)
@@ -99,3 +101,5 @@ TEST(CharacterAt, TakesAWholeSequenceOrOneByte)
     for (const Case& c : cases)
         EXPECT_EQ(CharacterAt(c.text, c.pos), c.character) << c.text;
 }
+
+}  // namespace termwerk::text

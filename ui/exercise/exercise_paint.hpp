@@ -17,13 +17,13 @@
 namespace termwerk::ui {
 
 struct ExerciseMapPicture {
-    termwerk::exact::TruthFunction function;
-    termwerk::exact::Form form = termwerk::exact::Form::Dnf;
-    bool values = true;                              // 1, 0 and – in the cells
-    std::vector<termwerk::exact::RowSet> loops;      // each in the colour of its number
-    termwerk::exact::RowSet draft;                   // the loop being drawn
-    termwerk::exact::RowSet marked;                  // cells a verdict points at
-    std::optional<termwerk::pages::KvCell> current;  // the keyboard's cell, drawn dashed
+    exact::TruthFunction function;
+    exact::Form form = exact::Form::Dnf;
+    bool values = true;                    // 1, 0 and – in the cells
+    std::vector<exact::RowSet> loops;      // each in the colour of its number
+    exact::RowSet draft;                   // the loop being drawn
+    exact::RowSet marked;                  // cells a verdict points at
+    std::optional<pages::KvCell> current;  // the keyboard's cell, drawn dashed
 };
 
 void PaintExerciseMap(QPainter& painter, const KvGeometry& geometry, const ExerciseMapPicture& picture);
