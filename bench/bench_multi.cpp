@@ -25,6 +25,7 @@ namespace {
 using termwerk::exact::MinimiseMultiOutput;
 using termwerk::exact::MultiOutputParams;
 using termwerk::exact::MultiOutputResult;
+using termwerk::exact::TruthFunction;
 
 struct Circuit {
     std::string name;

@@ -56,7 +56,7 @@ std::int64_t Nodes(const termwerk::exact::TruthFunction& f)
     termwerk::exact::ExactParams params;
     params.count_solutions = false;
     params.record_steps = false;
-    return MinimiseExact(f, Form::Dnf, params).stats.Work();
+    return termwerk::exact::MinimiseExact(f, termwerk::exact::Form::Dnf, params).stats.Work();
 }
 
 }  // namespace

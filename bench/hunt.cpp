@@ -57,9 +57,10 @@ std::int64_t Work(const termwerk::exact::TruthFunction& f, termwerk::exact::Form
     params.count_solutions = false;
     params.record_steps = false;
     params.work_limit = limit;
-    HazardFreeStats stats;
-    const ExactResult r =
-        minimum == Minimum::Plain ? MinimiseExact(f, form, params) : MinimiseHazardFree(f, form, params, &stats);
+    termwerk::exact::HazardFreeStats stats;
+    const termwerk::exact::ExactResult r = minimum == Minimum::Plain
+                                               ? termwerk::exact::MinimiseExact(f, form, params)
+                                               : termwerk::exact::MinimiseHazardFree(f, form, params, &stats);
     const std::int64_t work = minimum == Minimum::Plain ? r.stats.Work() : stats.Work();
     return r.proved ? work : std::max(work, limit);
 }

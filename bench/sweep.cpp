@@ -36,8 +36,8 @@ void Run(const std::string& name, const termwerk::exact::TruthFunction& f, termw
                                                        : termwerk::exact::MinimiseExact(f, form, params);
     const double ms = ProcessCpuMs() - start;
     std::printf("%s %s %s terms %d literals %d nodes %lld %.1f ms: %s\n", name.c_str(),
-                form == Form::Dnf ? "DNF" : "KNF", r.proved ? "proved" : "UNPROVED", r.terms, r.literals,
-                static_cast<long long>(hazard_free ? stats.Work() : r.stats.Work()), ms,
+                form == termwerk::exact::Form::Dnf ? "DNF" : "KNF", r.proved ? "proved" : "UNPROVED", r.terms,
+                r.literals, static_cast<long long>(hazard_free ? stats.Work() : r.stats.Work()), ms,
                 hazard_free ? stats.report().c_str() : r.stats.report().c_str());
     std::fflush(stdout);
 }

@@ -176,11 +176,8 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
         } else {
             // Leaving j out: another one in its place, or nothing.
             const bool irreplaceable = columns >= 0 && firstOut == std::numeric_limits<double>::max();
-            double instead = 0.0;
-            if (columns >= 0 && !irreplaceable)
-                instead = firstOut;
-            else if (full && firstOut < 0)
-                instead = firstOut;
+            const bool replaced = (columns >= 0 && !irreplaceable) || (full && firstOut < 0);
+            const double instead = replaced ? firstOut : 0.0;
             const double without = value + fixed - r + instead;
             if (irreplaceable || Ceil(without) >= limit)
                 result.force.push_back(ids[static_cast<std::size_t>(j)]);

@@ -8,6 +8,8 @@
 #include "exact/primes.hpp"
 #include "support/exact_builders.hpp"
 
+namespace termwerk::exact {
+
 namespace {
 
 // The reduction run literally: every pass in every round, until a round
@@ -75,3 +77,5 @@ TEST(Reduce, EndsWhereEveryPassRunToTheEndEnds)
         }
     }
 }
+
+}  // namespace termwerk::exact
