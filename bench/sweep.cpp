@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <ctime>
 #include <string>
 
@@ -42,9 +43,7 @@ void Run(const std::string& name, const termwerk::exact::TruthFunction& f, termw
     std::fflush(stdout);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Sweep(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr,
@@ -87,5 +86,20 @@ int main(int argc, char** argv)
         const termwerk::exact::TruthFunction f = families::Make(*family, static_cast<std::uint64_t>(seed));
         for (const termwerk::exact::Form form : {termwerk::exact::Form::Dnf, termwerk::exact::Form::Knf})
             Run(std::string(family->name) + " " + std::to_string(seed), f, form, hazard_free, params);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A file that cannot be read, or a line that is no function, ends the
+    // sweep with its message rather than an abort.
+    try {
+        return Sweep(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sweep: %s\n", e.what());
+        return 1;
     }
 }
