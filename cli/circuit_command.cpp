@@ -8,7 +8,7 @@
 #include "exact/minimum.hpp"
 #include "exact/multi_output.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 namespace circuit = termwerk::circuit;
 
@@ -137,4 +137,4 @@ void WriteSharedCircuit(const CircuitRequest& request, const FunctionSet& set, s
     WriteNetlist(request, circuit::BuildNetlist(set.inputNames, covers, {request.form, false}), out);
 }
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

@@ -10,7 +10,7 @@
 #include "cli/file_commands.hpp"
 #include "cli/options.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 // The options' lines for --help.
 extern const char* const kCircuitUsage;
@@ -38,4 +38,4 @@ void WriteCircuit(const CircuitRequest& request, const FunctionSet& set, bool ha
 // which a term several outputs use is one gate.
 void WriteSharedCircuit(const CircuitRequest& request, const FunctionSet& set, std::ostream& out);
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

@@ -24,6 +24,35 @@
 
 namespace termwerk::cli {
 
+using detail::BadInput;
+using detail::CheckSharedRequest;
+using detail::CircuitRequest;
+using detail::FileRequest;
+using detail::FunctionSet;
+using detail::GivenOptions;
+using detail::kCircuitUsage;
+using detail::kExactUsage;
+using detail::kSharedUsage;
+using detail::kWorksheetUsage;
+using detail::LoadPla;
+using detail::Message;
+using detail::NamedFunction;
+using detail::OptionSpec;
+using detail::PlaOfMinimised;
+using detail::ReadCircuitRequest;
+using detail::ReadFileRequest;
+using detail::ReadOptions;
+using detail::ReadWorksheetRequest;
+using detail::RunBatchCommand;
+using detail::WriteCheck;
+using detail::WriteCircuit;
+using detail::WriteExact;
+using detail::WriteFailed;
+using detail::WriteShared;
+using detail::WriteSharedCircuit;
+using detail::WriteText;
+using detail::WriteWorksheet;
+
 namespace {
 
 const char* const kUsage =

@@ -10,7 +10,7 @@
 #include "exact/text.hpp"
 #include "text/counted.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 const char* const kExactUsage =
     "  --exact        statt Liste und Bericht die bewiesen minimale disjunktive\n"
@@ -139,4 +139,4 @@ int WriteCheck(const exact::TruthFunction& f, const std::string& expression, boo
     return verdict.equal ? kCliOk : kCliNotEqual;
 }
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

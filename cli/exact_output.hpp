@@ -8,7 +8,7 @@
 #include "exact/function.hpp"
 #include "exact/minimum.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 // The options' lines for --help, with an example each.
 extern const char* const kExactUsage;
@@ -31,4 +31,4 @@ void WriteExact(const exact::TruthFunction& f, bool knf, bool all, bool hazard_f
 int WriteCheck(const exact::TruthFunction& f, const std::string& expression, bool knf, std::ostream& out,
                std::ostream& err);
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

@@ -20,7 +20,7 @@
 #include "pla/pla_reader.hpp"
 #include "pla/pla_writer.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 namespace {
 
@@ -148,4 +148,4 @@ void WriteText(const std::string& path, const std::string& text, std::ostream& o
         throw WriteFailed{files::WriteProblemText(*problem, text::Quoted(path, kPathShown))};
 }
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

@@ -12,7 +12,7 @@
 #include "cli/options.hpp"
 #include "exact/function.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 struct FileRequest {
     std::optional<std::string> pla;       // a path, or "-" for stdin
@@ -56,4 +56,4 @@ struct WriteFailed {
 };
 void WriteText(const std::string& path, const std::string& text, std::ostream& out);
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

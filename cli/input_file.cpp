@@ -8,7 +8,7 @@
 #include "cli/message.hpp"
 #include "files/whole_file.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 std::string ReadFailureMessage(int error, bool standardInput, const std::string& shownName)
 {
@@ -68,4 +68,4 @@ std::variant<InputText, InputFailure> ReadInput(const std::string& path, std::is
     return InputText{std::move(*text)};
 }
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

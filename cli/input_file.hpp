@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 struct InputText {
     std::string text;  // at most limit + 1 bytes: one more than allowed says "too long"
@@ -28,4 +28,4 @@ std::variant<InputText, InputFailure> ReadInput(const std::string& path, std::is
 // the cause in words.
 std::string ReadFailureMessage(int error, bool standardInput, const std::string& shownName);
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

@@ -8,7 +8,7 @@
 
 #include "text/quoted.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 // Thrown for bad input; the message is the German line shown to the user.
 struct BadInput : std::runtime_error {
@@ -24,4 +24,4 @@ std::string Message(const Parts&... parts)
     return text;
 }
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

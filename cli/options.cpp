@@ -5,7 +5,7 @@
 
 #include "message.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 void GivenOptions::Add(std::string_view name, std::string value)
 {
@@ -72,4 +72,4 @@ GivenOptions ReadOptions(const std::vector<std::string>& args, std::span<const O
     return given;
 }
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

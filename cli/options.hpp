@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 struct OptionSpec {
     std::string_view name;  // "--vars"
@@ -48,4 +48,4 @@ private:
 GivenOptions ReadOptions(const std::vector<std::string>& args, std::span<const OptionSpec> table,
                          std::string_view helpName = "--help");
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

@@ -9,7 +9,7 @@
 #include "pla/pla_writer.hpp"
 #include "text/counted.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 using termwerk::exact::MinimiseMultiOutput;
 using termwerk::exact::MultiOutputParams;
@@ -117,4 +117,4 @@ void CheckSharedRequest(const GivenOptions& given)
             throw BadInput(Message("Die Option --gemeinsam geht nicht zusammen mit ", other, "."));
 }
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

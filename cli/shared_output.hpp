@@ -8,7 +8,7 @@
 
 #include "cli/file_commands.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 extern const char* const kSharedUsage;
 
@@ -22,4 +22,4 @@ void CheckSharedRequest(const GivenOptions& given);
 // BadInput for more outputs than the minimiser takes.
 std::string WriteShared(const FunctionSet& set, bool knf, std::ostream* out);
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

@@ -7,7 +7,7 @@
 #include "cli/message.hpp"
 #include "exercise/worksheet_latex.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 const char* const kWorksheetUsage =
     "  --arbeitsblatt DATEI  ein Arbeitsblatt mit KV-Aufgaben und Lösungen als\n"
@@ -73,4 +73,4 @@ void WriteWorksheet(const WorksheetRequest& request, std::ostream& out)
     WriteText(request.path, exercise::WorksheetLatex(exercise::MakeWorksheet(request.params)), out);
 }
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

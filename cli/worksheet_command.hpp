@@ -9,7 +9,7 @@
 #include "cli/options.hpp"
 #include "exercise/series.hpp"
 
-namespace termwerk::cli {
+namespace termwerk::cli::detail {
 
 struct WorksheetRequest {
     std::string path;  // a file, or "-" for stdout
@@ -26,4 +26,4 @@ void WriteWorksheet(const WorksheetRequest& request, std::ostream& out);
 
 extern const char* const kWorksheetUsage;
 
-}  // namespace termwerk::cli
+}  // namespace termwerk::cli::detail

@@ -75,6 +75,8 @@ void CheckTerms(const TermTable& terms, int count, int n)
 
 }  // namespace
 
+namespace detail {
+
 std::vector<bool> KeptOperands(const std::vector<exact::RowSet>& decisive, bool clause)
 {
     RowCounts counts = Count(decisive);
@@ -90,6 +92,8 @@ std::vector<bool> KeptOperands(const std::vector<exact::RowSet>& decisive, bool 
     return kept;
 }
 
+}  // namespace detail
+
 std::vector<bool> ReduceTerms(const TermTable& terms, int count, int n, bool clause)
 {
     CheckTerms(terms, count, n);
@@ -99,7 +103,7 @@ std::vector<bool> ReduceTerms(const TermTable& terms, int count, int n, bool cla
     for (int i = 0; i < count; ++i) {
         decisive.push_back(TermCube(terms[static_cast<std::size_t>(i)], n, clause).Rows(n));
     }
-    return KeptOperands(decisive, clause);
+    return detail::KeptOperands(decisive, clause);
 }
 
 }  // namespace termwerk::engine

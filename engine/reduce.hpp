@@ -10,6 +10,8 @@
 
 namespace termwerk::engine {
 
+namespace detail {
+
 // The operands left after dropping, again and again, the first operand (left
 // to right) whose removal keeps every row's value, until none can go -- in
 // one pass. `decisive[i]` holds the rows on which operand i alone can decide
@@ -25,6 +27,8 @@ namespace termwerk::engine {
 // false one (KNF) on none of the rows, which per-row counts answer at once:
 // O(operands * 2^n) instead of O(operands^2 * 2^n * length).
 std::vector<bool> KeptOperands(const std::vector<exact::RowSet>& decisive, bool clause);
+
+}  // namespace detail
 
 // The same for the first `count` terms of the merge pass's table: products of
 // 1-rows, or with `clause` the case-swapped terms of 0-rows, each the clause

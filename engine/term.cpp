@@ -18,6 +18,8 @@ void SwapCase(Term& term)
     }
 }
 
+namespace detail {
+
 bool SameSkeleton(const Term& a, const Term& b)
 {
     if (a.size() != b.size()) {
@@ -36,15 +38,17 @@ bool IsCaseTwin(char x, char y)
     return std::isalpha(Byte(x)) && std::isalpha(Byte(y)) && (Byte(x) - Byte(y) == 32 || Byte(y) - Byte(x) == 32);
 }
 
+}  // namespace detail
+
 int SingleDifference(const Term& a, const Term& b)
 {
-    if (!SameSkeleton(a, b)) {
+    if (!detail::SameSkeleton(a, b)) {
         return -1;
     }
     int position = -1;
     int twins = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (IsCaseTwin(a[i], b[i])) {
+        if (detail::IsCaseTwin(a[i], b[i])) {
             position = static_cast<int>(i);
             ++twins;
         }

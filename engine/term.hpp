@@ -23,12 +23,16 @@ int LetterIndex(char c);
 // "aBc" becomes "AbC". Blanks pass through, so applying it twice is identity.
 void SwapCase(Term& term);
 
+namespace detail {
+
 // Same length and, position by position, equal after upper-casing: blanks
 // stand at the same places and the letters name the same variables.
 bool SameSkeleton(const Term& a, const Term& b);
 
 // Both are letters and differ only in case.
 bool IsCaseTwin(char x, char y);
+
+}  // namespace detail
 
 // The one position at which two terms of the same skeleton differ in case, or
 // -1 when they differ in skeleton or in any number of positions but one.

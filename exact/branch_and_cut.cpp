@@ -14,7 +14,7 @@
 
 #include "exact/coin_random.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 namespace {
 
@@ -145,4 +145,4 @@ BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vect
     return result;
 }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

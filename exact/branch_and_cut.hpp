@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 // An inequality every cover satisfies: sum of coefficient * x >= at_least.
 struct ValidInequality {
@@ -57,4 +57,4 @@ struct BranchAndCut {
 BranchAndCut SolveByBranchAndCut(const CoveringProgram& program, const std::vector<int>& incumbent,
                                  std::int64_t node_limit, const std::atomic<bool>* stop = nullptr);
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

@@ -9,7 +9,7 @@
 
 #include <atomic>
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 namespace {
 
@@ -32,4 +32,4 @@ CbcEventHandler* NewStopHandler(const std::atomic<bool>* stop) { return new Stop
 // information the handler does not have.
 void DeleteStopHandler(CbcEventHandler* handler) { delete handler; }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

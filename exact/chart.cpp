@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 CoverProblem ChartOfPrimes(const std::vector<Cube>& primes, const RowSet& on, int n)
 {
@@ -44,4 +44,4 @@ OpenMatrix OpenMatrixOf(const CoverProblem& problem, const Chart& chart)
     return matrix;
 }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

@@ -12,7 +12,7 @@
 #include "exact/cube.hpp"
 #include "exact/row_set.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 // A cost that orders covers by terms, then literals: each column costs
 // kTermCost plus its literals, and a cover of at most 256 terms has fewer
@@ -56,4 +56,4 @@ struct OpenMatrix {
 };
 OpenMatrix OpenMatrixOf(const CoverProblem& problem, const Chart& chart);
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

@@ -36,7 +36,7 @@ CheckVerdict CheckExpression(const TruthFunction& f, std::string_view text, Form
     const ParsedExpression& expression = std::get<ParsedExpression>(parsed);
     verdict.reading = expression.reading;
 
-    const RowSet differ = Differences(f, expression.value);
+    const RowSet differ = detail::Differences(f, expression.value);
     verdict.equal = differ.None();
     if (!verdict.equal) {
         verdict.first_difference = differ.Next();

@@ -20,7 +20,7 @@
 #define POPCNT_CLONES
 #endif
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 namespace {
 
@@ -1093,4 +1093,4 @@ CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, 
     return CountWithRelaxation(problem, target, work_limit, limit, list);
 }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

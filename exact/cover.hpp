@@ -20,7 +20,7 @@
 #include "exact/cover_step.hpp"
 #include "exact/row_set.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 // Which dominance a reduction may use. Optimum: every column dominated by a
 // column that costs no more (keeps one minimal cover). Every minimum: only
@@ -131,4 +131,4 @@ struct KnownCovers {
 CoverCount CountMinimalCovers(const CoverProblem& problem, std::int64_t target, std::int64_t work_limit, int limit,
                               bool list, const KnownCovers* known = nullptr);
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

@@ -5,7 +5,7 @@
 #include "exact/branch_and_cut.hpp"
 #include "exact/lp.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 namespace {
 
@@ -124,4 +124,4 @@ CoverSearch SolveFewestThenCheapest(const CoverProblem& problem, const Chart& st
     return search;
 }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

@@ -4,7 +4,7 @@
 #include <bit>
 #include <utility>
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 CoverWalk::CoverWalk(int columns, const std::vector<std::vector<int>>& symmetries, std::size_t length, int limit)
     : symmetries_(symmetries), length_(length), limit_(static_cast<std::size_t>(std::max(limit, 0))), scratch_(length)
@@ -139,4 +139,4 @@ void CoverWalk::Exchanged(const std::vector<int>& current, std::uint64_t hash, s
     AddScratch(hash - mix_[static_cast<std::size_t>(gone)] + mix_[static_cast<std::size_t>(in)], true);
 }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

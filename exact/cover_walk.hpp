@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 class CoverWalk {
 public:
@@ -93,4 +93,4 @@ private:
     std::vector<std::uint64_t> marks_;   // per column one bit, clear between calls
 };
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

@@ -4,7 +4,7 @@
 
 #include "exact/cover_walk.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 std::vector<std::vector<int>> CoversByMoves(const CoverProblem& problem, const std::vector<std::vector<int>>& from,
                                             const std::vector<std::vector<int>>& symmetries, int limit)
@@ -58,4 +58,4 @@ std::vector<std::vector<int>> CoversByMoves(const CoverProblem& problem, const s
     return walk.Run(exchanges);
 }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

@@ -18,7 +18,7 @@
 
 #include "exact/chart.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 // Distinct covers of the same cost as the covers `from` (covers of
 // `problem`, column indices), reached breadth first, the covers of `from`
@@ -27,4 +27,4 @@ namespace termwerk::exact {
 std::vector<std::vector<int>> CoversByMoves(const CoverProblem& problem, const std::vector<std::vector<int>>& from,
                                             const std::vector<std::vector<int>>& symmetries, int limit);
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

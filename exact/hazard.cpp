@@ -15,6 +15,25 @@
 
 namespace termwerk::exact {
 
+using detail::Chart;
+using detail::CountByExchanges;
+using detail::CountMinimalCovers;
+using detail::CoverCount;
+using detail::CoverProblem;
+using detail::CoverSearch;
+using detail::Dominance;
+using detail::KnownCovers;
+using detail::kTermCost;
+using detail::PrimeCubes;
+using detail::PrimeSymmetries;
+using detail::Reduce;
+using detail::RootChart;
+using detail::SolveFewestThenCheapest;
+using detail::SolveSparseChart;
+using detail::SparseChart;
+using detail::SparseCount;
+using detail::SparseSolution;
+
 namespace {
 
 // The row value bit of variable k among n.

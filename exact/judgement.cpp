@@ -21,7 +21,11 @@ std::optional<Cube> Wider(const Cube& cube, int n, const RowSet& allowed)
 
 }  // namespace
 
+namespace detail {
+
 RowSet Differences(const TruthFunction& f, const RowSet& value) { return (value ^ f.ones) - f.free; }
+
+}  // namespace detail
 
 CoverJudgement JudgeCover(const TruthFunction& f, Form form, const std::vector<RowSet>& terms)
 {
@@ -66,7 +70,7 @@ CoverJudgement JudgeCover(const TruthFunction& f, Form form, const std::vector<R
     judgement.uncovered = on - taken;
     // The cover's 1-rows: the rows its products take, or those its clauses
     // leave.
-    judgement.differ = Differences(f, form == Form::Dnf ? taken : all - taken);
+    judgement.differ = detail::Differences(f, form == Form::Dnf ? taken : all - taken);
     return judgement;
 }
 

@@ -44,9 +44,13 @@ struct CoverJudgement {
 // rows where the clause is 0. Rows past 2^n are ignored.
 CoverJudgement JudgeCover(const TruthFunction& f, Form form, const std::vector<RowSet>& terms);
 
+namespace detail {
+
 // The rows where an expression with 1-rows `value` and the function differ;
 // free rows may take either value.
 RowSet Differences(const TruthFunction& f, const RowSet& value);
+
+}  // namespace detail
 
 // A cover's size against the minimum: minimal when it has fewer terms, or
 // as many and no more literals. Against an unproved minimum (the work limit

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numeric>
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 namespace {
 
@@ -186,4 +186,4 @@ LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, in
     return result;
 }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

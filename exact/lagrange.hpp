@@ -22,10 +22,10 @@
 
 #include "exact/chart.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 // Prices per row; negative means "not priced yet".
-using RowPrices = std::array<double, termwerk::exact::RowSet::kRows>;
+using RowPrices = std::array<double, RowSet::kRows>;
 
 struct LagrangeResult {
     std::int64_t bound = 0;  // a lower bound on the cost still to pay
@@ -37,7 +37,7 @@ struct LagrangeResult {
 // further columns (the relaxation then takes exactly that many). `limit` is
 // the cost a cover must stay under to matter (the best cover so far, minus
 // chart.cost). `prices` is read as the start and left at the best prices.
-LagrangeResult LagrangeBound(const termwerk::exact::CoverProblem& problem, const termwerk::exact::Chart& chart,
-                             int columns, std::int64_t limit, RowPrices& prices, int rounds);
+LagrangeResult LagrangeBound(const CoverProblem& problem, const Chart& chart, int columns, std::int64_t limit,
+                             RowPrices& prices, int rounds);
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

@@ -9,7 +9,7 @@
 
 #include "exact/coin_random.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 namespace {
 
@@ -171,4 +171,4 @@ void CoverLp::Fixing(const Chart& node, std::int64_t limit, std::vector<int>& cl
     }
 }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

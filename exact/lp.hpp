@@ -23,7 +23,7 @@
 
 class ClpSimplex;
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 class CoverLp {
 public:
@@ -70,4 +70,4 @@ private:
 // The least whole cost at or above a relaxation's value.
 std::int64_t LpCeil(double value);
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

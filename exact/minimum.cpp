@@ -11,6 +11,27 @@
 
 namespace termwerk::exact {
 
+using detail::Bound;
+using detail::Chart;
+using detail::ChartOfPrimes;
+using detail::CountMinimalCovers;
+using detail::CoverCount;
+using detail::CoverProblem;
+using detail::CoverSearch;
+using detail::Dominance;
+using detail::KnownCovers;
+using detail::kTermCost;
+using detail::LowerBound;
+using detail::PrimeCubes;
+using detail::PrimeSymmetries;
+using detail::Reduce;
+using detail::RootChart;
+using detail::SolveFewestThenCheapest;
+using detail::SolvePhase;
+using detail::StateOf;
+using detail::StepLog;
+using detail::UnitCost;
+
 namespace {
 
 std::vector<Cube> CubesOf(const std::vector<Cube>& primes, const std::vector<int>& columns)

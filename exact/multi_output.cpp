@@ -16,6 +16,11 @@
 
 namespace termwerk::exact {
 
+using detail::CoverWalk;
+using detail::SolveSparseChart;
+using detail::SparseChart;
+using detail::SparseSolution;
+
 namespace {
 
 // A cover's cost: a term outweighs every literal (a cover has at most 3^8

@@ -5,7 +5,7 @@
 
 #include "exact/text.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::vector<Cube> PrimeCubes(int n, const RowSet& on)
     return primes;
 }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

@@ -6,7 +6,7 @@
 #include "exact/cube.hpp"
 #include "exact/row_set.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 // Every prime cube of `on` among n variables: each cube whose rows all lie in
 // `on` and which no cube with one literal less still fits in. `on` is the set
@@ -15,4 +15,4 @@ namespace termwerk::exact {
 // one empty cube.
 std::vector<Cube> PrimeCubes(int n, const RowSet& on);
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

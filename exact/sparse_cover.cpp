@@ -23,7 +23,7 @@
 #include "exact/lp.hpp"
 #include "exact/symmetry.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 namespace {
 
@@ -1306,4 +1306,4 @@ std::vector<int> GreedyCover(const SparseChart& chart)
     return WithoutRedundant(chart, std::move(cover));
 }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

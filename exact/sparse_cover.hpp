@@ -51,7 +51,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 inline constexpr int kCutGroupRows = 8;
 
@@ -130,4 +130,4 @@ struct SparseCount {
 };
 SparseCount CountByExchanges(const SparseChart& chart, const std::vector<int>& cheapest, int limit);
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 namespace {
 
@@ -169,4 +169,4 @@ std::vector<std::vector<int>> GroupOf(const std::vector<std::vector<int>>& gener
     return group;
 }
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

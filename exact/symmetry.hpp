@@ -12,7 +12,7 @@
 #include "exact/cube.hpp"
 #include "exact/row_set.hpp"
 
-namespace termwerk::exact {
+namespace termwerk::exact::detail {
 
 // One map per symmetric pair of variables, as a permutation of `primes`
 // (the prime cubes of the rows `on` of n variables with the free rows, each
@@ -28,4 +28,4 @@ std::vector<std::vector<int>> PrimeSymmetries(int n, const RowSet& on, const std
 // whole one.
 std::vector<std::vector<int>> GroupOf(const std::vector<std::vector<int>>& generators, std::size_t limit);
 
-}  // namespace termwerk::exact
+}  // namespace termwerk::exact::detail

@@ -172,7 +172,7 @@ Grade GradeParts(const exact::TruthFunction& f, exact::Form form, const std::vec
                                       RowList(uncovered, n) + (many ? " liegen in " : " liegt in ") + parts.None() +
                                       "."});
     }
-    for (const EssentialPrime& essential : EssentialPrimes(f, form, minimum)) {
+    for (const detail::EssentialPrime& essential : detail::EssentialPrimes(f, form, minimum)) {
         const exact::RowSet rows = essential.cube.Rows(n);
         bool present = false;
         for (std::size_t i = 0; i < loops.size() && !present; ++i)
@@ -217,6 +217,8 @@ Grade GradeParts(const exact::TruthFunction& f, exact::Form form, const std::vec
 
 }  // namespace
 
+namespace detail {
+
 std::vector<EssentialPrime> EssentialPrimes(const exact::TruthFunction& f, exact::Form form,
                                             const exact::ExactResult& minimum)
 {
@@ -238,6 +240,8 @@ std::vector<EssentialPrime> EssentialPrimes(const exact::TruthFunction& f, exact
             essentials.push_back({minimum.primes[p], row[p]});
     return essentials;
 }
+
+}  // namespace detail
 
 Grade GradeLoops(const exact::TruthFunction& f, exact::Form form, const std::vector<exact::RowSet>& loops,
                  const exact::ExactResult& minimum)

@@ -50,6 +50,8 @@ Grade GradeLoops(const exact::TruthFunction& f, exact::Form form, const std::vec
 Grade GradeExpression(const exact::TruthFunction& f, exact::Form form, std::string_view text,
                       const exact::ExactResult& minimum);
 
+namespace detail {
+
 // The Kernprimimplikanten: the primes that alone cover some cell of the
 // on-set, with one such cell each.
 struct EssentialPrime {
@@ -58,5 +60,7 @@ struct EssentialPrime {
 };
 std::vector<EssentialPrime> EssentialPrimes(const exact::TruthFunction& f, exact::Form form,
                                             const exact::ExactResult& minimum);
+
+}  // namespace detail
 
 }  // namespace termwerk::exercise

@@ -99,12 +99,16 @@ std::string MinimalFormName(exact::Form form)
     return form == exact::Form::Dnf ? "disjunktive Minimalform" : "konjunktive Minimalform";
 }
 
+namespace detail {
+
 std::string SeriesCaption(const SeriesParams& params)
 {
     return "Serie " + std::to_string(params.seed) + ": " + text::Counted(params.count, "Aufgabe", "Aufgaben") +
            " mit " + std::to_string(params.variables) + " Variablen, " +
            (params.freeRows ? "mit freien Zeilen, " : "ohne freie Zeilen, ") + MinimalFormName(params.form);
 }
+
+}  // namespace detail
 
 std::string TaskSentence(const Exercise& exercise)
 {

@@ -36,8 +36,12 @@ struct Exercise {
 // Throws std::invalid_argument when a parameter is out of its range.
 std::vector<Exercise> MakeSeries(const SeriesParams& params);
 
+namespace detail {
+
 // "Serie 4711: 10 Aufgaben mit 4 Variablen, mit freien Zeilen, disjunktive Minimalform"
 std::string SeriesCaption(const SeriesParams& params);
+
+}  // namespace detail
 
 // "disjunktive Minimalform" or "konjunktive Minimalform".
 std::string MinimalFormName(exact::Form form);

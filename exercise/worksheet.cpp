@@ -67,7 +67,7 @@ Worksheet MakeWorksheet(const SeriesParams& params)
 {
     Worksheet sheet;
     sheet.title = "Arbeitsblatt: KV-Diagramme";
-    sheet.caption = SeriesCaption(params);
+    sheet.caption = detail::SeriesCaption(params);
     sheet.solutionsTitle = "Lösungen";
     for (const Exercise& exercise : MakeSeries(params))
         sheet.entries.push_back(MakeWorksheetEntry(exercise));

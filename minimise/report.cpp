@@ -16,7 +16,11 @@ std::string JoinLiterals(const engine::Term& term, char op)
     return joined;
 }
 
+namespace detail {
+
 void StripBlanks(std::string& text) { std::erase(text, ' '); }
+
+}  // namespace detail
 
 namespace {
 
@@ -41,7 +45,7 @@ std::string MinimisedLine(const char* start, const engine::TermTable& terms, int
     std::string line = start;
     for (int i = 0; i < count; ++i) {
         std::string term = terms[static_cast<std::size_t>(i)];
-        StripBlanks(term);
+        detail::StripBlanks(term);
         const std::string joined = JoinLiterals(term, op);
         if (i > 0) {
             line += between;
@@ -85,7 +89,7 @@ std::string MinimisedKnfLine(const engine::TermTable& terms, int count)
 void LoadExpression(ReportRun& run, const std::string& line)
 {
     run.ExprBuffer = line.substr(line.find('=') + 1);
-    StripBlanks(run.ExprBuffer);
+    detail::StripBlanks(run.ExprBuffer);
 }
 
 namespace {
@@ -126,6 +130,8 @@ engine::TermTable ReportBlock(std::vector<std::string>& report, int n, ReportRun
 
 }  // namespace
 
+namespace detail {
+
 engine::TermTable ReportDnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
                             const engine::TermTable& terms, int count, ReduceStep reduce)
 {
@@ -143,5 +149,7 @@ engine::TermTable ReportKnf(std::vector<std::string>& report, int n, ReportRun& 
                         "Mnimierte konjutive Normalform:", "Mnimierte kojuntive Normalform:"},
                        terms, count, reduce);
 }
+
+}  // namespace detail
 
 }  // namespace termwerk::minimise

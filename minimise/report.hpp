@@ -15,8 +15,12 @@ extern const std::string Separator;  // closes every report block: 161 '-'
 // "AbC" with '*' gives "A*b*C".
 std::string JoinLiterals(const engine::Term& term, char op);
 
+namespace detail {
+
 // Removes every blank, keeping the order of the other characters.
 void StripBlanks(std::string& text);
+
+}  // namespace detail
 
 // The report's expression lines for the first count terms of a table:
 // canonical "Q =  (a*b*c) + (a*b*C)" and "Q = (A+b+c) * (a+B+C)"; minimised
@@ -31,6 +35,8 @@ std::string MinimisedKnfLine(const engine::TermTable& terms, int count);
 // writes it after "Q = ": "Q =  (a*b) + C" becomes "(a*b)+C".
 void LoadExpression(ReportRun& run, const std::string& line);
 
+namespace detail {
+
 // Append one report block each to `report`: the heading, the canonical line
 // the run made (CanonicalDnfLine, CanonicalKnfLine) and the minimised line of
 // the first count merged terms after reducing them for n variables. Return
@@ -39,5 +45,7 @@ engine::TermTable ReportDnf(std::vector<std::string>& report, int n, ReportRun& 
                             const engine::TermTable& terms, int count, ReduceStep reduce);
 engine::TermTable ReportKnf(std::vector<std::string>& report, int n, ReportRun& run, const std::string& canonicalLine,
                             const engine::TermTable& terms, int count, ReduceStep reduce);
+
+}  // namespace detail
 
 }  // namespace termwerk::minimise

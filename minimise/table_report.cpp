@@ -25,8 +25,9 @@ TableForm ReportSide(TableReport& result, int n, ReportRun& run, engine::TermTab
     int count = static_cast<int>(terms.size());
     const std::string canonical = clause ? CanonicalKnfLine(terms, count) : CanonicalDnfLine(terms, count);
     count = steps.mergeUntilStable(terms, count, run.merge);
-    const engine::TermTable kept = clause ? ReportKnf(result.report, n, run, canonical, terms, count, steps.reduce)
-                                          : ReportDnf(result.report, n, run, canonical, terms, count, steps.reduce);
+    const engine::TermTable kept =
+        clause ? detail::ReportKnf(result.report, n, run, canonical, terms, count, steps.reduce)
+               : detail::ReportDnf(result.report, n, run, canonical, terms, count, steps.reduce);
     TableForm form{run.ExprBuffer, {}};
     for (const engine::Term& term : kept) {
         form.cubes.push_back(engine::TermCube(term, n, clause));

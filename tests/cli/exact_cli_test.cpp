@@ -13,6 +13,8 @@
 
 namespace termwerk::cli {
 
+using detail::ExactHeading;
+
 namespace {
 
 std::string Call(const std::vector<std::string>& args)

@@ -10,6 +10,8 @@
 
 namespace termwerk::engine {
 
+using detail::KeptOperands;
+
 namespace {
 
 struct ReductionCase {

@@ -7,6 +7,9 @@
 
 namespace termwerk::engine {
 
+using detail::IsCaseTwin;
+using detail::SameSkeleton;
+
 TEST(SwapCase, TurnsARowIntoItsClauseAndBack)
 {
     struct Case {

@@ -14,6 +14,10 @@
 
 namespace termwerk::exact {
 
+using detail::BranchAndCut;
+using detail::CoveringProgram;
+using detail::SolveByBranchAndCut;
+
 namespace {
 
 // A seeded program: `rows` rows, `columns` columns, each column covering

@@ -12,6 +12,16 @@
 
 namespace termwerk::exact {
 
+using detail::ChartOfPrimes;
+using detail::CountMinimalCovers;
+using detail::CoverCount;
+using detail::CoverProblem;
+using detail::CoverWalk;
+using detail::GroupOf;
+using detail::KnownCovers;
+using detail::kTermCost;
+using detail::PrimeSymmetries;
+
 namespace {
 
 // The count of `f`'s minimal DNFs with and without the walk from its

@@ -10,6 +10,17 @@
 
 namespace termwerk::exact {
 
+using detail::Chart;
+using detail::ChartOfPrimes;
+using detail::ChooseEssentials;
+using detail::CoverProblem;
+using detail::Dominance;
+using detail::DropDominatedColumns;
+using detail::DropDominatedRows;
+using detail::PrimeCubes;
+using detail::Reduce;
+using detail::RootChart;
+
 namespace {
 
 // The reduction run literally: every pass in every round, until a round

@@ -11,6 +11,8 @@
 
 namespace termwerk::exact {
 
+using detail::PrimeCubes;
+
 namespace {
 
 // The fewest cubes whose union is exactly g, then the fewest literals, for

@@ -8,6 +8,8 @@
 
 namespace termwerk::exact {
 
+using detail::PrimeCubes;
+
 namespace {
 
 // Every cube of n variables (3^n of them) tested one by one: the definition

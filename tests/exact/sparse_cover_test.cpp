@@ -10,6 +10,14 @@
 
 namespace termwerk::exact {
 
+using detail::CountByExchanges;
+using detail::FewerColumns;
+using detail::kCutGroupRows;
+using detail::SolveSparseChart;
+using detail::SparseChart;
+using detail::SparseCount;
+using detail::SparseSolution;
+
 namespace {
 
 // Columns {i, i+1 mod 5} over rows offset .. offset + 4: five rows on a

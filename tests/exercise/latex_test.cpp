@@ -9,6 +9,8 @@
 
 namespace termwerk::exercise {
 
+using detail::SeriesCaption;
+
 namespace {
 
 bool HaveTex() { return FindProgram("pdflatex") && FindProgram("pdftotext") && FindProgram("pdfinfo"); }

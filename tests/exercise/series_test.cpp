@@ -9,6 +9,8 @@
 
 namespace termwerk::exercise {
 
+using detail::SeriesCaption;
+
 namespace {
 
 void Mix(std::uint64_t& hash, std::uint64_t byte)

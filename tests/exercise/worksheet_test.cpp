@@ -18,6 +18,8 @@
 
 namespace termwerk::exercise {
 
+using detail::SeriesCaption;
+
 namespace {
 
 WorksheetEntry EntryOf(const std::string& column, exact::Form form)
