@@ -34,6 +34,20 @@ namespace detail = termwerk::exact::detail;
 
 using Outputs = std::vector<TruthFunction>;
 
+// The k outputs of a circuit given by its value at each row: output j is
+// bit j of the value, no free rows.
+Outputs OutputsOfValues(int n, int k, long long (*value)(int row))
+{
+    Outputs outputs(static_cast<std::size_t>(k));
+    for (int j = 0; j < k; ++j) {
+        outputs[static_cast<std::size_t>(j)].n = n;
+        for (int row = 0; row < (1 << n); ++row)
+            if ((value(row) >> j & 1) != 0)
+                outputs[static_cast<std::size_t>(j)].ones.Set(row);
+    }
+    return outputs;
+}
+
 // Seeded multi-output functions: each row 1 with `ones`, else free with
 // `free`, else 0 (per mille), per output.
 Outputs RandomOutputs(std::mt19937_64& random, int n, int k, int ones, int free)
@@ -446,13 +460,7 @@ TEST(MultiOutputMinimum, CountsOverTheLimitNeedNoSearch)
         {"4x4 multiplier", 8, 8, [](int row) { return static_cast<long long>((row >> 4) * (row & 15)); }, 121, 702},
     };
     for (const Case& c : cases) {
-        Outputs outputs(static_cast<std::size_t>(c.k));
-        for (int j = 0; j < c.k; ++j) {
-            outputs[static_cast<std::size_t>(j)].n = c.n;
-            for (int row = 0; row < (1 << c.n); ++row)
-                if ((c.value(row) >> j & 1) != 0)
-                    outputs[static_cast<std::size_t>(j)].ones.Set(row);
-        }
+        const Outputs outputs = OutputsOfValues(c.n, c.k, c.value);
         MultiOutputParams params;
         params.count_work_limit = 1;
         const MultiOutputResult result = MinimiseMultiOutput(outputs, Form::Dnf, params);
@@ -564,13 +572,7 @@ TEST(MultiOutputMinimum, EqualsCbcsIntegerProgramOnWideCharts)
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        Outputs outputs(static_cast<std::size_t>(c.k));
-        for (int j = 0; j < c.k; ++j) {
-            outputs[static_cast<std::size_t>(j)].n = c.n;
-            for (int row = 0; row < (1 << c.n); ++row)
-                if ((c.value(row) >> j & 1) != 0)
-                    outputs[static_cast<std::size_t>(j)].ones.Set(row);
-        }
+        const Outputs outputs = OutputsOfValues(c.n, c.k, c.value);
         MultiOutputParams params;
         params.count_solutions = false;
         const MultiOutputResult result = MinimiseMultiOutput(outputs, c.form, params);
